@@ -1,0 +1,36 @@
+# Common settings for every target of the project.
+
+# Every narrow literal is code page 950, as are the program's texts and files.
+set(VG95_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP950)
+set(VG95_WARNING_FLAGS -Wall -Wextra -Wno-unused-parameter)
+
+function(vg95_target_defaults target)
+  target_compile_options(${target} PRIVATE ${VG95_CHARSET_FLAGS} ${VG95_WARNING_FLAGS})
+  if(VG95_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# One static library per folder, made of the folder's own sources.
+function(vg95_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  vg95_target_defaults(${name})
+endfunction()
+
+# One test program per tested folder; every TEST becomes a CTest case.
+function(vg95_folder_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vg95_test_support GTest::gtest)
+  vg95_target_defaults(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,56 @@
+#!/bin/sh
+# Sets up, builds, and runs the game or the tests. Safe to run again: it
+# installs only what is missing and builds only what changed.
+#   ./dev.sh run          install, build and start the game
+#   ./dev.sh test         install, build and run every test
+#   ./dev.sh thorough     also the sanitizer build and a bounded fuzzing run
+set -eu
+cd "$(dirname "$0")"
+
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang"
+
+install_missing() {
+    missing=""
+    for p in $PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO=sudo
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+}
+
+build() {
+    dir=$1
+    shift
+    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir"
+}
+
+case "${1:-}" in
+run)
+    install_missing
+    build build
+    echo "The game program does not exist yet: the build is done."
+    ;;
+test)
+    install_missing
+    build build
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+thorough)
+    install_missing
+    build build-asan -DVG95_SANITIZE=ON
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON -DVG95_BENCHMARKS=OFF
+    for f in build-fuzz/tools/fuzz/fuzz_*; do
+        [ -x "$f" ] && "$f" -max_total_time=60 -rss_limit_mb=2048
+    done
+    ;;
+*)
+    echo "usage: $0 run|test|thorough" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,82 @@
+// Files. Program paths are code page 950 text in the Windows manner
+// ("RES\DUNG00.DAT", ".\vg95.ini", "USR\VESPS000.VGP"): '\\' or '/' separate
+// folders and every existing component is found whatever its case, below the
+// current folder unless the path is absolute. Errors come back as return
+// values; nothing here shows a message.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/cstring.h"
+
+namespace platform {
+
+// The native (UTF-8) path of a program path. Existing components are matched
+// without regard to case; a missing component keeps the spelling it was given.
+std::string ResolvePath(const char* path);
+
+class CFile {
+public:
+    enum OpenFlags : unsigned {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        modeCreate = 0x1000,      // create, or truncate an existing file
+        modeNoTruncate = 0x2000,  // with modeCreate: keep an existing file's bytes
+    };
+    enum SeekPosition { begin = 0, current = 1, end = 2 };
+
+    CFile() = default;
+    ~CFile();
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    bool Open(const char* path, unsigned flags);
+    void Close();
+    bool IsOpen() const { return m_file != nullptr; }
+
+    // Bytes read, fewer than count only at the end of the file; -1 on a read error.
+    long Read(void* buffer, size_t count);
+    // True when all count bytes were written.
+    bool Write(const void* buffer, size_t count);
+    // The new position from the start, or -1.
+    int64_t Seek(int64_t offset, SeekPosition from);
+    int64_t GetPosition() const;
+    // The file's length in bytes, or -1.
+    int64_t GetLength() const;
+    bool Flush();
+
+private:
+    std::FILE* m_file = nullptr;
+};
+
+bool FileExists(const char* path);
+bool RemoveFile(const char* path);
+bool CreateFolder(const char* path);
+
+// An entry of a folder listing, with the attribute word of the Windows run-time
+// library's file search.
+enum : unsigned {
+    FILE_ATTRIBUTE_READONLY = 0x01,
+    FILE_ATTRIBUTE_HIDDEN = 0x02,
+    FILE_ATTRIBUTE_DIRECTORY = 0x10,
+    FILE_ATTRIBUTE_ARCHIVE = 0x20,
+};
+
+struct FolderEntry {
+    CString name;      // code page 950
+    unsigned attrib;   // FILE_ATTRIBUTE_* bits
+    int64_t size;
+};
+
+// Lists a folder, "." and ".." included; false when it can't be read.
+bool ListFolder(const char* folder, std::vector<FolderEntry>& entries);
+
+// Free bytes on the drive that holds the folder, or -1.
+int64_t GetFreeDiskSpace(const char* folder);
+
+}  // namespace platform

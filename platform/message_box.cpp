@@ -1,0 +1,41 @@
+#include "platform/message_box.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/codepage.h"
+
+namespace platform {
+
+namespace {
+MessageBoxBackend* g_backend = nullptr;
+
+int CautiousAnswer(unsigned type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OK: return IDOK;
+    case MB_YESNO: return IDNO;
+    default: return IDCANCEL;
+    }
+}
+}  // namespace
+
+MessageBoxBackend* SetMessageBoxBackend(MessageBoxBackend* backend)
+{
+    MessageBoxBackend* previous = g_backend;
+    g_backend = backend;
+    return previous;
+}
+
+const char* DefaultMessageBoxCaption() { return "VG95"; }
+
+int MessageBox(const char* text, const char* caption, unsigned type)
+{
+    if (g_backend) return g_backend->Show(text, caption, type);
+    const std::string shownCaption = Cp950ToUtf8(caption ? caption : DefaultMessageBoxCaption());
+    const std::string shownText = Cp950ToUtf8(text ? text : "");
+    std::fprintf(stderr, "[%s] %s\n", shownCaption.c_str(), shownText.c_str());
+    return CautiousAnswer(type);
+}
+
+}  // namespace platform

@@ -47,6 +47,11 @@ void* ResizeBlock(void* block, size_t newSize)
     return header + 1;
 }
 
+size_t BlockSize(const void* block)
+{
+    return static_cast<const BlockHeader*>(block)[-1].size;
+}
+
 void FreeBlock(void* block)
 {
     if (block) std::free(HeaderOf(block));

@@ -12,6 +12,9 @@ void* AllocBlock(size_t size);
 // out of memory ends the program as AllocBlock does.
 void* ResizeBlock(void* block, size_t newSize);
 
+// The byte count of a block made by AllocBlock, ResizeBlock or a loader.
+size_t BlockSize(const void* block);
+
 // Frees a block made by AllocBlock, ResizeBlock or a loader; null is ignored.
 void FreeBlock(void* block);
 

@@ -11,6 +11,7 @@ TEST(MemoryBlock, ZeroedAndGrowable)
     std::memset(block, 0xAB, 24);
     block = static_cast<unsigned char*>(ResizeBlock(block, 4096));
     EXPECT_EQ(block[23], 0xAB);
+    EXPECT_EQ(BlockSize(block), 4096u);
     for (int i = 24; i < 4096; ++i) ASSERT_EQ(block[i], 0);
     FreeBlock(block);
     FreeBlock(nullptr);

@@ -1,0 +1,19 @@
+// Whole-file loading: a file in the compressed format is unpacked on the way,
+// any other file is read as it stands. The result is a memory block the caller
+// frees with FreeBlock; nothing here shows a message.
+#pragma once
+
+#include "platform/file.h"
+
+// Null when the file can't be opened or read or is malformed. A compressed
+// file is unpacked into buffer when one is given (it must hold the unpacked
+// size), else into a new block; a plain file always goes to a new block.
+void* LoadFileBlock(const char* path, void* buffer);
+void* LoadFileBlockByName(const char* path);
+// Loads the file named by string-table entry id.
+void* LoadFileBlockById(unsigned id);
+
+// Reads 24 bytes at the file's position: without "HF" at bytes 8-9 it seeks
+// back and returns null; otherwise it reads the rest of the header's total
+// size and unpacks it (into buffer when given).
+void* UnpackOpenFile(platform::CFile& file, void* buffer);

@@ -2,10 +2,8 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include "platform/codepage.h"
@@ -50,24 +48,49 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b)
     return true;
 }
 
+std::string JoinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
 // The entry of folder whose name matches name without regard to ASCII case;
-// an exact match wins.
-std::string FindEntry(const std::string& folder, const std::string& name)
+// an exact match wins. False when there is none.
+bool FindEntry(const std::string& folder, const std::string& name, std::string& found)
 {
     struct stat info;
-    const std::string exact = folder.empty() ? name : (folder.back() == '/' ? folder : folder + "/") + name;
-    if (::lstat(exact.c_str(), &info) == 0) return name;
+    if (::lstat(JoinPath(folder, name).c_str(), &info) == 0) {
+        found = name;
+        return true;
+    }
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return name;
-    std::string found = name;
+    if (!dir) return false;
+    bool matched = false;
     while (dirent* entry = ::readdir(dir)) {
         if (SameNameIgnoringCase(entry->d_name, name)) {
             found = entry->d_name;
+            matched = true;
             break;
         }
     }
     ::closedir(dir);
-    return found;
+    return matched;
+}
+
+// The entry of folder that a path component names. "folder." names the
+// folder itself, as on Windows; when no entry has the name without its
+// trailing dots, an entry whose own name ends in dots is taken (a current
+// folder "x." followed by ".\name" gives "x.."). A missing entry keeps the
+// spelling it was given, without the trailing dots.
+std::string ResolveComponent(const std::string& folder, const std::string& utf8)
+{
+    size_t length = utf8.size();
+    while (length > 1 && utf8[length - 1] == '.') --length;
+    std::string found;
+    for (size_t n = length; n <= utf8.size(); ++n) {
+        if (FindEntry(folder, utf8.substr(0, n), found)) return found;
+    }
+    return utf8.substr(0, length);
 }
 
 const char* ModeString(unsigned flags)
@@ -91,10 +114,7 @@ std::string ResolvePath(const char* path)
         if (part == "." || part == "..") {
             name = part;
         } else {
-            // "folder." names the folder itself, as on Windows.
-            std::string utf8 = Cp950ToUtf8(part);
-            while (utf8.size() > 1 && utf8.back() == '.' && utf8 != "..") utf8.pop_back();
-            name = FindEntry(native, utf8);
+            name = ResolveComponent(native, Cp950ToUtf8(part));
         }
         if (!native.empty() && native.back() != '/') native += '/';
         native += name;

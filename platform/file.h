@@ -59,7 +59,9 @@ bool RemoveFile(const char* path);
 bool CreateFolder(const char* path);
 
 // An entry of a folder listing, with the attribute word of the Windows run-time
-// library's file search.
+// library's file search, made up from what the file system tells: a folder is
+// DIRECTORY, a file ARCHIVE, plus READONLY when the file may not be written;
+// a name starting with '.' (other than "." and "..") is HIDDEN as well.
 enum : unsigned {
     FILE_ATTRIBUTE_READONLY = 0x01,
     FILE_ATTRIBUTE_HIDDEN = 0x02,
@@ -73,10 +75,11 @@ struct FolderEntry {
     int64_t size;
 };
 
-// Lists a folder, "." and ".." included; false when it can't be read.
+// Lists a folder, "." and ".." included, in the file system's order; false
+// when it can't be read.
 bool ListFolder(const char* folder, std::vector<FolderEntry>& entries);
 
-// Free bytes on the drive that holds the folder, or -1.
+// Free bytes available to us on the drive that holds the folder, or -1.
 int64_t GetFreeDiskSpace(const char* folder);
 
 }  // namespace platform

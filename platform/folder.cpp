@@ -1,0 +1,65 @@
+// Folder listings and free space, declared in file.h.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/codepage.h"
+#include "platform/file.h"
+
+namespace platform {
+
+namespace {
+
+// The attribute word Windows would give the entry. Folders are never marked
+// read-only: Windows ignores that bit on folders, and a folder we can't
+// write into can still be opened and read.
+unsigned AttributesOf(const char* name, const std::string& path, const struct stat& info)
+{
+    unsigned attrib = 0;
+    if (S_ISDIR(info.st_mode)) {
+        attrib = FILE_ATTRIBUTE_DIRECTORY;
+    } else {
+        attrib = FILE_ATTRIBUTE_ARCHIVE;
+        // Not writable by us, or by anyone (which also holds for root).
+        const bool noWriteBits = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+        if (noWriteBits || ::access(path.c_str(), W_OK) != 0) attrib |= FILE_ATTRIBUTE_READONLY;
+    }
+    const bool dotName = name[0] == '.' && std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0;
+    if (dotName) attrib |= FILE_ATTRIBUTE_HIDDEN;
+    return attrib;
+}
+
+}  // namespace
+
+bool ListFolder(const char* folder, std::vector<FolderEntry>& entries)
+{
+    entries.clear();
+    const std::string native = ResolvePath(folder);
+    DIR* dir = ::opendir(native.c_str());
+    if (!dir) return false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string path = native + "/" + entry->d_name;
+        struct stat info;
+        // A dangling link is listed as the link itself.
+        if (::stat(path.c_str(), &info) != 0 && ::lstat(path.c_str(), &info) != 0) continue;
+        FolderEntry item;
+        item.name = CString(Utf8ToCp950(entry->d_name));
+        item.attrib = AttributesOf(entry->d_name, path, info);
+        item.size = S_ISDIR(info.st_mode) ? 0 : static_cast<int64_t>(info.st_size);
+        entries.push_back(item);
+    }
+    ::closedir(dir);
+    return true;
+}
+
+int64_t GetFreeDiskSpace(const char* folder)
+{
+    struct statvfs info;
+    if (::statvfs(ResolvePath(folder).c_str(), &info) != 0) return -1;
+    return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
+}
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/file.h"
+#include "tests/support/temp_folder.h"
+
+using namespace platform;
+using testing_support::TempFolder;
+
+TEST(ResolvePath, FindsExistingComponentsWhateverTheirCase)
+{
+    TempFolder folder;
+    folder.WriteFile("Res/DUNG00.DAT", "d");
+    folder.WriteFile("Res/f_chr.Bmh", "f");
+    folder.WriteFile("Res/MAGIC44c.WAV", "lower c");
+    folder.WriteFile("Res/MAGIC44C.WAV", "upper C");
+    const std::string root = folder.Path().string();
+    struct Case {
+        const char* path;
+        std::string native;
+    };
+    const Case cases[] = {
+        {"RES\\DUNG00.DAT", "Res/DUNG00.DAT"},
+        {"res\\F_CHR.BMH", "Res/f_chr.Bmh"},
+        {"res/dung00.dat", "Res/DUNG00.DAT"},
+        {".\\RES\\dung00.DAT", "./Res/DUNG00.DAT"},
+        {"RES\\\\DUNG00.DAT", "Res/DUNG00.DAT"},
+        // An exact match wins over another spelling.
+        {"RES\\MAGIC44c.WAV", "Res/MAGIC44c.WAV"},
+        {"RES\\MAGIC44C.WAV", "Res/MAGIC44C.WAV"},
+        // Missing components keep their spelling, so files can be created.
+        {"RES\\NewFile.TXT", "Res/NewFile.TXT"},
+        {"USR\\VESPS000.VGP", "USR/VESPS000.VGP"},
+        {"", "."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.path), c.native) << c.path;
+    EXPECT_EQ(ResolvePath((root + "\\RES\\DUNG00.DAT").c_str()), root + "/Res/DUNG00.DAT");
+}
+
+TEST(ResolvePath, TrailByteBackslashDoesNotSplitAName)
+{
+    TempFolder folder;
+    // 許 is B3 5C in code page 950.
+    folder.WriteFile(u8"許/Data.TXT", "inside");
+    EXPECT_EQ(ResolvePath("\xB3\x5C\\data.txt"), std::string(u8"許/Data.TXT"));
+    CFile file;
+    ASSERT_TRUE(file.Open("\xB3\x5C\\DATA.TXT", CFile::modeRead));
+    char bytes[6];
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), 6);
+    EXPECT_EQ(std::string(bytes, 6), "inside");
+}
+
+TEST(ResolvePath, TrailingDotNamesTheFolderItself)
+{
+    TempFolder folder;
+    folder.WriteFile("Game/vg95.ini", "in game");
+    folder.WriteFile("odd./vg95.ini", "in odd.");
+    const std::string root = folder.Path().string();
+    // The current folder followed directly by ".\name".
+    EXPECT_EQ(ResolvePath((root + ".\\vg95.ini").c_str()), root + "/vg95.ini");
+    EXPECT_EQ(ResolvePath("GAME.\\VG95.INI"), "Game/vg95.ini");
+    EXPECT_EQ(ResolvePath("game...\\vg95.ini"), "Game/vg95.ini");
+    // A folder whose own name ends in a dot is still reached that way.
+    EXPECT_EQ(ResolvePath("odd..\\vg95.ini"), "odd./vg95.ini");
+    EXPECT_EQ(ResolvePath("Missing.\\new.ini"), "Missing/new.ini");
+
+    CFile file;
+    ASSERT_TRUE(file.Open((root + ".\\vg95.ini").c_str(), CFile::modeCreate | CFile::modeWrite));
+    EXPECT_TRUE(file.Write("x", 1));
+    file.Close();
+    EXPECT_EQ(folder.ReadFile("vg95.ini"), "x");
+}
+
+TEST(CFile, WritesReadsSeeksAndMeasures)
+{
+    TempFolder folder;
+    CFile file;
+    ASSERT_TRUE(file.Open("DATA.BIN", CFile::modeCreate | CFile::modeReadWrite));
+    EXPECT_TRUE(file.Write("0123456789", 10));
+    EXPECT_EQ(file.GetLength(), 10);
+    EXPECT_EQ(file.GetPosition(), 10);
+    EXPECT_EQ(file.Seek(2, CFile::begin), 2);
+    char bytes[16] = {};
+    EXPECT_EQ(file.Read(bytes, 3), 3);
+    EXPECT_EQ(std::string(bytes, 3), "234");
+    // Writing right after reading lands at the current position.
+    EXPECT_TRUE(file.Write("ab", 2));
+    EXPECT_EQ(file.Seek(-2, CFile::end), 8);
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), 2);  // short read at the end
+    EXPECT_EQ(file.Seek(-3, CFile::current), 7);
+    EXPECT_EQ(file.Seek(-20, CFile::current), -1);
+    file.Close();
+    EXPECT_EQ(folder.ReadFile("DATA.BIN"), "01234ab789");
+
+    // Opened again by another spelling, without truncation.
+    ASSERT_TRUE(file.Open("data.bin", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite));
+    EXPECT_EQ(file.GetLength(), 10);
+    file.Close();
+    ASSERT_TRUE(file.Open("Data.Bin", CFile::modeCreate | CFile::modeWrite));
+    EXPECT_EQ(file.GetLength(), 0);
+}
+
+TEST(CFile, FailsOnMissingFilesAndFolders)
+{
+    TempFolder folder;
+    std::filesystem::create_directory("Save");
+    CFile file;
+    EXPECT_FALSE(file.Open("MISSING.DAT", CFile::modeRead));
+    EXPECT_FALSE(file.Open("MISSING.DAT", CFile::modeReadWrite));
+    EXPECT_FALSE(file.Open("NOFOLDER\\NEW.DAT", CFile::modeCreate | CFile::modeWrite));
+    EXPECT_FALSE(file.Open("save", CFile::modeRead));
+    EXPECT_FALSE(file.Open("SAVE", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite));
+    EXPECT_FALSE(file.IsOpen());
+    char byte;
+    EXPECT_EQ(file.Read(&byte, 1), -1);
+    EXPECT_FALSE(file.Write(&byte, 1));
+    EXPECT_EQ(file.GetLength(), -1);
+    EXPECT_EQ(file.Seek(0, CFile::begin), -1);
+}
+
+TEST(Files, ExistRemoveAndCreateFolders)
+{
+    TempFolder folder;
+    folder.WriteFile("Usr/VESPS000.VGP", "save");
+    EXPECT_TRUE(FileExists("USR\\vesps000.vgp"));
+    EXPECT_FALSE(FileExists("USR"));  // a folder is not a file
+    EXPECT_FALSE(FileExists("USR\\VESPS001.VGP"));
+    EXPECT_TRUE(RemoveFile("usr\\VESPS000.VGP"));
+    EXPECT_FALSE(FileExists("Usr/VESPS000.VGP"));
+    EXPECT_FALSE(RemoveFile("usr\\VESPS000.VGP"));
+    EXPECT_TRUE(CreateFolder("usr\\Sub"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Usr/Sub"));
+    EXPECT_FALSE(CreateFolder("USR\\SUB"));  // already there
+}

@@ -1,0 +1,12 @@
+// The system's millisecond clock.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Milliseconds since the program started, from a clock that never goes back;
+// wraps around after 2^32 ms (about 49.7 days), so compare differences.
+uint32_t timeGetTime();
+
+}  // namespace platform

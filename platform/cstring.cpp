@@ -1,5 +1,6 @@
 #include "platform/cstring.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -52,14 +53,19 @@ int CString::Compare(const char* text) const { return std::strcmp(m_bytes.c_str(
 
 int CString::CompareNoCase(const char* text) const
 {
-    const char* a = m_bytes.c_str();
-    const char* b = text ? text : "";
-    for (;; ++a, ++b) {
-        const unsigned char ca = static_cast<unsigned char>(AsciiLower(*a));
-        const unsigned char cb = static_cast<unsigned char>(AsciiLower(*b));
+    const std::string other = text ? text : "";
+    const size_t length = std::max(m_bytes.size(), other.size()) + 1;
+    bool trail = false;  // the byte after a lead byte keeps its case
+    for (size_t i = 0; i < length; ++i) {
+        const char a = i < m_bytes.size() ? m_bytes[i] : '\0';
+        const char b = i < other.size() ? other[i] : '\0';
+        const auto ca = static_cast<unsigned char>(trail ? a : AsciiLower(a));
+        const auto cb = static_cast<unsigned char>(trail ? b : AsciiLower(b));
         if (ca != cb) return ca < cb ? -1 : 1;
         if (ca == 0) return 0;
+        trail = !trail && platform::IsDbcsLeadByte(ca);
     }
+    return 0;
 }
 
 CString CString::Left(int count) const

@@ -40,6 +40,7 @@ TEST(CString, PiecesAndEdits)
     CString padded("  x y \t");
     EXPECT_EQ(padded.TrimLeft().TrimRight(), "x y");
     EXPECT_EQ(CString("VG95").CompareNoCase("vg95"), 0);
+    EXPECT_NE(CString("\xA5\x41").CompareNoCase("\xA5\x61"), 0);  // trail bytes keep their case
 }
 
 TEST(CString, LoadStringFromTheTable)

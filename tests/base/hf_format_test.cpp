@@ -171,6 +171,7 @@ TEST(HfFormat, RejectsMalformedImages)
         {"data bits past the total size", Image(5).Coded(5, {{0x41, "0"}}, "00000", 800).Finish(24 + 8 + 256 + 1 + 99)},
         {"total size below the header's 24 bytes", Image(10).Stored(Bytes(10, 1)).Finish(23)},
         {"total size of 0", Image(10).Stored(Bytes(10, 1)).Finish(0)},
+        {"unpacked size beyond eight bytes per packed byte", Image(0xFFFFFFFF).Coded(16, {{0, "0"}}, Repeat("0", 16)).Finish()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

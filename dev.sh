@@ -44,9 +44,12 @@ thorough)
     install_missing
     build build-asan -DVG95_SANITIZE=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
-    build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON -DVG95_BENCHMARKS=OFF
-    for f in build-fuzz/tools/fuzz/fuzz_*; do
-        [ -x "$f" ] && "$f" -max_total_time=60 -rss_limit_mb=2048
+    # Only the fuzz targets: clang builds them without code page 950 literals.
+    [ -f build-fuzz/build.ninja ] || cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON -DVG95_BENCHMARKS=OFF
+    cmake --build build-fuzz --target fuzzers
+    for f in build-fuzz/tests/fuzz/fuzz_*; do
+        [ -x "$f" ] && "$f" -max_total_time=60 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/
     done
     ;;
 *)

@@ -4,10 +4,29 @@
 set(VG95_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP950)
 set(VG95_WARNING_FLAGS -Wall -Wextra -Wno-unused-parameter)
 
+# The fuzz build needs clang for libFuzzer, and clang knows no execution
+# character set but UTF-8: there narrow literals stay UTF-8, which the fuzzed
+# code (file loading and unpacking) doesn't read. Every other build is g++'s.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(NOT VG95_FUZZ)
+    message(FATAL_ERROR "clang can't compile code page 950 literals: build with g++ (clang serves only VG95_FUZZ)")
+  endif()
+  set(VG95_CHARSET_FLAGS -finput-charset=UTF-8)
+elseif(VG95_FUZZ)
+  message(FATAL_ERROR "VG95_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
+endif()
+
 function(vg95_target_defaults target)
   target_compile_options(${target} PRIVATE ${VG95_CHARSET_FLAGS} ${VG95_WARNING_FLAGS})
   if(VG95_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+  if(VG95_FUZZ)
+    # Coverage for the fuzzer in every library; a fuzz target adds the
+    # fuzzer's main when it links (vg95_fuzz_target).
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                                             -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
@@ -33,4 +52,18 @@ function(vg95_folder_tests name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A libFuzzer program from one source, built only with VG95_FUZZ; the target
+# `fuzzers` builds them all.
+function(vg95_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  add_executable(${name} ${name}.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
+  vg95_target_defaults(${name})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers ${name})
 endfunction()

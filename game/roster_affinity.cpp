@@ -1,0 +1,71 @@
+// Family ties, compatibility and the change of one character's liking for
+// another.
+#include <cstdlib>
+
+#include "game/char_roster.h"
+
+bool CCharRoster::IsFamily(int a, int b) const
+{
+    const CharRecord& ra = Record(a);
+    const CharRecord& rb = Record(b);
+    if (ra.Spouse == b || rb.Spouse == a)
+        return true;
+    if (ra.Father == b || ra.Mother == b || rb.Father == a || rb.Mother == a)
+        return true;
+    return (ra.Father != -1 && ra.Father == rb.Father) || (ra.Mother != -1 && ra.Mother == rb.Mother);
+}
+
+int CCharRoster::GetCompatibility(int a, int b) const
+{
+    const CharRecord& ra = Record(a);
+    const CharRecord& rb = Record(b);
+    const long long order = std::llabs(static_cast<long long>(ra.Alignment[AlignOrder]) - rb.Alignment[AlignOrder]);
+    const long long good = std::llabs(static_cast<long long>(ra.Alignment[AlignGood]) - rb.Alignment[AlignGood]);
+    return static_cast<int>(99 - order / 2 - good / 2);
+}
+
+void CCharRoster::Meet(int a, int b)
+{
+    CharRecord& ra = Record(a);
+    CharRecord& rb = Record(b);
+    if (ra.Affinity[b] == -1)
+        ra.Affinity[b] = GetCompatibility(a, b);
+    if (rb.Affinity[a] == -1)
+        rb.Affinity[a] = GetCompatibility(b, a);
+    if (ra.Familiarity[b] == 255)
+        ra.Familiarity[b] = 0;
+    if (rb.Familiarity[a] == 255)
+        rb.Familiarity[a] = 0;
+}
+
+void CCharRoster::IncreaseFamiliarity(int a, int b)
+{
+    uint8_t& ab = Record(a).Familiarity[b];
+    uint8_t& ba = Record(b).Familiarity[a];
+    if (IsFamily(a, b)) {
+        ab = 100;
+        ba = 100;
+        return;
+    }
+    if (ab < 99)
+        ++ab;
+    if (ba < 99)
+        ++ba;
+}
+
+void CCharRoster::ChangeAffinity(int index, int toward, int delta)
+{
+    Meet(index, toward);
+    int32_t& affinity = Record(index).Affinity[toward];
+    const int v = affinity < 0 ? 0 : affinity > 99 ? 99 : affinity;
+    // Changes are slow near both ends of the scale; dislike grows faster.
+    int pace = ((v < 50 ? v : 99 - v) + 5) / 10;
+    if (delta < 0)
+        pace = pace < 3 ? 5 : pace + 2;
+    int step = delta * pace / 5;
+    if (step == 0)
+        step = 1;
+    const int changed = v + step;
+    affinity = changed < 0 ? 0 : changed > 99 ? 99 : changed;
+    IncreaseFamiliarity(index, toward);
+}

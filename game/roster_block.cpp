@@ -1,0 +1,161 @@
+// The roster block: the 256 records, then the player's party settings, the
+// name counters and the house's three item arrays, 1,604,340 bytes in all.
+// The transfer tool's stock file is exactly one such block.
+#include <cstring>
+#include <vector>
+
+#include "base/error_boxes.h"
+#include "game/char_roster.h"
+#include "platform/file.h"
+
+namespace {
+
+constexpr size_t kRecordsSize = sizeof(CharRecord) * kRosterSize;
+static_assert(kRecordsSize == 1562624);
+
+// The roster's saved fields after the records, in block order.
+struct BlockTail {
+    int32_t PlayerIndex;
+    int32_t Formation[9];
+    int32_t LockOpener;
+    int32_t UseKeys;
+    int32_t KeysFirst;
+    int32_t ReservedInts[16];
+    int32_t NameCounters[16];
+    int32_t ParentNameCounters[16];
+    ItemRecord Storage[64];
+    ItemRecord Exhibit[64];
+    ItemRecord StolenItemLog[64];
+};
+
+static_assert(offsetof(BlockTail, Formation) == 1562628 - kRecordsSize);
+static_assert(offsetof(BlockTail, ReservedInts) == 1562676 - kRecordsSize);
+static_assert(offsetof(BlockTail, NameCounters) == 1562740 - kRecordsSize);
+static_assert(offsetof(BlockTail, Storage) == 1562868 - kRecordsSize);
+static_assert(offsetof(BlockTail, Exhibit) == 1576692 - kRecordsSize);
+static_assert(offsetof(BlockTail, StolenItemLog) == 1590516 - kRecordsSize);
+static_assert(kRecordsSize + sizeof(BlockTail) == CCharRoster::kSaveSize);
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+// An index that is neither -1 nor within 0..last becomes -1.
+void CheckIndex(int32_t& value, int last)
+{
+    if (!InRange(value, -1, last))
+        value = -1;
+}
+
+// A block may come from a damaged file: every value that later serves as an
+// index is brought into range, a bad one treated as absent, and every text
+// gets its terminating zero.
+void CheckItem(ItemRecord& item)
+{
+    item.Name[sizeof item.Name - 1] = 0;
+    if (!InRange(item.Id, -1, kLastItemId)) {
+        item.Id = -1;
+        item.Category = 200;
+    }
+}
+
+void CheckRecord(CharRecord& record, int slot)
+{
+    if (record.Id != slot)
+        record.Id = -1;  // a used slot holds its own index
+    record.Name[sizeof record.Name - 1] = 0;
+    record.Title[sizeof record.Title - 1] = 0;
+    record.FatherName[sizeof record.FatherName - 1] = 0;
+    record.MotherName[sizeof record.MotherName - 1] = 0;
+    if (!InRange(record.FirstClass, ClassWarrior, ClassUndecided))
+        record.FirstClass = ClassUndecided;
+    if (!InRange(record.SecondClass, ClassWarrior, ClassUndecided))
+        record.SecondClass = ClassUndecided;
+    if (!InRange(record.Nation, 0, kNationCount))  // 4: the fairy realm
+        record.Nation = 0;
+    if (!InRange(record.Feature, 0, 51))
+        record.Feature = 0;
+    if (!InRange(record.Symbol, 0, 31))
+        record.Symbol = 0;
+    CheckIndex(record.HomeTown, kTownCount - 1);
+    CheckIndex(record.Destination, kTownCount - 1);
+    CheckIndex(record.CurrentTown, kTownCount - 1);
+    CheckIndex(record.Dungeon, 69);
+    CheckIndex(record.TrainingAbility, AbilityCharisma);
+    CheckIndex(record.Spouse, kRosterSize - 1);
+    CheckIndex(record.Father, kRosterSize - 1);
+    CheckIndex(record.Mother, kRosterSize - 1);
+    if (record.PartyLink != kPartyLeader)
+        CheckIndex(record.PartyLink, kRosterSize - 1);
+    for (ItemRecord& item : record.Items)
+        CheckItem(item);
+    for (int32_t& slot16 : record.Equipment)
+        CheckIndex(slot16, 15);
+    if (!InRange(record.RequestLink[0], -1, kRosterSize - 1))
+        std::memset(record.RequestLink, 0xFF, sizeof record.RequestLink);
+    HouseRecord& house = record.House;
+    if (house.State != -1
+        && !(InRange(house.Town, 0, kTownCount - 1) && InRange(house.Nation, 0, kNationCount - 1)
+             && InRange(house.Size, 0, 2)))
+        house.State = -1;
+}
+
+}  // namespace
+
+int CCharRoster::Save(platform::CFile& file) const
+{
+    BlockTail tail;
+    tail.PlayerIndex = PlayerIndex;
+    std::memcpy(tail.Formation, Formation, sizeof Formation);
+    tail.LockOpener = LockOpener;
+    tail.UseKeys = UseKeys;
+    tail.KeysFirst = KeysFirst;
+    std::memcpy(tail.ReservedInts, ReservedInts, sizeof ReservedInts);
+    std::memcpy(tail.NameCounters, NameCounters, sizeof NameCounters);
+    std::memcpy(tail.ParentNameCounters, ParentNameCounters, sizeof ParentNameCounters);
+    std::memcpy(tail.Storage, Storage, sizeof Storage);
+    std::memcpy(tail.Exhibit, Exhibit, sizeof Exhibit);
+    std::memcpy(tail.StolenItemLog, StolenItemLog, sizeof StolenItemLog);
+    if (!file.Write(m_pRecordBlock, kRecordsSize) || !file.Write(&tail, sizeof tail)) {
+        ShowWriteError();
+        return 0;
+    }
+    return 1;
+}
+
+int CCharRoster::Load(platform::CFile& file)
+{
+    // Read the whole block first, so that a short or failing read leaves the
+    // roster as it was.
+    std::vector<char> block(kSaveSize);
+    if (file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
+        ShowReadError();
+        return 0;
+    }
+    std::memcpy(m_pRecordBlock, block.data(), kRecordsSize);
+    BlockTail tail;
+    std::memcpy(&tail, block.data() + kRecordsSize, sizeof tail);
+
+    PlayerIndex = tail.PlayerIndex;
+    std::memcpy(Formation, tail.Formation, sizeof Formation);
+    LockOpener = tail.LockOpener;
+    UseKeys = tail.UseKeys;
+    KeysFirst = tail.KeysFirst;
+    std::memcpy(ReservedInts, tail.ReservedInts, sizeof ReservedInts);
+    std::memcpy(NameCounters, tail.NameCounters, sizeof NameCounters);
+    std::memcpy(ParentNameCounters, tail.ParentNameCounters, sizeof ParentNameCounters);
+    std::memcpy(Storage, tail.Storage, sizeof Storage);
+    std::memcpy(Exhibit, tail.Exhibit, sizeof Exhibit);
+    std::memcpy(StolenItemLog, tail.StolenItemLog, sizeof StolenItemLog);
+
+    for (int i = 0; i < kRosterSize; ++i)
+        CheckRecord(*Records[i], i);
+    CheckIndex(PlayerIndex, kRosterSize - 1);
+    CheckIndex(LockOpener, kRosterSize - 1);
+    for (int32_t& cell : Formation)
+        CheckIndex(cell, kRosterSize - 1);
+    for (int i = 0; i < 64; ++i) {
+        CheckItem(Storage[i]);
+        CheckItem(Exhibit[i]);
+        CheckItem(StolenItemLog[i]);
+    }
+    return 1;
+}

@@ -1,0 +1,144 @@
+// Feeds the roster reader damaged roster blocks: a valid block with the
+// input's patches (4-byte offset, 4-byte value) written over it, sometimes
+// cut short; then asks every reading operation about every slot.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "adventure/scenario_manager.h"
+#include "game/char_roster.h"
+#include "game/game.h"
+#include "platform/file.h"
+#include "platform/message_box.h"
+#include "resources/vg95_strings.h"
+
+namespace {
+
+class SilentBoxes : public platform::MessageBoxBackend {
+    int Show(const char*, const char*, unsigned) override { return platform::IDOK; }
+};
+
+const std::string& BlockPath()
+{
+    static const std::string path = "fuzz_roster_block.bin";
+    return path;
+}
+
+std::vector<char> MakeBaseBlock()
+{
+    CCharRoster roster;
+    for (int i = 0; i < 12; ++i) {
+        CharRecord& c = roster.Record(i);
+        c.Id = i;
+        c.Flags = CharFlagAlive;
+        c.Age = 14 + i * 5;
+        c.Sex = i % 2;
+        c.Nation = i % 4;
+        c.PartyLink = i == 4 ? 999 : i > 4 && i < 8 ? 4 : -1;
+        c.Activity = ActivityIdle;
+        c.Ability[0] = c.Ability[1] = c.Ability[2] = 20 + i * 7;
+        roster.SetName(i, "艾爾文");
+        roster.SetTitle(i, "流浪的");
+    }
+    roster.PlayerIndex = 4;
+    platform::CFile file;
+    file.Open(BlockPath().c_str(), platform::CFile::modeCreate | platform::CFile::modeWrite);
+    roster.Save(file);
+    file.Close();
+    std::vector<char> block(CCharRoster::kSaveSize);
+    std::FILE* in = std::fopen(BlockPath().c_str(), "rb");
+    if (in) {
+        if (std::fread(block.data(), 1, block.size(), in) != block.size())
+            block.clear();
+        std::fclose(in);
+    }
+    return block;
+}
+
+void AskEverything(CCharRoster& roster)
+{
+    static const int kMasks[] = {0x1, 0x1E, 0x5E, 0x8F, 0x150, 0x1010, 0x2010, 0x4010, 0x7FFF};
+    CString text;
+    int values[4];
+    for (int i = 0; i < kRosterSize; ++i) {
+        for (int mask : kMasks)
+            roster.MatchesFilter(i, mask);
+        roster.GetCategoryFlags(i, 0x7FFF);
+        roster.GetStateName(text, i);
+        roster.GetName(text, i);
+        roster.GetTitle(text, i);
+        roster.GetFatherName(text, i);
+        roster.GetMotherName(text, i);
+        roster.GetFeatureName(text, i);
+        roster.GetRequestOpinion(i, 60);
+        roster.GetEffectiveAbilities(values, i);
+        roster.GetEvasion(i);
+        roster.ComputeMaxHP(i);
+        roster.IsSameParty(roster.PlayerIndex, i);
+        if (roster.IsUsed(i)) {
+            const CharRecord& c = roster.Record(i);
+            roster.MakeRandomName(text, c.Nation, c.Sex);
+            roster.MakeRandomParentName(text, c.Nation, c.Sex);
+        }
+    }
+    for (int i = 0; i < kRosterSize; ++i) {
+        if (roster.IsUsed(i)) {
+            roster.MakeRandomTitle(text, i);
+            break;
+        }
+    }
+    if (roster.PlayerIndex != -1) {
+        PartyRecord party;
+        roster.GetParty(party, roster.PlayerIndex);
+        roster.ReactToAcceptedRequest(40);
+    }
+    roster.IsPlayerDead();
+    roster.IsPlayerAtLifespan();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static SilentBoxes boxes;
+    static const std::vector<char> base = [] {
+        resources::InstallVg95StringTable();
+        platform::SetMessageBoxBackend(&boxes);
+        return MakeBaseBlock();
+    }();
+    if (base.empty())
+        return 0;
+
+    std::vector<char> block = base;
+    size_t i = 0;
+    if (size % 8 == 1) {  // an odd remainder cuts the block short
+        block.resize(data[0] * block.size() / 256);
+        i = 1;
+    }
+    for (; i + 8 <= size; i += 8) {
+        uint32_t offset;
+        std::memcpy(&offset, data + i, 4);
+        offset %= static_cast<uint32_t>(CCharRoster::kSaveSize - 3);
+        if (offset + 4 <= block.size())
+            std::memcpy(block.data() + offset, data + i + 4, 4);
+    }
+    std::FILE* out = std::fopen(BlockPath().c_str(), "wb");
+    if (!out)
+        return 0;
+    std::fwrite(block.data(), 1, block.size(), out);
+    std::fclose(out);
+
+    CScenarioManager scenarios;
+    CCharRoster roster;
+    CGame game;
+    game.m_pScenarios = &scenarios;
+    game.m_pRoster = &roster;
+    SetGame(&game);
+    platform::CFile file;
+    if (file.Open(BlockPath().c_str(), platform::CFile::modeRead) && roster.Load(file))
+        AskEverything(roster);
+    SetGame(nullptr);
+    return 0;
+}

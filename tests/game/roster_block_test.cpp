@@ -1,0 +1,189 @@
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/file.h"
+#include "tests/game/roster_fixture.h"
+#include "tests/support/recording_message_box.h"
+
+using testing_support::MessageBoxes;
+
+namespace {
+
+std::string TempPath(const char* name) { return testing::TempDir() + name; }
+
+std::vector<char> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<char>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+int32_t IntAt(const std::vector<char>& bytes, size_t offset)
+{
+    int32_t value;
+    std::memcpy(&value, bytes.data() + offset, 4);
+    return value;
+}
+
+void PutInt(std::vector<char>& bytes, size_t offset, int32_t value) { std::memcpy(bytes.data() + offset, &value, 4); }
+
+int SaveTo(const CCharRoster& roster, const std::string& path)
+{
+    platform::CFile file;
+    EXPECT_TRUE(file.Open(path.c_str(), platform::CFile::modeCreate | platform::CFile::modeWrite));
+    return roster.Save(file);
+}
+
+int LoadFrom(CCharRoster& roster, const std::string& path)
+{
+    platform::CFile file;
+    EXPECT_TRUE(file.Open(path.c_str(), platform::CFile::modeRead));
+    return roster.Load(file);
+}
+
+constexpr size_t kTail = 1562624;
+
+class RosterBlockTest : public RosterTest {
+protected:
+    // A roster with something in every part of the block.
+    void Fill()
+    {
+        CharRecord& a = Add(5);
+        roster.SetName(5, "艾爾文");
+        roster.SetTitle(5, "流浪的");
+        a.PartyLink = 999;
+        a.Items[0].Id = 2;
+        a.Items[0].Category = 0;
+        std::strcpy(a.Items[0].Name, "長劍");
+        a.Equipment[0] = 0;
+        a.RequestLink[0] = 12;
+        Add(6).PartyLink = 5;
+        roster.PlayerIndex = 5;
+        roster.Formation[4] = 6;
+        roster.LockOpener = 6;
+        roster.NameCounters[3] = 77;
+        roster.Storage[1].Id = 440;
+        roster.Exhibit[63].Id = 25;
+        roster.StolenItemLog[0].Id = 3;
+    }
+};
+
+TEST_F(RosterBlockTest, RoundTripsByteForByteAtTheFieldOffsets)
+{
+    Fill();
+    const std::string first = TempPath("roster_a.bin");
+    const std::string second = TempPath("roster_b.bin");
+    ASSERT_EQ(SaveTo(roster, first), 1);
+    const std::vector<char> bytes = ReadBytes(first);
+    ASSERT_EQ(bytes.size(), 1604340u);
+    EXPECT_EQ(roster.GetSaveSize(), 1604340);
+
+    const size_t slot5 = 5 * 6104;
+    EXPECT_EQ(IntAt(bytes, slot5), 5);
+    EXPECT_STREQ(bytes.data() + slot5 + 8, "艾爾文");
+    EXPECT_STREQ(bytes.data() + slot5 + 25, "流浪的");
+    EXPECT_EQ(IntAt(bytes, slot5 + 3848), 999);
+    EXPECT_EQ(IntAt(bytes, slot5 + 372), 2);
+    EXPECT_EQ(IntAt(bytes, slot5 + 5164), 12);
+    EXPECT_EQ(IntAt(bytes, 6 * 6104 + 3848), 5);
+    EXPECT_EQ(IntAt(bytes, 7 * 6104), -1);
+    EXPECT_EQ(IntAt(bytes, kTail), 5);
+    EXPECT_EQ(IntAt(bytes, kTail + 4 + 4 * 4), 6);   // formation cell 4
+    EXPECT_EQ(IntAt(bytes, 1562664), 6);             // lock opener
+    EXPECT_EQ(IntAt(bytes, 1562740 + 3 * 4), 77);    // name counter 3
+    EXPECT_EQ(IntAt(bytes, 1562868 + 216), 440);     // storage slot 1
+    EXPECT_EQ(IntAt(bytes, 1576692 + 63 * 216), 25); // exhibit slot 63
+    EXPECT_EQ(IntAt(bytes, 1590516), 3);             // stolen-item log slot 0
+
+    CCharRoster loaded;
+    ASSERT_EQ(LoadFrom(loaded, first), 1);
+    ASSERT_EQ(SaveTo(loaded, second), 1);
+    EXPECT_TRUE(ReadBytes(second) == bytes);
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
+}
+
+TEST_F(RosterBlockTest, ShortReadReportsAndKeepsTheRoster)
+{
+    Fill();
+    const std::string path = TempPath("roster_short.bin");
+    ASSERT_EQ(SaveTo(roster, path), 1);
+    std::vector<char> bytes = ReadBytes(path);
+    bytes.pop_back();
+    WriteBytes(path, bytes);
+
+    CCharRoster other;
+    other.PlayerIndex = 9;
+    EXPECT_EQ(LoadFrom(other, path), 0);
+    EXPECT_EQ(other.PlayerIndex, 9);
+    EXPECT_EQ(other.Record(5).Id, -1);
+    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(MessageBoxes().boxes[0].text, "無法正常讀入\n可能是磁碟機不對");
+    EXPECT_EQ(MessageBoxes().boxes[0].caption, "警告");
+}
+
+TEST_F(RosterBlockTest, FailedWriteReportsAndReturnsZero)
+{
+    const std::string path = TempPath("roster_ro.bin");
+    WriteBytes(path, {'x'});
+    platform::CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), platform::CFile::modeRead));
+    EXPECT_EQ(roster.Save(file), 0);
+    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(MessageBoxes().boxes[0].text, "無法正常寫入\n可能是容量不足或是磁碟機不對");
+}
+
+TEST_F(RosterBlockTest, BadIndexesInALoadedBlockBecomeAbsent)
+{
+    Fill();
+    const std::string path = TempPath("roster_bad.bin");
+    ASSERT_EQ(SaveTo(roster, path), 1);
+    std::vector<char> bytes = ReadBytes(path);
+    const size_t slot5 = 5 * 6104;
+    std::memset(bytes.data() + slot5 + 8, 'A', 17 + 19);  // name and title without a zero
+    PutInt(bytes, slot5 + 3848, 4000);                    // party link
+    PutInt(bytes, slot5 + 228, 52);                       // feature
+    PutInt(bytes, slot5 + 104, -2);                       // spouse
+    PutInt(bytes, slot5 + 5148, 17);                      // current town
+    PutInt(bytes, slot5 + 68, 9);                         // first class
+    PutInt(bytes, slot5 + 372, 446);                      // carried item id
+    PutInt(bytes, slot5 + 3828, 16);                      // equipped slot
+    PutInt(bytes, slot5 + 5164, 256);                     // request link
+    PutInt(bytes, 6 * 6104, 200);                         // an id that is not its slot
+    PutInt(bytes, kTail, 256);                            // player index
+    PutInt(bytes, kTail + 4, -5);                         // formation cell 0
+    PutInt(bytes, 1562868, 9999);                         // storage slot 0
+    WriteBytes(path, bytes);
+
+    CCharRoster loaded;
+    ASSERT_EQ(LoadFrom(loaded, path), 1);
+    const CharRecord& c = loaded.Record(5);
+    EXPECT_EQ(loaded.GetName(5), "AAAAAAAAAAAAAAAA");
+    CString title;
+    loaded.GetTitle(title, 5);
+    EXPECT_EQ(title.GetLength(), 18);
+    EXPECT_EQ(c.PartyLink, -1);
+    EXPECT_EQ(c.Feature, 0);
+    EXPECT_EQ(c.Spouse, -1);
+    EXPECT_EQ(c.CurrentTown, -1);
+    EXPECT_EQ(c.FirstClass, ClassUndecided);
+    EXPECT_EQ(c.Items[0].Id, -1);
+    EXPECT_EQ(c.Items[0].Category, 200);
+    EXPECT_EQ(c.Equipment[0], -1);
+    EXPECT_EQ(c.RequestLink[0], -1);
+    EXPECT_EQ(c.RequestLink[63], -1);
+    EXPECT_EQ(loaded.Record(6).Id, -1);
+    EXPECT_EQ(loaded.PlayerIndex, -1);
+    EXPECT_EQ(loaded.Formation[0], -1);
+    EXPECT_EQ(loaded.Formation[4], 6);
+    EXPECT_EQ(loaded.Storage[0].Id, -1);
+    EXPECT_EQ(loaded.Record(6).PartyLink, 5);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/event_loop_internal.h"
+#include "platform/timers.h"
 #include "platform/win_app.h"
 
 using namespace platform;

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "platform/cmd_target.h"
-#include "platform/timers.h"
 #include "platform/window_messages.h"
 
 class CWnd : public CCmdTarget {

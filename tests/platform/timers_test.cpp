@@ -4,6 +4,7 @@
 
 #include "platform/message_box.h"
 #include "platform/testing/input_probe.h"
+#include "platform/timers.h"
 #include "platform/window_message_box.h"
 #include "tests/platform/recording_window.h"
 

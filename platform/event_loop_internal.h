@@ -1,0 +1,27 @@
+// Shared by platform's own sources: the Qt application behind the program and
+// the loops of our own that run on it. Not for the game's folders.
+#pragma once
+
+#include "platform/window_messages.h"
+
+namespace platform::detail {
+
+// Creates the window system's application object once; the first call's
+// arguments (the program's command line) are kept for its whole life.
+void EnsureApplication(int argc = 0, char** argv = nullptr);
+
+// The code given with the last end of the message loop.
+int QuitCode();
+
+// Timer messages taken by the innermost running loop are dropped when that
+// loop is a timed wait.
+bool TimerMessagesDropped();
+
+// Delivers a message taken from the queue to its window, unless it is a timer
+// message that the running loop drops or the window is gone.
+void DeliverQueuedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Stops every timer of a window that is being destroyed.
+void KillWindowTimers(HWND window);
+
+}  // namespace platform::detail

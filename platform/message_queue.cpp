@@ -1,0 +1,95 @@
+// The message queue: posted messages travel as Qt events to one receiver,
+// which keeps them in the order of posting and hands them to their windows.
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "platform/event_loop_internal.h"
+#include "platform/wnd.h"
+
+namespace platform {
+
+namespace detail {
+
+namespace {
+
+const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kQuit = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+int g_quitCode = 0;
+
+struct PostedMessage : QEvent {
+    PostedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+        : QEvent(kPostedMessage), window(window), message(message), wParam(wParam), lParam(lParam)
+    {
+    }
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+struct QuitMessage : QEvent {
+    explicit QuitMessage(int code) : QEvent(kQuit), code(code) {}
+    int code;
+};
+
+class MessageQueue : public QObject {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == kPostedMessage) {
+            const auto* posted = static_cast<PostedMessage*>(event);
+            DeliverQueuedMessage(posted->window, posted->message, posted->wParam, posted->lParam);
+            return true;
+        }
+        if (event->type() == kQuit) {
+            g_quitCode = static_cast<QuitMessage*>(event)->code;
+            QCoreApplication::exit(g_quitCode);
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+MessageQueue& Queue()
+{
+    static MessageQueue* queue = [] {
+        EnsureApplication();
+        return new MessageQueue;
+    }();
+    return *queue;
+}
+
+}  // namespace
+
+int QuitCode() { return g_quitCode; }
+
+void DeliverQueuedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER && TimerMessagesDropped()) return;
+    if (CWnd* target = CWnd::FromHandle(window)) target->WindowProc(message, wParam, lParam);
+}
+
+}  // namespace detail
+
+BOOL IsWindow(HWND window) { return CWnd::FromHandle(window) != nullptr; }
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsWindow(window)) return 0;
+    QCoreApplication::postEvent(&detail::Queue(), new detail::PostedMessage(window, message, wParam, lParam));
+    return 1;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* target = CWnd::FromHandle(window);
+    return target ? target->WindowProc(message, wParam, lParam) : 0;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    QCoreApplication::postEvent(&detail::Queue(), new detail::QuitMessage(exitCode));
+}
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#include "platform/testing/input_probe.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/event_loop_internal.h"
+
+namespace platform_testing {
+
+namespace {
+
+class Probe : public QWidget {
+public:
+    Probe()
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        resize(120, 80);
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, [this] { ++counts.shortcuts; });
+    }
+
+    ProbeCounts counts;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++counts.keys; }
+    void mousePressEvent(QMouseEvent*) override { ++counts.clicks; }
+};
+
+Probe* g_probe = nullptr;
+
+QWidget* InputTarget()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* focus = QApplication::focusWidget()) return focus;
+    if (g_probe) return g_probe;
+    return QApplication::activeWindow();
+}
+
+Qt::Key KeyOf(int virtualKey)
+{
+    switch (virtualKey) {
+    case 0x0D: return Qt::Key_Return;
+    case 0x1B: return Qt::Key_Escape;
+    default: return static_cast<Qt::Key>(virtualKey);  // letters and digits share their codes
+    }
+}
+
+}  // namespace
+
+void ShowInputProbe()
+{
+    platform::detail::EnsureApplication();
+    if (!g_probe) g_probe = new Probe;
+    g_probe->counts = ProbeCounts();
+    g_probe->show();
+    g_probe->activateWindow();
+    g_probe->setFocus();
+    QApplication::processEvents();
+}
+
+ProbeCounts InputProbeCounts() { return g_probe ? g_probe->counts : ProbeCounts(); }
+
+void PressKey(int virtualKey, bool ctrl)
+{
+    platform::detail::EnsureApplication();
+    QTest::keyClick(InputTarget(), KeyOf(virtualKey), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+}
+
+void ClickMouse()
+{
+    platform::detail::EnsureApplication();
+    QTest::mouseClick(InputTarget(), Qt::LeftButton);
+}
+
+void PressKeyLater(int delayMs, int virtualKey, bool ctrl)
+{
+    platform::detail::EnsureApplication();
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, qApp, [virtualKey, ctrl] { PressKey(virtualKey, ctrl); });
+}
+
+void ClickMouseLater(int delayMs)
+{
+    platform::detail::EnsureApplication();
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, qApp, [] { ClickMouse(); });
+}
+
+MessageBoxView ActiveMessageBox()
+{
+    MessageBoxView view;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return view;
+    view.shown = true;
+    view.title = box->windowTitle().toStdString();
+    view.text = box->text().toStdString();
+    const QList<QAbstractButton*> list = box->buttons();
+    std::vector<QAbstractButton*> buttons(list.begin(), list.end());
+    std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+    for (QAbstractButton* button : buttons) {
+        if (!view.buttons.empty()) view.buttons += '|';
+        view.buttons += button->text().toStdString();
+    }
+    view.applicationModal = box->windowModality() == Qt::ApplicationModal;
+    view.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    return view;
+}
+
+}  // namespace platform_testing

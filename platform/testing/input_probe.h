@@ -1,0 +1,46 @@
+// Test hooks: input delivered as the window system delivers it, a window that
+// receives it, and a look at the modal box on screen. Only test programs link
+// this library.
+#pragma once
+
+#include <string>
+
+namespace platform_testing {
+
+// Shows a small window that takes the keyboard focus and counts what reaches
+// it: key presses, mouse presses, and Ctrl+P as a shortcut of the whole
+// program. The counts start again at 0.
+void ShowInputProbe();
+
+struct ProbeCounts {
+    int keys = 0;
+    int clicks = 0;
+    int shortcuts = 0;
+};
+ProbeCounts InputProbeCounts();
+
+// Presses and releases a key (a Windows virtual-key code: 'A'-'Z', '0'-'9',
+// 0x0D Return, 0x1B Escape), with Ctrl when asked, in the active modal
+// window, else the window with the focus, else the probe; accelerators see it
+// first, as they do on a real keyboard.
+void PressKey(int virtualKey, bool ctrl = false);
+// A left click in the middle of the same window.
+void ClickMouse();
+
+// The same from the event loop after delayMs: input that arrives while the
+// program runs whatever loop it is in.
+void PressKeyLater(int delayMs, int virtualKey, bool ctrl = false);
+void ClickMouseLater(int delayMs);
+
+// The message box on screen, if any (texts in UTF-8).
+struct MessageBoxView {
+    bool shown = false;
+    std::string title;
+    std::string text;
+    std::string buttons;  // labels joined with '|', left to right
+    bool applicationModal = false;
+    bool staysOnTop = false;
+};
+MessageBoxView ActiveMessageBox();
+
+}  // namespace platform_testing

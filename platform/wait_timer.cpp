@@ -1,0 +1,165 @@
+// Timed waits. A wait runs a QEventLoop of its own, which sleeps until the
+// next event or the deadline, so it costs no processor time. Our own loops
+// (waits and pumps) are kept on a stack with the loop level they run at: a
+// loop opened inside one of them (a modal dialog) runs at a deeper level and
+// is left alone, so it delivers ticks and input as usual.
+#include "platform/wait_timer.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+#include <vector>
+
+#include "platform/event_loop_internal.h"
+
+using namespace platform;
+
+namespace {
+
+DWORD NowMs()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+int CurrentLoopLevel() { return QThread::currentThread()->loopLevel(); }
+
+struct LoopScope {
+    int level;
+    bool dropsTimerMessages;
+};
+
+std::vector<LoopScope> g_loops;
+
+// Input while one of our loops runs at the current level: the mouse is held
+// for the main frame, which has no use for it, so no window gets clicks,
+// moves or the wheel (a release still reaches the window that saw the press,
+// so that no button stays down). A wait also keeps keys from being taken as
+// accelerators, and in mode 1 ends once a key has been handled or a mouse
+// button is pressed.
+class OwnLoop : public QObject {
+public:
+    OwnLoop(int level, bool isWait, QEventLoop* endsOnInput) : m_level(level), m_isWait(isWait), m_endsOnInput(endsOnInput)
+    {
+        g_loops.push_back({level, isWait});
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    ~OwnLoop() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        g_loops.pop_back();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (CurrentLoopLevel() != m_level) return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            if (!m_isWait) return false;
+            event->accept();  // taken by the focus window as a plain key
+            return true;
+        case QEvent::KeyPress:
+            if (m_endsOnInput && IsKeyDown(*static_cast<QKeyEvent*>(event))) m_endsOnInput->quit();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (m_endsOnInput && (static_cast<QMouseEvent*>(event)->button() &
+                                  (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
+                m_endsOnInput->quit();
+            return true;
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // A key that Windows reports as WM_KEYDOWN: not Alt, Alt with a key or
+    // F10, which are system keys.
+    static bool IsKeyDown(const QKeyEvent& key)
+    {
+        return key.key() != Qt::Key_Alt && key.key() != Qt::Key_F10 && !(key.modifiers() & Qt::AltModifier);
+    }
+
+    int m_level;
+    bool m_isWait;
+    QEventLoop* m_endsOnInput;
+};
+
+}  // namespace
+
+bool platform::detail::TimerMessagesDropped()
+{
+    return !g_loops.empty() && g_loops.back().dropsTimerMessages && g_loops.back().level == CurrentLoopLevel();
+}
+
+CWaitTimer::CWaitTimer(DWORD duration, BOOL showCursor, int mode)
+    : m_nDuration(duration == 0 ? -1 : static_cast<long>(duration)),
+      m_dwStart(NowMs()),
+      m_bShowCursor(showCursor),
+      m_nMode(mode)
+{
+    if (!m_bShowCursor) return;
+    if (m_nMode == 1) {
+        m_hPrevCursor = SetCursor(LoadCursor(103));
+    } else {
+        BeginWaitCursor();
+    }
+}
+
+CWaitTimer::~CWaitTimer()
+{
+    Wait();
+    if (!m_bShowCursor) return;
+    if (m_nMode == 1) {
+        SetCursor(m_hPrevCursor);
+    } else {
+        EndWaitCursor();
+    }
+}
+
+void CWaitTimer::Wait()
+{
+    detail::EnsureApplication();
+    const auto remaining = [this] { return m_nDuration - static_cast<long>(static_cast<DWORD>(NowMs() - m_dwStart)); };
+    if (m_nDuration >= 0 && remaining() <= 0) return;
+
+    QEventLoop loop;
+    const OwnLoop own(CurrentLoopLevel() + 1, true, m_nMode == 1 ? &loop : nullptr);
+
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
+        if (remaining() <= 0) {
+            loop.quit();
+        } else {
+            deadline.start(static_cast<int>(remaining()));
+        }
+    });
+    if (m_nDuration >= 0) deadline.start(static_cast<int>(remaining()));
+
+    // The cursor of a wait for the player steps on once a second: the first
+    // step shows 103 again, so 103 stays two seconds at first.
+    QTimer cursorStep;
+    int step = 0;
+    QObject::connect(&cursorStep, &QTimer::timeout, [&step] { SetCursor(LoadCursor(103 + step++ % 3)); });
+    if (m_nMode == 1 && m_bShowCursor) cursorStep.start(1000);
+
+    loop.exec();
+}
+
+void PumpPendingMessages()
+{
+    detail::EnsureApplication();
+    const OwnLoop own(CurrentLoopLevel(), false, nullptr);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}

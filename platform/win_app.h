@@ -1,0 +1,48 @@
+// CWinApp: the program's application object. The program derives its own
+// class, makes one object of it and hands control to AfxWinMain, which starts
+// the window system, calls InitInstance, runs the message loop (Run) while it
+// returned 1, and ends with ExitInstance.
+#pragma once
+
+#include "platform/cmd_target.h"
+#include "platform/win_types.h"
+
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    // The start hook: 1 runs the program, 0 ends it at once. The framework's
+    // own returns 1.
+    virtual platform::BOOL InitInstance();
+    // The message loop: runs until the end of the loop is posted
+    // (PostQuitMessage, or the main window destroyed), then returns
+    // ExitInstance's result.
+    virtual int Run();
+    // The end hook; its result is the program's exit code. The framework's
+    // own returns the code given to PostQuitMessage.
+    virtual int ExitInstance();
+
+    // The main window: it is asked when the session ends, and destroying it
+    // ends the message loop.
+    CWnd* m_pMainWnd = nullptr;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+
+// Runs the application object: starts the window system with the program's
+// arguments and installs its message boxes, then InitInstance, Run (when
+// InitInstance returned 1) and ExitInstance. Returns the exit code.
+int AfxWinMain(int argc, char** argv);
+
+namespace platform {
+
+// The session ends (the user logs off): the main window is sent
+// WM_QUERYENDSESSION. Returns its answer (1 when there is no main window);
+// with 0 the program asks the session to go on.
+BOOL QueryEndSession();
+
+}  // namespace platform

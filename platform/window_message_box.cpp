@@ -1,0 +1,90 @@
+#include "platform/window_message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/event_loop_internal.h"
+
+namespace platform {
+
+namespace {
+
+QString FromCp950(const char* text) { return QString::fromStdU16String(Cp950ToUtf16(text ? text : "")); }
+
+QMessageBox::Icon IconOf(unsigned type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct Button {
+    int answer;
+    const char16_t* text;  // as the Chinese edition of the system labels it
+};
+
+const Button kOk = {IDOK, u"確定"};
+const Button kCancel = {IDCANCEL, u"取消"};
+const Button kYes = {IDYES, u"是(&Y)"};
+const Button kNo = {IDNO, u"否(&N)"};
+
+std::vector<Button> ButtonsOf(unsigned type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {kOk, kCancel};
+    case MB_YESNOCANCEL: return {kYes, kNo, kCancel};
+    case MB_YESNO: return {kYes, kNo};
+    default: return {kOk};
+    }
+}
+
+class WindowMessageBox : public MessageBoxBackend {
+public:
+    int Show(const char* text, const char* caption, unsigned type) override
+    {
+        detail::EnsureApplication();
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(FromCp950(caption ? caption : DefaultMessageBoxCaption()));
+        box.setText(FromCp950(text));
+        box.setIcon(IconOf(type));
+        // Qt has no system-modal box: the box blocks the whole program and
+        // stays above its windows.
+        box.setWindowModality(Qt::ApplicationModal);
+        if (type & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        const std::vector<Button> buttons = ButtonsOf(type);
+        std::vector<QPushButton*> shown;
+        // One role for all keeps the buttons in the system's order, left to
+        // right, whatever order the desktop gives the roles.
+        for (const Button& button : buttons) {
+            shown.push_back(box.addButton(QString::fromStdU16String(button.text), QMessageBox::ActionRole));
+        }
+        box.setDefaultButton(shown.front());
+        // Escape and the close box answer Cancel, or OK when it is the only
+        // button; a yes-or-no box has to be answered.
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i].answer == IDCANCEL || buttons.size() == 1) box.setEscapeButton(shown[i]);
+        }
+        box.exec();
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (box.clickedButton() == shown[i]) return buttons[i].answer;
+        }
+        return buttons.back().answer;  // the box went without an answer: its most cautious one
+    }
+};
+
+}  // namespace
+
+MessageBoxBackend& WindowMessageBoxes()
+{
+    static WindowMessageBox backend;
+    return backend;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// Messages between the program's windows. A posted message waits in the
+// queue and is delivered from the event loop, in the order of posting; a sent
+// message is handled before the call returns. A window is named by its handle,
+// which stays invalid once the window is destroyed: messages for it are then
+// refused or dropped.
+#pragma once
+
+#include "platform/win_types.h"
+
+namespace platform {
+
+enum : UINT {
+    WM_CLOSE = 0x0010,
+    WM_QUERYENDSESSION = 0x0011,
+    WM_COMMAND = 0x0111,
+    WM_TIMER = 0x0113,
+    WM_USER = 0x0400,
+};
+
+struct HWND__;
+using HWND = HWND__*;
+
+BOOL IsWindow(HWND window);
+
+// Queues the message; 0 when the window doesn't exist.
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Hands the message to the window's procedure now and returns its answer;
+// 0 when the window doesn't exist.
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Queues the end of the message loop: every running loop, the application's
+// and the modal ones within it, returns once it is taken from the queue.
+void PostQuitMessage(int exitCode);
+
+}  // namespace platform

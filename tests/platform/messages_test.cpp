@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "platform/win_app.h"
+#include "tests/platform/recording_window.h"
+
+using namespace platform;
+using platform_tests::LoggedMessage;
+using platform_tests::RecordingWindow;
+
+namespace {
+
+TEST(Messages, PostedMessagesArriveInOrderAfterThoseAlreadyQueued)
+{
+    RecordingWindow window;
+    window.react = [&window](UINT message, WPARAM wParam, LPARAM) {
+        // Posted while handling: goes behind everything queued before.
+        if (message == WM_USER + 1 && wParam == 10) window.PostMessage(WM_USER + 9, 99, 0);
+        if (message == WM_USER + 9) window.EndModalLoop(0);
+        return true;
+    };
+    EXPECT_TRUE(window.PostMessage(WM_USER + 1, 10, -1));
+    EXPECT_TRUE(window.PostMessage(WM_COMMAND, 57600, 0));
+    EXPECT_TRUE(PostMessage(window.GetSafeHwnd(), WM_USER + 3, 0, 7));
+    EXPECT_TRUE(window.log.empty());  // nothing before the loop runs
+    window.RunModalLoop();
+    const std::vector<LoggedMessage> expected = {
+        {WM_USER + 1, 10, -1}, {WM_COMMAND, 57600, 0}, {WM_USER + 3, 0, 7}, {WM_USER + 9, 99, 0}};
+    EXPECT_EQ(window.log, expected);
+}
+
+TEST(Messages, SentMessageIsHandledBeforeTheCallReturns)
+{
+    class Answering : public RecordingWindow {
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            return message == WM_USER + 2 ? static_cast<LRESULT>(wParam) * 2 + lParam : 0;
+        }
+    } answering;
+    EXPECT_EQ(answering.SendMessage(WM_USER + 2, 20, 1), 41);
+    EXPECT_EQ(SendMessage(answering.GetSafeHwnd(), WM_USER + 2, 5, 0), 10);
+}
+
+class CommandWindow : public RecordingWindow {
+public:
+    std::vector<UINT> commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override
+    {
+        commands.push_back(static_cast<UINT>(wParam & 0xFFFF));
+        return 1;
+    }
+};
+
+TEST(Messages, CommandsReachOnCommandWithTheirId)
+{
+    CommandWindow window;
+    window.SendMessage(WM_COMMAND, 57665);
+    window.PostMessage(WM_COMMAND, 32790);
+    platform_tests::RunMessagesFor(20);
+    EXPECT_EQ(window.commands, (std::vector<UINT>{57665, 32790}));
+}
+
+TEST(Messages, CloseDestroysTheWindowAndDropsWhatWasQueuedForIt)
+{
+    RecordingWindow window;
+    RecordingWindow other;
+    const HWND handle = window.GetSafeHwnd();
+    window.PostMessage(WM_CLOSE);
+    window.PostMessage(WM_USER + 5);
+    other.PostMessage(WM_USER + 6);
+    platform_tests::RunMessagesFor(20);
+
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(window.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(window.log, (std::vector<LoggedMessage>{{WM_CLOSE, 0, 0}}));
+    EXPECT_EQ(other.log, (std::vector<LoggedMessage>{{WM_USER + 6, 0, 0}}));
+    EXPECT_FALSE(PostMessage(handle, WM_USER + 7, 0, 0));
+    EXPECT_EQ(SendMessage(handle, WM_USER + 7, 0, 0), 0);
+    EXPECT_FALSE(window.DestroyWindow());
+}
+
+TEST(Messages, HandlesAreNeverGivenOutTwice)
+{
+    HWND first;
+    {
+        RecordingWindow window;
+        first = window.GetSafeHwnd();
+    }
+    RecordingWindow later;
+    EXPECT_NE(later.GetSafeHwnd(), first);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_FALSE(later.CreateMessageTarget());
+}
+
+class TestApp : public CWinApp {
+public:
+    std::function<BOOL()> init;
+    int exits = 0;
+
+    BOOL InitInstance() override { return init(); }
+    int ExitInstance() override
+    {
+        ++exits;
+        return CWinApp::ExitInstance();
+    }
+};
+
+TEST(Application, RunsUntilTheMainWindowIsDestroyedAndExitsOnce)
+{
+    TestApp app;
+    RecordingWindow frame;
+    app.init = [&] {
+        app.m_pMainWnd = &frame;
+        frame.PostMessage(WM_USER + 1);
+        frame.PostMessage(WM_CLOSE);
+        return 1;
+    };
+    static char name[] = "vg95";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(AfxWinMain(1, argv), 0);
+    EXPECT_EQ(app.exits, 1);
+    EXPECT_EQ(frame.log, (std::vector<LoggedMessage>{{WM_USER + 1, 0, 0}, {WM_CLOSE, 0, 0}}));
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+}
+
+TEST(Application, RunReturnsTheCodeOfTheQuitMessage)
+{
+    TestApp app;
+    RecordingWindow window;
+    window.react = [](UINT message, WPARAM, LPARAM) {
+        if (message == WM_USER) PostQuitMessage(3);
+        return false;
+    };
+    window.PostMessage(WM_USER);
+    EXPECT_EQ(app.Run(), 3);
+}
+
+TEST(Application, StartRefusedSkipsTheLoopButStillExits)
+{
+    TestApp app;
+    RecordingWindow window;
+    app.init = [&] {
+        window.PostMessage(WM_USER);
+        return 0;
+    };
+    static char name[] = "vg95";
+    char* argv[] = {name, nullptr};
+    AfxWinMain(1, argv);
+    EXPECT_EQ(app.exits, 1);
+    EXPECT_TRUE(window.log.empty());
+}
+
+TEST(Application, SessionEndAsksTheMainWindow)
+{
+    class Frame : public RecordingWindow {
+    public:
+        BOOL answer = 1;
+
+    protected:
+        BOOL OnQueryEndSession() override { return answer; }
+    } frame;
+    TestApp app;
+    EXPECT_TRUE(QueryEndSession());  // no main window: nothing to ask
+    app.m_pMainWnd = &frame;
+    EXPECT_TRUE(QueryEndSession());
+    frame.answer = 0;
+    EXPECT_FALSE(QueryEndSession());
+    EXPECT_EQ(frame.log.back().message, WM_QUERYENDSESSION);
+    app.m_pMainWnd = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/message_box.h"
+#include "platform/testing/input_probe.h"
+#include "platform/timers.h"
+#include "platform/window_message_box.h"
+#include "tests/platform/recording_window.h"
+
+using namespace platform;
+using platform_tests::RecordingWindow;
+using platform_tests::RunMessagesFor;
+
+namespace {
+
+TEST(Timers, TicksArriveAsTimerMessagesUntilKilled)
+{
+    RecordingWindow window;
+    ASSERT_NE(window.SetTimer(7, 10), 0u);
+    RunMessagesFor(80);
+    EXPECT_GE(window.ticks, 3);
+    for (const auto& message : window.log) EXPECT_EQ(message.wParam, 7u);
+
+    EXPECT_TRUE(window.KillTimer(7));
+    EXPECT_FALSE(window.KillTimer(7));
+    const int ticks = window.ticks;
+    RunMessagesFor(50);
+    EXPECT_EQ(window.ticks, ticks);
+}
+
+TEST(Timers, DestroyingTheWindowStopsItsTimersAndNoTimerForAWindowThatIsGone)
+{
+    RecordingWindow window;
+    window.SetTimer(1, 10);
+    const HWND handle = window.GetSafeHwnd();
+    window.DestroyWindow();
+    RunMessagesFor(40);
+    EXPECT_EQ(window.ticks, 0);
+    EXPECT_EQ(SetTimer(handle, 1, 10), 0u);
+    EXPECT_FALSE(KillTimer(handle, 1));
+}
+
+// Ends the nested loop should its ticks not come, so that the test fails
+// instead of hanging.
+struct Guard : RecordingWindow {
+    explicit Guard(std::function<void()> rescue)
+    {
+        react = [rescue](UINT message, WPARAM, LPARAM) {
+            if (message == WM_TIMER) rescue();
+            return false;
+        };
+        SetTimer(1, 1000);
+    }
+};
+
+TEST(Timers, TicksGoOnInAModalLoopOpenedByTheTickHandler)
+{
+    RecordingWindow window;
+    const Guard guard([&window] { window.EndModalLoop(-1); });
+    int nested = 0;
+    bool inLoop = false;
+    window.react = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_TIMER) return false;
+        if (inLoop) {
+            if (++nested == 4) window.EndModalLoop(5);
+            return true;
+        }
+        inLoop = true;
+        EXPECT_EQ(window.RunModalLoop(), 5);
+        inLoop = false;
+        window.KillTimer(1);
+        window.EndModalLoop(0);  // the outer loop of the test
+        return true;
+    };
+    window.SetTimer(1, 10);
+    window.RunModalLoop();
+    EXPECT_EQ(nested, 4);
+}
+
+TEST(Timers, TicksGoOnWhileAMessageBoxOpenedByTheTickHandlerIsShown)
+{
+    MessageBoxBackend* recorder = SetMessageBoxBackend(&WindowMessageBoxes());
+    RecordingWindow window;
+    const Guard guard([] { platform_testing::PressKey(0x1B); });
+    int ticksUnderBox = 0;
+    int answer = 0;
+    bool boxShown = false;
+    window.react = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_TIMER) return false;
+        if (boxShown) {
+            if (++ticksUnderBox == 3) platform_testing::PressKey(0x0D);
+            return true;
+        }
+        boxShown = true;
+        answer = MessageBox("busy", nullptr, MB_OKCANCEL);
+        window.KillTimer(1);
+        window.EndModalLoop(0);
+        return true;
+    };
+    window.SetTimer(1, 10);
+    window.RunModalLoop();
+    SetMessageBoxBackend(recorder);
+    EXPECT_EQ(ticksUnderBox, 3);
+    EXPECT_EQ(answer, IDOK);
+}
+
+}  // namespace

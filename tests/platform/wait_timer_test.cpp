@@ -1,0 +1,178 @@
+#include "platform/wait_timer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/cursor.h"
+#include "platform/testing/input_probe.h"
+#include "tests/platform/recording_window.h"
+
+using namespace platform;
+using platform_tests::RecordingWindow;
+using platform_tests::RunMessagesFor;
+
+namespace {
+
+long MsSince(std::chrono::steady_clock::time_point start)
+{
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
+// Waits as the program does: the wait happens when the object goes out of scope.
+long TimedWait(DWORD duration, BOOL showCursor, int mode)
+{
+    const auto start = std::chrono::steady_clock::now();
+    { CWaitTimer wait(duration, showCursor, mode); }
+    return MsSince(start);
+}
+
+TEST(WaitTimer, DropsTicksAndTheTimerResumesAfterIt)
+{
+    RecordingWindow heartbeat;
+    heartbeat.SetTimer(1, 10);
+    RunMessagesFor(30);
+    const int before = heartbeat.ticks;
+    EXPECT_GE(before, 1);
+
+    RecordingWindow other;
+    other.PostMessage(WM_USER + 1);
+    EXPECT_GE(TimedWait(60, 0, 0), 60);
+    EXPECT_EQ(heartbeat.ticks, before);  // lost, not queued
+    EXPECT_EQ(other.log.size(), 1u);     // other messages are handled
+
+    RunMessagesFor(40);
+    EXPECT_GE(heartbeat.ticks, before + 1);
+    EXPECT_LE(heartbeat.ticks, before + 6);
+}
+
+TEST(WaitTimer, NoLimitModeOneEndsOnAKeyThatReachesItsWindow)
+{
+    platform_testing::ShowInputProbe();
+    platform_testing::PressKeyLater(30, 'A');
+    const long waited = TimedWait(0, 0, 1);
+    EXPECT_GE(waited, 25);
+    EXPECT_LT(waited, 1000);
+    EXPECT_EQ(platform_testing::InputProbeCounts().keys, 1);
+}
+
+TEST(WaitTimer, NoLimitModeOneEndsOnAClickThatNoWindowGets)
+{
+    platform_testing::ShowInputProbe();
+    platform_testing::ClickMouseLater(30);
+    const long waited = TimedWait(0, 0, 1);
+    EXPECT_GE(waited, 25);
+    EXPECT_LT(waited, 1000);
+    EXPECT_EQ(platform_testing::InputProbeCounts().clicks, 0);  // the main frame holds the mouse
+
+    platform_testing::ClickMouse();  // after the wait, clicks reach windows again
+    EXPECT_EQ(platform_testing::InputProbeCounts().clicks, 1);
+}
+
+TEST(WaitTimer, KeysAndClicksDontShortenATimeOnlyWait)
+{
+    platform_testing::ShowInputProbe();
+    platform_testing::PressKeyLater(10, 'B');
+    platform_testing::ClickMouseLater(20);
+    EXPECT_GE(TimedWait(60, 0, 0), 60);
+    EXPECT_EQ(platform_testing::InputProbeCounts().keys, 1);  // handled all the same
+    EXPECT_EQ(platform_testing::InputProbeCounts().clicks, 0);
+}
+
+TEST(WaitTimer, ShortcutsDontFireDuringAWait)
+{
+    platform_testing::ShowInputProbe();
+    platform_testing::PressKeyLater(10, 'P', true);
+    TimedWait(40, 0, 0);
+    EXPECT_EQ(platform_testing::InputProbeCounts().shortcuts, 0);
+    EXPECT_EQ(platform_testing::InputProbeCounts().keys, 2);  // Ctrl, then P as a plain key
+
+    platform_testing::PressKey('P', true);
+    EXPECT_EQ(platform_testing::InputProbeCounts().shortcuts, 1);
+}
+
+TEST(WaitTimer, WaitsNestAndAKeyEndsOnlyTheInnermost)
+{
+    platform_testing::ShowInputProbe();
+    std::string order;
+    RecordingWindow window;
+    window.react = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_USER) return false;
+        platform_testing::PressKeyLater(20, 'A');
+        platform_testing::PressKeyLater(60, 'B');
+        TimedWait(0, 0, 1);
+        order += "inner ";
+        return true;
+    };
+    window.PostMessage(WM_USER);
+    const long waited = TimedWait(0, 0, 1);
+    order += "outer";
+    EXPECT_EQ(order, "inner outer");
+    EXPECT_GE(waited, 55);
+    EXPECT_EQ(platform_testing::InputProbeCounts().keys, 2);
+}
+
+TEST(WaitTimer, AnOuterWaitPastItsTimeEndsWhenTheInnerOneDoes)
+{
+    RecordingWindow window;
+    window.react = [](UINT message, WPARAM, LPARAM) {
+        if (message == WM_USER) TimedWait(60, 0, 0);
+        return false;
+    };
+    window.PostMessage(WM_USER);
+    const long waited = TimedWait(20, 0, 0);
+    EXPECT_GE(waited, 60);
+    EXPECT_LT(waited, 500);
+}
+
+TEST(WaitTimer, AWaitWhoseTimeHasPassedHandlesNothing)
+{
+    RecordingWindow window;
+    CWaitTimer* wait = new CWaitTimer(10, 0, 0);
+    window.PostMessage(WM_USER);
+    RunMessagesFor(20);
+    window.log.clear();
+    window.PostMessage(WM_USER + 1);
+    delete wait;  // the time ran out while the loop above ran
+    EXPECT_TRUE(window.log.empty());
+    RunMessagesFor(10);
+    EXPECT_EQ(window.log.size(), 1u);
+}
+
+TEST(WaitTimer, CursorDuringAndAfterTheWait)
+{
+    const HCURSOR before = LoadCursor(105);
+    SetCursor(before);
+    HCURSOR during[2] = {};
+    RecordingWindow window;
+    int index = 0;
+    window.react = [&](UINT message, WPARAM, LPARAM) {
+        during[index] = GetCursor();
+        return false;
+    };
+    window.PostMessage(WM_USER);
+    TimedWait(20, 1, 1);
+    EXPECT_EQ(GetCursor(), before);
+    index = 1;
+    window.PostMessage(WM_USER);
+    TimedWait(20, 1, 0);
+    EXPECT_EQ(GetCursor(), before);
+    EXPECT_EQ(during[0], LoadCursor(103));
+    EXPECT_EQ(during[1], LoadStandardCursor(IDC_WAIT));
+    SetCursor(nullptr);
+}
+
+TEST(PumpPendingMessages, HandlesWhatIsWaitingAndReturns)
+{
+    RecordingWindow window;
+    window.PostMessage(WM_USER + 1);
+    window.PostMessage(WM_USER + 2);
+    PumpPendingMessages();
+    ASSERT_EQ(window.log.size(), 2u);
+    EXPECT_EQ(window.log[0].message, WM_USER + 1u);
+    EXPECT_EQ(window.log[1].message, WM_USER + 2u);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "platform/window_message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/testing/input_probe.h"
+#include "tests/platform/recording_window.h"
+
+using namespace platform;
+using platform_testing::MessageBoxView;
+
+namespace {
+
+// Shows a box through the window backend; while it is on screen, look runs
+// (from a posted message, so inside the box's own loop) and answers it.
+int ShowBox(const char* text, const char* caption, unsigned type, const std::function<void()>& look)
+{
+    MessageBoxBackend* recorder = SetMessageBoxBackend(&WindowMessageBoxes());
+    platform_tests::RecordingWindow window;
+    window.react = [&look](UINT message, WPARAM, LPARAM) {
+        if (message == WM_USER) look();
+        return true;
+    };
+    window.PostMessage(WM_USER);
+    const int answer = MessageBox(text, caption, type);
+    SetMessageBoxBackend(recorder);
+    return answer;
+}
+
+TEST(WindowMessageBox, ShowsTextCaptionAndButtonsInTheSystemsLanguage)
+{
+    MessageBoxView view;
+    const int answer = ShowBox("秒表不足\n請關閉其他的程式", nullptr, MB_OK | MB_ICONHAND | MB_SYSTEMMODAL, [&] {
+        view = platform_testing::ActiveMessageBox();
+        platform_testing::PressKey(0x0D);
+    });
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_TRUE(view.shown);
+    EXPECT_EQ(view.text, u8"秒表不足\n請關閉其他的程式");
+    EXPECT_EQ(view.title, DefaultMessageBoxCaption());
+    EXPECT_EQ(view.buttons, u8"確定");
+    EXPECT_TRUE(view.applicationModal);
+    EXPECT_TRUE(view.staysOnTop);
+}
+
+TEST(WindowMessageBox, AnswersByButtonAndKey)
+{
+    struct Case {
+        unsigned type;
+        int key;
+        const char* buttons;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OKCANCEL, 0x0D, u8"確定|取消", IDOK},
+        {MB_OKCANCEL, 0x1B, u8"確定|取消", IDCANCEL},
+        {MB_YESNO, 0x0D, u8"是(&Y)|否(&N)", IDYES},
+        {MB_YESNO, 'N', u8"是(&Y)|否(&N)", IDNO},
+        {MB_YESNOCANCEL, 0x1B, u8"是(&Y)|否(&N)|取消", IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        MessageBoxView view;
+        const int answer = ShowBox("?", "警告", c.type | MB_ICONQUESTION, [&] {
+            view = platform_testing::ActiveMessageBox();
+            platform_testing::PressKey(c.key);
+        });
+        EXPECT_EQ(answer, c.answer) << c.type << " " << c.key;
+        EXPECT_EQ(view.buttons, c.buttons);
+        EXPECT_EQ(view.title, u8"警告");
+        EXPECT_FALSE(view.staysOnTop);
+    }
+}
+
+TEST(WindowMessageBox, AYesOrNoBoxCantBeEscaped)
+{
+    bool stillShown = false;
+    const int answer = ShowBox("?", nullptr, MB_YESNO, [&] {
+        platform_testing::PressKey(0x1B);
+        stillShown = platform_testing::ActiveMessageBox().shown;
+        platform_testing::PressKey('N');
+    });
+    EXPECT_TRUE(stillShown);
+    EXPECT_EQ(answer, IDNO);
+}
+
+}  // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "resources/vg95_strings.h"
+#include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
 
 namespace {
 
 class ResetMessageBoxes : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { testing_support::MessageBoxes().Reset(); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        testing_support::MessageBoxes().Reset();
+        testing_support::CallLog().clear();
+    }
 };
 
 }  // namespace

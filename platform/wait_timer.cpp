@@ -11,20 +11,14 @@
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
-#include <chrono>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/event_loop_internal.h"
 
 using namespace platform;
 
 namespace {
-
-DWORD NowMs()
-{
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
 
 int CurrentLoopLevel() { return QThread::currentThread()->loopLevel(); }
 
@@ -103,7 +97,7 @@ bool platform::detail::TimerMessagesDropped()
 
 CWaitTimer::CWaitTimer(DWORD duration, BOOL showCursor, int mode)
     : m_nDuration(duration == 0 ? -1 : static_cast<long>(duration)),
-      m_dwStart(NowMs()),
+      m_dwStart(timeGetTime()),
       m_bShowCursor(showCursor),
       m_nMode(mode)
 {
@@ -129,7 +123,7 @@ CWaitTimer::~CWaitTimer()
 void CWaitTimer::Wait()
 {
     detail::EnsureApplication();
-    const auto remaining = [this] { return m_nDuration - static_cast<long>(static_cast<DWORD>(NowMs() - m_dwStart)); };
+    const auto remaining = [this] { return m_nDuration - static_cast<long>(static_cast<DWORD>(timeGetTime() - m_dwStart)); };
     if (m_nDuration >= 0 && remaining() <= 0) return;
 
     QEventLoop loop;

@@ -1,0 +1,172 @@
+#include "base/hf_encoder.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "base/hf_format.h"
+
+namespace {
+
+constexpr size_t kBlockSize = 0x10000;
+
+using CodeLengths = std::array<uint8_t, 256>;
+
+void AppendU32(std::vector<uint8_t>& out, uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+// Appends bits most significant first; each section starts on a fresh byte.
+class BitWriter {
+public:
+    explicit BitWriter(std::vector<uint8_t>& out) : m_out(out) {}
+
+    void Write(uint32_t code, int length)
+    {
+        for (int i = length - 1; i >= 0; --i) {
+            if (m_position < 0) {
+                m_out.push_back(0);
+                m_position = 7;
+            }
+            if ((code >> i) & 1) m_out.back() |= static_cast<uint8_t>(1 << m_position);
+            --m_position;
+        }
+    }
+
+private:
+    std::vector<uint8_t>& m_out;
+    int m_position = -1;
+};
+
+// Huffman code lengths of the byte values by their counts. Ties go to the
+// older node, so equal data give equal codes. A code d bits long needs a
+// block of at least Fibonacci(d + 2) bytes, so codes of a 64 KB block are at
+// most 23 bits.
+CodeLengths HuffmanLengths(const std::array<uint32_t, 256>& counts)
+{
+    struct Node {
+        uint64_t weight;
+        int parent;
+    };
+    std::vector<Node> nodes;
+    std::vector<int> leafOf(256, -1);
+    for (int k = 0; k < 256; ++k) {
+        if (counts[k] == 0) continue;
+        leafOf[k] = static_cast<int>(nodes.size());
+        nodes.push_back({counts[k], -1});
+    }
+    CodeLengths lengths{};
+    if (nodes.size() == 1) {
+        for (int k = 0; k < 256; ++k)
+            if (leafOf[k] >= 0) lengths[k] = 1;
+        return lengths;
+    }
+    // Orphans waiting to be joined, by weight and then by age.
+    std::vector<int> open;
+    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) open.push_back(i);
+    const auto lighter = [&nodes](int a, int b) {
+        return nodes[a].weight != nodes[b].weight ? nodes[a].weight > nodes[b].weight : a > b;
+    };
+    std::make_heap(open.begin(), open.end(), lighter);
+    while (open.size() > 1) {
+        std::pop_heap(open.begin(), open.end(), lighter);
+        const int a = open.back();
+        open.pop_back();
+        std::pop_heap(open.begin(), open.end(), lighter);
+        const int b = open.back();
+        open.pop_back();
+        const int parent = static_cast<int>(nodes.size());
+        nodes.push_back({nodes[a].weight + nodes[b].weight, -1});
+        nodes[a].parent = parent;
+        nodes[b].parent = parent;
+        open.push_back(parent);
+        std::push_heap(open.begin(), open.end(), lighter);
+    }
+    for (int k = 0; k < 256; ++k) {
+        if (leafOf[k] < 0) continue;
+        int depth = 0;
+        for (int n = leafOf[k]; nodes[n].parent >= 0; n = nodes[n].parent) ++depth;
+        lengths[k] = static_cast<uint8_t>(depth);
+    }
+    return lengths;
+}
+
+// Canonical codes for the lengths: shorter codes first, equal lengths in
+// value order.
+std::array<uint32_t, 256> CanonicalCodes(const CodeLengths& lengths)
+{
+    std::array<int, 256> order;
+    for (int k = 0; k < 256; ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&lengths](int a, int b) { return lengths[a] < lengths[b]; });
+    std::array<uint32_t, 256> codes{};
+    uint32_t code = 0;
+    int previous = 0;
+    for (int k : order) {
+        if (lengths[k] == 0) continue;
+        if (previous != 0) ++code;
+        code <<= lengths[k] - previous;
+        previous = lengths[k];
+        codes[k] = code;
+    }
+    return codes;
+}
+
+void AppendStoredBlock(std::vector<uint8_t>& out, const uint8_t* data, size_t count)
+{
+    AppendU32(out, 0);
+    AppendU32(out, static_cast<uint32_t>(count));
+    out.insert(out.end(), data, data + count);
+}
+
+// Appends the block coded, or stored when coding doesn't make it smaller.
+void AppendBlock(std::vector<uint8_t>& out, const uint8_t* data, size_t count)
+{
+    std::array<uint32_t, 256> counts{};
+    for (size_t i = 0; i < count; ++i) ++counts[data[i]];
+    const CodeLengths lengths = HuffmanLengths(counts);
+    uint64_t codeBitCount = 0;
+    uint64_t dataBitCount = 0;
+    for (int k = 0; k < 256; ++k) {
+        codeBitCount += lengths[k];
+        dataBitCount += static_cast<uint64_t>(lengths[k]) * counts[k];
+    }
+    const uint64_t codedSize = kHfCodeLengthCount + (codeBitCount + 7) / 8 + (dataBitCount + 7) / 8;
+    if (codedSize >= count) {
+        AppendStoredBlock(out, data, count);
+        return;
+    }
+    const std::array<uint32_t, 256> codes = CanonicalCodes(lengths);
+    AppendU32(out, static_cast<uint32_t>(dataBitCount));
+    AppendU32(out, static_cast<uint32_t>(count));
+    out.insert(out.end(), lengths.begin(), lengths.end());
+    BitWriter codeBits(out);
+    for (int k = 0; k < 256; ++k)
+        if (lengths[k] > 0) codeBits.Write(codes[k], lengths[k]);
+    BitWriter dataBits(out);
+    for (size_t i = 0; i < count; ++i) dataBits.Write(codes[data[i]], lengths[data[i]]);
+}
+
+}  // namespace
+
+std::vector<uint8_t> PackHf(const void* data, size_t size)
+{
+    constexpr size_t kMaxSize = std::numeric_limits<uint32_t>::max();
+    const size_t blockCount = std::max<size_t>(1, (size + kBlockSize - 1) / kBlockSize);
+    // Stored blocks are the worst case: their size must fit the header.
+    if (size > kMaxSize - sizeof(HfFileHeader) - blockCount * sizeof(HfBlock)) return {};
+
+    std::vector<uint8_t> out(sizeof(HfFileHeader), 0);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (size == 0) AppendStoredBlock(out, bytes, 0);  // at least one block is always read
+    for (size_t offset = 0; offset < size; offset += kBlockSize)
+        AppendBlock(out, bytes + offset, std::min(kBlockSize, size - offset));
+
+    std::vector<uint8_t> header;
+    AppendU32(header, static_cast<uint32_t>(out.size()));
+    AppendU32(header, static_cast<uint32_t>(size));
+    header.push_back('H');
+    header.push_back('F');
+    std::copy(header.begin(), header.end(), out.begin());
+    return out;
+}

@@ -61,7 +61,7 @@ bool CheckPackedDib(void* dib, size_t size)
     BITMAPINFOHEADER h;
     std::memcpy(&h, dib, sizeof h);
     if (h.biSize != sizeof(BITMAPINFOHEADER) || !NormaliseHeader(h)) return false;
-    if (sizeof h + static_cast<size_t>(DibColorCount(h)) * 4 + DibImageBytes(h) > size) return false;
+    if (sizeof h + static_cast<size_t>(DibColorCount(h)) * 4 + h.biSizeImage > size) return false;
     std::memcpy(dib, &h, sizeof h);
     return true;
 }

@@ -19,13 +19,6 @@ RECT Intersect(const RECT& a, const RECT& b)
 
 bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
-RECT Normalised(RECT r)
-{
-    if (r.left > r.right) std::swap(r.left, r.right);
-    if (r.top > r.bottom) std::swap(r.top, r.bottom);
-    return r;
-}
-
 }  // namespace
 
 const CPalette* CDC::SelectPalette(const CPalette* palette, bool forceBackground)
@@ -158,7 +151,7 @@ void CDC::PutPixel(int x, int y, uint32_t value)
 void CDC::FillDeviceRect(RECT rect, uint32_t value)
 {
     if (!m_target->IsCreated()) return;
-    rect = Intersect(Normalised(rect), RECT{0, 0, m_target->Width(), m_target->Height()});
+    rect = Intersect(rect, RECT{0, 0, m_target->Width(), m_target->Height()});
     if (IsEmpty(rect)) return;
     for (int y = rect.top; y < rect.bottom; ++y) {
         if (m_target->BitCount() == 8) {

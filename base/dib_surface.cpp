@@ -6,6 +6,7 @@
 #include "base/dib.h"
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
+#include "base/pixel_rows.h"
 #include "base/wait_timer.h"
 
 namespace {
@@ -33,15 +34,6 @@ void CopyOpaque(const CDibSurface& from, CDibSurface& to, Span s)
 {
     if (!Cut(s, from.Width(), from.Height(), to.Width(), to.Height())) return;
     for (int y = 0; y < s.h; ++y) std::memcpy(to.Row(s.dy + y) + s.dx, from.Row(s.sy + y) + s.sx, static_cast<size_t>(s.w));
-}
-
-// Copies the non-zero source bytes of a row.
-inline void CopyRowTransparent(uint8_t* out, const uint8_t* in, int width)
-{
-    for (int x = 0; x < width; ++x) {
-        const uint8_t c = in[x];
-        out[x] = c ? c : out[x];
-    }
 }
 
 void CopyTransparent(const CDibSurface& from, CDibSurface& to, Span s)

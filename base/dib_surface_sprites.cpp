@@ -8,6 +8,7 @@
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "base/pixel_rows.h"
 
 namespace {
 
@@ -96,8 +97,7 @@ void CDibSurface::DrawRunLength(int frame, int x, int y, bool checkered)
         } else if (opaque) {
             std::copy(pixels + from, pixels + to, out + from);
         } else {
-            for (int j = from; j < to; ++j)
-                if (pixels[j] != 0) out[j] = pixels[j];
+            CopyRowTransparent(out + from, pixels + from, to - from);
         }
     }
 }
@@ -131,6 +131,8 @@ void CDibSurface::DrawDib(int x, int y, const void* dib, int key)
         uint8_t* out = Row(y + row) + x;
         if (key == -1) {
             std::copy(in + left, in + right, out + left);
+        } else if (key == 0) {
+            CopyRowTransparent(out + left, in + left, right - left);
         } else {
             for (int col = left; col < right; ++col)
                 if (in[col] != keyByte) out[col] = in[col];
@@ -277,8 +279,7 @@ void CDibSurface::DrawSheetFrameEffect(int frame, int x, int y, const void* shee
             }
             break;
         default:
-            for (int j = 0; j < w; ++j)
-                if (in[j]) out[j] = in[j];
+            CopyRowTransparent(out, in, w);
         }
     }
 }

@@ -19,3 +19,10 @@ void ShowErrorBox(unsigned textId)
 void ShowWriteError() { ShowErrorBox(32771); }
 
 void ShowReadError() { ShowErrorBox(32773); }
+
+void ShowPictureReadError(const char* fileName)
+{
+    CString text;
+    text.Format("檔案讀取失敗 = %s", fileName ? fileName : "");
+    platform::MessageBox(text, nullptr, platform::MB_OK | platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+}

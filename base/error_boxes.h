@@ -1,4 +1,5 @@
-// The standard boxes that report a failed read or write of saved data.
+// The standard boxes that report a failed read or write of saved data, and
+// a picture file that can't be opened.
 #pragma once
 
 // "無法正常寫入..." in a system-modal error box captioned "警告".
@@ -6,3 +7,7 @@ void ShowWriteError();
 
 // "無法正常讀入..." in a system-modal error box captioned "警告".
 void ShowReadError();
+
+// "檔案讀取失敗 = %s" with the file name, in a system-modal error box with the
+// default caption.
+void ShowPictureReadError(const char* fileName);

@@ -16,6 +16,11 @@ struct RECT {
     int bottom;
 };
 
+struct SIZE {
+    int cx;
+    int cy;
+};
+
 inline bool operator==(const RECT& a, const RECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

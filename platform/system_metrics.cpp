@@ -10,4 +10,12 @@ int GetSystemMetrics(SystemMetric metric)
     return 0;
 }
 
+unsigned GetSysColor(SystemColour colour)
+{
+    switch (colour) {
+    case COLOR_WINDOW: return 0xFFFFFF;  // white
+    }
+    return 0;
+}
+
 }  // namespace platform

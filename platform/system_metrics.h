@@ -10,4 +10,11 @@ enum SystemMetric {
 
 int GetSystemMetrics(SystemMetric metric);
 
+enum SystemColour {
+    COLOR_WINDOW = 5,
+};
+
+// The colours of the window system's parts, as RGB values (a COLORREF).
+unsigned GetSysColor(SystemColour colour);
+
 }  // namespace platform

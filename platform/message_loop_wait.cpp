@@ -3,7 +3,7 @@
 // (waits and pumps) are kept on a stack with the loop level they run at: a
 // loop opened inside one of them (a modal dialog) runs at a deeper level and
 // is left alone, so it delivers ticks and input as usual.
-#include "platform/wait_timer.h"
+#include "platform/message_loop_wait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -95,61 +95,58 @@ bool platform::detail::TimerMessagesDropped()
     return !g_loops.empty() && g_loops.back().dropsTimerMessages && g_loops.back().level == CurrentLoopLevel();
 }
 
-CWaitTimer::CWaitTimer(DWORD duration, BOOL showCursor, int mode)
-    : m_nDuration(duration == 0 ? -1 : static_cast<long>(duration)),
-      m_dwStart(timeGetTime()),
-      m_bShowCursor(showCursor),
-      m_nMode(mode)
+namespace platform::detail {
+
+void BeginMessageLoopWait(WaitRequest& request)
 {
-    if (!m_bShowCursor) return;
-    if (m_nMode == 1) {
-        m_hPrevCursor = SetCursor(LoadCursor(103));
+    request.startMs = timeGetTime();
+    if (!request.showCursor) return;
+    if (request.mode == 1) {
+        request.previousCursor = SetCursor(LoadCursor(103));
     } else {
-        BeginWaitCursor();
+        DoWaitCursor(1);
     }
 }
 
-CWaitTimer::~CWaitTimer()
+void FinishMessageLoopWait(WaitRequest& request)
 {
-    Wait();
-    if (!m_bShowCursor) return;
-    if (m_nMode == 1) {
-        SetCursor(m_hPrevCursor);
+    EnsureApplication();
+    const long duration = request.durationMs == 0 ? -1 : static_cast<long>(request.durationMs);
+    const auto remaining = [&] { return duration - static_cast<long>(static_cast<DWORD>(timeGetTime() - request.startMs)); };
+    if (duration < 0 || remaining() > 0) {
+        QEventLoop loop;
+        const OwnLoop own(CurrentLoopLevel() + 1, true, request.mode == 1 ? &loop : nullptr);
+
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&deadline, &QTimer::timeout, [&] {
+            if (remaining() <= 0) {
+                loop.quit();
+            } else {
+                deadline.start(static_cast<int>(remaining()));
+            }
+        });
+        if (duration >= 0) deadline.start(static_cast<int>(remaining()));
+
+        // The cursor of a wait for the player steps on once a second: the first
+        // step shows 103 again, so 103 stays two seconds at first.
+        QTimer cursorStep;
+        int step = 0;
+        QObject::connect(&cursorStep, &QTimer::timeout, [&step] { SetCursor(LoadCursor(103 + step++ % 3)); });
+        if (request.mode == 1 && request.showCursor) cursorStep.start(1000);
+
+        loop.exec();
+    }
+    if (!request.showCursor) return;
+    if (request.mode == 1) {
+        SetCursor(request.previousCursor);
     } else {
-        EndWaitCursor();
+        DoWaitCursor(-1);
     }
 }
 
-void CWaitTimer::Wait()
-{
-    detail::EnsureApplication();
-    const auto remaining = [this] { return m_nDuration - static_cast<long>(static_cast<DWORD>(timeGetTime() - m_dwStart)); };
-    if (m_nDuration >= 0 && remaining() <= 0) return;
-
-    QEventLoop loop;
-    const OwnLoop own(CurrentLoopLevel() + 1, true, m_nMode == 1 ? &loop : nullptr);
-
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, [&] {
-        if (remaining() <= 0) {
-            loop.quit();
-        } else {
-            deadline.start(static_cast<int>(remaining()));
-        }
-    });
-    if (m_nDuration >= 0) deadline.start(static_cast<int>(remaining()));
-
-    // The cursor of a wait for the player steps on once a second: the first
-    // step shows 103 again, so 103 stays two seconds at first.
-    QTimer cursorStep;
-    int step = 0;
-    QObject::connect(&cursorStep, &QTimer::timeout, [&step] { SetCursor(LoadCursor(103 + step++ % 3)); });
-    if (m_nMode == 1 && m_bShowCursor) cursorStep.start(1000);
-
-    loop.exec();
-}
+}  // namespace platform::detail
 
 void PumpPendingMessages()
 {

@@ -1,4 +1,4 @@
-#include "platform/wait_timer.h"
+#include "platform/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,9 @@ long MsSince(std::chrono::steady_clock::time_point start)
 long TimedWait(DWORD duration, BOOL showCursor, int mode)
 {
     const auto start = std::chrono::steady_clock::now();
-    { CWaitTimer wait(duration, showCursor, mode); }
+    WaitRequest request{duration, showCursor != 0, mode, 0};
+    BeginWait(request);
+    FinishWait(request);
     return MsSince(start);
 }
 
@@ -130,12 +132,13 @@ TEST(WaitTimer, AnOuterWaitPastItsTimeEndsWhenTheInnerOneDoes)
 TEST(WaitTimer, AWaitWhoseTimeHasPassedHandlesNothing)
 {
     RecordingWindow window;
-    CWaitTimer* wait = new CWaitTimer(10, 0, 0);
+    WaitRequest request{10, false, 0, 0};
+    BeginWait(request);
     window.PostMessage(WM_USER);
     RunMessagesFor(20);
     window.log.clear();
     window.PostMessage(WM_USER + 1);
-    delete wait;  // the time ran out while the loop above ran
+    FinishWait(request);  // the time ran out while the loop above ran
     EXPECT_TRUE(window.log.empty());
     RunMessagesFor(10);
     EXPECT_EQ(window.log.size(), 1u);

@@ -1,0 +1,55 @@
+// Loading pictures from files and resources; the compressed ones are unpacked.
+#include <cstring>
+
+#include "base/dib.h"
+#include "base/error_boxes.h"
+#include "base/file_block.h"
+#include "base/hf_format.h"
+#include "base/memory_block.h"
+#include "platform/resources.h"
+#include "platform/string_table.h"
+
+namespace {
+
+// An unpacked picture that isn't a whole packed bitmap is freed.
+void* Checked(void* dib)
+{
+    if (dib && !CheckPackedDib(dib, BlockSize(dib))) {
+        FreeBlock(dib);
+        return nullptr;
+    }
+    return dib;
+}
+
+}  // namespace
+
+void* LoadDib(const char* path)
+{
+    platform::CFile file;
+    if (!file.Open(path, platform::CFile::modeRead)) {
+        ShowPictureReadError(path);
+        return nullptr;
+    }
+    if (ProbeHfFile(file)) return Checked(UnpackOpenFile(file, nullptr));
+    return ReadDibFile(file);
+}
+
+void* LoadDib(unsigned resourceId)
+{
+    size_t size = 0;
+    if (const void* bitmap = platform::FindResource(resourceId, platform::ResourceType::Bitmap, &size)) {
+        void* copy = AllocBlock(size);
+        std::memcpy(copy, bitmap, size);
+        return Checked(copy);
+    }
+    const void* data = platform::FindResource(resourceId, platform::ResourceType::RcData, &size);
+    if (data && ProbeHfResource(data, size)) return Checked(UnpackHf(data, size));
+    return nullptr;
+}
+
+void* LoadDibFromSource(unsigned source, bool sourceIsStringId)
+{
+    if (!sourceIsStringId) return LoadDib(source);
+    const char* path = platform::FindString(source);
+    return LoadDib(path ? path : "");
+}

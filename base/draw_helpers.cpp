@@ -1,0 +1,113 @@
+#include "base/draw_helpers.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/dib_surface.h"
+#include "base/graphics_manager.h"
+#include "platform/system_metrics.h"
+
+bool CreatePaletteFromColors(platform::CPalette& palette, const platform::RGBQUAD* colours, int count)
+{
+    count = std::min(count, 256);
+    if (count <= 0) return false;
+    platform::PALETTEENTRY entries[256];
+    for (int i = 0; i < count; ++i)
+        entries[i] = platform::PALETTEENTRY{colours[i].rgbRed, colours[i].rgbGreen, colours[i].rgbBlue, platform::PC_NOCOLLAPSE};
+    return palette.CreatePalette(entries, count);
+}
+
+void DrawTextLabel(platform::CDC& dc, const CWndSizerClientSize& sizer, const platform::RECT& rect, const char* text,
+                   unsigned format, platform::COLORREF textColour, platform::COLORREF backgroundColour, int flags)
+{
+    dc.SetMapMode(platform::MM_ANISOTROPIC);
+    dc.SetWindowExt(sizer.fontUnits.cx, sizer.fontUnits.cy);
+    dc.SetViewportExt(sizer.pixels.cx, sizer.pixels.cy);
+    const CGraphicsManager* manager = CGraphicsManager::Instance();
+    const platform::CPalette* oldPalette = manager ? dc.SelectPalette(manager->GetGamePalette(), true) : nullptr;
+    if (!(flags & LABEL_NO_BACKGROUND)) {
+        const platform::CBrush brush(backgroundColour);
+        dc.FillRect(rect, &brush);
+    }
+    platform::CFont* oldFont = dc.SelectObject(platform::GetSystemFont());
+    dc.SetTextColor(textColour);
+    const int oldMode = dc.SetBkMode(platform::TRANSPARENT);
+    platform::RECT textRect = rect;
+    dc.DrawText(text, static_cast<int>(std::strlen(text)), &textRect, format);
+    if (flags & LABEL_BOTTOM_LINE) {
+        platform::CPen pen(platform::PS_SOLID, 1, platform::GetSysColor(platform::COLOR_WINDOW));
+        platform::CPen* oldPen = dc.SelectObject(&pen);
+        dc.MoveTo(rect.left, rect.bottom - 1);
+        dc.LineTo(rect.right, rect.bottom - 1);
+        dc.SelectObject(oldPen);
+    }
+    dc.SelectObject(oldFont);
+    dc.SetBkMode(oldMode);
+    if (oldPalette) dc.SelectPalette(oldPalette, true);
+}
+
+namespace {
+
+// A bar of fraction percent from the rectangle's left, kept inside it.
+void Bar(platform::CDC& dc, const platform::RECT& rect, int percent, int colour)
+{
+    percent = std::clamp(percent, 0, 100);
+    const int right = rect.left + (rect.right - rect.left) * percent / 100;
+    dc.FillSolidRect(platform::RECT{rect.left, rect.top, right, rect.bottom}, platform::PALETTEINDEX(colour));
+}
+
+}  // namespace
+
+void DrawGaugeBar(platform::CDC& dc, const platform::RECT& rect, int value, int maximum, int mode, int second)
+{
+    dc.FillSolidRect(rect, platform::PALETTEINDEX(15));
+    if (maximum <= 0) return;
+    const int p = value * 100 / maximum;
+    if (mode <= 1) {
+        const int k = std::max(70 - maximum / 2, 18);
+        const bool warn = mode == 1 && value <= maximum * k / 100;
+        Bar(dc, rect, p, warn ? 11 : 10);
+        return;
+    }
+    if (second > maximum) {
+        dc.FillSolidRect(rect, platform::PALETTEINDEX(14));
+        return;
+    }
+    const int q = second * 100 / maximum;
+    if (second > value) {
+        Bar(dc, rect, q, 12);
+        Bar(dc, rect, p, 10);
+    } else {
+        Bar(dc, rect, p, 13);
+        Bar(dc, rect, q, 10);
+    }
+}
+
+void BlitIconCell(CDibSurface& target, const CDibSurface& sheet, platform::POINT point, int n, int perRow)
+{
+    if (perRow <= 0 || n < 0) return;
+    const int left = (n % perRow) * 32;
+    const int top = (n / perRow) * 32;
+    target.CopyRectTransparentFrom(sheet, point, platform::RECT{left, top, left + 32, top + 32});
+}
+
+void BlitCardCell(CDibSurface& target, const CDibSurface& sheet, platform::POINT point, int n, int set, int perRow)
+{
+    if (perRow <= 0 || n < 0) return;
+    const int left = (n % perRow) * 48;
+    const int top = (n / perRow + 2 * set) * 64;
+    target.CopyRectTransparentFrom(sheet, point, platform::RECT{left, top, left + 48, top + 64});
+}
+
+void BlitSmallCardCell(CDibSurface& target, const CDibSurface& sheet, platform::POINT point, int n, int set, int perRow)
+{
+    if (perRow <= 0 || n < 0) return;
+    const int left = (n % perRow) * 16;
+    const int top = (n / perRow) * 20 + 40 * set;
+    target.CopyRectTransparentFrom(sheet, point, platform::RECT{left, top, left + 16, top + 20});
+}
+
+void BlitSymbolPicture(CDibSurface& target, const CDibSurface& sheet, platform::POINT point)
+{
+    target.CopyRectTransparentFrom(sheet, point, platform::RECT{0, 0, 64, 72});
+}

@@ -1,0 +1,48 @@
+// Small drawing helpers shared by the windows and dialogs: the game palette
+// from a colour table, a text label in font units, a gauge bar and the
+// transparent copies of one cell of a sprite sheet.
+#pragma once
+
+#include "platform/dc.h"
+#include "platform/gdi_types.h"
+#include "platform/geometry.h"
+#include "platform/palette.h"
+
+class CDibSurface;
+
+// A palette from a colour table (blue, green, red, reserved per entry) of
+// count entries, each PC_NOCOLLAPSE. On our display, deeper than 8 bits,
+// every entry comes from the table.
+bool CreatePaletteFromColors(platform::CPalette& palette, const platform::RGBQUAD* colours, int count);
+
+// What DrawTextLabel takes of a window's CWndSizer: its client size in font
+// units (1/16 of the system font's character width, 1/32 of its height) and
+// in pixels.
+struct CWndSizerClientSize {
+    platform::SIZE fontUnits;
+    platform::SIZE pixels;
+};
+
+enum : int {
+    LABEL_BOTTOM_LINE = 1,    // a one-pixel line in the window colour along the bottom row
+    LABEL_NO_BACKGROUND = 2,  // the rectangle isn't filled first
+};
+
+// Draws text in the system font into a rectangle given in font units, with
+// the DrawText format, transparently in the text colour, over the background
+// colour unless flag 2 is set.
+void DrawTextLabel(platform::CDC& dc, const CWndSizerClientSize& sizer, const platform::RECT& rect, const char* text,
+                   unsigned format, platform::COLORREF textColour, platform::COLORREF backgroundColour, int flags);
+
+// A bar of value out of maximum in the palette indexes 10-15 of the game
+// palette; mode 1 warns in colour 11 at a low value, mode 2 and above shows a
+// second value (a limit) beside it.
+void DrawGaugeBar(platform::CDC& dc, const platform::RECT& rect, int value, int maximum, int mode, int second);
+
+// Cell n of a sheet of k cells per row, copied to point with index 0
+// transparent.
+void BlitIconCell(CDibSurface& target, const CDibSurface& sheet, platform::POINT point, int n, int perRow);
+void BlitCardCell(CDibSurface& target, const CDibSurface& sheet, platform::POINT point, int n, int set, int perRow);
+void BlitSmallCardCell(CDibSurface& target, const CDibSurface& sheet, platform::POINT point, int n, int set, int perRow);
+// The sheet's top-left 64 x 72 pixels.
+void BlitSymbolPicture(CDibSurface& target, const CDibSurface& sheet, platform::POINT point);

@@ -1,0 +1,348 @@
+#include "platform/dc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/dbcs.h"
+#include "platform/glyph_raster.h"
+
+namespace platform {
+
+namespace {
+
+RECT Intersect(const RECT& a, const RECT& b)
+{
+    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+}  // namespace
+
+const CPalette* CDC::SelectPalette(const CPalette* palette, bool forceBackground)
+{
+    const CPalette* previous = m_palette;
+    m_palette = palette ? palette : &GetDefaultPalette();
+    return previous;
+}
+
+int CDC::RealizePalette() { return 0; }
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    CFont* previous = m_font;
+    m_font = font ? font : GetSystemFont();
+    return previous;
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    CPen* previous = m_pen;
+    m_pen = pen;
+    return previous;
+}
+
+COLORREF CDC::SetTextColor(COLORREF colour)
+{
+    const COLORREF previous = m_textColour;
+    m_textColour = colour;
+    return previous;
+}
+
+COLORREF CDC::SetBkColor(COLORREF colour)
+{
+    const COLORREF previous = m_bkColour;
+    m_bkColour = colour;
+    return previous;
+}
+
+int CDC::SetBkMode(int mode)
+{
+    const int previous = m_bkMode;
+    m_bkMode = mode;
+    return previous;
+}
+
+int CDC::SetMapMode(int mode)
+{
+    const int previous = m_mapMode;
+    m_mapMode = mode;
+    if (mode == MM_TEXT) m_windowExt = m_viewportExt = SIZE{1, 1};
+    return previous;
+}
+
+SIZE CDC::SetWindowExt(int cx, int cy)
+{
+    const SIZE previous = m_windowExt;
+    if (m_mapMode == MM_ANISOTROPIC && cx != 0 && cy != 0) m_windowExt = SIZE{cx, cy};
+    return previous;
+}
+
+SIZE CDC::SetViewportExt(int cx, int cy)
+{
+    const SIZE previous = m_viewportExt;
+    if (m_mapMode == MM_ANISOTROPIC && cx != 0 && cy != 0) m_viewportExt = SIZE{cx, cy};
+    return previous;
+}
+
+POINT CDC::SetWindowOrg(int x, int y)
+{
+    const POINT previous = m_windowOrg;
+    m_windowOrg = POINT{x, y};
+    return previous;
+}
+
+POINT CDC::SetViewportOrg(int x, int y)
+{
+    const POINT previous = m_viewportOrg;
+    m_viewportOrg = POINT{x, y};
+    return previous;
+}
+
+int CDC::ScaleX(int dx) const
+{
+    return static_cast<int>(std::lround(static_cast<double>(dx) * m_viewportExt.cx / m_windowExt.cx));
+}
+
+int CDC::ScaleY(int dy) const
+{
+    return static_cast<int>(std::lround(static_cast<double>(dy) * m_viewportExt.cy / m_windowExt.cy));
+}
+
+void CDC::LPtoDP(POINT* point) const
+{
+    point->x = ScaleX(point->x - m_windowOrg.x) + m_viewportOrg.x;
+    point->y = ScaleY(point->y - m_windowOrg.y) + m_viewportOrg.y;
+}
+
+void CDC::LPtoDP(RECT* rect) const
+{
+    POINT a{rect->left, rect->top};
+    POINT b{rect->right, rect->bottom};
+    LPtoDP(&a);
+    LPtoDP(&b);
+    *rect = RECT{a.x, a.y, b.x, b.y};
+}
+
+COLORREF CDC::ResolveColour(COLORREF colour) const
+{
+    if (!IsPaletteIndex(colour)) return colour & 0xFFFFFF;
+    const int index = static_cast<int>(colour & 0xFFFF);
+    const PALETTEENTRY& entry = m_palette->GetEntry(index < m_palette->GetEntryCount() ? index : 0);
+    return RGB(entry.peRed, entry.peGreen, entry.peBlue);
+}
+
+uint32_t CDC::PixelValue(COLORREF rgb) const
+{
+    if (m_target->BitCount() == 8) return m_target->NearestIndex(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    return (static_cast<uint32_t>(GetRValue(rgb)) << 16) | (static_cast<uint32_t>(GetGValue(rgb)) << 8) |
+           static_cast<uint32_t>(GetBValue(rgb));
+}
+
+void CDC::PutPixel(int x, int y, uint32_t value)
+{
+    if (x < 0 || y < 0 || x >= m_target->Width() || y >= m_target->Height()) return;
+    if (m_target->BitCount() == 8) m_target->Row(y)[x] = static_cast<uint8_t>(value);
+    else reinterpret_cast<uint32_t*>(m_target->Row(y))[x] = value;
+}
+
+void CDC::FillDeviceRect(RECT rect, uint32_t value)
+{
+    if (!m_target->IsCreated()) return;
+    rect = Intersect(rect, RECT{0, 0, m_target->Width(), m_target->Height()});
+    if (IsEmpty(rect)) return;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        if (m_target->BitCount() == 8) {
+            std::fill(m_target->Row(y) + rect.left, m_target->Row(y) + rect.right, static_cast<uint8_t>(value));
+        } else {
+            uint32_t* row = reinterpret_cast<uint32_t*>(m_target->Row(y));
+            std::fill(row + rect.left, row + rect.right, value);
+        }
+    }
+}
+
+void CDC::FillSolidRect(const RECT& rect, COLORREF colour)
+{
+    RECT device = rect;
+    LPtoDP(&device);
+    FillDeviceRect(device, PixelValue(ResolveColour(colour)));
+}
+
+void CDC::FillRect(const RECT& rect, const CBrush* brush)
+{
+    if (brush) FillSolidRect(rect, brush->Colour());
+}
+
+POINT CDC::MoveTo(int x, int y)
+{
+    const POINT previous = m_position;
+    m_position = POINT{x, y};
+    return previous;
+}
+
+void CDC::DrawLine(POINT from, POINT to, uint32_t value)
+{
+    // Bresenham's line, every pixel but the last.
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int sx = from.x < to.x ? 1 : -1;
+    const int sy = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    int x = from.x;
+    int y = from.y;
+    while (x != to.x || y != to.y) {
+        PutPixel(x, y, value);
+        const int e2 = 2 * error;
+        if (e2 >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+bool CDC::LineTo(int x, int y)
+{
+    if (!m_target->IsCreated()) return false;
+    POINT from = m_position;
+    POINT to{x, y};
+    LPtoDP(&from);
+    LPtoDP(&to);
+    DrawLine(from, to, PixelValue(ResolveColour(m_pen ? m_pen->Colour() : RGB(0, 0, 0))));
+    m_position = POINT{x, y};
+    return true;
+}
+
+bool CDC::Polyline(const POINT* points, int count)
+{
+    if (count < 2) return false;
+    const POINT saved = m_position;
+    MoveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) LineTo(points[i].x, points[i].y);
+    m_position = saved;
+    return true;
+}
+
+void CDC::DrawTextRun(int x, int y, const char* text, int length, const RECT& clip, uint32_t value)
+{
+    const int height = m_font->PixelHeight();
+    const RECT bounds = Intersect(clip, RECT{0, 0, m_target->Width(), m_target->Height()});
+    for (int i = 0; i < length;) {
+        const int n = DbcsCharLength(text, i, length);
+        const GlyphMask& glyph = GetGlyphMask(height, text + i, n);
+        for (int gy = 0; gy < glyph.height; ++gy) {
+            const int py = y + gy;
+            if (py < bounds.top || py >= bounds.bottom) continue;
+            for (int gx = 0; gx < glyph.width; ++gx) {
+                const int px = x + gx;
+                if (px < bounds.left || px >= bounds.right) continue;
+                if (glyph.ink[static_cast<size_t>(gy * glyph.width + gx)]) PutPixel(px, py, value);
+            }
+        }
+        x += glyph.width;
+        i += n;
+    }
+}
+
+bool CDC::TextOut(int x, int y, const char* text, int length)
+{
+    if (!m_target->IsCreated()) return false;
+    POINT origin{x, y};
+    LPtoDP(&origin);
+    const int height = m_font->PixelHeight();
+    const int width = TextWidth(text, length, height);
+    if (m_bkMode == OPAQUE)
+        FillDeviceRect(RECT{origin.x, origin.y, origin.x + width, origin.y + height}, PixelValue(ResolveColour(m_bkColour)));
+    DrawTextRun(origin.x, origin.y, text, length, RECT{origin.x, origin.y, origin.x + width, origin.y + height},
+                PixelValue(ResolveColour(m_textColour)));
+    return true;
+}
+
+int CDC::DrawText(const char* text, int length, RECT* rect, unsigned format)
+{
+    if (length < 0) length = static_cast<int>(std::strlen(text));
+    RECT device = *rect;
+    LPtoDP(&device);
+    const int height = m_font->PixelHeight();
+    const std::vector<TextLine> lines = BreakTextLines(text, length, height, device.right - device.left, format);
+    const int textHeight = static_cast<int>(lines.size()) * height;
+    int y = device.top;
+    if (format & DT_SINGLELINE) {
+        if (format & DT_VCENTER) y = device.top + (device.bottom - device.top - height) / 2;
+        else if (format & DT_BOTTOM) y = device.bottom - height;
+    }
+    const RECT clip = (format & DT_NOCLIP) ? RECT{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2} : device;
+    const uint32_t ink = PixelValue(ResolveColour(m_textColour));
+    const uint32_t background = PixelValue(ResolveColour(m_bkColour));
+    if (m_target->IsCreated()) {
+        for (const TextLine& line : lines) {
+            int x = device.left;
+            if (format & DT_CENTER) x = device.left + (device.right - device.left - line.width) / 2;
+            else if (format & DT_RIGHT) x = device.right - line.width;
+            if (m_bkMode == OPAQUE) FillDeviceRect(Intersect(RECT{x, y, x + line.width, y + height}, clip), background);
+            DrawTextRun(x, y, text + line.start, line.length, clip, ink);
+            y += height;
+        }
+    }
+    return static_cast<int>(std::lround(static_cast<double>(textHeight) * m_windowExt.cy / m_viewportExt.cy));
+}
+
+SIZE CDC::GetTextExtent(const char* text, int length) const
+{
+    const int height = m_font->PixelHeight();
+    const int width = TextWidth(text, length, height);
+    return SIZE{static_cast<int>(std::lround(static_cast<double>(width) * m_windowExt.cx / m_viewportExt.cx)),
+                static_cast<int>(std::lround(static_cast<double>(height) * m_windowExt.cy / m_viewportExt.cy))};
+}
+
+bool CDC::GetTextMetrics(TEXTMETRIC* metrics) const
+{
+    m_font->GetTextMetrics(metrics);
+    return true;
+}
+
+bool CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int sourceX, int sourceY, uint32_t rop)
+{
+    if (rop != SRCCOPY || !source || !m_target->IsCreated() || !source->m_target->IsCreated()) return false;
+    POINT origin{x, y};
+    LPtoDP(&origin);
+    const DibSection& from = *source->m_target;
+    // Cut the copy to both sections.
+    int dx = origin.x, dy = origin.y, sx = sourceX, sy = sourceY, w = width, h = height;
+    if (sx < 0) { dx -= sx; w += sx; sx = 0; }
+    if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
+    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+    w = std::min({w, from.Width() - sx, m_target->Width() - dx});
+    h = std::min({h, from.Height() - sy, m_target->Height() - dy});
+    if (w <= 0 || h <= 0) return true;
+    const RGBQUAD* table = from.ColorTable();
+    for (int row = 0; row < h; ++row) {
+        const uint8_t* in = from.Row(sy + row);
+        uint8_t* out = m_target->Row(dy + row);
+        if (from.BitCount() == 8 && m_target->BitCount() == 8) {
+            std::copy(in + sx, in + sx + w, out + dx);
+        } else if (from.BitCount() == 8) {
+            uint32_t* out32 = reinterpret_cast<uint32_t*>(out) + dx;
+            for (int i = 0; i < w; ++i) {
+                const RGBQUAD& c = table[in[sx + i]];
+                out32[i] = (static_cast<uint32_t>(c.rgbRed) << 16) | (static_cast<uint32_t>(c.rgbGreen) << 8) | c.rgbBlue;
+            }
+        } else if (m_target->BitCount() == 32) {
+            const uint32_t* in32 = reinterpret_cast<const uint32_t*>(in) + sx;
+            std::copy(in32, in32 + w, reinterpret_cast<uint32_t*>(out) + dx);
+        } else {
+            const uint32_t* in32 = reinterpret_cast<const uint32_t*>(in) + sx;
+            for (int i = 0; i < w; ++i)
+                out[dx + i] = m_target->NearestIndex((in32[i] >> 16) & 0xFF, (in32[i] >> 8) & 0xFF, in32[i] & 0xFF);
+        }
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// The wait that runs a message loop of its own (the default behind wait.h).
+#pragma once
+
+#include "platform/wait.h"
+
+namespace platform::detail {
+
+// Notes the start and sets the cursor: 103 for a mode-1 wait, the wait
+// cursor for any other, nothing without the cursor flag.
+void BeginMessageLoopWait(WaitRequest& request);
+// Waits, then restores the cursor.
+void FinishMessageLoopWait(WaitRequest& request);
+
+}  // namespace platform::detail

@@ -1,5 +1,5 @@
-// The scenario (request) engine. Only the queries that the roster asks are
-// here yet.
+// The scenario (request) engine. Only the queries that the roster asks and
+// the daily update are here yet.
 #pragma once
 
 class CScenarioManager {
@@ -8,4 +8,7 @@ public:
     int IsCharacterInvolved(int ch) const;
     // True when ch is the client of a live request.
     int IsClient(int ch) const;
+
+    // The daily countdowns, state changes and new requests.
+    void OnDayPassed();
 };

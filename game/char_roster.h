@@ -56,6 +56,24 @@ public:
     void ClearStorage();
     void ClearExhibit();
 
+    // --- Birth, death and population ---
+    // A new random adventurer in a slot.
+    void CreateCharacter(int index);
+    // Population upkeep: at most one new adventurer a day.
+    void SpawnCharacter();
+    // Removes the dead who are no longer needed.
+    void PurgeDead();
+    // Today's birthdays; 1 when the player's adventurer died of old age.
+    int CelebrateBirthdays();
+
+    // --- Daily life ---
+    // Everyone's day, whatever the frame mode.
+    void OnDayPassed();
+    // The other adventurers' day in town and on the road.
+    void SimulateAdventurersDay();
+    // The party's members drink potions when they run low in a dungeon.
+    void DrinkPotionsInDungeon();
+
     // --- Hidden test mode ---
     int TestSpecialMode(int mask) const;
 

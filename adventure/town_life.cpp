@@ -1,0 +1,17 @@
+// The towns' daily and monthly updates. The town records are not kept yet:
+// no influence drifts, no price or shop changes, no dungeon is placed.
+#include "adventure/town_manager.h"
+
+void CTownManager::OnDayPassed() {}
+
+void CTownManager::OnMonthPassed() {}
+
+void CTownManager::DriftInfluence() {}
+
+void CTownManager::DistributeDungeons() {}
+
+void CTownManager::UpdatePriceRate(int town) {}
+
+void CTownManager::RebuildShopStock(int town) {}
+
+void CTownManager::UpdateSpecialDungeons() {}

@@ -1,0 +1,84 @@
+// The world object: its initial state, its name and the emptying of the
+// won-items pool.
+#include "game/world.h"
+
+#include <cstring>
+
+#include "base/random.h"
+#include "game/game.h"
+#include "game/text_field.h"
+
+int CWorld::DarkGuildRolledToday = 0;
+
+namespace {
+
+void EmptyItem(ItemRecord& item)
+{
+    std::memset(&item, 0, sizeof item);
+    item.Id = -1;
+    item.Category = 200;
+}
+
+}  // namespace
+
+CWorld::CWorld()
+    : Date{971, 7, 12, 12, 0, 0, 0}, SuppressRedraw(0), FreshWorld(1), OrderTrend(0), GoodTrend(0),
+      WeaponTrend(0), CurrentTrial(-1), WorldDestroyerDays(-1), FallenIndex(0), PreviousPlayer(-1),
+      EndingShown(0), RestingAtHome(0), LastBattleResult(0), EndPending(0), LootMustBeShared(0),
+      MasterChallenge(0), GodInTrueForm(0), EventResult(0), FacilitySheetOpen(0), EndingKind(-1)
+{
+    SetWorldName("百剌達斯");
+    // The forces and trends come with the creation of the world.
+    std::memset(Forces, 0, sizeof Forces);
+    std::memset(ReservedForces, 0, sizeof ReservedForces);
+    EmptyWonItems();
+    std::memset(Passes, 0, sizeof Passes);
+    for (int k = 0; k < 5; ++k) {
+        DemonRevived[k] = 0;
+        DemonClock[k] = 29565;
+    }
+    for (int m = 0; m < 4; ++m) {
+        MonsterReturned[m] = 0;
+        MonsterClock[m] = RandomRange(0, 10950);
+    }
+    for (int t = 0; t < 3; ++t) {
+        TrialDungeonOpen[t] = 0;
+        TrialState[t] = -1;
+    }
+    for (int32_t& days : HeirTrialDays)
+        days = -1;
+    for (FallenAdventurerEntry& entry : FallenAdventurers) {
+        std::memset(entry.Name, 0, sizeof entry.Name);
+        for (int32_t& place : entry.Place)
+            place = -1;
+        entry.ItemId = -1;
+    }
+    for (int k = 0; k < 5; ++k) {
+        SpiritTown[k] = -1;
+        SpiritPresent[k] = 0;
+    }
+    for (int k = 0; k < 4; ++k)
+        SpiritClock[k] = 1825 + 365 * k + RandomRange(365, 730);
+    SpiritClock[4] = RandomRange(1095, 2190);
+    for (int i = 0; i < 5; ++i) {
+        TrackedState[i] = -1;
+        TrackedTimer[i] = 0;
+    }
+}
+
+CWorld::~CWorld()
+{
+    CGame* game = GetGame();
+    if (game && game->m_pWorld == this)
+        game->m_pWorld = nullptr;
+}
+
+void CWorld::GetWorldName(CString& out) const { out = ReadTextField(WorldName, sizeof WorldName); }
+
+void CWorld::SetWorldName(const char* text) { StoreTextField(WorldName, sizeof WorldName, 32, text); }
+
+void CWorld::EmptyWonItems()
+{
+    for (ItemRecord& item : WonItemsPool)
+        EmptyItem(item);
+}

@@ -1,0 +1,169 @@
+// The world manager: the calendar that drives every other manager day by
+// day, the finer clock of the dungeons, the world's name and forces, and the
+// state of the world's history (won items, fallen adventurers, demons,
+// returned monsters, spirits, the thieves' guild, tracked unique items),
+// all saved in one block.
+#pragma once
+
+#include <cstdint>
+
+#include "game/item_record.h"
+#include "platform/cstring.h"
+
+namespace platform {
+class CFile;
+}
+
+// The world's forces, three opposed pairs, each 0-1000.
+enum WorldForce : int {
+    ForceOrder = 0,
+    ForceChaos = 1,
+    ForceGood = 2,
+    ForceEvil = 3,
+    ForceWeapon = 4,
+    ForceMagic = 5,
+};
+
+// The flags of one day: the low 16 bits are the redraw period (the world is
+// redrawn on the days of the month divisible by it; 0 never redraws), and a
+// bit skips the day's festival check.
+enum DayTickFlags : int {
+    DayTickRedrawPeriod = 0xFFFF,
+    DayTickNoFestivals = 0x10000,
+};
+
+// True when a day tick with these flags redraws the world on that day of
+// the month.
+bool IsRedrawDay(int flags, int day);
+
+struct WorldDate {
+    int32_t Year;
+    int32_t Month;     // 1-12
+    int32_t Day;       // 1 to the month's length
+    int32_t Hour;      // 0-23
+    int32_t Minute;    // 0-59
+    int32_t Second;    // 0 or 30
+    int32_t DayCount;  // days since the world began
+};
+
+// The remains of an adventurer who fell in a dungeon.
+struct FallenAdventurerEntry {
+    char Name[32];      // code page 950, zero-terminated; empty = no entry
+    int32_t Place[4];   // dungeon, floor, x, y; -1 none
+    int32_t ItemId;     // -1 none
+};
+
+static_assert(sizeof(FallenAdventurerEntry) == 52, "FallenAdventurerEntry is a file format");
+
+class CWorld {
+public:
+    CWorld();
+    ~CWorld();
+    CWorld(const CWorld&) = delete;
+    CWorld& operator=(const CWorld&) = delete;
+
+    // --- The world block of the saved game ---
+    static constexpr int kSaveSize = 56073;
+    int Save(platform::CFile& file) const;
+    int Load(platform::CFile& file);
+    int GetSaveSize() const { return kSaveSize; }
+
+    // --- Name and date ---
+    void GetWorldName(CString& out) const;
+    // Keeps at most 32 bytes of the text.
+    void SetWorldName(const char* text);
+    int GetYear() const { return Date.Year; }
+    int GetMonth() const { return Date.Month; }
+    int GetDay() const { return Date.Day; }
+    int GetDayCount() const { return Date.DayCount; }
+    // Days from 12 July 971 (day 0) to the date, in 365-day years.
+    static int GetDayNumber(int year, int month, int day);
+
+    // --- Spending time ---
+    // Spends whole days; stops after a day that reports an event.
+    void AdvanceDays(int days, int flags);
+    // One day of the world; returns EventResult.
+    int DayTick(int flags);
+    // The dungeon's clock step; returns the new seconds value.
+    int AddThirtySeconds();
+    void RedrawWorld();
+    // Whether the dark guild invites the party today (asked on entering a town).
+    int RollDarkGuildInvitation();
+
+    // --- Creation ---
+    // The three slider positions 0-6 of the world-creation dialog.
+    void CreateWorld(int orderChaos, int goodEvil, int weaponMagic);
+    // The forces and trends of an imported older saved game.
+    void RestoreForces(int order, int chaos, int good, int evil, int weapon, int magic, int orderTrend,
+                       int goodTrend, int weaponTrend);
+
+    // --- Forces ---
+    void SetupForces(int orderChaos, int goodEvil, int weaponMagic);
+    void ApplyYearlyTrends();
+    void AddOrderTrend(int delta);
+    void AddGoodTrend(int delta);
+    void AddWeaponTrend(int delta);
+    // Nations 0-3 and the fairy land (4).
+    static void GetNationName(CString& out, int nation);
+
+    // --- Won items ---
+    // Every slot of the pool empty; presence flags untouched.
+    void EmptyWonItems();
+
+    // --- The world's history ---
+    // The daily events of the world's history, first step of every day.
+    void RunWorldEvents();
+
+    static constexpr int32_t DaysPerMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // The tracked unique items, in the order of their states and timers.
+    static constexpr int32_t TrackedUniqueItems[5] = {425, 427, 422, 423, 257};
+
+    // Cleared by every day tick, set when the dark guild's invitation succeeds.
+    static int DarkGuildRolledToday;
+
+    // --- Saved state ---
+    char WorldName[33];
+    WorldDate Date;
+    int32_t Forces[6];          // WorldForce
+    int32_t ReservedForces[2];  // saved as 0
+    int32_t SuppressRedraw;     // nonzero: the day's periodic redraw is skipped
+    int32_t FreshWorld;         // 1 from creation until the first adventurer is made
+    ItemRecord WonItemsPool[256];
+    int32_t OrderTrend;   // -1000..1000
+    int32_t GoodTrend;
+    int32_t WeaponTrend;
+    int32_t Passes[4];    // entry passes of nations 0-3: 1 held
+    int32_t DemonRevived[5];
+    int32_t DemonClock[5];
+    int32_t MonsterReturned[4];
+    int32_t MonsterClock[4];
+    int32_t TrialDungeonOpen[3];
+    int32_t CurrentTrial;       // the god's trial under way, -1 none
+    int32_t TrialState[3];      // -1 not offered
+    int32_t HeirTrialDays[4];   // -1 none
+    int32_t WorldDestroyerDays; // -1 none
+    int32_t FallenIndex;        // the next fallen-adventurer entry, 0-7
+    FallenAdventurerEntry FallenAdventurers[8];
+    int32_t PreviousPlayer;     // -1 none
+    int32_t EndingShown;
+    int32_t SpiritTown[5];      // spirits 0-3 and the thieves' guild; -1 none
+    int32_t SpiritPresent[5];
+    int32_t SpiritClock[5];
+    int32_t TrackedState[5];    // -1 free, 0 registered, 1 sought, 2 held
+    int32_t TrackedTimer[5];
+
+    // --- Run-time state, not saved ---
+    int RestingAtHome;
+    int LastBattleResult;
+    int EndPending;
+    int LootMustBeShared;
+    int MasterChallenge;
+    int GodInTrueForm;
+    int EventResult;
+    int FacilitySheetOpen;
+    int EndingKind;
+
+private:
+    void AdvanceMinute();
+    void AdvanceHour();
+};

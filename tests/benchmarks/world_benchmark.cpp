@@ -1,0 +1,40 @@
+// Ten years of a world's days (3,650 day ticks, no redraw, no festival
+// checks) in a freshly created world. It measures the calendar and whatever
+// the managers it drives do each day.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+void BM_AdvanceTenYears(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto test = std::make_unique<testing_support::TestGame>();
+        state.ResumeTiming();
+        test->AdvanceDays(3650, 0x1FFFF);
+        benchmark::DoNotOptimize(test->world->Date);
+        state.PauseTiming();
+        test.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 3650);
+}
+
+}  // namespace
+
+BENCHMARK(BM_AdvanceTenYears)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // The wait cursor needs the window system; no screen is needed.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

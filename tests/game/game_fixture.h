@@ -1,0 +1,90 @@
+// A game object with every manager, for logic tests and benchmarks: seeds
+// the generator, creates the world with the given balance sliders and lets a
+// test spend days. Later managers join here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "adventure/bandit_gangs.h"
+#include "adventure/dungeon.h"
+#include "adventure/robber_bands.h"
+#include "adventure/scenario_manager.h"
+#include "adventure/town_manager.h"
+#include "adventure/traveling_vendors.h"
+#include "base/random.h"
+#include "game/char_roster.h"
+#include "game/game.h"
+#include "game/item_catalog.h"
+#include "game/world.h"
+#include "shell/main_frame.h"
+#include "shell/window_manager.h"
+
+namespace testing_support {
+
+// The three slider positions 0-6 of the world creation (3 is the middle).
+struct BalanceSliders {
+    int orderChaos = 3;
+    int goodEvil = 3;
+    int weaponMagic = 3;
+};
+
+class TestGame {
+public:
+    // The managers are made in the game object's order, the world is created
+    // and the frame is left in town mode.
+    explicit TestGame(BalanceSliders sliders = {}, uint32_t seed = 1)
+    {
+        SeedRandom(seed);
+        SetGame(&game);
+        CWorld::DarkGuildRolledToday = 0;
+        world = std::make_unique<CWorld>();
+        roster = std::make_unique<CCharRoster>();
+        game.m_pWindowManager = &windows;
+        game.m_pFrame = &frame;
+        game.m_pWorld = world.get();
+        game.m_pItems = &items;
+        game.m_pScenarios = &scenarios;
+        game.m_pRoster = roster.get();
+        game.m_pTowns = &towns;
+        game.m_pDungeon = &dungeon;
+        game.m_pGangs = &gangs;
+        game.m_pBands = &bands;
+        game.m_pVendors = &vendors;
+        frame.m_nMode = ModeNewGame;
+        world->CreateWorld(sliders.orderChaos, sliders.goodEvil, sliders.weaponMagic);
+        frame.m_nMode = ModeTown;
+    }
+    ~TestGame()
+    {
+        world.reset();
+        SetGame(nullptr);
+    }
+    TestGame(const TestGame&) = delete;
+    TestGame& operator=(const TestGame&) = delete;
+
+    void AdvanceDays(int days, int flags = 1) { world->AdvanceDays(days, flags); }
+
+    // Puts the world on a date (time of day 12:00:00).
+    void SetDate(int year, int month, int day)
+    {
+        world->Date.Year = year;
+        world->Date.Month = month;
+        world->Date.Day = day;
+    }
+
+    CGame game;
+    CMainFrame frame;
+    CWindowManager windows;
+    CItemCatalog items;
+    CScenarioManager scenarios;
+    CTownManager towns;
+    CDungeon dungeon;
+    CBanditGangs gangs;
+    CRobberBands bands;
+    CTravelingVendors vendors;
+    std::unique_ptr<CCharRoster> roster;
+    std::unique_ptr<CWorld> world;
+};
+
+}  // namespace testing_support

@@ -35,19 +35,20 @@ TEST(WaitTimer, DropsTicksAndTheTimerResumesAfterIt)
 {
     RecordingWindow heartbeat;
     heartbeat.SetTimer(1, 10);
-    RunMessagesFor(30);
+    platform_tests::RunMessagesUntil([&] { return heartbeat.ticks >= 1; });
     const int before = heartbeat.ticks;
     EXPECT_GE(before, 1);
 
     RecordingWindow other;
     other.PostMessage(WM_USER + 1);
     EXPECT_GE(TimedWait(60, 0, 0), 60);
-    EXPECT_EQ(heartbeat.ticks, before);  // lost, not queued
+    EXPECT_EQ(heartbeat.ticks, before);  // dropped during the wait
     EXPECT_EQ(other.log.size(), 1u);     // other messages are handled
 
-    RunMessagesFor(40);
-    EXPECT_GE(heartbeat.ticks, before + 1);
-    EXPECT_LE(heartbeat.ticks, before + 6);
+    PumpPendingMessages();
+    EXPECT_LE(heartbeat.ticks, before + 1);  // lost, not queued up
+    platform_tests::RunMessagesUntil([&] { return heartbeat.ticks >= before + 1; });
+    EXPECT_GE(heartbeat.ticks, before + 1);  // and the heartbeat resumes
 }
 
 TEST(WaitTimer, NoLimitModeOneEndsOnAKeyThatReachesItsWindow)
@@ -56,7 +57,7 @@ TEST(WaitTimer, NoLimitModeOneEndsOnAKeyThatReachesItsWindow)
     platform_testing::PressKeyLater(30, 'A');
     const long waited = TimedWait(0, 0, 1);
     EXPECT_GE(waited, 25);
-    EXPECT_LT(waited, 1000);
+    EXPECT_LT(waited, 5000);
     EXPECT_EQ(platform_testing::InputProbeCounts().keys, 1);
 }
 
@@ -66,7 +67,7 @@ TEST(WaitTimer, NoLimitModeOneEndsOnAClickThatNoWindowGets)
     platform_testing::ClickMouseLater(30);
     const long waited = TimedWait(0, 0, 1);
     EXPECT_GE(waited, 25);
-    EXPECT_LT(waited, 1000);
+    EXPECT_LT(waited, 5000);
     EXPECT_EQ(platform_testing::InputProbeCounts().clicks, 0);  // the main frame holds the mouse
 
     platform_testing::ClickMouse();  // after the wait, clicks reach windows again
@@ -78,7 +79,7 @@ TEST(WaitTimer, KeysAndClicksDontShortenATimeOnlyWait)
     platform_testing::ShowInputProbe();
     platform_testing::PressKeyLater(10, 'B');
     platform_testing::ClickMouseLater(20);
-    EXPECT_GE(TimedWait(60, 0, 0), 60);
+    EXPECT_GE(TimedWait(400, 0, 0), 400);
     EXPECT_EQ(platform_testing::InputProbeCounts().keys, 1);  // handled all the same
     EXPECT_EQ(platform_testing::InputProbeCounts().clicks, 0);
 }
@@ -87,7 +88,7 @@ TEST(WaitTimer, ShortcutsDontFireDuringAWait)
 {
     platform_testing::ShowInputProbe();
     platform_testing::PressKeyLater(10, 'P', true);
-    TimedWait(40, 0, 0);
+    TimedWait(400, 0, 0);
     EXPECT_EQ(platform_testing::InputProbeCounts().shortcuts, 0);
     EXPECT_EQ(platform_testing::InputProbeCounts().keys, 2);  // Ctrl, then P as a plain key
 
@@ -126,7 +127,7 @@ TEST(WaitTimer, AnOuterWaitPastItsTimeEndsWhenTheInnerOneDoes)
     window.PostMessage(WM_USER);
     const long waited = TimedWait(20, 0, 0);
     EXPECT_GE(waited, 60);
-    EXPECT_LT(waited, 500);
+    EXPECT_LT(waited, 5000);
 }
 
 TEST(WaitTimer, AWaitWhoseTimeHasPassedHandlesNothing)

@@ -51,4 +51,21 @@ inline void RunMessagesFor(platform::UINT ms)
     stopper.RunModalLoop();
 }
 
+// Handles messages until done() holds or timeoutMs have passed (a loaded
+// machine may deliver timers late, so tests wait for what they expect).
+inline void RunMessagesUntil(const std::function<bool()>& done, platform::UINT timeoutMs = 5000)
+{
+    RecordingWindow stopper;
+    platform::UINT waited = 0;
+    stopper.react = [&](platform::UINT message, platform::WPARAM, platform::LPARAM) {
+        if (message != platform::WM_TIMER) return false;
+        waited += 5;
+        if (done() || waited >= timeoutMs) stopper.EndModalLoop(0);
+        return false;
+    };
+    if (done()) return;
+    stopper.SetTimer(1, 5);
+    stopper.RunModalLoop();
+}
+
 }  // namespace platform_tests

@@ -18,7 +18,7 @@ TEST(Timers, TicksArriveAsTimerMessagesUntilKilled)
 {
     RecordingWindow window;
     ASSERT_NE(window.SetTimer(7, 10), 0u);
-    RunMessagesFor(80);
+    platform_tests::RunMessagesUntil([&] { return window.ticks >= 3; });
     EXPECT_GE(window.ticks, 3);
     for (const auto& message : window.log) EXPECT_EQ(message.wParam, 7u);
 

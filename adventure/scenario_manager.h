@@ -1,5 +1,5 @@
-// The scenario (request) engine. Only the queries that the roster asks are
-// here yet.
+// The scenario (request) engine. Only the queries and checks that the roster
+// asks for are here yet.
 #pragma once
 
 class CScenarioManager {
@@ -8,4 +8,7 @@ public:
     int IsCharacterInvolved(int ch) const;
     // True when ch is the client of a live request.
     int IsClient(int ch) const;
+    // Re-checks the running requests whose goal is an item the taker now
+    // carries.
+    void CheckItemsObtained();
 };

@@ -4,12 +4,20 @@
 #pragma once
 
 class CCharRoster;
+class CDungeon;
+class CItemCatalog;
+class CMainFrame;
 class CScenarioManager;
+class CWindowManager;
 
 class CGame {
 public:
+    CItemCatalog* m_pItems = nullptr;
     CScenarioManager* m_pScenarios = nullptr;
     CCharRoster* m_pRoster = nullptr;
+    CDungeon* m_pDungeon = nullptr;
+    CWindowManager* m_pWindowManager = nullptr;
+    CMainFrame* m_pFrame = nullptr;
 };
 
 // The current game object (the application's m_pGame); null while no world

@@ -119,6 +119,7 @@ void CItemCatalog::GetItemRecord(ItemRecord& out, int id) const
         std::memset(&out, 0, sizeof out);
         out.Id = -1;
         out.Category = CategoryEmpty;
+        out.EquipSlot = EquipNone;
         return;
     }
     out = Table().records[id];

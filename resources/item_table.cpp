@@ -15,7 +15,7 @@ namespace resources {
 
 // clang-format off
 const ItemTableRow kItemTable[kItemTableSize] = {
-//    id  name                  cat slot n   price  atk def smx  use actions       chc u cond spw     flags  battle words A-E       enhancement   enh. maximum  ability bonus minimum       nation level  description
+//  id  name                  cat slt n   price  atk def smx  use: btl dgn twn out chc u cnd spw     flags  battle words A-E        enhancement   enh. maximum  ability bonus ability min.  nation level  description
     {  0, "匕首",                 0,  1, 0,    240,   5,   0,  1, { -1, -1, -1, -1},   0, 0,   0,  0,         0, {  0,  0,  0,  0, -1}, { 0, 0, 0, 0}, { 0, 0, 0, 0}, { 0, 0, 0, 0}, { 0, 0, 0, 0}, {10,10,10,10}, ""},
     {  1, "短劍",               200, -1, 0,      0,   0,   0,  0, { -1, -1, -1, -1},   0, 0,   0,  0,         0, {  0,  0,  0,  0, -1}, { 0, 0, 0, 0}, { 0, 0, 0, 0}, { 0, 0, 0, 0}, { 0, 0, 0, 0}, {10,10,10,10}, ""},
     {  2, "長劍",                 0,  1, 0,   1700,  13,   0,  5, { -1, -1, -1, -1},   0, 0,   0,  0,         0, {  0,  0,  0,  0, -1}, { 0, 0, 0, 0}, { 0, 0, 0, 0}, { 0, 0, 0, 0}, { 0, 0, 0, 0}, {10,10,10,10}, ""},

@@ -1,4 +1,5 @@
-// The dungeon engine. Only what the world's clock and day use is here yet.
+// The dungeons' saved state and the current dungeon. Only what the world's
+// clock and day and the roster's equipment operations use is here yet.
 #pragma once
 
 class CDungeon {
@@ -10,4 +11,8 @@ public:
     // points in a dungeon; the world's minute step reads them.
     int HPRegeneration = 0;
     int MPRegeneration = 0;
+
+    // Recomputes the effects of the player's carried and equipped items in
+    // the current dungeon (light, flight, regeneration).
+    void UpdateCarriedItemEffects();
 };

@@ -1,5 +1,5 @@
-// The scenario (request) engine. Only the queries that the roster asks and
-// the daily update are here yet.
+// The scenario (request) engine. Only the queries and checks that the roster
+// asks for and the daily update are here yet.
 #pragma once
 
 class CScenarioManager {
@@ -11,4 +11,8 @@ public:
 
     // The daily countdowns, state changes and new requests.
     void OnDayPassed();
+
+    // Re-checks the running requests whose goal is an item the taker now
+    // carries.
+    void CheckItemsObtained();
 };

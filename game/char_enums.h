@@ -81,6 +81,25 @@ enum Lodging : int {
     LodgingFamilyHome = 8,
 };
 
+// What one character is to another.
+enum Relationship : int {
+    RelationNone = 0,
+    RelationFather = 1,
+    RelationMother = 2,
+    RelationHusband = 3,
+    RelationWife = 4,
+    RelationChild = 5,
+    RelationSibling = 6,
+};
+
+// The kinds of equipment a character picks to buy.
+enum EquipmentKind : int {
+    EquipKindWeapon = 0,
+    EquipKindShield = 1,
+    EquipKindHelmet = 2,
+    EquipKindArmour = 3,
+};
+
 enum SpecialSlot : int {
     SlotGod = 0,
     SlotMartialMaster = 1,

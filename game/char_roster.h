@@ -41,16 +41,116 @@ public:
     int GetRequestOpinion(int index, int requestType) const;
     void ReactToAcceptedRequest(int requestType);
 
-    // --- Party and family (the parts the roster's own rules need) ---
-    int GetLevel(int index) const;
-    bool IsSameParty(int a, int b) const;
-    void GetParty(PartyRecord& out, int index);
-    int CountPartyMembers(int leader) const;
+    // --- Family ---
+    int FindChild(int parent, int n) const;
+    int CountChildren(int parent) const;
+    int GetRelationship(int index, int other) const;
     bool IsFamily(int a, int b) const;
+    void SetSpouse(int index, int spouse);
+    void ClearSpouse(int index);
+    void UnlinkFamily(int a, int b, int clearNames);
+    bool HasHouse(int index) const;
+    int GetHouseSize(int index) const;
+    int GetHouseNation(int index) const;
+    int GetHouseTown(int index) const;
+
+    // --- Party ---
+    void GetParty(PartyRecord& out, int index);
+    void GetPlayerParty(PartyRecord& out);
+    void GetPlayerPartyForTrap(PartyRecord& out);
+    int CountPartyMembers(int leader) const;
+    bool IsSameParty(int a, int b) const;
+    bool AreTogether(int a, int b) const;
+    bool IsInSameTown(int a, int b) const;
+    void SetPartyLink(int index, int link);
+    void UnlinkFromParty(int index);
+    int GetLockOpener() const;
+    void SetLockOpener(int index);
+    void SetKeySettings(int useKeys, int keysFirst);
+    void SetFormationCell(int column, int row, int index);
+    void RefitFormation();
+    void BuildBattleFormation(int32_t out[13], int index);
+    int GetAveragePartyLevel(int index);
+    int GetTotalPartyLevel(int index);
+
+    // --- Place and activity ---
+    void SetCurrentTown(int index, int town);
+    void SetDungeon(int index, int dungeon);
+    void SetWhereabouts(int index, int value);
+    void SetLodging(int index, int lodging);
+    void SetDestination(int index, int town);
+    int GetDestination(int index) const;
+    int GetDungeon(int index) const;
+    int GetWhereabouts(int index) const;
+    void SetActivity(int index, int activity, int days);
+    int GetActivityDays(int index) const;
+    void SetActivityDays(int index, int days);
+    bool CountDownActivity(int index);
+    void SetTrainingAbility(int index, int ability);
+    int GetTrainingAbility(int index) const;
+
+    // --- Affinity ---
     int GetCompatibility(int a, int b) const;
+    int FindBestFriend(int index) const;
+    int FindWorstEnemy(int index) const;
     void Meet(int a, int b);
     void IncreaseFamiliarity(int a, int b);
     void ChangeAffinity(int index, int toward, int delta);
+
+    // --- Gold, level and experience ---
+    static constexpr int kMaxGold = 100000000;
+    void SetGold(int index, int amount);
+    int GetGold(int index) const;
+    bool PayGold(int index, int amount);
+    bool ReceiveGold(int index, int amount);
+    int GetLevel(int index) const;
+    void AddExperience(int index, int ability, int points);
+    void AddPartyExperience(int index, int ability, int points);
+    int GetEncounterChance() const;
+
+    // --- Alignment ---
+    void ShiftAlignment(int index, int targetOrder, int targetGood);
+    void RaiseAlignment(int index, int value);
+    void UnequipForbiddenItems(int index);
+    int ApplyAlignmentBias(int index, int value, int amount, int favourHigh) const;
+    int ApplyMagicDefence(int index, int kind, int amount) const;
+    static int PickAlignmentWeighted(int order, int chaos, int good, int evil);
+
+    // --- Carried items ---
+    int FindFreeItemSlot(int index) const;
+    int AddItem(int index, const ItemRecord& record, int mark);
+    int AddItemById(int index, int id, int mark);
+    void RemoveItemAt(int index, int slot);
+    int RemoveItemById(int index, int id, int alsoEquipped);
+    void ClearInventory(int index);
+    void SetItemAt(int index, int slot, const ItemRecord& record);
+    void GetItemAt(ItemRecord& out, int index, int slot) const;
+    bool HasItem(int index, int id, int alsoEquipped) const;
+    bool IsItemEquipped(int index, int id) const;
+    bool IsSlotEquipped(int index, int slot) const;
+    static bool IsItemSlotUsed(const ItemRecord& record);
+    void GetCarriedItem(ItemRecord& out, int index, int id) const;
+    void GetEquipment(int out[5], int index) const;
+    void GetWeapon(ItemRecord& out, int index) const;
+    void ConsumeKey(int index);
+    void SortInventory(int index);
+
+    // --- Equipment ---
+    bool EquipItem(int index, int slot);
+    void UnequipSlot(int index, int word);
+    void UnequipAll(int index);
+    void AutoEquip(int index);
+    void RecalcCombatValues(int index);
+
+    // --- Equipment for new characters, and room in the bag ---
+    void GiveStartingItems(int index);
+    void GiveClassEquipment(int index);
+    void GiveStartingEquipment(int index);
+    int GetLackingCategory(int index) const;
+    bool MakeRoomForItem(int index, int id);
+    // An item of the kind (EquipmentKind) that a character of this nation,
+    // class, sex and level would buy; -1 for none.
+    int PickEquipment(int nation, int cls, int sex, int kind, int level);
 
     // --- House arrays ---
     void ClearStorage();
@@ -150,6 +250,9 @@ private:
     void AllocRecords();
     void NameFromLists(CString& out, int32_t counters[16], int nation, int sex);
     int RelationFlag(int index) const;
+    int SortInventoryFollowing(int index, int slot);
+    void RefreshIfPlayerParty(int index);
+    void UpdateDungeonItemEffects();
 
     CharRecord* m_pRecordBlock;
 };

@@ -1,7 +1,5 @@
-// The catalogue's part in the world's days. The catalogue keeps no presence
-// flags yet: there is nothing to clear, and no item counts as present.
+// The catalogue's part in the world's days. Tracked unique items are not kept
+// yet, so there is nothing to register again.
 #include "game/item_catalog.h"
-
-void CItemCatalog::ClearPresence() {}
 
 void CItemCatalog::ReregisterTrackedItems() {}

@@ -15,7 +15,7 @@ struct ItemRecord {
     int32_t EquipSlot;           // ItemEquipSlot
     int32_t SpecialWord;
     int32_t Price;               // base price in gold
-    int32_t Flags;               // usage bits
+    int32_t Flags;               // usage bits; in a carried copy the mark given when added
     int32_t Reserved1;
     int32_t BattleWordA;
     int32_t BattleWordB;
@@ -40,13 +40,25 @@ struct ItemRecord {
 static_assert(sizeof(ItemRecord) == 216, "ItemRecord is a file format");
 static_assert(offsetof(ItemRecord, Name) == 4);
 static_assert(offsetof(ItemRecord, Condition) == 40);
+static_assert(offsetof(ItemRecord, Nation) == 44);
 static_assert(offsetof(ItemRecord, Category) == 48);
+static_assert(offsetof(ItemRecord, EquipSlot) == 52);
+static_assert(offsetof(ItemRecord, SpecialWord) == 56);
 static_assert(offsetof(ItemRecord, Price) == 60);
+static_assert(offsetof(ItemRecord, Flags) == 64);
+static_assert(offsetof(ItemRecord, Reserved1) == 68);
 static_assert(offsetof(ItemRecord, BattleWordA) == 72);
+static_assert(offsetof(ItemRecord, BattleWordB) == 76);
+static_assert(offsetof(ItemRecord, BattleWordC) == 80);
+static_assert(offsetof(ItemRecord, BattleWordD) == 84);
 static_assert(offsetof(ItemRecord, AttackPower) == 88);
+static_assert(offsetof(ItemRecord, DefencePower) == 92);
 static_assert(offsetof(ItemRecord, StrengthenLevel) == 96);
+static_assert(offsetof(ItemRecord, StrengthenMax) == 100);
 static_assert(offsetof(ItemRecord, Enhancement) == 104);
+static_assert(offsetof(ItemRecord, EnhancementMax) == 120);
 static_assert(offsetof(ItemRecord, AbilityBonus) == 136);
+static_assert(offsetof(ItemRecord, Reserved2) == 152);
 static_assert(offsetof(ItemRecord, AbilityMinimum) == 156);
 static_assert(offsetof(ItemRecord, BattleWordE) == 172);
 static_assert(offsetof(ItemRecord, UseAction) == 176);

@@ -1,5 +1,5 @@
-// Family ties, compatibility and the change of one character's liking for
-// another.
+// Family ties, compatibility, the change of one character's liking for
+// another, and the ones a character likes most and least.
 #include <cstdlib>
 
 #include "game/char_roster.h"
@@ -68,4 +68,37 @@ void CCharRoster::ChangeAffinity(int index, int toward, int delta)
     const int changed = v + step;
     affinity = changed < 0 ? 0 : changed > 99 ? 99 : changed;
     IncreaseFamiliarity(index, toward);
+}
+
+namespace {
+
+// Every living adult but the player.
+constexpr int kOthers = CharFilterPlayerParty | CharFilterLeader | CharFilterFollower | CharFilterAlone;
+
+}  // namespace
+
+// The one index likes most, when that liking is above 78.
+int CCharRoster::FindBestFriend(int index) const
+{
+    int best = -1;
+    for (int i = 0; i < kRosterSize; ++i) {
+        if (i == index || !MatchesFilter(i, kOthers))
+            continue;
+        if (best == -1 || Record(index).Affinity[i] > Record(index).Affinity[best])
+            best = i;
+    }
+    return best != -1 && Record(index).Affinity[best] > 78 ? best : -1;
+}
+
+// The one index likes least among those it knows, when below 21.
+int CCharRoster::FindWorstEnemy(int index) const
+{
+    int worst = -1;
+    for (int i = 0; i < kRosterSize; ++i) {
+        if (i == index || !MatchesFilter(i, kOthers) || Record(index).Affinity[i] < 0)
+            continue;
+        if (worst == -1 || Record(index).Affinity[i] < Record(index).Affinity[worst])
+            worst = i;
+    }
+    return worst != -1 && Record(index).Affinity[worst] < 21 ? worst : -1;
 }

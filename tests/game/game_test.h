@@ -33,4 +33,5 @@ protected:
     testing_support::TestGame test;
     CWorld& world = *test.world;
     CCharRoster& roster = *test.roster;
+    CItemCatalog& items = test.items;
 };

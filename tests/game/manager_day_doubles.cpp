@@ -21,6 +21,4 @@ void CBanditGangs::OnDayPassed() { RecordCall("CBanditGangs::OnDayPassed"); }
 
 void CTravelingVendors::OnDayPassed() { RecordCall("CTravelingVendors::OnDayPassed"); }
 
-void CItemCatalog::ClearPresence() { RecordCall("CItemCatalog::ClearPresence"); }
-
 void CItemCatalog::ReregisterTrackedItems() { RecordCall("CItemCatalog::ReregisterTrackedItems"); }

@@ -1,13 +1,18 @@
-// A game object with a fresh roster and a scripted request engine, and a way
-// to put adventurers into it.
+// A game object with a fresh roster, the item catalogue, a scripted request
+// engine and recording doubles of the dungeon and the window manager, and a
+// way to put adventurers into it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/item_catalog.h"
+#include "shell/main_frame.h"
+#include "shell/window_manager.h"
 #include "tests/game/scenario_manager_double.h"
 
 class RosterTest : public testing::Test {
@@ -16,13 +21,17 @@ protected:
     {
         SeedRandom(7);
         testing_support::Scenarios().Reset();
+        game.m_pItems = &items;
         game.m_pScenarios = &scenarios;
         game.m_pRoster = &roster;
+        game.m_pDungeon = &dungeon;
+        game.m_pWindowManager = &windows;
+        game.m_pFrame = &frame;
         SetGame(&game);
     }
     ~RosterTest() override { SetGame(nullptr); }
 
-    // A living, idle adult in no party.
+    // A living, idle adult in no party, with an empty bag.
     CharRecord& Add(int index, int age = 20)
     {
         CharRecord& c = roster.Record(index);
@@ -39,10 +48,20 @@ protected:
             a = -1;
         for (uint8_t& f : c.Familiarity)
             f = 255;
+        for (ItemRecord& item : c.Items) {
+            item.Id = -1;
+            item.Category = CategoryEmpty;
+        }
+        for (int32_t& worn : c.Equipment)
+            worn = -1;
         return c;
     }
 
+    CItemCatalog items;
     CScenarioManager scenarios;
     CCharRoster roster;
+    CDungeon dungeon;
+    CWindowManager windows;
+    CMainFrame frame;
     CGame game;
 };

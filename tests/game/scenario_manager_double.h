@@ -1,5 +1,6 @@
-// A scripted stand-in for the request engine's character queries, linked into
-// the game tests in place of the engine's own.
+// A scripted stand-in for the request engine's character queries and a
+// recorder of its checks, linked into the game tests in place of the engine's
+// own.
 #pragma once
 
 #include <set>

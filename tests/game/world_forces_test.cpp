@@ -31,9 +31,11 @@ TEST_F(GameTest, CreateWorldSetsUpTownsAndTheFirstAdventurers)
 {
     world.FreshWorld = 0;
     world.WonItemsPool[7].Id = 100;
+    items.SetItemPresent(425, 1);
     world.CreateWorld(2, 5, 3);
 
-    std::vector<std::string> expected = {"CItemCatalog::ClearPresence"};
+    EXPECT_EQ(items.IsItemPresent(425), 0);
+    std::vector<std::string> expected;
     for (const std::string& call : TownSetUp(2, 5))
         expected.push_back(call);
     for (int slot = 0; slot < 246; ++slot)
@@ -66,8 +68,10 @@ TEST_F(GameTest, SlidersSetTheForcesAndRandomTrends)
 
 TEST_F(GameTest, RestoreForcesTakesTheOlderGamesValuesAndMakesNoAdventurers)
 {
+    items.SetItemPresent(425, 1);
     world.RestoreForces(500, 500, 300, 700, 1000, 0, 200, -1000, 0);
-    std::vector<std::string> expected = {"CItemCatalog::ClearPresence"};
+    EXPECT_EQ(items.IsItemPresent(425), 0);
+    std::vector<std::string> expected;
     for (const std::string& call : TownSetUp(6, 0))
         expected.push_back(call);
     EXPECT_EQ(CallLog(), expected);
@@ -80,7 +84,7 @@ TEST_F(GameTest, RestoreForcesTakesTheOlderGamesValuesAndMakesNoAdventurers)
 TEST_F(GameTest, RestoreForcesKeepsFileValuesInRange)
 {
     world.RestoreForces(5000, -20, 300, 700, 500, 500, 900000, -900000, 0);
-    EXPECT_EQ(CallLog()[1], "CTownManager::SetupTowns(10,0)");
+    EXPECT_EQ(CallLog()[0], "CTownManager::SetupTowns(10,0)");
     for (int f = 0; f < 6; ++f) {
         EXPECT_GE(world.Forces[f], 0);
         EXPECT_LE(world.Forces[f], 1000);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "tests/support/temp_path.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/recording_message_box.h"
 
@@ -254,7 +255,7 @@ TEST(ItemCatalog, PresenceFlagsAndTheirBlockRoundTrip)
     EXPECT_EQ(items.IsItemPresent(446), 0);
     EXPECT_EQ(items.IsItemPresent(445), 1);
 
-    const std::string path = testing::TempDir() + "catalog.bin";
+    const std::string path = testing_support::TempPath("catalog.bin");
     {
         platform::CFile file;
         ASSERT_TRUE(file.Open(path.c_str(), platform::CFile::modeCreate | platform::CFile::modeWrite));

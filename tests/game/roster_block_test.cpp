@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "tests/support/temp_path.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/recording_message_box.h"
 
@@ -12,7 +13,7 @@ using testing_support::MessageBoxes;
 
 namespace {
 
-std::string TempPath(const char* name) { return testing::TempDir() + name; }
+using testing_support::TempPath;
 
 std::vector<char> ReadBytes(const std::string& path)
 {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "tests/support/temp_path.h"
 #include "tests/game/game_test.h"
 #include "tests/support/recording_message_box.h"
 
@@ -14,7 +15,7 @@ using testing_support::MessageBoxes;
 
 namespace {
 
-std::string TempPath(const char* name) { return testing::TempDir() + name; }
+using testing_support::TempPath;
 
 std::vector<char> ReadBytes(const std::string& path)
 {

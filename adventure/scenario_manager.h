@@ -8,4 +8,7 @@ public:
     int IsCharacterInvolved(int ch) const;
     // True when ch is the client of a live request.
     int IsClient(int ch) const;
+    // Checks every running request for completion (not built yet: nothing
+    // is found complete).
+    void CheckAllAccomplished();
 };

@@ -20,7 +20,12 @@ protected:
         game.m_pRoster = &roster;
         SetGame(&game);
     }
-    ~RosterTest() override { SetGame(nullptr); }
+    ~RosterTest() override
+    {
+        SetGame(nullptr);
+        game.m_pScenarios = nullptr;  // the fixture owns them, not the game object
+        game.m_pRoster = nullptr;
+    }
 
     // A living, idle adult in no party.
     CharRecord& Add(int index, int age = 20)

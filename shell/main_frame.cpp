@@ -70,6 +70,7 @@ int CMainFrame::OnCreate()
         PostMessage(WM_CLOSE);
     }
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
+    UpdateCommandUI();
     return 0;
 }
 
@@ -179,9 +180,12 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             for (UINT position = 0; position < 4; ++position) m_menu.EnableMenuItem(position, MF_BYPOSITION | MF_GRAYED);
         }
         SetMenu(&m_menu);
+        UpdateCommandUI();
         return 1;
     }
-    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    const LRESULT result = CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_COMMAND) UpdateCommandUI();  // the idle pass after a command
+    return result;
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -300,6 +300,7 @@ void CMDIFrameWnd::SetMenu(CMenu* menu)
         }
     }
     window->setMenuBar(bar);  // the old bar is deleted once control returns to the event loop
+    if (window->isVisible()) bar->show();
 }
 
 void CMDIFrameWnd::TrackPopupMenu(CMenu* popup, POINT screenPoint)

@@ -117,7 +117,7 @@ Bitmap Wallpaper(int n)
 {
     Bitmap b{static_cast<unsigned>(211 + n), 64, 64, {}, {}};
     b.pixels.resize(64 * 64);
-    const int base = 10 + (n - 1) * 29;  // eight bands of the 236 middle colours
+    const int base = 10 + (n + 3) % 8 * 29;  // eight bands of the 236 middle colours, the first one mid-way
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             int shade = 0;

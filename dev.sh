@@ -7,7 +7,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang"
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang xvfb"
 
 install_missing() {
     missing=""
@@ -33,7 +33,9 @@ case "${1:-}" in
 run)
     install_missing
     build build
-    echo "The game program does not exist yet: the build is done."
+    # The run folder holds the data files (res\...) and the settings file.
+    mkdir -p build/run
+    cd build/run && exec ../vg95
     ;;
 test)
     install_missing

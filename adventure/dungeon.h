@@ -1,5 +1,7 @@
 // The dungeons' saved state and the current dungeon. Only what the world's
-// clock and day and the roster's equipment operations use is here yet.
+// clock and day, the roster's equipment operations, the game step and the
+// frame's mode switch use is here yet; until the dungeon's issue lands a
+// step does nothing and there is no current dungeon.
 #pragma once
 
 class CDungeon {
@@ -15,4 +17,11 @@ public:
     // Recomputes the effects of the player's carried and equipped items in
     // the current dungeon (light, flight, regeneration).
     void UpdateCarriedItemEffects();
+
+    // One step of the dungeon walk (the game step in the dungeon modes).
+    void Step();
+    // The party leaves the current dungeon.
+    void Leave();
+    // The dungeon the party is in, 0-69, or -1.
+    int GetCurrentDungeon() const;
 };

@@ -15,4 +15,8 @@ public:
     // Re-checks the running requests whose goal is an item the taker now
     // carries.
     void CheckItemsObtained();
+
+    // Checks every running request for completion (not built yet: nothing
+    // is found complete).
+    void CheckAllAccomplished();
 };

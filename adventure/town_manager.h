@@ -1,5 +1,6 @@
-// The town manager. Only the operations that the world's day and the
-// creation of a world call are here yet.
+// The town manager. Only what the world's day, the creation of a world, the
+// game step and the frame's mode switch call is here yet; the towns' own
+// behaviour comes with their issue: until then these do nothing.
 #pragma once
 
 class CTownManager {
@@ -23,4 +24,16 @@ public:
     // 1 when a fixed-date event took place in the player's town.
     int CheckFestivals(int year, int month, int day);
     void ExpireNews(int month, int day);
+
+    // --- The game step and the mode switch ---
+    // The town ambience of one game step; period scales its chances.
+    void TickTownAmbience(int period);
+    void StepTournament();
+    void StepArena();
+    // Forgets the cached picture of the current town.
+    void DropTownPicture();
+    void RefreshAllTowns();
+    // The nation (0-3, 4 the fairy realm) of the player's current town; -1
+    // when not known.
+    int GetPlayerTownNation() const;
 };

@@ -34,6 +34,8 @@ public:
     void ClearFlags(int index, int bits);
     bool IsUsed(int index) const;
     int IsPlayerDead() const;
+    // Someone tries to rescue the fallen player: the rescuer, or -1 when nobody came.
+    int RescueFallenPlayer();
     int IsPlayerAtLifespan() const;
     void GetStateName(CString& out, int index) const;
     int GetCategoryFlags(int index, int mask) const;

@@ -1,5 +1,23 @@
 #include "game/game.h"
 
+#include "adventure/bandit_gangs.h"
+#include "adventure/dungeon.h"
+#include "adventure/robber_bands.h"
+#include "adventure/scenario_manager.h"
+#include "adventure/town_manager.h"
+#include "adventure/traveling_vendors.h"
+#include "base/graphics_manager.h"
+#include "base/sound_manager.h"
+#include "battle/battle.h"
+#include "game/char_roster.h"
+#include "game/item_catalog.h"
+#include "game/world.h"
+#include "platform/cursor.h"
+#include "shell/frame_mode.h"
+#include "shell/game_app.h"
+#include "shell/main_frame.h"
+#include "shell/window_manager.h"
+
 namespace {
 
 CGame* g_pGame = nullptr;
@@ -9,3 +27,73 @@ CGame* g_pGame = nullptr;
 CGame* GetGame() { return g_pGame; }
 
 void SetGame(CGame* game) { g_pGame = game; }
+
+CGame::CGame(CGameApp* app, CMainFrame* frame)
+{
+    SetGame(this);
+    if (app) app->m_pGame = this;
+    platform::DoWaitCursor(1);
+    m_pApp = app;
+    m_pFrame = frame;
+    m_bBusy = 0;
+    m_pWorld = new CWorld;
+    m_pItems = new CItemCatalog;
+    m_pScenarios = new CScenarioManager;
+    m_pRoster = new CCharRoster;
+    m_pTowns = new CTownManager;
+    m_pDungeon = new CDungeon;
+    m_pBattle = new CBattle;
+    m_pGangs = new CBanditGangs;
+    m_pBands = new CRobberBands;
+    m_pVendors = new CTravelingVendors;
+    m_pWindowManager = new CWindowManager(this);
+    if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
+    m_pVisualWnd = m_pWindowManager->GetVisualWnd();
+    platform::DoWaitCursor(-1);
+}
+
+CGame::~CGame()
+{
+    if (m_pFrame) m_pFrame->SetMode(ModeStopped);
+    if (m_pFrame && m_pFrame->m_pSoundManager) {
+        m_pFrame->m_pSoundManager->StopCdMusic(0);
+        m_pFrame->m_pSoundManager->StopEffects();
+    }
+    delete m_pWindowManager;
+    m_pWindowManager = nullptr;
+    delete m_pWorld;  // its destructor clears m_pWorld
+    m_pWorld = nullptr;
+    delete m_pItems;
+    m_pItems = nullptr;
+    delete m_pScenarios;
+    m_pScenarios = nullptr;
+    delete m_pRoster;
+    m_pRoster = nullptr;
+    delete m_pTowns;
+    m_pTowns = nullptr;
+    delete m_pDungeon;
+    m_pDungeon = nullptr;
+    delete m_pBattle;
+    m_pBattle = nullptr;
+    delete m_pGangs;
+    m_pGangs = nullptr;
+    delete m_pBands;
+    m_pBands = nullptr;
+    delete m_pVendors;
+    m_pVendors = nullptr;
+    if (m_pFrame) {
+        if (CGraphicsManager* graphics = CGraphicsManager::Instance()) {
+            graphics->DeleteAllSurfaces();
+            graphics->ResetSurfaceSlots();
+        }
+    }
+    if (g_pGame == this) SetGame(nullptr);
+    if (m_pApp && m_pApp->m_pGame == this) m_pApp->m_pGame = nullptr;
+    if (m_pFrame) m_pFrame->SetMode(ModeNoGame);
+}
+
+int CGame::IsTownMode()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    return frame && frame->m_nMode == ModeTown ? 1 : 0;
+}

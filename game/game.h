@@ -1,30 +1,57 @@
 // The game object: owns every manager of the world while a world exists and
-// is the one route from any code to them. Only the members that the built
-// managers reach are here yet.
+// is the one route from any code to them. The heartbeat drives its step.
 #pragma once
 
 class CBanditGangs;
+class CBattle;
 class CCharRoster;
+class CDibSurface;
 class CDungeon;
+class CGameApp;
 class CItemCatalog;
 class CMainFrame;
 class CRobberBands;
 class CScenarioManager;
 class CTownManager;
 class CTravelingVendors;
+class CVisualWnd;
 class CWindowManager;
 class CWorld;
 
 class CGame {
 public:
+    // An empty game object that owns nothing yet: its holder fills in the
+    // managers it needs (and clears them before it is deleted).
+    CGame() = default;
+    // A new world's game object: every manager, the window manager and the
+    // shared surfaces. It is the application's game object from here on.
+    CGame(CGameApp* app, CMainFrame* frame);
+    virtual ~CGame();
+    CGame(const CGame&) = delete;
+    CGame& operator=(const CGame&) = delete;
+
+    // One game step, every period (1-11) heartbeat ticks.
+    void Step(int period);
+    // The per-tick hook, every tick on which a step could run.
+    void OnTick();
+    // 1 when the frame is in the town mode; also without a game object.
+    static int IsTownMode();
+    // The command id of the place the player is at, for the help.
+    int GetHelpCommand() const;
+
     CWindowManager* m_pWindowManager = nullptr;
+    CVisualWnd* m_pVisualWnd = nullptr;
+    CDibSurface* m_pVisualSurface = nullptr;
+    CGameApp* m_pApp = nullptr;
     CMainFrame* m_pFrame = nullptr;
+    int m_bBusy = 0;
     CScenarioManager* m_pScenarios = nullptr;
     CCharRoster* m_pRoster = nullptr;
     CItemCatalog* m_pItems = nullptr;
     CWorld* m_pWorld = nullptr;
     CTownManager* m_pTowns = nullptr;
     CDungeon* m_pDungeon = nullptr;
+    CBattle* m_pBattle = nullptr;
     CBanditGangs* m_pGangs = nullptr;
     CRobberBands* m_pBands = nullptr;
     CTravelingVendors* m_pVendors = nullptr;

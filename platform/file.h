@@ -55,6 +55,9 @@ private:
 };
 
 bool FileExists(const char* path);
+// The current folder as a program path (code page 950) in buffer; the
+// length without the zero, or the size needed when the buffer is too small.
+unsigned GetCurrentDirectory(unsigned size, char* buffer);
 bool RemoveFile(const char* path);
 bool CreateFolder(const char* path);
 

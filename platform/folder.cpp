@@ -4,6 +4,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/codepage.h"
@@ -33,6 +34,17 @@ unsigned AttributesOf(const char* name, const std::string& path, const struct st
 }
 
 }  // namespace
+
+unsigned GetCurrentDirectory(unsigned size, char* buffer)
+{
+    char* native = ::getcwd(nullptr, 0);
+    if (!native) return 0;
+    const std::string folder = Utf8ToCp950(native);
+    std::free(native);
+    if (folder.size() + 1 > size) return static_cast<unsigned>(folder.size() + 1);
+    std::memcpy(buffer, folder.c_str(), folder.size() + 1);
+    return static_cast<unsigned>(folder.size());
+}
 
 bool ListFolder(const char* folder, std::vector<FolderEntry>& entries)
 {

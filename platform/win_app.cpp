@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/event_loop_internal.h"
+#include "platform/profile.h"
 #include "platform/window_message_box.h"
 #include "platform/wnd.h"
 
@@ -10,7 +11,31 @@ namespace {
 CWinApp* g_app = nullptr;
 }
 
-CWinApp::CWinApp() { g_app = this; }
+CWinApp::CWinApp() : m_pszProfileName("vg95.ini") { g_app = this; }
+
+unsigned CWinApp::GetProfileInt(const char* section, const char* key, int defaultValue) const
+{
+    return platform::GetPrivateProfileInt(section, key, defaultValue, m_pszProfileName);
+}
+
+bool CWinApp::WriteProfileInt(const char* section, const char* key, int value) const
+{
+    CString text;
+    text.Format("%d", value);
+    return platform::WritePrivateProfileString(section, key, text, m_pszProfileName);
+}
+
+CString CWinApp::GetProfileString(const char* section, const char* key, const char* defaultValue) const
+{
+    char buffer[256];
+    platform::GetPrivateProfileString(section, key, defaultValue, buffer, sizeof buffer, m_pszProfileName);
+    return CString(buffer);
+}
+
+bool CWinApp::WriteProfileString(const char* section, const char* key, const char* value) const
+{
+    return platform::WritePrivateProfileString(section, key, value, m_pszProfileName);
+}
 
 CWinApp::~CWinApp()
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/cmd_target.h"
+#include "platform/cstring.h"
 #include "platform/win_types.h"
 
 class CWnd;
@@ -28,6 +29,18 @@ public:
     // The main window: it is asked when the session ends, and destroying it
     // ends the message loop.
     CWnd* m_pMainWnd = nullptr;
+
+    // The settings file that the profile calls below read and write (a
+    // program path); the framework's own is "vg95.ini" in the current folder.
+    const char* m_pszProfileName;
+    unsigned GetProfileInt(const char* section, const char* key, int defaultValue) const;
+    bool WriteProfileInt(const char* section, const char* key, int value) const;
+    // The value, or defaultValue, as text.
+    CString GetProfileString(const char* section, const char* key, const char* defaultValue) const;
+    bool WriteProfileString(const char* section, const char* key, const char* value) const;
+
+    // The show command the program was started with.
+    int m_nCmdShow = 1;
 };
 
 CWinApp* AfxGetApp();

@@ -10,10 +10,26 @@ namespace resources {
 namespace {
 
 const platform::StringTableEntry kStrings[] = {
+    {128, "VG95"},
+    {208, "res\\plt_city.bmh"},
+    {209, "res\\plt_map.bmh"},
+    {210, "res\\plt_dung.bmh"},
+    {211, "res\\opening.bmh"},
+    {388, "res\\PLT_BATT.BMH"},
     {32768, "無法確保所有的記憶體。\n請設定有效的swap檔案的大小\n為更大的數值"},
     {32770, "警告"},
     {32771, "無法正常寫入\n可能是容量不足或是磁碟機不對"},
     {32773, "無法正常讀入\n可能是磁碟機不對"},
+    {32774, ".\\vg95.ini"},
+    {32775, "Switch"},
+    {32777, "ToolBar"},
+    {32778, "StatusBar"},
+    {32779, "ToolPalette"},
+    {32780, "Music"},
+    {32781, "SE"},
+    {32782, "Movie"},
+    {32783, "Mall"},
+    {32784, "使用MMX (R) Technology "},
 };
 
 }  // namespace

@@ -1,34 +1,86 @@
-// The main frame. Only the frame mode and the repaint that the world uses are
-// here yet.
+// CMainFrame: the game's main window. It owns the sound manager, the bars and
+// the wallpaper, runs the 25 ms heartbeat that drives the game step, and
+// holds the frame mode, switching menus, bars, palettes and music with it.
 #pragma once
 
-#include "platform/win_types.h"
-#include "platform/wnd.h"
+#include "base/sound_manager.h"
+#include "platform/cstring.h"
+#include "platform/frame_wnd.h"
+#include "shell/frame_mode.h"
+#include "shell/mv_tool_bar.h"
 
-// What the player is doing; every subsystem reads the frame's m_nMode.
-enum FrameMode : int {
-    ModeTitle = 0,
-    ModeNoGame = 1,
-    ModeNewGame = 2,
-    ModeTown = 3,
-    ModeDungeon = 4,
-    ModeBattle = 5,
-    ModeOutsideTown = 6,
-    ModeStopped = 7,
-    ModeDividingLoot = 8,
-    ModeModal = 9,
-    ModeTravelling = 10,
-    ModeMinstrel = 11,
-    ModeDungeonHold = 12,
-    ModeTournament = 13,
-    ModeArena = 14,
-};
+class CDibSurface;
+class CStartPopupWnd;
 
-class CMainFrame : public CWnd {
+class CMainFrame : public CMDIFrameWnd {
 public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The program's main frame while it exists, else null.
+    static CMainFrame* Instance();
+
+    // Switches to mode m (-1: back to the previous mode); 0 when already in it.
+    int SetMode(int mode);
+    int GetGameSpeed() const { return m_nGameSpeed; }
+    void SetGameSpeed(int speed) { m_nGameSpeed = speed; }
+    // 1 in the play modes (3-6, 13, 14).
+    int IsPlayMode() const;
+    int SetToolBar(int row);
+    int SetToolPalette(int row);
+    void LoadModeMenu(int menuId, int variant);
+    void RebuildPartyMenu();
+    void SetWallpaper(int n);
+    void ForceRepaint();
     // Marks the whole frame for repainting, and repaints what is marked at once.
     void Invalidate(platform::BOOL erase = 1);
     void UpdateWindow();
 
-    int m_nMode = ModeTitle;  // FrameMode
+    // Closing and the settings file.
+    int QueryClose(int flag);
+    void WriteFrameSettings();
+    void RestoreFrameSettings(int showCommand);
+
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+    int m_nChosenDungeon = 0;
+    CSoundManager* m_pSoundManager = nullptr;
+    int m_nMovieSize = 1;
+    int m_bPaused = 0;
+    int m_nPaletteState = 1;
+    int m_nSaveDrive = 2;
+    CString m_strSaveFolder;
+    CDibSurface* m_pWallpaper = nullptr;
+    platform::HINSTANCE m_hLastActiveInstance = nullptr;
+    int m_bOpeningShown = 0;
+    int m_nMode = 0;
+    int m_nPrevMode = 0;
+    int m_nPrevMode2 = 0;
+    int m_nMenuId = 128;
+    int m_nMenuVariant = 0;
+    CMVToolBar m_wndToolBar;
+    CToolPaletteBar m_wndToolPalette;
+    int m_nToolBarIndex = 0;
+    int m_nPaletteIndex = 0;
+    int m_bPalettePlaced = 0;
+    int m_bPaletteWanted = 1;
+    int m_nGameSpeed = 0;
+    int m_nTickCount = 0;
+
+protected:
+    int OnCreate() override;
+    void OnTimer(platform::UINT_PTR id) override;
+    void OnClose() override;
+    platform::BOOL OnQueryEndSession() override;
+    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnUpdateCmdUI(CCmdUI* ui) override;
+    platform::BOOL OnEraseMDIClient(platform::CDC& dc) override;
+    void OnMDIClientRButtonDown(platform::POINT screenPoint) override;
+
+private:
+    void ShowOpening();
+    void PlayModeMusic(int mode);
+
+    CMenu m_menu;
+    int m_nLastPopupId = 0;
 };

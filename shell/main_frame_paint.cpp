@@ -1,7 +1,10 @@
-// Repainting the main frame. The frame has no window on the screen yet, so
-// there is nothing to repaint.
+// Repainting the whole main frame at once: the MDI client with its
+// wallpaper and every window of the program.
 #include "shell/main_frame.h"
 
-void CMainFrame::Invalidate(platform::BOOL erase) {}
+void CMainFrame::Invalidate(platform::BOOL erase)
+{
+    if (erase) InvalidateClient();
+}
 
-void CMainFrame::UpdateWindow() {}
+void CMainFrame::UpdateWindow() { platform::RepaintAllWindows(); }

@@ -140,5 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (file.Open(BlockPath().c_str(), platform::CFile::modeRead) && roster.Load(file))
         AskEverything(roster);
     SetGame(nullptr);
+    game.m_pScenarios = nullptr;  // owned here, not by the game object
+    game.m_pRoster = nullptr;
     return 0;
 }

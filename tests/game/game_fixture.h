@@ -59,6 +59,17 @@ public:
     {
         world.reset();
         SetGame(nullptr);
+        // The fixture owns the managers, not the game object.
+        game.m_pWindowManager = nullptr;
+        game.m_pFrame = nullptr;
+        game.m_pItems = nullptr;
+        game.m_pScenarios = nullptr;
+        game.m_pRoster = nullptr;
+        game.m_pTowns = nullptr;
+        game.m_pDungeon = nullptr;
+        game.m_pGangs = nullptr;
+        game.m_pBands = nullptr;
+        game.m_pVendors = nullptr;
     }
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;

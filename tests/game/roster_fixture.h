@@ -29,7 +29,17 @@ protected:
         game.m_pFrame = &frame;
         SetGame(&game);
     }
-    ~RosterTest() override { SetGame(nullptr); }
+    ~RosterTest() override
+    {
+        SetGame(nullptr);
+        // The fixture owns the managers, not the game object.
+        game.m_pItems = nullptr;
+        game.m_pScenarios = nullptr;
+        game.m_pRoster = nullptr;
+        game.m_pDungeon = nullptr;
+        game.m_pWindowManager = nullptr;
+        game.m_pFrame = nullptr;
+    }
 
     // A living, idle adult in no party, with an empty bag.
     CharRecord& Add(int index, int age = 20)

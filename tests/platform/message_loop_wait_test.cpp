@@ -21,7 +21,9 @@ long MsSince(std::chrono::steady_clock::time_point start)
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
-// Waits as the program does: the wait happens when the object goes out of scope.
+// Waits as the program does and returns the milliseconds it took. The wait
+// counts whole milliseconds of the program's clock, so it may end up to one
+// millisecond early by a finer clock: callers compare with the duration - 1.
 long TimedWait(DWORD duration, BOOL showCursor, int mode)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -41,7 +43,7 @@ TEST(WaitTimer, DropsTicksAndTheTimerResumesAfterIt)
 
     RecordingWindow other;
     other.PostMessage(WM_USER + 1);
-    EXPECT_GE(TimedWait(60, 0, 0), 60);
+    EXPECT_GE(TimedWait(60, 0, 0), 59);
     EXPECT_EQ(heartbeat.ticks, before);  // dropped during the wait
     EXPECT_EQ(other.log.size(), 1u);     // other messages are handled
 
@@ -79,7 +81,7 @@ TEST(WaitTimer, KeysAndClicksDontShortenATimeOnlyWait)
     platform_testing::ShowInputProbe();
     platform_testing::PressKeyLater(10, 'B');
     platform_testing::ClickMouseLater(20);
-    EXPECT_GE(TimedWait(400, 0, 0), 400);
+    EXPECT_GE(TimedWait(400, 0, 0), 399);
     EXPECT_EQ(platform_testing::InputProbeCounts().keys, 1);  // handled all the same
     EXPECT_EQ(platform_testing::InputProbeCounts().clicks, 0);
 }
@@ -126,7 +128,7 @@ TEST(WaitTimer, AnOuterWaitPastItsTimeEndsWhenTheInnerOneDoes)
     };
     window.PostMessage(WM_USER);
     const long waited = TimedWait(20, 0, 0);
-    EXPECT_GE(waited, 60);
+    EXPECT_GE(waited, 59);
     EXPECT_LT(waited, 5000);
 }
 

@@ -1,0 +1,3 @@
+#include "adventure/scenario_manager.h"
+
+void CScenarioManager::CheckAllAccomplished() {}

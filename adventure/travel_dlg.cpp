@@ -1,0 +1,5 @@
+#include "adventure/travel_dlg.h"
+
+void CTravelDlg::TravelStep() {}
+
+void CTravelDlg::OnTick() {}

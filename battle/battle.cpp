@@ -1,0 +1,3 @@
+#include "battle/battle.h"
+
+int CBattle::Tick() { return 0; }

@@ -1,0 +1,11 @@
+// The battle object. Only what the game step and the frame's mode switch read
+// is here yet; until the battle's issue lands a tick does nothing.
+#pragma once
+
+class CBattle {
+public:
+    // One battle step; its result is not used.
+    int Tick();
+    // The key that chooses the battle's CD track.
+    int m_nMusicKey = 0;
+};

@@ -1,0 +1,23 @@
+// Shared by platform's window sources: text conversion for Qt and the
+// frame's bookkeeping of its bars. Not for the game's folders.
+#pragma once
+
+#include <string>
+
+class CMDIFrameWnd;
+class CToolBar;
+class QString;
+struct CCmdUI;
+
+namespace platform::detail {
+
+QString QtText(const char* cp950);
+QString QtText(const std::string& cp950);
+// The first line of the command's string, the prompt of menus and buttons.
+QString CommandPrompt(unsigned id);
+
+void AddFrameBar(CMDIFrameWnd* frame, CToolBar* bar);
+void RemoveFrameBar(CMDIFrameWnd* frame, CToolBar* bar);
+void UpdateCommand(CMDIFrameWnd* frame, CCmdUI* ui);
+
+}  // namespace platform::detail

@@ -1,0 +1,390 @@
+// The main frame on Qt Widgets: a QMainWindow holding a QMdiArea. Commands of
+// menus and accelerators are posted to the frame, so that a handler that
+// rebuilds the menu never runs inside the menu's own signal.
+#include "platform/frame_wnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QShortcut>
+#include <QStatusBar>
+#include <algorithm>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/dib_image.h"
+#include "platform/dib_section.h"
+#include "platform/event_loop_internal.h"
+#include "platform/frame_internal.h"
+#include "platform/string_table.h"
+#include "platform/tool_bar.h"
+
+using namespace platform;
+
+namespace platform {
+
+struct HINSTANCE__ {
+    int unused;
+};
+
+namespace {
+const HINSTANCE__ kInstance = {0};
+}  // namespace
+
+HINSTANCE AfxGetInstanceHandle() { return &kInstance; }
+
+HINSTANCE GetActiveWindowInstance()
+{
+    detail::EnsureApplication();
+    return QGuiApplication::applicationState() == Qt::ApplicationActive ? &kInstance : nullptr;
+}
+
+void RepaintAllWindows()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible()) continue;
+        widget->update();
+        for (QWidget* child : widget->findChildren<QWidget*>()) child->update();
+    }
+}
+
+namespace detail {
+
+QString QtText(const char* cp950)
+{
+    const std::u16string text = Cp950ToUtf16(cp950 ? std::string(cp950) : std::string());
+    return QString::fromStdU16String(text);
+}
+
+QString QtText(const std::string& cp950) { return QString::fromStdU16String(Cp950ToUtf16(cp950)); }
+
+QString CommandPrompt(unsigned id)
+{
+    const char* text = FindString(id);
+    if (!text) return QString();
+    return QtText(text).section(QLatin1Char('\n'), 0, 0);
+}
+
+}  // namespace detail
+
+}  // namespace platform
+
+namespace {
+
+class FrameWindow : public QMainWindow {
+public:
+    explicit FrameWindow(CMDIFrameWnd* owner) : m_owner(owner) {}
+    CMDIFrameWnd* m_owner;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The frame decides in its WM_CLOSE handler whether it closes.
+        event->ignore();
+        m_owner->PostMessage(WM_CLOSE);
+    }
+};
+
+}  // namespace
+
+struct CMDIFrameWnd::Impl {
+    class Client : public QMdiArea {
+    public:
+        explicit Client(CMDIFrameWnd* owner) : m_owner(owner) {}
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(viewport());
+            DibSection section;
+            const QSize size = viewport()->size();
+            if (size.isEmpty() || !section.Create(size.width(), size.height(), 32)) return;
+            CDC dc(&section);
+            if (m_owner->OnEraseMDIClient(dc)) {
+                painter.drawImage(0, 0, DibSectionToImage(section));
+            } else {
+                painter.fillRect(viewport()->rect(), QColor(128, 128, 128));  // the workspace colour
+            }
+        }
+
+        void mousePressEvent(QMouseEvent* event) override
+        {
+            if (event->button() == Qt::RightButton) {
+                const QPoint global = event->globalPosition().toPoint();
+                m_owner->OnMDIClientRButtonDown(POINT{global.x(), global.y()});
+                return;
+            }
+            QMdiArea::mousePressEvent(event);
+        }
+
+        void resizeEvent(QResizeEvent* event) override
+        {
+            QMdiArea::resizeEvent(event);
+            viewport()->update();
+        }
+
+    private:
+        CMDIFrameWnd* m_owner;
+    };
+
+    QPointer<FrameWindow> window;
+    Client* client = nullptr;
+    std::vector<CToolBar*> bars;
+    std::vector<QShortcut*> shortcuts;
+
+    // Builds the Qt menu of a submenu; the actions post their commands.
+    static void FillMenu(CMDIFrameWnd* frame, QMenu* target, const CMenu& menu)
+    {
+        for (const CMenu::Item& item : menu.Items()) {
+            if (item.popup) {
+                QMenu* sub = target->addMenu(detail::QtText(item.text));
+                sub->setEnabled(!item.grayed);
+                FillMenu(frame, sub, *item.popup);
+            } else if (item.text.empty()) {
+                target->addSeparator();
+            } else {
+                QAction* action = target->addAction(detail::QtText(item.text));
+                const UINT id = item.id;
+                action->setData(id);
+                action->setEnabled(!item.grayed);
+                action->setCheckable(item.checked);
+                action->setChecked(item.checked);
+                action->setStatusTip(detail::CommandPrompt(id));
+                QObject::connect(action, &QAction::triggered, [frame, id] { frame->PostMessage(WM_COMMAND, id); });
+            }
+        }
+        QObject::connect(target, &QMenu::aboutToShow, [frame, target] { UpdateMenu(frame, target); });
+    }
+
+    // The update pass over the commands of one Qt menu, before it opens.
+    static void UpdateMenu(CMDIFrameWnd* frame, QMenu* menu)
+    {
+        for (QAction* action : menu->actions()) {
+            if (action->menu() || action->isSeparator()) continue;
+            CCmdUI ui;
+            ui.m_nID = action->data().toUInt();
+            frame->OnUpdateCmdUI(&ui);
+            action->setEnabled(ui.m_bEnabled);
+            if (ui.m_nCheck >= 0) {
+                action->setCheckable(true);
+                action->setChecked(ui.m_nCheck != 0);
+            }
+        }
+    }
+};
+
+CMDIFrameWnd::CMDIFrameWnd() : m_pImpl(new Impl) {}
+
+CMDIFrameWnd::~CMDIFrameWnd()
+{
+    CMDIFrameWnd::DestroyWindow();
+    delete m_pImpl;
+}
+
+BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
+{
+    detail::EnsureApplication();
+    if (m_pImpl->window) return 0;
+    CreateMessageTarget();
+    auto* window = new FrameWindow(this);
+    m_pImpl->window = window;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    const char* title = FindString(resourceId);
+    window->setWindowTitle(detail::QtText(title ? title : ""));
+    m_pImpl->client = new Impl::Client(this);
+    window->setCentralWidget(m_pImpl->client);
+    window->setStatusBar(new QStatusBar);
+    window->resize(800, 600);
+
+    if (const AcceleratorResource* table = FindAcceleratorResource(resourceId)) {
+        for (size_t i = 0; i < table->count; ++i) {
+            const AcceleratorEntry& entry = table->entries[i];
+            const QKeySequence key(QKeyCombination(entry.ctrl ? Qt::ControlModifier : Qt::NoModifier,
+                                                   static_cast<Qt::Key>(entry.virtualKey)));
+            auto* shortcut = new QShortcut(key, window);
+            shortcut->setContext(Qt::ApplicationShortcut);
+            const UINT id = entry.command;
+            QObject::connect(shortcut, &QShortcut::activated, [this, id] {
+                CCmdUI ui;
+                ui.m_nID = id;
+                OnUpdateCmdUI(&ui);
+                if (ui.m_bEnabled) SendMessage(WM_COMMAND, id);
+            });
+            m_pImpl->shortcuts.push_back(shortcut);
+        }
+    }
+    if (OnCreate() == -1) {
+        DestroyWindow();
+        return 0;
+    }
+    return 1;
+}
+
+BOOL CMDIFrameWnd::DestroyWindow()
+{
+    if (m_pImpl->window) {
+        FrameWindow* window = m_pImpl->window;
+        m_pImpl->window = nullptr;
+        m_pImpl->client = nullptr;
+        m_pImpl->shortcuts.clear();
+        window->hide();
+        window->deleteLater();
+    }
+    return CWnd::DestroyWindow();
+}
+
+QMainWindow* CMDIFrameWnd::QtWindow() const { return m_pImpl->window; }
+
+void CMDIFrameWnd::ShowWindow(int showCommand)
+{
+    QMainWindow* window = m_pImpl->window;
+    if (!window) return;
+    switch (showCommand) {
+    case SW_HIDE: window->hide(); break;
+    case SW_SHOWMAXIMIZED: window->showMaximized(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: window->showMinimized(); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: window->showNormal(); break;
+    default: window->show(); break;
+    }
+}
+
+void CMDIFrameWnd::UpdateWindow()
+{
+    if (m_pImpl->window) m_pImpl->window->repaint();
+}
+
+bool CMDIFrameWnd::IsWindowVisible() const { return m_pImpl->window && m_pImpl->window->isVisible(); }
+
+bool CMDIFrameWnd::IsZoomed() const { return m_pImpl->window && m_pImpl->window->isMaximized(); }
+
+void CMDIFrameWnd::InvalidateClient()
+{
+    if (m_pImpl->client) m_pImpl->client->viewport()->update();
+}
+
+SIZE CMDIFrameWnd::GetWindowSize() const
+{
+    if (!m_pImpl->window) return SIZE{0, 0};
+    const QRect frame = m_pImpl->window->frameGeometry();
+    return SIZE{frame.width(), frame.height()};
+}
+
+void CMDIFrameWnd::SetMenu(CMenu* menu)
+{
+    m_pMenu = menu;
+    QMainWindow* window = m_pImpl->window;
+    if (!window) return;
+    auto* bar = new QMenuBar;
+    if (menu) {
+        for (const CMenu::Item& item : menu->Items()) {
+            if (item.popup) {
+                QMenu* sub = bar->addMenu(detail::QtText(item.text));
+                sub->menuAction()->setEnabled(!item.grayed);
+                Impl::FillMenu(this, sub, *item.popup);
+            } else if (!item.text.empty()) {
+                QAction* action = bar->addAction(detail::QtText(item.text));
+                const UINT id = item.id;
+                action->setEnabled(!item.grayed);
+                QObject::connect(action, &QAction::triggered, [this, id] { PostMessage(WM_COMMAND, id); });
+            }
+        }
+    }
+    window->setMenuBar(bar);  // the old bar is deleted once control returns to the event loop
+    if (window->isVisible()) bar->show();
+}
+
+void CMDIFrameWnd::TrackPopupMenu(CMenu* popup, POINT screenPoint)
+{
+    if (!popup || !m_pImpl->window) return;
+    QMenu menu(m_pImpl->window);
+    Impl::FillMenu(this, &menu, *popup);
+    menu.exec(QPoint(screenPoint.x, screenPoint.y));
+}
+
+BOOL CMDIFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
+{
+    QMainWindow* window = m_pImpl->window;
+    if (!window || !placement) return 0;
+    const bool maximized = window->isMaximized();
+    const bool minimized = window->isMinimized();
+    const QRect normal = (maximized || minimized) && window->normalGeometry().isValid() ? window->normalGeometry()
+                                                                                         : window->geometry();
+    *placement = WINDOWPLACEMENT();
+    placement->flags = maximized ? UINT{WPF_RESTORETOMAXIMIZED} : 0u;
+    placement->showCmd = static_cast<UINT>(minimized ? SW_SHOWMINIMIZED : (maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL));
+    placement->rcNormalPosition = RECT{normal.left(), normal.top(), normal.left() + normal.width(),
+                                       normal.top() + normal.height()};
+    return 1;
+}
+
+BOOL CMDIFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
+{
+    QMainWindow* window = m_pImpl->window;
+    if (!window || !placement) return 0;
+    const RECT& r = placement->rcNormalPosition;
+    window->setGeometry(r.left, r.top, std::max(1, r.right - r.left), std::max(1, r.bottom - r.top));
+    if (window->isVisible()) ShowWindow(static_cast<int>(placement->showCmd));
+    return 1;
+}
+
+void CMDIFrameWnd::ShowStatusBar(bool show)
+{
+    if (m_pImpl->window) m_pImpl->window->statusBar()->setVisible(show);
+}
+
+bool CMDIFrameWnd::IsStatusBarVisible() const
+{
+    return m_pImpl->window && !m_pImpl->window->statusBar()->isHidden();
+}
+
+void CMDIFrameWnd::SetMessageText(const char* text)
+{
+    if (m_pImpl->window) m_pImpl->window->statusBar()->showMessage(detail::QtText(text));
+}
+
+void CMDIFrameWnd::UpdateCommandUI()
+{
+    for (CToolBar* bar : m_pImpl->bars) bar->UpdateButtons(this);
+}
+
+void CMDIFrameWnd::RecalcLayout()
+{
+    if (m_pImpl->window) m_pImpl->window->updateGeometry();
+}
+
+int CMDIFrameWnd::OnCreate() { return 0; }
+
+BOOL CMDIFrameWnd::OnEraseMDIClient(CDC&) { return 0; }
+
+void CMDIFrameWnd::OnMDIClientRButtonDown(POINT) {}
+
+void CMDIFrameWnd::OnUpdateCmdUI(CCmdUI*) {}
+
+struct FrameAccess {
+    static std::vector<CToolBar*>& Bars(CMDIFrameWnd* frame) { return frame->m_pImpl->bars; }
+    static void Update(CMDIFrameWnd* frame, CCmdUI* ui) { frame->OnUpdateCmdUI(ui); }
+};
+
+namespace platform::detail {
+
+void AddFrameBar(CMDIFrameWnd* frame, CToolBar* bar) { FrameAccess::Bars(frame).push_back(bar); }
+
+void RemoveFrameBar(CMDIFrameWnd* frame, CToolBar* bar)
+{
+    auto& bars = FrameAccess::Bars(frame);
+    bars.erase(std::remove(bars.begin(), bars.end(), bar), bars.end());
+}
+
+void UpdateCommand(CMDIFrameWnd* frame, CCmdUI* ui) { FrameAccess::Update(frame, ui); }
+
+}  // namespace platform::detail

@@ -1,0 +1,122 @@
+// The program's main window: an MDI frame with a menu bar, accelerators, a
+// status bar with one prompt pane and an MDI client area whose background the
+// program paints. Commands of menus, accelerators and tool bars reach the
+// frame as WM_COMMAND; the frame asks OnUpdateCmdUI whether each is enabled
+// or checked before a menu opens and in its idle pass.
+#pragma once
+
+#include "platform/dc.h"
+#include "platform/geometry.h"
+#include "platform/menu.h"
+#include "platform/wnd.h"
+
+class QMainWindow;
+
+namespace platform {
+
+enum : int {
+    SW_HIDE = 0,
+    SW_SHOWNORMAL = 1,
+    SW_SHOWMINIMIZED = 2,
+    SW_SHOWMAXIMIZED = 3,
+    SW_SHOW = 5,
+    SW_MINIMIZE = 6,
+    SW_RESTORE = 9,
+};
+
+enum : UINT { WPF_RESTORETOMAXIMIZED = 2 };
+
+// Where a top-level window lies: the normal rectangle in screen pixels, the
+// show command and, as flags, whether it is maximised.
+struct WINDOWPLACEMENT {
+    UINT length = sizeof(WINDOWPLACEMENT);
+    UINT flags = 0;
+    UINT showCmd = SW_SHOWNORMAL;
+    POINT ptMinPosition = {-1, -1};
+    POINT ptMaxPosition = {-1, -1};
+    RECT rcNormalPosition = {0, 0, 0, 0};
+};
+
+// The program's instance, and the instance of the active window: the
+// program's own while one of its windows is active, else null.
+struct HINSTANCE__;
+using HINSTANCE = const HINSTANCE__*;
+HINSTANCE AfxGetInstanceHandle();
+HINSTANCE GetActiveWindowInstance();
+
+// Repaints every window of the program now.
+void RepaintAllWindows();
+
+}  // namespace platform
+
+// An update pass asks for one command's state.
+struct CCmdUI {
+    platform::UINT m_nID = 0;
+    bool m_bEnabled = true;
+    int m_nCheck = -1;  // -1: no check mark change, 0 or 1
+    void Enable(bool on = true) { m_bEnabled = on; }
+    void SetCheck(int check = 1) { m_nCheck = check; }
+};
+
+class CToolBar;
+
+class CMDIFrameWnd : public CWnd {
+public:
+    CMDIFrameWnd();
+    ~CMDIFrameWnd() override;
+
+    // Creates the window from the resource id: title string, menu,
+    // accelerators and icon of that id; then OnCreate. 0 when the menu is
+    // missing or OnCreate returned -1 (the window is gone again).
+    platform::BOOL LoadFrame(platform::UINT resourceId);
+    platform::BOOL DestroyWindow() override;
+
+    void ShowWindow(int showCommand);
+    void UpdateWindow();
+    bool IsWindowVisible() const;
+    bool IsZoomed() const;
+    // Invalidates the MDI client area (and its background).
+    void InvalidateClient();
+    platform::SIZE GetWindowSize() const;
+
+    // Shows the menu (null removes it). The frame keeps no copy: the menu
+    // must live while installed, and SetMenu again shows changes.
+    void SetMenu(CMenu* menu);
+    CMenu* GetMenu() const { return m_pMenu; }
+    // Shows the popup menu at the screen point; its command goes to the frame.
+    void TrackPopupMenu(CMenu* popup, platform::POINT screenPoint);
+
+    platform::BOOL GetWindowPlacement(platform::WINDOWPLACEMENT* placement) const;
+    platform::BOOL SetWindowPlacement(const platform::WINDOWPLACEMENT* placement);
+
+    // The status bar: shown or hidden, and its prompt.
+    void ShowStatusBar(bool show);
+    bool IsStatusBarVisible() const;
+    void SetMessageText(const char* text);
+
+    // The idle pass: every button of the frame's bars and the menu bar's
+    // greying are brought up to date through OnUpdateCmdUI.
+    void UpdateCommandUI();
+    // Lays out the bars and the client again.
+    void RecalcLayout();
+
+    QMainWindow* QtWindow() const;
+
+protected:
+    // WM_CREATE: 0 goes on, -1 makes creation fail.
+    virtual int OnCreate();
+    // The background of the MDI client area, drawn into dc (a 32-bit section
+    // of the client's size); 0 lets the frame fill it with the workspace colour.
+    virtual platform::BOOL OnEraseMDIClient(platform::CDC& dc);
+    // A right click on the MDI client area, at a screen point.
+    virtual void OnMDIClientRButtonDown(platform::POINT screenPoint);
+    // Whether a command is enabled or checked; the default enables it.
+    virtual void OnUpdateCmdUI(CCmdUI* ui);
+
+private:
+    struct Impl;
+    friend struct Impl;
+    friend struct FrameAccess;
+    Impl* m_pImpl = nullptr;
+    CMenu* m_pMenu = nullptr;
+};

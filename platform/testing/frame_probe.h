@@ -1,0 +1,25 @@
+// Test hooks for the main frame as the player sees it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform_testing {
+
+// The top-level menus of the main window's menu bar: text (UTF-8) and enabled.
+struct TopMenu {
+    std::string text;
+    bool enabled;
+};
+std::vector<TopMenu> MainMenuBar();
+
+// Presses or releases the left mouse button on the index-th item of the main
+// window's docked tool bar.
+void PressToolBarButton(int index);
+void ReleaseToolBarButton(int index);
+
+// Saves a picture of the main window (with its popups) as a PNG file; false
+// when there is no main window.
+bool SaveMainWindowPicture(const std::string& path);
+
+}  // namespace platform_testing

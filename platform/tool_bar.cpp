@@ -1,0 +1,364 @@
+// Tool bars on Qt: a docked bar is a QToolBar of the main window; a palette
+// is a tool window of its own with the buttons in a grid. Buttons are
+// QToolButtons; mouse presses on them are also reported to the bar (as the
+// bar's own WM_LBUTTONDOWN would be), in the bar's client coordinates.
+#include "platform/tool_bar.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QImage>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstring>
+#include <vector>
+
+#include "platform/frame_internal.h"
+#include "platform/frame_wnd.h"
+#include "platform/resources.h"
+
+using namespace platform;
+
+namespace {
+
+// An 8-bit or 24-bit packed bitmap resource as an image; null when it is
+// something else.
+QImage BitmapResourceImage(UINT id)
+{
+    size_t size = 0;
+    const auto* bytes = static_cast<const uint8_t*>(FindResource(id, ResourceType::Bitmap, &size));
+    if (!bytes || size < 40) return QImage();
+    auto read32 = [bytes](size_t at) {
+        int32_t v;
+        std::memcpy(&v, bytes + at, 4);
+        return v;
+    };
+    const int width = read32(4);
+    const int rawHeight = read32(8);
+    const int height = rawHeight < 0 ? -rawHeight : rawHeight;
+    const int bitCount = bytes[14] | (bytes[15] << 8);
+    const int headerSize = read32(0);
+    if (width <= 0 || height <= 0 || (bitCount != 8 && bitCount != 24)) return QImage();
+    int colours = bitCount == 8 ? read32(32) : 0;
+    if (bitCount == 8 && colours == 0) colours = 256;
+    const size_t stride = (static_cast<size_t>(width) * static_cast<size_t>(bitCount / 8) + 3) & ~size_t{3};
+    const size_t pixelsAt = static_cast<size_t>(headerSize) + static_cast<size_t>(colours) * 4;
+    if (pixelsAt + stride * static_cast<size_t>(height) > size) return QImage();
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const int sourceRow = rawHeight < 0 ? y : height - 1 - y;
+        const uint8_t* row = bytes + pixelsAt + stride * static_cast<size_t>(sourceRow);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (bitCount == 8) {
+                const uint8_t* c = bytes + headerSize + row[x] * 4;
+                out[x] = qRgb(c[2], c[1], c[0]);
+            } else {
+                out[x] = qRgb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
+            }
+        }
+    }
+    return image;
+}
+
+class PaletteWindow : public QWidget {
+public:
+    PaletteWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        hide();  // closed by the player: only hidden
+        event->ignore();
+    }
+};
+
+}  // namespace
+
+struct CToolBar::Impl : QObject {
+    CToolBar* owner = nullptr;
+    CMDIFrameWnd* frame = nullptr;
+    QPointer<QToolBar> docked;
+    QPointer<PaletteWindow> palette;
+    QGridLayout* grid = nullptr;
+    QImage strip;
+    SIZE buttonSize{31, 30};
+    SIZE imageSize{24, 24};
+    std::vector<UINT> ids;
+    std::vector<UINT> styles;
+    std::vector<QWidget*> widgets;  // one per item: a button or a separator
+
+    QWidget* Bar() const { return docked ? static_cast<QWidget*>(docked) : static_cast<QWidget*>(palette); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        QWidget* bar = Bar();
+        if (!bar) return false;
+        const QPoint at = static_cast<QWidget*>(watched)->mapTo(bar, mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress) owner->OnLButtonDown(POINT{at.x(), at.y()});
+        else owner->OnLButtonUp(POINT{at.x(), at.y()});
+        return false;
+    }
+
+    void Rebuild()
+    {
+        for (QWidget* widget : widgets) {
+            if (docked) {
+                for (QAction* action : docked->actions()) {
+                    if (docked->widgetForAction(action) == widget) docked->removeAction(action);
+                }
+            }
+            widget->deleteLater();
+        }
+        widgets.clear();
+        int image = 0;
+        int row = 0;
+        int column = 0;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            QWidget* widget;
+            if (ids[i] == 0) {
+                auto* gap = new QWidget;
+                gap->setFixedSize(docked ? 8 : 0, docked ? buttonSize.cy : 0);
+                widget = gap;
+            } else {
+                auto* button = new QToolButton;
+                button->setFixedSize(buttonSize.cx, buttonSize.cy);
+                button->setIconSize(QSize(imageSize.cx, imageSize.cy));
+                const QRect cell(image * imageSize.cx, 0, imageSize.cx, imageSize.cy);
+                if (!strip.isNull() && strip.rect().contains(cell)) {
+                    button->setIcon(QIcon(QPixmap::fromImage(strip.copy(cell))));
+                }
+                ++image;
+                const UINT id = ids[i];
+                const QString prompt = detail::CommandPrompt(id);
+                button->setToolTip(prompt);
+                button->setStatusTip(prompt);
+                button->setEnabled(!(styles[i] & TBBS_DISABLED));
+                CMDIFrameWnd* target = frame;
+                QObject::connect(button, &QToolButton::clicked, [target, id] { target->PostMessage(WM_COMMAND, id); });
+                button->installEventFilter(this);
+                widget = button;
+            }
+            widgets.push_back(widget);
+            if (docked) {
+                docked->addWidget(widget);
+            } else if (ids[i] != 0) {
+                grid->addWidget(widget, row, column++);
+            }
+            if (!docked && (styles[i] & TBBS_WRAPPED)) {
+                ++row;
+                column = 0;
+            }
+        }
+        if (palette) palette->adjustSize();
+    }
+};
+
+CToolBar::CToolBar() : m_pImpl(new Impl) { m_pImpl->owner = this; }
+
+CToolBar::~CToolBar()
+{
+    CToolBar::DestroyWindow();
+    delete m_pImpl;
+}
+
+BOOL CToolBar::Create(CMDIFrameWnd* frame)
+{
+    if (!frame || !frame->QtWindow() || Bar()) return 0;
+    CreateMessageTarget();
+    m_pImpl->frame = frame;
+    auto* bar = new QToolBar(frame->QtWindow());
+    bar->setAllowedAreas(Qt::AllToolBarAreas);
+    bar->setFloatable(true);
+    bar->setMovable(true);
+    bar->installEventFilter(m_pImpl);
+    frame->QtWindow()->addToolBar(Qt::TopToolBarArea, bar);
+    m_pImpl->docked = bar;
+    detail::AddFrameBar(frame, this);
+    return 1;
+}
+
+BOOL CToolBar::CreatePalette(CMDIFrameWnd* frame)
+{
+    if (!frame || !frame->QtWindow() || Bar()) return 0;
+    CreateMessageTarget();
+    m_pImpl->frame = frame;
+    auto* window = new PaletteWindow(frame->QtWindow());
+    m_pImpl->grid = new QGridLayout(window);
+    m_pImpl->grid->setContentsMargins(5, 5, 5, 5);
+    m_pImpl->grid->setSpacing(0);
+    window->installEventFilter(m_pImpl);
+    m_pImpl->palette = window;
+    detail::AddFrameBar(frame, this);
+    return 1;
+}
+
+QWidget* CToolBar::Bar() const { return m_pImpl->Bar(); }
+
+BOOL CToolBar::DestroyWindow()
+{
+    if (m_pImpl->frame) detail::RemoveFrameBar(m_pImpl->frame, this);
+    m_pImpl->frame = nullptr;
+    if (QWidget* bar = Bar()) bar->deleteLater();
+    m_pImpl->docked = nullptr;
+    m_pImpl->palette = nullptr;
+    m_pImpl->widgets.clear();
+    return CWnd::DestroyWindow();
+}
+
+BOOL CToolBar::LoadBitmap(UINT resourceId)
+{
+    m_pImpl->strip = BitmapResourceImage(resourceId);
+    return m_pImpl->strip.isNull() ? 0 : 1;
+}
+
+BOOL CToolBar::SetButtons(const UINT* ids, int count)
+{
+    if (!Bar() || count < 0) return 0;
+    m_pImpl->ids.assign(ids, ids + count);
+    m_pImpl->styles.assign(static_cast<size_t>(count), TBBS_BUTTON);
+    for (int i = 0; i < count; ++i) {
+        if (ids[i] == 0) m_pImpl->styles[static_cast<size_t>(i)] = TBBS_SEPARATOR;
+    }
+    m_pImpl->Rebuild();
+    return 1;
+}
+
+void CToolBar::SetSizes(SIZE button, SIZE image)
+{
+    m_pImpl->buttonSize = button;
+    m_pImpl->imageSize = image;
+    if (!m_pImpl->ids.empty()) m_pImpl->Rebuild();
+}
+
+void CToolBar::SetWindowText(const char* caption)
+{
+    if (QWidget* bar = Bar()) bar->setWindowTitle(detail::QtText(caption));
+}
+
+int CToolBar::GetCount() const { return static_cast<int>(m_pImpl->ids.size()); }
+
+UINT CToolBar::GetItemID(int index) const
+{
+    return index >= 0 && index < GetCount() ? m_pImpl->ids[static_cast<size_t>(index)] : 0;
+}
+
+UINT CToolBar::GetButtonStyle(int index) const
+{
+    return index >= 0 && index < GetCount() ? m_pImpl->styles[static_cast<size_t>(index)] : 0;
+}
+
+void CToolBar::SetButtonStyle(int index, UINT style)
+{
+    if (index < 0 || index >= GetCount()) return;
+    const UINT previous = m_pImpl->styles[static_cast<size_t>(index)];
+    m_pImpl->styles[static_cast<size_t>(index)] = style;
+    QWidget* widget = m_pImpl->widgets[static_cast<size_t>(index)];
+    if (m_pImpl->ids[static_cast<size_t>(index)] != 0) widget->setEnabled(!(style & TBBS_DISABLED));
+    if ((previous ^ style) & TBBS_WRAPPED) m_pImpl->Rebuild();
+}
+
+void CToolBar::GetItemRect(int index, RECT* rect) const
+{
+    *rect = RECT{0, 0, 0, 0};
+    QWidget* bar = Bar();
+    if (!bar || index < 0 || index >= GetCount()) return;
+    QWidget* widget = m_pImpl->widgets[static_cast<size_t>(index)];
+    const QRect r(widget->mapTo(bar, QPoint(0, 0)), widget->size());
+    *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void CToolBar::ShowWindow(bool show)
+{
+    if (QWidget* bar = Bar()) bar->setVisible(show);
+}
+
+bool CToolBar::IsWindowVisible() const
+{
+    QWidget* bar = Bar();
+    return bar && bar->isVisible();
+}
+
+bool CToolBar::IsFloating() const
+{
+    if (m_pImpl->palette) return true;
+    return m_pImpl->docked && m_pImpl->docked->isFloating();
+}
+
+DWORD CToolBar::GetBarStyle() const
+{
+    if (!m_pImpl->docked) return CBRS_ALIGN_TOP;
+    QMainWindow* window = m_pImpl->frame ? m_pImpl->frame->QtWindow() : nullptr;
+    DWORD style = CBRS_ALIGN_TOP;
+    if (window) {
+        switch (window->toolBarArea(m_pImpl->docked)) {
+        case Qt::LeftToolBarArea: style = CBRS_ALIGN_LEFT; break;
+        case Qt::RightToolBarArea: style = CBRS_ALIGN_RIGHT; break;
+        case Qt::BottomToolBarArea: style = CBRS_ALIGN_BOTTOM; break;
+        default: break;
+        }
+    }
+    return IsFloating() ? (style | CBRS_FLOATING) : style;
+}
+
+void CToolBar::GetWindowRect(RECT* rect) const
+{
+    *rect = RECT{0, 0, 0, 0};
+    QWidget* bar = Bar();
+    if (!bar) return;
+    const QPoint topLeft = bar->isWindow() ? bar->pos() : bar->mapToGlobal(QPoint(0, 0));
+    *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + bar->width(), topLeft.y() + bar->height()};
+}
+
+void CToolBar::DockAt(DWORD side)
+{
+    QMainWindow* window = m_pImpl->frame ? m_pImpl->frame->QtWindow() : nullptr;
+    if (!m_pImpl->docked || !window) return;
+    Qt::ToolBarArea area = Qt::TopToolBarArea;
+    if (side & CBRS_ALIGN_LEFT) area = Qt::LeftToolBarArea;
+    else if (side & CBRS_ALIGN_RIGHT) area = Qt::RightToolBarArea;
+    else if (side & CBRS_ALIGN_BOTTOM) area = Qt::BottomToolBarArea;
+    window->addToolBar(area, m_pImpl->docked);
+}
+
+void CToolBar::FloatAt(POINT screenPoint)
+{
+    if (m_pImpl->palette) {
+        m_pImpl->palette->move(screenPoint.x, screenPoint.y);
+    } else if (m_pImpl->docked) {
+        QToolBar* bar = m_pImpl->docked;
+        bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        bar->move(screenPoint.x, screenPoint.y);
+        bar->adjustSize();
+        bar->show();
+    }
+}
+
+void CToolBar::Invalidate()
+{
+    if (QWidget* bar = Bar()) bar->update();
+}
+
+void CToolBar::UpdateButtons(CMDIFrameWnd* frame)
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        const UINT id = m_pImpl->ids[static_cast<size_t>(i)];
+        if (id == 0) continue;
+        CCmdUI ui;
+        ui.m_nID = id;
+        detail::UpdateCommand(frame, &ui);
+        const UINT style = GetButtonStyle(i);
+        SetButtonStyle(i, ui.m_bEnabled ? (style & ~TBBS_DISABLED) : (style | TBBS_DISABLED));
+    }
+}
+
+void CToolBar::OnLButtonDown(POINT) {}
+
+void CToolBar::OnLButtonUp(POINT) {}

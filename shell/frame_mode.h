@@ -1,0 +1,37 @@
+// The frame modes and the command ids the shell's classes share.
+#pragma once
+
+enum FrameMode {
+    ModeTitle = 0,
+    ModeNoGame = 1,
+    ModeNewGame = 2,
+    ModeTown = 3,
+    ModeDungeon = 4,
+    ModeBattle = 5,
+    ModeOutsideTown = 6,
+    ModeStopped = 7,
+    ModeDividingLoot = 8,
+    ModeModal = 9,
+    ModeTravelling = 10,
+    ModeMinstrel = 11,
+    ModeDungeonHold = 12,
+    ModeTournament = 13,
+    ModeArena = 14,
+    FrameModeCount = 15,
+};
+
+enum : unsigned {
+    ID_RETIRE = 32791,
+    ID_TOOL_PALETTE = 32793,
+    ID_PAUSE = 40003,
+    ID_NEW_WORLD = 57600,
+    ID_LOAD_GAME = 57601,
+    ID_ABOUT = 57664,
+    ID_EXIT = 57665,
+    ID_HELP_PLACE = 57666,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+};
+
+// WM_USER + 1: reload the mode's menu; wParam 0 greys its four top menus.
+enum : unsigned { WM_RELOAD_MENU = 0x0400 + 1 };

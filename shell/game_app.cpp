@@ -1,0 +1,108 @@
+#include "shell/game_app.h"
+
+#include <cstring>
+
+#include "base/random.h"
+#include "game/game.h"
+#include "platform/clock.h"
+#include "platform/cpu.h"
+#include "platform/file.h"
+#include "platform/single_instance.h"
+#include "shell/frame_mode.h"
+#include "shell/main_frame.h"
+
+using namespace platform;
+
+namespace {
+
+CGameApp* g_gameApp = nullptr;
+
+}  // namespace
+
+int HasMMX() { return platform::HasMMX(); }
+
+CGameApp::CGameApp() { g_gameApp = this; }
+
+CGameApp::~CGameApp()
+{
+    if (g_gameApp == this) g_gameApp = nullptr;
+}
+
+CGameApp* CGameApp::Instance() { return g_gameApp; }
+
+BOOL CGameApp::InitInstance()
+{
+    CString title;
+    title.LoadString(128);
+    if (!ClaimSingleInstance(title)) return 0;
+    SeedRandom(timeGetTime());
+    m_pGame = nullptr;
+    m_nWallpaper = 1;
+
+    m_pGraphics = new CGraphicsManager;
+    m_pSystemInfo = new CSystemInfo;
+
+    char folder[256] = "";
+    GetCurrentDirectory(sizeof folder, folder);
+    CString name;
+    name.LoadString(32774);
+    const CString path = CString(folder) + name;
+    m_pszSettingsPath = new char[std::strlen(path) + 1];
+    std::strcpy(m_pszSettingsPath, path);
+    m_pszSavedProfileName = m_pszProfileName;
+    m_pszProfileName = m_pszSettingsPath;
+
+    CString section;
+    section.LoadString(32775);
+    CString key;
+    key.LoadString(32783);
+    m_nWallpaper = static_cast<int>(GetProfileInt(section, key, 1));
+    m_bCheckMMX = static_cast<int>(GetProfileInt(section, "CheckMMX", 1));
+    m_bAllowPause = static_cast<int>(GetProfileInt(section, "CheckGamePouse", 0));
+    m_bHasMMX = m_bCheckMMX == 1 ? ::HasMMX() : 0;
+
+    auto* frame = new CMainFrame;
+    if (!frame->LoadFrame(128)) {
+        delete frame;
+        return 0;
+    }
+    m_pMainWnd = frame;
+    frame->RestoreFrameSettings(m_nCmdShow);
+    frame->UpdateWindow();
+    frame->PostMessage(WM_RELOAD_MENU, 0);
+    return 1;
+}
+
+int CGameApp::ExitInstance()
+{
+    if (m_pszSettingsPath) {
+        CString section;
+        section.LoadString(32775);
+        CString key;
+        key.LoadString(32783);
+        WriteProfileInt(section, key, m_nWallpaper);
+        m_pszProfileName = m_pszSavedProfileName;
+        delete[] m_pszSettingsPath;
+        m_pszSettingsPath = nullptr;
+    }
+    delete CMainFrame::Instance();
+    delete m_pGraphics;
+    m_pGraphics = nullptr;
+    delete m_pSystemInfo;
+    m_pSystemInfo = nullptr;
+    return 0;
+}
+
+BOOL CGameApp::OnCommand(UINT id)
+{
+    switch (id) {
+    case ID_EXIT:
+        if (CMainFrame* frame = CMainFrame::Instance(); frame && frame->QueryClose(0)) frame->PostMessage(WM_CLOSE);
+        return 1;
+    case ID_HELP_PLACE:
+        WinHelp(0, 3);
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,41 @@
+// CGameApp: the game program's application object. It refuses a second
+// copy, owns the palette and surface manager, the system information and,
+// while a world exists, the game object, binds the settings file and makes
+// the main frame.
+#pragma once
+
+#include "base/graphics_manager.h"
+#include "base/system_info.h"
+#include "platform/win_app.h"
+
+class CGame;
+
+class CGameApp : public CWinApp {
+public:
+    CGameApp();
+    ~CGameApp() override;
+
+    static CGameApp* Instance();
+
+    platform::BOOL InitInstance() override;
+    int ExitInstance() override;
+    // The application's own commands; 1 when the command was one of them.
+    platform::BOOL OnCommand(platform::UINT id);
+    // Shows the help for the current place.
+    void WinHelp(platform::DWORD data, platform::UINT command);
+
+    int m_bHasMMX = 0;
+    int m_bCheckMMX = 1;
+    int m_bAllowPause = 0;
+    CGame* m_pGame = nullptr;
+    CGraphicsManager* m_pGraphics = nullptr;
+    CSystemInfo* m_pSystemInfo = nullptr;
+    const char* m_pszSavedProfileName = nullptr;
+    int m_nWallpaper = 1;
+
+private:
+    char* m_pszSettingsPath = nullptr;
+};
+
+// 1 when the processor reports MMX.
+int HasMMX();

@@ -1,0 +1,264 @@
+// The main frame: construction, creation, the heartbeat, the opening, the
+// wallpaper, palette and activation handling, and its commands so far.
+#include "shell/main_frame.h"
+
+#include "base/dib_surface.h"
+#include "base/graphics_manager.h"
+#include "base/wait_timer.h"
+#include "game/game.h"
+#include "platform/cursor.h"
+#include "platform/file.h"
+#include "platform/message_box.h"
+#include "platform/timers.h"
+#include "shell/frame_mode.h"
+#include "shell/game_app.h"
+#include "shell/start_popup_wnd.h"
+#include "shell/wnd_layout.h"
+
+using namespace platform;
+
+namespace {
+
+CMainFrame* g_frame = nullptr;
+
+constexpr UINT_PTR kHeartbeatTimer = 1;
+constexpr UINT kHeartbeatMs = 25;
+constexpr uint32_t kOpeningMs = 6000;
+constexpr int kOpeningEffect = 919;
+
+}  // namespace
+
+CMainFrame* CMainFrame::Instance() { return g_frame; }
+
+CMainFrame::CMainFrame()
+{
+    g_frame = this;
+    m_pSoundManager = new CSoundManager(this);
+    char folder[128] = "";
+    GetCurrentDirectory(sizeof folder, folder);
+    m_nSaveDrive = 2;  // C:, the drive of the current folder
+    m_strSaveFolder = CString(folder) + "\\USR";
+    if (CGraphicsManager* graphics = CGraphicsManager::Instance()) {
+        graphics->LoadPalette(208, 0, true);
+        graphics->LoadPalette(209, 1, true);
+        graphics->LoadPalette(210, 2, true);
+        graphics->LoadPalette(388, 3, true);
+        graphics->SetCurrentPalette(0);
+    }
+    CGameApp* app = CGameApp::Instance();
+    SetWallpaper(app ? app->m_nWallpaper : 1);
+}
+
+CMainFrame::~CMainFrame()
+{
+    DestroyWindow();
+    delete m_pWallpaper;
+    delete m_pSoundManager;
+    if (g_frame == this) g_frame = nullptr;
+}
+
+int CMainFrame::OnCreate()
+{
+    if (!SetToolBar(2) || !SetToolPalette(1)) return -1;
+    if (!m_pSoundManager->LoadEffects(this)) {
+        CGameApp* app = CGameApp::Instance();
+        if (!(app && app->m_pSystemInfo && app->m_pSystemInfo->m_isWindowsNT))
+            MessageBox("DirectSound的格式化失敗\nDirectX的設定有問題。", nullptr, MB_ICONERROR);
+    }
+    if (!SetTimer(kHeartbeatTimer, kHeartbeatMs)) {
+        MessageBox("秒表不足\n請關閉其他的程式", nullptr, MB_ICONERROR);
+        PostMessage(WM_CLOSE);
+    }
+    if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
+    UpdateCommandUI();
+    return 0;
+}
+
+void CMainFrame::OnTimer(UINT_PTR id)
+{
+    if (id != kHeartbeatTimer) return;
+    CGraphicsManager* graphics = CGraphicsManager::Instance();
+    const HINSTANCE active = GetActiveWindowInstance();
+    const HINSTANCE ours = AfxGetInstanceHandle();
+    if (active != m_hLastActiveInstance && m_hLastActiveInstance == ours) {
+        m_nPaletteState = 2;
+        if (graphics) {
+            graphics->SetPaletteState(2);
+            graphics->RepaintAllSurfaces();
+        }
+        InvalidateClient();
+    }
+    if (active != m_hLastActiveInstance && active == ours && m_nPaletteState == 2) ForceRepaint();
+
+    m_pSoundManager->PollBuffers();
+
+    CGame* game = GetGame();
+    if (m_wndToolBar.m_nPressed == -1 && !m_bPaused && game) {
+        m_nTickCount = (m_nTickCount + 1) % (m_nGameSpeed + 1);
+        if (m_nTickCount == 0) game->Step(m_nGameSpeed + 1);
+        game->OnTick();
+    }
+
+    if (!m_bOpeningShown) ShowOpening();
+    m_hLastActiveInstance = active;
+}
+
+void CMainFrame::ShowOpening()
+{
+    ForceRepaint();
+    m_bOpeningShown = 1;
+    CStartPopupWnd popup;
+    ShowCursor(0);
+    m_pSoundManager->PlayEffect(kOpeningEffect, 0);
+    {
+        const CWaitTimer wait(kOpeningMs, false, 0);
+        CWndLayout layout;
+        popup.CreateFromLayout(&layout);
+        popup.ShowWindow(true);
+        popup.UpdateWindow();
+    }
+    popup.SendMessage(WM_CLOSE);
+    UpdateWindow();
+    ShowCursor(1);
+    PostMessage(WM_RELOAD_MENU, 1);
+}
+
+void CMainFrame::ForceRepaint()
+{
+    m_nPaletteState = 1;
+    CGraphicsManager* graphics = CGraphicsManager::Instance();
+    if (graphics) graphics->SetPaletteState(1);
+    if (GetGame() && graphics) graphics->RepaintAllSurfaces();
+    if (QtWindow()) RepaintAllWindows();
+}
+
+void CMainFrame::SetWallpaper(int n)
+{
+    if (n == 0) {
+        delete m_pWallpaper;
+        m_pWallpaper = nullptr;
+    } else if (n >= 1 && n <= 8) {
+        if (!m_pWallpaper) m_pWallpaper = new CDibSurface;
+        m_pWallpaper->LoadBitmap(static_cast<unsigned>(211 + n), false);
+    }
+    if (CGameApp* app = CGameApp::Instance()) app->m_nWallpaper = n;
+}
+
+BOOL CMainFrame::OnEraseMDIClient(CDC& dc)
+{
+    if (!m_pWallpaper || m_pWallpaper->Width() <= 0) return 0;
+    CGraphicsManager* graphics = CGraphicsManager::Instance();
+    const PaletteBlock* palette = graphics ? graphics->GetCurrentPalette() : nullptr;
+    if (palette && palette->count > 20)
+        m_pWallpaper->Section().SetDIBColorTable(10, palette->count - 20, palette->Colours() + 10);
+    const SIZE area = GetWindowSize();
+    for (int y = 0; y < area.cy; y += m_pWallpaper->Height()) {
+        for (int x = 0; x < area.cx; x += m_pWallpaper->Width()) {
+            dc.BitBlt(x, y, m_pWallpaper->Width(), m_pWallpaper->Height(), &m_pWallpaper->GetDC(), 0, 0, SRCCOPY);
+        }
+    }
+    return 1;
+}
+
+void CMainFrame::OnMDIClientRButtonDown(POINT screenPoint)
+{
+    static const int kPopups[FrameModeCount] = {130, 130, 0, 131, 131, 131, 131, 130, -1, -1, 131, 131, -1, -1, -1};
+    const int popup = kPopups[m_nMode];
+    if (popup != -1) m_nLastPopupId = popup;
+    if (m_nLastPopupId == 0) return;
+    CMenu menu;
+    if (!menu.LoadMenu(static_cast<UINT>(m_nLastPopupId))) return;
+    TrackPopupMenu(menu.GetSubMenu(0), screenPoint);
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_RELOAD_MENU) {
+        m_menu.DestroyMenu();
+        m_menu.LoadMenu(static_cast<UINT>(m_nMenuId));
+        if (wParam == 0) {
+            for (UINT position = 0; position < 4; ++position) m_menu.EnableMenuItem(position, MF_BYPOSITION | MF_GRAYED);
+        }
+        SetMenu(&m_menu);
+        UpdateCommandUI();
+        return 1;
+    }
+    const LRESULT result = CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_COMMAND) UpdateCommandUI();  // the idle pass after a command
+    return result;
+}
+
+BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = static_cast<UINT>(wParam & 0xFFFF);
+    switch (id) {
+    case ID_PAUSE:
+        if (CGameApp* app = CGameApp::Instance(); app && app->m_bAllowPause == 1) m_bPaused = !m_bPaused;
+        return 1;
+    case ID_VIEW_TOOLBAR:
+        m_wndToolBar.ShowWindow(!m_wndToolBar.IsWindowVisible());
+        return 1;
+    case ID_VIEW_STATUS_BAR:
+        ShowStatusBar(!IsStatusBarVisible());
+        return 1;
+    case ID_TOOL_PALETTE:
+        if (m_nPaletteIndex != 1 && m_wndToolPalette.IsWindowVisible()) {
+            m_bPaletteWanted = 0;
+            SetToolPalette(1);
+        } else {
+            static const int kPaletteRows[FrameModeCount] = {1, 1, 1, 2, 3, 4, 1, 1, -1, -1, 1, 1, -1, -1, -1};
+            m_bPaletteWanted = 1;
+            m_nPaletteIndex = 9;
+            const int row = kPaletteRows[m_nMode];
+            SetToolPalette(row == -1 ? 1 : row);
+        }
+        return 1;
+    default:
+        break;
+    }
+    if (id >= 32890 && id <= 32898) {
+        SetWallpaper(static_cast<int>(id - 32890));
+        InvalidateClient();
+        UpdateWindow();
+        return 1;
+    }
+    if (CGameApp* app = CGameApp::Instance(); app && app->OnCommand(id)) return 1;
+    return CMDIFrameWnd::OnCommand(wParam, lParam);
+}
+
+void CMainFrame::OnUpdateCmdUI(CCmdUI* ui)
+{
+    const UINT id = ui->m_nID;
+    const bool world = GetGame() != nullptr;
+    if (id >= 32801 && id <= 32805) {
+        ui->Enable(IsPlayMode());
+    } else if (id >= 32811 && id <= 32875) {
+        ui->Enable(world && IsPlayMode());
+    } else if (id >= 32880 && id <= 32883) {
+        ui->Enable(id <= 32881 ? (m_nMode == ModeTown || m_nMode == ModeDungeon || m_nMode == ModeOutsideTown)
+                               : IsPlayMode() != 0);
+    } else if (id >= 32884 && id <= 32889) {
+        const int on = id == 32884 ? m_pSoundManager->m_bMusicOn
+                     : id == 32885 ? !m_pSoundManager->m_bMusicOn
+                     : id == 32886 ? m_pSoundManager->m_bEffectsOn
+                     : id == 32887 ? !m_pSoundManager->m_bEffectsOn
+                     : id == 32888 ? m_nMovieSize == 2
+                                   : m_nMovieSize == 1;
+        ui->SetCheck(on ? 1 : 0);
+    } else if (id >= 32890 && id <= 32898) {
+        CGameApp* app = CGameApp::Instance();
+        ui->SetCheck(app && app->m_nWallpaper == static_cast<int>(id - 32890) ? 1 : 0);
+    } else if (id == 57603) {
+        ui->Enable(m_nMode == ModeTown);
+    } else if (id == 32792) {
+        ui->Enable(m_nMode == ModeTown || m_nMode == ModeNoGame);
+    } else if (id == ID_ABOUT) {
+        ui->Enable(!(world && (m_nMode == ModeModal || m_nMode == ModeDungeonHold)));
+    } else if (id == ID_TOOL_PALETTE) {
+        ui->SetCheck(m_nPaletteIndex != 0 && m_nPaletteIndex != 1 && m_wndToolPalette.IsWindowVisible() ? 1 : 0);
+    } else if (id == ID_VIEW_TOOLBAR) {
+        ui->SetCheck(m_wndToolBar.IsWindowVisible() ? 1 : 0);
+    } else if (id == ID_VIEW_STATUS_BAR) {
+        ui->SetCheck(IsStatusBarVisible() ? 1 : 0);
+    }
+}

@@ -1,0 +1,102 @@
+// Closing the frame and the settings it keeps in the settings file.
+#include <cstdio>
+
+#include "game/game.h"
+#include "platform/timers.h"
+#include "shell/frame_mode.h"
+#include "shell/game_app.h"
+#include "shell/main_frame.h"
+
+using namespace platform;
+
+namespace {
+
+const char* Text(unsigned id)
+{
+    static CString text;
+    text.LoadString(id);
+    return text;
+}
+
+}  // namespace
+
+int CMainFrame::QueryClose(int)
+{
+    SetMode(ModeModal);
+    CGame* game = GetGame();
+    // The questions before closing a world (confirm-save, "強迫結束遊戲。")
+    // come with the save dialogs and the yes/no dialog; until then there is
+    // never a world to ask about at this point.
+    delete game;
+    WriteFrameSettings();
+    return 1;
+}
+
+void CMainFrame::OnClose()
+{
+    if (!QueryClose(0)) return;
+    delete m_pSoundManager;
+    m_pSoundManager = nullptr;
+    KillTimer(1);
+    DestroyWindow();
+}
+
+BOOL CMainFrame::OnQueryEndSession()
+{
+    if (!CMDIFrameWnd::OnQueryEndSession()) return 0;
+    return QueryClose(0);
+}
+
+void CMainFrame::WriteFrameSettings()
+{
+    CGameApp* app = CGameApp::Instance();
+    if (!app) return;
+    CString section;
+    section.LoadString(32775);
+    app->WriteProfileInt(section, Text(32780), m_pSoundManager ? m_pSoundManager->m_bMusicOn : 1);
+    app->WriteProfileInt(section, Text(32781), m_pSoundManager ? m_pSoundManager->m_bEffectsOn : 1);
+    app->WriteProfileInt(section, Text(32782), m_nMovieSize);
+    WINDOWPLACEMENT placement;
+    if (GetWindowPlacement(&placement)) {
+        CString text;
+        text.Format("%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", IsZoomed() ? 2u : 0u, placement.showCmd,
+                    placement.ptMinPosition.x, placement.ptMinPosition.y, placement.ptMaxPosition.x,
+                    placement.ptMaxPosition.y, placement.rcNormalPosition.left, placement.rcNormalPosition.top,
+                    placement.rcNormalPosition.right, placement.rcNormalPosition.bottom);
+        app->WriteProfileString("Settings", "FrameWindowPos", text);
+    }
+    app->WriteProfileInt(section, Text(32777), m_wndToolBar.IsWindowVisible() ? 1 : 0);
+    app->WriteProfileInt(section, Text(32778), IsStatusBarVisible() ? 1 : 0);
+    app->WriteProfileInt(section, Text(32779), m_bPaletteWanted);
+}
+
+void CMainFrame::RestoreFrameSettings(int showCommand)
+{
+    CGameApp* app = CGameApp::Instance();
+    if (!app) return;
+    const CString position = app->GetProfileString("Settings", "FrameWindowPos", "");
+    WINDOWPLACEMENT placement;
+    char tail = 0;
+    const int read = std::sscanf(position, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d%c", &placement.flags, &placement.showCmd,
+                                 &placement.ptMinPosition.x, &placement.ptMinPosition.y, &placement.ptMaxPosition.x,
+                                 &placement.ptMaxPosition.y, &placement.rcNormalPosition.left,
+                                 &placement.rcNormalPosition.top, &placement.rcNormalPosition.right,
+                                 &placement.rcNormalPosition.bottom, &tail);
+    int show = showCommand;
+    if (read == 10) {
+        if (showCommand != SW_SHOWNORMAL) placement.showCmd = static_cast<UINT>(showCommand);
+        SetWindowPlacement(&placement);
+        show = static_cast<int>(placement.showCmd);
+    }
+    ShowWindow(show);
+
+    CString section;
+    section.LoadString(32775);
+    m_wndToolBar.ShowWindow(app->GetProfileInt(section, Text(32777), 1) != 0);
+    ShowStatusBar(app->GetProfileInt(section, Text(32778), 1) != 0);
+    m_bPaletteWanted = static_cast<int>(app->GetProfileInt(section, Text(32779), 1));
+    RecalcLayout();
+    m_pSoundManager->EnableMusic(static_cast<int>(app->GetProfileInt(section, Text(32780), 1)));
+    m_pSoundManager->m_bEffectsOn = static_cast<int>(app->GetProfileInt(section, Text(32781), 1));
+    m_nMovieSize = static_cast<int>(app->GetProfileInt(section, Text(32782), 1));
+}

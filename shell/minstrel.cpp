@@ -1,0 +1,3 @@
+#include "shell/minstrel.h"
+
+int CMinstrel::OnTick() { return 0; }

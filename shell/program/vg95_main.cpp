@@ -1,0 +1,14 @@
+// The game program: its resources, its application object, and the run.
+#include "resources/vg95_art.h"
+#include "resources/vg95_menus.h"
+#include "resources/vg95_strings.h"
+#include "shell/game_app.h"
+
+int main(int argc, char** argv)
+{
+    resources::InstallVg95StringTable();
+    resources::InstallVg95Menus();
+    resources::InstallVg95Art();
+    CGameApp app;
+    return AfxWinMain(argc, argv);
+}

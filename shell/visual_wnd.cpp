@@ -1,0 +1,3 @@
+#include "shell/visual_wnd.h"
+
+void CVisualWnd::FadeToFrame() {}

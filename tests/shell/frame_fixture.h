@@ -1,0 +1,75 @@
+// The real application object and main frame, started in a folder of their
+// own (the settings file lies there), with timed waits that return at once
+// and ticks handed to the frame one by one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "game/game.h"
+#include "platform/frame_wnd.h"
+#include "resources/vg95_art.h"
+#include "resources/vg95_menus.h"
+#include "shell/frame_mode.h"
+#include "shell/game_app.h"
+#include "shell/main_frame.h"
+#include "tests/support/call_log.h"
+#include "tests/support/counting_wait.h"
+#include "tests/support/temp_folder.h"
+
+class FrameTest : public testing::Test {
+protected:
+    void Start(const std::string& ini = "")
+    {
+        if (!ini.empty()) folder.WriteFile("vg95.ini", ini);
+        // The single-instance claim of this test program, apart from others running.
+        setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+        resources::InstallVg95Menus();
+        resources::InstallVg95Art();
+        app = new CGameApp;
+        ASSERT_TRUE(app->InitInstance());
+        frame = CMainFrame::Instance();
+        ASSERT_NE(frame, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (app) {
+            delete app->m_pGame;
+            app->ExitInstance();
+            delete app;
+        }
+    }
+
+    void Tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) frame->SendMessage(platform::WM_TIMER, 1);
+    }
+
+    // Handles what was posted (the menu reloads among them).
+    static void Pump() { PumpPendingMessages(); }
+
+    // The opening has run and a world is in town.
+    void EnterTown()
+    {
+        Tick();
+        Pump();
+        new CGame(app, frame);
+        frame->SetMode(ModeTown);
+        testing_support::CallLog().clear();
+    }
+
+    int Count(const std::string& call) const
+    {
+        const auto& log = testing_support::CallLog();
+        return static_cast<int>(std::count(log.begin(), log.end(), call));
+    }
+
+    testing_support::TempFolder folder;
+    testing_support::CountingWait waits;
+    CGameApp* app = nullptr;
+    CMainFrame* frame = nullptr;
+};

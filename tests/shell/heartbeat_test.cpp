@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "platform/cursor.h"
+#include "platform/testing/frame_probe.h"
+#include "tests/shell/frame_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<bool> TopMenusEnabled()
+{
+    std::vector<bool> enabled;
+    for (const auto& menu : platform_testing::MainMenuBar()) enabled.push_back(menu.enabled);
+    return enabled;
+}
+
+TEST_F(FrameTest, TheOpeningWaitsSixSecondsWithTheCursorHiddenAndTheTitleMenuGreyedUntilItEnds)
+{
+    Start();
+    Pump();
+    EXPECT_EQ(TopMenusEnabled(), std::vector<bool>(4, false));
+    int cursorDuringWait = 0;
+    std::vector<bool> menusDuringWait;
+    waits.onWait = [&] {
+        cursorDuringWait = ShowCursor(1) - 1;
+        ShowCursor(0);
+        menusDuringWait = TopMenusEnabled();
+    };
+    Tick();
+    EXPECT_EQ(waits.durations, std::vector<unsigned>{6000});
+    EXPECT_EQ(cursorDuringWait, -1);
+    EXPECT_EQ(menusDuringWait, std::vector<bool>(4, false));
+    EXPECT_EQ(ShowCursor(1) - 1, 0);
+    ShowCursor(0);
+    Pump();
+    EXPECT_EQ(TopMenusEnabled(), std::vector<bool>(4, true));
+    Tick(3);  // the opening runs once
+    EXPECT_EQ(waits.durations.size(), 1u);
+}
+
+TEST_F(FrameTest, TheStepRunsEveryPeriodOfTheGameSpeed)
+{
+    Start();
+    EnterTown();
+    Tick(22);
+    EXPECT_EQ(Count("CTownManager::TickTownAmbience(1)"), 22);
+    testing_support::CallLog().clear();
+    frame->SetGameSpeed(10);
+    Tick(22);
+    EXPECT_EQ(Count("CTownManager::TickTownAmbience(11)"), 2);
+}
+
+TEST_F(FrameTest, CtrlPPausesOnlyWhenTheSettingAllowsIt)
+{
+    Start();
+    EnterTown();
+    frame->SendMessage(WM_COMMAND, ID_PAUSE);
+    Tick(3);
+    EXPECT_EQ(frame->m_bPaused, 0);
+    EXPECT_EQ(Count("CTownManager::TickTownAmbience(1)"), 3);
+
+    app->m_bAllowPause = 1;  // as read from CheckGamePouse=1 (below)
+    frame->SendMessage(WM_COMMAND, ID_PAUSE);
+    testing_support::CallLog().clear();
+    Tick(3);
+    EXPECT_EQ(Count("CTownManager::TickTownAmbience(1)"), 0);
+    frame->SendMessage(WM_COMMAND, ID_PAUSE);
+    Tick(3);
+    EXPECT_EQ(Count("CTownManager::TickTownAmbience(1)"), 3);
+}
+
+TEST_F(FrameTest, CheckGamePouseIsReadFromTheSettingsFile)
+{
+    Start("[Switch]\r\nCheckGamePouse=1\r\n");
+    EXPECT_EQ(app->m_bAllowPause, 1);
+}
+
+TEST_F(FrameTest, AHeldToolBarButtonStopsTheStepAndTheTickHook)
+{
+    Start();
+    EnterTown();
+    platform_testing::PressToolBarButton(0);
+    EXPECT_EQ(frame->m_wndToolBar.m_nPressed, 0);
+    Tick(4);
+    EXPECT_EQ(Count("CTownManager::TickTownAmbience(1)"), 0);
+    platform_testing::ReleaseToolBarButton(0);
+    EXPECT_EQ(frame->m_wndToolBar.m_nPressed, -1);
+    Tick(2);
+    EXPECT_EQ(Count("CTownManager::TickTownAmbience(1)"), 2);
+
+    frame->SetMode(ModeOutsideTown);  // the hook looks for the travel dialog every tick
+    testing_support::CallLog().clear();
+    platform_testing::PressToolBarButton(0);
+    Tick(4);
+    EXPECT_TRUE(testing_support::CallLog().empty());
+    platform_testing::ReleaseToolBarButton(0);
+    Tick(2);
+    EXPECT_EQ(Count("CWindowManager::GetOpenWindow(22)"), 2);
+}
+
+TEST_F(FrameTest, ASeparatorOrADisabledButtonIsNeverTheHeldButton)
+{
+    Start();
+    platform_testing::PressToolBarButton(0);  // disabled at the title
+    EXPECT_EQ(frame->m_wndToolBar.m_nPressed, -1);
+    platform_testing::ReleaseToolBarButton(0);
+    EnterTown();
+    platform_testing::PressToolBarButton(5);  // row 2's first separator
+    EXPECT_EQ(frame->m_wndToolBar.m_nPressed, -1);
+    platform_testing::ReleaseToolBarButton(5);
+}
+
+TEST_F(FrameTest, SetModeToTheCurrentModeChangesNothingAndModalAndBackKeepsTheMenu)
+{
+    Start();
+    EnterTown();
+    CMenu* menu = frame->GetMenu();
+    const int items = menu->GetMenuItemCount();
+    EXPECT_EQ(frame->SetMode(ModeTown), 0);
+    EXPECT_EQ(Count("CTownManager::RefreshAllTowns"), 0);
+    EXPECT_EQ(frame->m_nPrevMode, ModeTitle);
+
+    EXPECT_EQ(frame->SetMode(ModeModal), 1);
+    EXPECT_EQ(frame->m_nPaletteIndex, 2);
+    EXPECT_EQ(frame->SetMode(-1), 1);
+    EXPECT_EQ(frame->m_nMode, ModeTown);
+    EXPECT_EQ(frame->m_nPaletteIndex, 2);
+    EXPECT_EQ(frame->GetMenu(), menu);
+    EXPECT_EQ(menu->GetMenuItemCount(), items);
+    EXPECT_EQ(frame->m_nMenuVariant, 1);
+}
+
+TEST_F(FrameTest, TheStepDoesNothingInTheTitleStoppedAndModalModes)
+{
+    Start();
+    EnterTown();
+    for (int mode : {ModeModal, ModeStopped}) {
+        frame->SetMode(mode);
+        testing_support::CallLog().clear();
+        Tick(2);
+        EXPECT_EQ(Count("CTownManager::TickTownAmbience(1)"), 0) << mode;
+    }
+}
+
+TEST_F(FrameTest, SettingsRoundTripThroughTheSettingsFile)
+{
+    Start("[Switch]\r\nMall=3\r\nMovie=2\r\n");
+    EXPECT_EQ(app->m_nWallpaper, 3);
+    EXPECT_EQ(frame->m_nMovieSize, 2);
+    frame->SetWallpaper(5);
+    frame->m_bPaletteWanted = 0;
+    frame->SendMessage(WM_CLOSE);
+    app->ExitInstance();
+    delete app;
+    app = nullptr;
+    const std::string ini = folder.ReadFile("vg95.ini");
+    EXPECT_NE(ini.find("Mall=5"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ToolPalette=0"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Movie=2"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("FrameWindowPos="), std::string::npos) << ini;
+
+    Start();
+    EXPECT_EQ(app->m_nWallpaper, 5);
+    EXPECT_EQ(frame->m_bPaletteWanted, 0);
+}
+
+}  // namespace

@@ -33,7 +33,13 @@ case "${1:-}" in
 run)
     install_missing
     build build
-    echo "The game program does not exist yet: the build is done."
+    # The build writes the game's data into build/run; the game runs there.
+    game=$(find build -maxdepth 3 -type f -name vg95 -perm -u+x | head -n 1)
+    if [ -n "$game" ]; then
+        cd build/run
+        exec "../../$game"
+    fi
+    echo "The game program does not exist yet: the build is done (game data in build/run/res)."
     ;;
 test)
     install_missing

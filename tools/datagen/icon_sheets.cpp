@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include "tools/datagen/sprite_art.h"
 #include "tools/datagen/ui_art.h"
@@ -79,6 +80,15 @@ IndexedImage ConditionIcons()
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, true);
+        // Each icon's art, drawn in its cell's top-left 16 x 16, shrinks to
+        // 14 x 14 so that its outline stays inside the 16 x 16 too.
+        auto fit = [&](int n) {
+            QTransform t;
+            t.translate(n * 32 + 1, 1);
+            t.scale(0.875, 0.875);
+            t.translate(-n * 32, 0);
+            p.setTransform(t);
+        };
         auto arrow = [&](double x, double y, const QColor& c) {
             QPainterPath a;
             a.moveTo(x, y);
@@ -95,6 +105,7 @@ IndexedImage ConditionIcons()
         };
         // 0 agility up: a winged boot.
         {
+            fit(0);
             QPainterPath boot;
             boot.moveTo(3, 3);
             boot.lineTo(8, 3);
@@ -111,6 +122,7 @@ IndexedImage ConditionIcons()
         }
         // 1 float: two white wings.
         {
+            fit(1);
             p.setPen(Qt::NoPen);
             p.setBrush(Ui(kGrey + 1));
             for (int side : {-1, 1}) {
@@ -125,6 +137,7 @@ IndexedImage ConditionIcons()
         }
         // 2 attack up: a red sword with an arrow.
         {
+            fit(2);
             p.setPen(QPen(Ui(kGrey + 2), 2.2));
             p.drawLine(QPointF(64 + 3, 13), QPointF(64 + 11, 3));
             p.setPen(QPen(Ui(kGold + 3), 2));
@@ -133,6 +146,7 @@ IndexedImage ConditionIcons()
         }
         // 3 magic defence up: a blue shield with a star.
         {
+            fit(3);
             QPainterPath shield;
             shield.moveTo(96 + 2, 2);
             shield.lineTo(96 + 14, 2);
@@ -148,6 +162,7 @@ IndexedImage ConditionIcons()
         }
         // 4 paralysis: a yellow lightning bolt.
         {
+            fit(4);
             const QPointF bolt[7] = {{128 + 9, 1}, {128 + 3, 9}, {128 + 7, 9}, {128 + 5, 15}, {128 + 13, 6}, {128 + 9, 6}, {128 + 11, 1}};
             p.setPen(Qt::NoPen);
             p.setBrush(Ui(kGold + 1));
@@ -155,6 +170,7 @@ IndexedImage ConditionIcons()
         }
         // 5 poison: a green drop with a bubble.
         {
+            fit(5);
             QPainterPath drop;
             drop.moveTo(160 + 8, 1);
             drop.cubicTo(160 + 10, 6, 160 + 14, 8, 160 + 13, 11);
@@ -168,6 +184,7 @@ IndexedImage ConditionIcons()
         }
         // 6 charm: a heart.
         {
+            fit(6);
             QPainterPath heart;
             heart.moveTo(192 + 8, 14);
             heart.cubicTo(192 + 1, 9, 192 + 1, 3, 192 + 4.5, 3);
@@ -180,6 +197,7 @@ IndexedImage ConditionIcons()
         }
         // 7 silence: a speech bubble, crossed out.
         {
+            fit(7);
             p.setPen(Qt::NoPen);
             p.setBrush(Ui(kGrey + 1));
             p.drawEllipse(QRectF(224 + 2, 2, 12, 9));

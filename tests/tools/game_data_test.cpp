@@ -1,0 +1,272 @@
+// Every data file the game reads so far, as the generator wrote it into the
+// run folder: present, readable by the game's own loaders, and of the size,
+// cells and colours its readers rely on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/dib.h"
+#include "base/file_block.h"
+#include "base/memory_block.h"
+#include "platform/string_table.h"
+#include "tests/support/recording_message_box.h"
+#include "tests/support/temp_folder.h"
+#include "tools/datagen/generator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A picture as the game holds it after LoadDib.
+struct Picture {
+    int width = 0, height = 0, colours = 0;
+    std::vector<uint8_t> pixels;  // top-down
+    std::vector<platform::RGBQUAD> table;
+    uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Picture FromDib(const void* dib)
+{
+    Picture p;
+    const auto& h = *static_cast<const BITMAPINFOHEADER*>(dib);
+    p.width = h.biWidth;
+    p.height = h.biHeight;
+    p.colours = DibColorCount(h);
+    const auto* table = reinterpret_cast<const platform::RGBQUAD*>(static_cast<const uint8_t*>(dib) + sizeof h);
+    p.table.assign(table, table + p.colours);
+    const uint8_t* bits = GetDibBits(dib);
+    const size_t stride = (static_cast<size_t>(p.width) + 3) / 4 * 4;
+    for (int y = 0; y < p.height; ++y) {
+        const uint8_t* row = bits + stride * (p.height - 1 - y);
+        p.pixels.insert(p.pixels.end(), row, row + p.width);
+    }
+    return p;
+}
+
+// The game's picture route: LoadDib of the file the string names, run from
+// the run folder.
+class GameData : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = fs::current_path();
+        fs::current_path(VG95_RUN_DIR);
+    }
+    void TearDown() override { fs::current_path(m_previous); }
+
+    static Picture Load(unsigned stringId)
+    {
+        void* dib = LoadDibFromSource(stringId, true);
+        if (!dib) {
+            ADD_FAILURE() << "string " << stringId << " (" << (platform::FindString(stringId) ? platform::FindString(stringId) : "no text")
+                          << "): no picture";
+            return Picture();
+        }
+        const auto& h = *static_cast<const BITMAPINFOHEADER*>(dib);
+        EXPECT_EQ(h.biBitCount, 8) << stringId;
+        Picture p = FromDib(dib);
+        FreeBlock(dib);
+        return p;
+    }
+
+    static Picture Palette(unsigned stringId) { return Load(stringId); }
+
+private:
+    fs::path m_previous;
+};
+
+bool SameColour(const platform::RGBQUAD& a, const platform::RGBQUAD& b)
+{
+    return a.rgbRed == b.rgbRed && a.rgbGreen == b.rgbGreen && a.rgbBlue == b.rgbBlue;
+}
+
+int Brightness(const platform::RGBQUAD& c)
+{
+    return 3 * c.rgbRed + 6 * c.rgbGreen + c.rgbBlue;
+}
+
+bool CellIsEmpty(const Picture& p, int left, int top, int width, int height)
+{
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            if (p.At(x, y) != 0) return false;
+    return true;
+}
+
+const unsigned kPaletteIds[4] = {208, 209, 210, 388};
+
+TEST_F(GameData, EveryFileTheShellReadsAtStartLoadsWithoutABox)
+{
+    const unsigned ids[] = {208, 209, 210, 388, 211, 242, 230, 231, 232, 233, 234, 240, 244, 245, 256, 383, 384};
+    for (unsigned id : ids) {
+        const Picture p = Load(id);
+        EXPECT_EQ(p.colours, 256) << id;
+    }
+    // The detailed-status pages are whole-file blocks holding a packed bitmap.
+    for (unsigned id = 235; id <= 238; ++id) {
+        void* block = LoadFileBlockById(id);
+        ASSERT_NE(block, nullptr) << id;
+        EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(block)->biWidth, 280) << id;
+        EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(block)->biHeight, 368) << id;
+        EXPECT_TRUE(CheckPackedDib(block, BlockSize(block))) << id;
+        FreeBlock(block);
+    }
+    EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+}
+
+TEST_F(GameData, PicturesHaveTheSizesTheirWindowsUse)
+{
+    struct Size {
+        unsigned id;
+        int width, height;
+    };
+    const Size sizes[] = {
+        {211, 624, 336}, {242, 624, 336},  // opening popup, picture window
+        {230, 280, 104}, {231, 280, 104},  // information window
+        {232, 280, 304}, {233, 280, 304}, {234, 280, 304},  // map window
+        {235, 280, 368}, {236, 280, 368}, {237, 280, 368}, {238, 280, 368},  // detailed status
+        {240, 200, 120},  // status card
+    };
+    for (const Size& s : sizes) {
+        const Picture p = Load(s.id);
+        EXPECT_EQ(p.width, s.width) << s.id;
+        EXPECT_EQ(p.height, s.height) << s.id;
+    }
+}
+
+TEST_F(GameData, OpaqueBackgroundsHaveNoTransparentPixel)
+{
+    // The status card is copied with index 0 transparent over the whole
+    // surface: a 0 pixel would leave the previous card showing. The others
+    // are drawn opaque, and 0 would read as a hole in any transparent copy.
+    for (unsigned id : {211u, 230u, 231u, 232u, 233u, 234u, 235u, 236u, 237u, 238u, 240u}) {
+        const Picture p = Load(id);
+        EXPECT_TRUE(std::find(p.pixels.begin(), p.pixels.end(), 0) == p.pixels.end()) << id;
+    }
+}
+
+TEST_F(GameData, TheFrameLeavesTheViewAreaTransparent)
+{
+    // Views are clipped to (8, 8)-(615, 327); the frame is drawn over them.
+    const Picture p = Load(242);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const bool border = x < 8 || y < 8 || x >= 616 || y >= 328;
+            ASSERT_EQ(p.At(x, y) != 0, border) << x << ", " << y;
+        }
+}
+
+TEST_F(GameData, SheetsHoldEveryCellTheirReadersDraw)
+{
+    struct Sheet {
+        unsigned id;
+        int perRow, cells;
+    };
+    // Alignment marker cell 0, level cells 0-9, condition icons 0-7, item
+    // icons of ids 0-301 and 302-445.
+    const Sheet sheets[] = {{244, 8, 1}, {245, 8, 10}, {256, 8, 8}, {383, 16, 302}, {384, 16, 144}};
+    for (const Sheet& s : sheets) {
+        const Picture p = Load(s.id);
+        EXPECT_EQ(p.width, 32 * s.perRow) << s.id;
+        ASSERT_GE(p.height, 32 * ((s.cells + s.perRow - 1) / s.perRow)) << s.id;
+        for (int n = 0; n < s.cells; ++n)
+            EXPECT_FALSE(CellIsEmpty(p, (n % s.perRow) * 32, (n / s.perRow) * 32, 32, 32)) << s.id << " cell " << n;
+    }
+}
+
+TEST_F(GameData, ConditionIconsFitTheirSixteenPixelSpacing)
+{
+    // The windows draw the icons 16 pixels apart over the portrait: each
+    // icon's art stays in the top-left 16 x 16 of its cell.
+    const Picture p = Load(256);
+    for (int n = 0; n < 8; ++n) {
+        EXPECT_TRUE(CellIsEmpty(p, n * 32 + 16, 0, 16, 32)) << n;
+        EXPECT_TRUE(CellIsEmpty(p, n * 32, 16, 16, 16)) << n;
+    }
+}
+
+TEST_F(GameData, LevelCellsLeaveRoomForTheLabelsAbove)
+{
+    const Picture p = Load(245);
+    for (int n = 0; n < 10; ++n) EXPECT_TRUE(CellIsEmpty(p, (n % 8) * 32, (n / 8) * 32, 32, 7)) << n;
+}
+
+TEST_F(GameData, PalettesShareTheEntriesEveryWindowUses)
+{
+    Picture palettes[4];
+    for (int s = 0; s < 4; ++s) palettes[s] = Palette(kPaletteIds[s]);
+    const Picture opening = Load(211);  // slot 5 while it is shown
+    // Interface pictures are shown under whichever palette is current: each
+    // index they use has the same colour in the four palettes and in the
+    // opening picture's own.
+    std::vector<bool> used(256, false);
+    for (unsigned id : {242u, 230u, 231u, 232u, 233u, 234u, 235u, 236u, 237u, 238u, 240u, 244u, 245u, 256u, 383u, 384u}) {
+        const Picture p = Load(id);
+        for (uint8_t v : p.pixels) used[v] = true;
+    }
+    for (int i = 1; i < 256; ++i) {
+        if (!used[i]) continue;
+        for (int s = 1; s < 4; ++s) EXPECT_TRUE(SameColour(palettes[0].table[i], palettes[s].table[i])) << "index " << i << " slot " << s;
+        EXPECT_TRUE(SameColour(palettes[0].table[i], opening.table[i])) << "index " << i << " opening picture";
+    }
+    // The gauge colours 10-15 and the system colours at both ends, too.
+    for (int i : {0, 1, 7, 10, 11, 12, 13, 14, 15, 248, 251, 255})
+        for (int s = 1; s < 4; ++s) EXPECT_TRUE(SameColour(palettes[0].table[i], palettes[s].table[i])) << i;
+    // Index 1 (the dead's names) is dark red, 251 (the charts) yellow.
+    EXPECT_GT(palettes[0].table[1].rgbRed, 2 * palettes[0].table[1].rgbGreen + 40);
+    EXPECT_TRUE(palettes[0].table[251].rgbRed > 200 && palettes[0].table[251].rgbGreen > 200 && palettes[0].table[251].rgbBlue < 100);
+}
+
+TEST_F(GameData, BattlePaletteHonoursTheIndexesTheBattleDraws)
+{
+    const Picture battle = Palette(388);
+    EXPECT_LT(Brightness(battle.table[16]), 300);  // dark scene fill
+    EXPECT_EQ(Brightness(battle.table[255]), 2550);  // white fill
+    // Shading moves a pixel towards the end of its ramp to darken it: ramps
+    // of 8 in 32-95 and of 16 in 96-191 run from light to dark.
+    for (int i = 32; i < 192; ++i) {
+        const int ramp = i < 96 ? 8 : 16;
+        if (i % ramp == ramp - 1) continue;
+        EXPECT_GE(Brightness(battle.table[i]), Brightness(battle.table[i + 1])) << i;
+    }
+}
+
+TEST_F(GameData, MapPaletteHoldsSeaColoursWhereTheFigureLooksForSea)
+{
+    const Picture map = Palette(209);
+    for (int i = 0; i < 256; ++i) {
+        const bool sea = (i >= 16 && i <= 31) || (i >= 128 && i <= 135) || (i >= 208 && i <= 245);
+        if (!sea) continue;
+        EXPECT_GT(map.table[i].rgbBlue, map.table[i].rgbRed) << i;
+    }
+}
+
+TEST(GameDataGenerator, SameSourcesGiveTheSameBytesAndRewriteNothing)
+{
+    testing_support::TempFolder folder;
+    const datagen::GeneratorResult first = datagen::GenerateAll(folder.Path().string());
+    ASSERT_TRUE(first.ok);
+    EXPECT_EQ(first.unchanged, 0);
+    size_t compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path built = fs::path(VG95_RUN_DIR) / fs::relative(entry.path(), folder.Path());
+        std::ifstream a(entry.path(), std::ios::binary), b(built, std::ios::binary);
+        ASSERT_TRUE(b) << built;
+        const std::string x((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+        const std::string y((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(x == y) << entry.path();
+        ++compared;
+    }
+    EXPECT_EQ(compared, static_cast<size_t>(first.written));
+    const datagen::GeneratorResult second = datagen::GenerateAll(folder.Path().string());
+    EXPECT_EQ(second.written, 0);
+    EXPECT_EQ(second.unchanged, first.written);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "tools/datagen/generator.h"
+
+#include "tools/datagen/icon_sheets.h"
+#include "tools/datagen/item_icons.h"
+#include "tools/datagen/opening_picture.h"
+#include "tools/datagen/palette_files.h"
+#include "tools/datagen/picture_files.h"
+#include "tools/datagen/shell_pictures.h"
+
+namespace datagen {
+
+GeneratorResult GenerateAll(const std::string& runFolder, const std::string& pngFolder)
+{
+    Output out(runFolder, pngFolder);
+    WritePaletteFiles(out);
+    WriteOpeningPicture(out);
+    WriteShellPictures(out);
+    WriteIconSheets(out);
+    WriteItemIcons(out);
+    GeneratorResult result;
+    result.written = out.Written();
+    result.unchanged = out.Unchanged();
+    result.ok = !out.Failed();
+    return result;
+}
+
+}  // namespace datagen

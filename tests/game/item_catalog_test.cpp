@@ -140,7 +140,7 @@ TEST(ItemCatalog, PricesAndImprovementCostsFollowTheirFormulas)
     sword.Enhancement[2] = 1;
     sword.EnhancementMax[2] = 3;
     EXPECT_EQ(items.GetEnhanceCost(sword, 2), 340);
-    EXPECT_EQ(items.GetEnhanceCost(sword, 0), 0);  // maximum 0
+    EXPECT_EQ(items.GetEnhanceCost(sword, 1), 0);  // maximum 0: the opposite of its nation
     EXPECT_EQ(items.GetEnhanceCost(sword, 4), 0);
 }
 
@@ -230,7 +230,7 @@ TEST(ItemCatalog, NamesAndWords)
     } kWords[] = {
         {0, "小型武器", "單手武器"}, {7, "大型武器", "雙手武器"}, {13, "盾牌", "盾牌"},
         {20, "鎧甲", "鎧甲"},        {26, "體力恢復藥", "不行"},  {46, "護身符", "特殊"},
-        {48, "特別之物", "不行"},    {272, "未登錄道具", "武器"}, {999, "未登錄道具", "不行"},
+        {48, "特別之物", "不行"},    {272, "小型武器", "武器"}, {999, "未登錄道具", "不行"},
     };
     for (const auto& row : kWords) {
         items.GetCategoryText(text, row.id);
@@ -351,13 +351,21 @@ TEST(ItemCatalog, RarePicksOfEachKind)
         items.SetItemPresent(id, 1);
     EXPECT_EQ(items.PickRareItem(1, 2, 0), -1);
     // With the fallback it goes on with kind 1: the nation's rare equipment or
-    // rare things.
-    for (int i = 0; i < 20; ++i) {
+    // rare things, each of them unique and so given once; once they are all
+    // out in the world, the nation's special things.
+    std::set<int> rare;
+    for (int i = 0; i < 40; ++i) {
         const int id = items.PickRareItem(1, 2, 1);
         const bool equipment = id >= 64 + 56 && id <= 64 + 62;
         const bool thing = id >= 302 + 28 + 16 && id <= 302 + 28 + 23;
-        EXPECT_TRUE(equipment || thing) << id;
+        const bool special = id >= 64 + 48 && id <= 64 + 55;
+        EXPECT_TRUE(equipment || thing || special) << id;
+        if (equipment || thing) {
+            EXPECT_TRUE(rare.insert(id).second) << id;
+            EXPECT_EQ(items.IsItemPresent(id), 1) << id;
+        }
     }
+    EXPECT_GT(rare.size(), 1u);
     // Kind 1 with everything present falls to kind 0 only with the fallback.
     for (int k = 56; k <= 62; ++k)
         items.SetItemPresent(2 * 64 + k, 1);
@@ -397,7 +405,13 @@ TEST(ItemCatalog, PickByValueTakesNationsItemsWithinATenthAndAFifth)
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(items.PickItemByValue(0, 201), 0);
     EXPECT_EQ(items.PickItemByValue(0, 84000), -1);
-    EXPECT_EQ(items.PickItemByValue(1, 200), -1);
+    // Nation 1's cure powder (230) and charm tarot card (220) lie within a
+    // fifth of 200; nothing of it is priced near 10.
+    seen.clear();
+    for (int i = 0; i < 40; ++i)
+        seen.insert(items.PickItemByValue(1, 200));
+    EXPECT_EQ(seen, (std::set<int>{92, 96}));
+    EXPECT_EQ(items.PickItemByValue(1, 10), -1);
     EXPECT_EQ(items.PickItemByValue(5, 0), -1);
 }
 

@@ -13,6 +13,10 @@ void EnsureApplication(int argc = 0, char** argv = nullptr);
 // The code given with the last end of the message loop.
 int QuitCode();
 
+// Runs the program's message loop until the end of the loop is posted (at
+// once when it was posted before); the code given with it.
+int RunMainLoop();
+
 // Timer messages taken by the innermost running loop are dropped when that
 // loop is a timed wait.
 bool TimerMessagesDropped();

@@ -16,6 +16,8 @@ const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::registerEv
 const QEvent::Type kQuit = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 int g_quitCode = 0;
+bool g_mainLoopRunning = false;
+bool g_quitPending = false;
 
 struct PostedMessage : QEvent {
     PostedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -43,8 +45,12 @@ protected:
             return true;
         }
         if (event->type() == kQuit) {
+            // The end of the program's message loop. Taken before that loop
+            // runs (or without it, in a test), it waits for the loop: Qt would
+            // otherwise end every loop the program opens from then on.
             g_quitCode = static_cast<QuitMessage*>(event)->code;
-            QCoreApplication::exit(g_quitCode);
+            if (g_mainLoopRunning) QCoreApplication::exit(g_quitCode);
+            else g_quitPending = true;
             return true;
         }
         return QObject::event(event);
@@ -63,6 +69,18 @@ MessageQueue& Queue()
 }  // namespace
 
 int QuitCode() { return g_quitCode; }
+
+int RunMainLoop()
+{
+    EnsureApplication();
+    if (!g_quitPending) {
+        g_mainLoopRunning = true;
+        QCoreApplication::exec();
+        g_mainLoopRunning = false;
+    }
+    g_quitPending = false;
+    return g_quitCode;
+}
 
 void DeliverQueuedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

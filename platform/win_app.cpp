@@ -46,8 +46,7 @@ platform::BOOL CWinApp::InitInstance() { return 1; }
 
 int CWinApp::Run()
 {
-    platform::detail::EnsureApplication();
-    QApplication::exec();
+    platform::detail::RunMainLoop();
     return ExitInstance();
 }
 

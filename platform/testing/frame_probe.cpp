@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QImage>
 #include <QPixmap>
 #include <QTest>
 #include <QToolBar>
@@ -58,6 +59,19 @@ bool SaveMainWindowPicture(const std::string& path)
     QMainWindow* window = MainWindow();
     if (!window) return false;
     return window->grab().save(QString::fromStdString(path), "PNG");
+}
+
+std::vector<uint32_t> TopLevelWindowPixels(int width, int height)
+{
+    std::vector<uint32_t> pixels;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(widget) || !widget->isVisible() || widget->size() != QSize(width, height)) continue;
+        const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y) & 0xFFFFFFu);
+        break;
+    }
+    return pixels;
 }
 
 }  // namespace platform_testing

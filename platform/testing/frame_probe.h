@@ -1,6 +1,7 @@
 // Test hooks for the main frame as the player sees it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,10 @@ void ReleaseToolBarButton(int index);
 // Saves a picture of the main window (with its popups) as a PNG file; false
 // when there is no main window.
 bool SaveMainWindowPicture(const std::string& path);
+
+// The client area of the visible top-level window (not the main window) of
+// that size, painted as the window paints itself: 0xRRGGBB values row by
+// row; empty when there is no such window.
+std::vector<uint32_t> TopLevelWindowPixels(int width, int height);
 
 }  // namespace platform_testing

@@ -1,0 +1,56 @@
+// The opening popup on screen: the picture drawn through the surface, the
+// opening's palette slot and the popup's own painting, as the player sees it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/dib.h"
+#include "base/graphics_manager.h"
+#include "base/memory_block.h"
+#include "platform/testing/frame_probe.h"
+#include "shell/start_popup_wnd.h"
+#include "shell/wnd_layout.h"
+#include "tests/shell/frame_fixture.h"
+
+namespace {
+
+uint32_t Rgb(const platform::RGBQUAD& c) { return (uint32_t(c.rgbRed) << 16) | (uint32_t(c.rgbGreen) << 8) | c.rgbBlue; }
+
+TEST_F(FrameTest, TheOpeningPopupShowsThePictureInItsOwnColours)
+{
+    std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / "res", folder.Path() / "res");
+    Start();
+    void* dib = LoadDibFromSource(211, true);
+    ASSERT_NE(dib, nullptr);
+    const auto& header = *static_cast<const BITMAPINFOHEADER*>(dib);
+    ASSERT_EQ(header.biWidth, CStartPopupWnd::kWidth);
+    ASSERT_EQ(header.biHeight, CStartPopupWnd::kHeight);
+    const auto* table = reinterpret_cast<const platform::RGBQUAD*>(static_cast<const uint8_t*>(dib) + sizeof header);
+    const uint8_t* bits = GetDibBits(dib);
+    const size_t stride = (static_cast<size_t>(header.biWidth) + 3) / 4 * 4;
+
+    CStartPopupWnd popup;
+    CWndLayout layout;
+    ASSERT_EQ(popup.CreateFromLayout(&layout), 1);
+    popup.ShowWindow(true);
+    EXPECT_EQ(CGraphicsManager::Instance()->GetCurrentSlot(), 5);
+    const std::vector<uint32_t> shown = platform_testing::TopLevelWindowPixels(CStartPopupWnd::kWidth, CStartPopupWnd::kHeight);
+    ASSERT_EQ(shown.size(), size_t(CStartPopupWnd::kWidth) * CStartPopupWnd::kHeight);
+
+    // Every pixel has the colour its index has in the picture's own table
+    // (the ends of the table are shared with the game palettes).
+    int black = 0, wrong = 0;
+    for (int y = 0; y < header.biHeight; ++y) {
+        const uint8_t* row = bits + stride * static_cast<size_t>(header.biHeight - 1 - y);
+        for (int x = 0; x < header.biWidth; ++x) {
+            const uint32_t pixel = shown[static_cast<size_t>(y) * header.biWidth + x];
+            black += pixel == 0;
+            if (pixel != Rgb(table[row[x]]) && ++wrong <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " index " << int(row[x]);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LT(black, static_cast<int>(shown.size()) / 10);
+    FreeBlock(dib);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Adventurers buying equipment and the items their classes need, and having
 // their equipment strengthened and enhanced.
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "adventure/town_manager.h"
@@ -89,33 +90,39 @@ void CCharRoster::BuyEquipment(int index, bool upgrade)
         AutoEquip(index);
 }
 
+// The weapon shop's entries for the wanted item's position, dearest first:
+// the walk skips to the wanted item and tries it; failing that, it buys the
+// first of the entries after it that the buyer can pay, or nothing. Only
+// those entries need a price.
 int CCharRoster::BuyFromShop(int town, int buyer, int wanted)
 {
     CTownManager& towns = *GetGame()->m_pTowns;
     ShopBlock shop;
     towns.CopyWeaponShop(shop, town);
+    const int* const stockEnd = std::cend(shop.Stock);
+    const int* const wantedAt = std::find(std::cbegin(shop.Stock), stockEnd, wanted);
+    if (wantedAt == stockEnd)
+        return -1;
+    if (BuyItemById(town, FacilityWeaponShop, buyer, wanted))
+        return wanted;
+
     const int slot = EquipSlotOf(wanted);
+    const int wantedPrice = towns.GetItemPriceById(town, wanted);
     struct Offer {
         int id;
         int price;
     };
     std::vector<Offer> offers;
-    for (int id : shop.Stock) {
-        if (id >= 0 && id <= kLastItemId && EquipSlotOf(id) == slot)
-            offers.push_back({id, towns.GetItemPriceById(town, id)});
+    for (const int* entry = std::cbegin(shop.Stock); entry != stockEnd; ++entry) {
+        const int id = *entry;
+        if (entry == wantedAt || id < 0 || id > kLastItemId || EquipSlotOf(id) != slot)
+            continue;
+        const int price = towns.GetItemPriceById(town, id);
+        if (price < wantedPrice || (price == wantedPrice && entry > wantedAt))
+            offers.push_back({id, price});
     }
     std::stable_sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price > b.price; });
-
-    bool wantedMet = false;
     for (const Offer& offer : offers) {
-        if (!wantedMet) {
-            if (offer.id != wanted)
-                continue;
-            wantedMet = true;
-            if (BuyItemById(town, FacilityWeaponShop, buyer, wanted))
-                return wanted;
-            continue;
-        }
         if (static_cast<unsigned>(offer.price) > static_cast<unsigned>(Record(buyer).Gold))
             continue;
         return BuyItemById(town, FacilityWeaponShop, buyer, offer.id) ? offer.id : -1;

@@ -314,11 +314,12 @@ TEST(NpcEquipmentTables, HoldItemIdsOfTheirKindAndTheGivenFirstCombination)
                 const int id = row[p];
                 if (id == -1)
                     continue;
-                EXPECT_TRUE(inShopRange(id) || (combination == 0 && id == 1)) << id;
+                EXPECT_TRUE(inShopRange(id)) << id;
                 ItemRecord record;
                 items.GetItemRecord(record, id);
-                if (record.Category != CategoryEmpty)
+                if (record.Category != CategoryEmpty) {
                     EXPECT_TRUE(slots.count(record.EquipSlot)) << id;
+                }
             }
         };
         for (int r = 0; r < 5; ++r) {

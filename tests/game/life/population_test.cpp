@@ -368,6 +368,12 @@ TEST_F(LifeTest, PlayersChildIsAskedItsNameAndStaysUndecidedUntil16)
     EXPECT_TRUE(Logged(line));
     EXPECT_EQ(roster.GetChildrenUpkeep(), 3);  // undecided: 3 gold a week
     EXPECT_EQ(roster.RaisePlayersChildren(), 1);
+
+    // A birthday that no calendar has becomes today.
+    ASSERT_EQ(roster.CreateChild(10, 11, 2, 30), 1);
+    EXPECT_EQ(roster.Record(247).BirthMonth, 4);
+    EXPECT_EQ(roster.Record(247).BirthDay, 9);
+    EXPECT_EQ(roster.GetChildrenUpkeep(), 6);
 }
 
 TEST_F(LifeTest, ChangingThePlayerSetsPassesLockAndDropsTheOldPlayersHouse)

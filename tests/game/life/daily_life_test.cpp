@@ -51,6 +51,19 @@ TEST_F(LifeTest, AffinityChangesSlowlyNearItsEndsAndDislikeGrowsFaster)
     }
     EXPECT_NE(roster.Record(21).Affinity[20], -1);  // they have met
     EXPECT_GE(roster.Record(20).Familiarity[21], 1);
+
+    // The farthest apart (compatibility -1) meet at 0, not at "never met".
+    for (int i : {30, 31}) {
+        roster.Record(i).Affinity[i == 30 ? 31 : 30] = -1;
+        roster.Record(i).Familiarity[i == 30 ? 31 : 30] = 255;
+    }
+    roster.Record(30).Alignment[AlignOrder] = roster.Record(30).Alignment[AlignGood] = 100;
+    roster.Record(31).Alignment[AlignOrder] = roster.Record(31).Alignment[AlignGood] = 0;
+    ASSERT_EQ(roster.GetCompatibility(30, 31), -1);
+    roster.Meet(30, 31);
+    EXPECT_EQ(roster.Record(30).Affinity[31], 0);
+    EXPECT_EQ(roster.Record(31).Affinity[30], 0);
+    EXPECT_EQ(roster.Record(30).Familiarity[31], 0);
 }
 
 TEST_F(LifeTest, CompanionsMoodFollowsTheirCompatibility)

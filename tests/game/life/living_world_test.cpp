@@ -68,6 +68,9 @@ std::string CheckInvariants(CCharRoster& roster)
 TEST_F(LifeTest, TenYearsKeepTheRostersInvariantsAndItsPopulation)
 {
     MarryCouples(roster);
+    std::vector<std::string> firstNames;
+    for (int i = 0; i < kRosterSize; ++i)
+        firstNames.push_back(roster.Record(i).Name);
     int fewest = kRosterSize;
     int most = 0;
     int born = 0;
@@ -80,13 +83,17 @@ TEST_F(LifeTest, TenYearsKeepTheRostersInvariantsAndItsPopulation)
         fewest = std::min(fewest, count);
         most = std::max(most, count);
     }
-    for (int i = 0; i < kRosterSize; ++i)
+    int gone = 0;
+    for (int i = 0; i < kRosterSize; ++i) {
         born += roster.IsUsed(i) && roster.Record(i).Father != -1;
+        gone += i < 246 && (!roster.IsUsed(i) || firstNames[i] != roster.Record(i).Name);
+    }
     EXPECT_GE(fewest, 236);
     EXPECT_LE(most, 256);
     EXPECT_GT(born, 0);
+    EXPECT_GT(gone, 0);  // died, and their slots were filled again or left empty
     EXPECT_EQ(world.GetYear(), 981);
-    std::printf("population %d-%d, %d children of couples living\n", fewest, most, born);
+    std::printf("population %d-%d, %d children of couples living, %d of the first gone\n", fewest, most, born, gone);
 }
 
 // A fixed seed and a year of days give the same roster block every run.

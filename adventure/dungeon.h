@@ -4,6 +4,11 @@
 // step does nothing and there is no current dungeon.
 #pragma once
 
+enum DungeonCommand : int {
+    CommandIdle = 0,
+    CommandRest = 19,
+};
+
 class CDungeon {
 public:
     // The daily countdowns and repopulation of the dungeons.
@@ -24,4 +29,8 @@ public:
     void Leave();
     // The dungeon the party is in, 0-69, or -1.
     int GetCurrentDungeon() const;
+    // The command under way (CommandRest while the party rests).
+    int GetCommand() const;
+    // Forgets the explored maps of every dungeon (the player's adventurer changed).
+    void ForgetAllMaps();
 };

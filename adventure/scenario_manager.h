@@ -19,4 +19,12 @@ public:
     // Checks every running request for completion (not built yet: nothing
     // is found complete).
     void CheckAllAccomplished();
+
+    // --- Adventurers' own requests ---
+    // Adventurers carrying out requests, daily.
+    void AdvanceAdventurerRequests();
+    // Adventurers reporting back, daily after the former.
+    void CompleteAdventurerRequests();
+    // ch stops being part of the world's requests.
+    void DropRequestsOf(int ch);
 };

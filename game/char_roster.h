@@ -16,6 +16,13 @@ namespace platform {
 class CFile;
 }
 
+// Who asks whom to join a party, and whether the candidate may refuse.
+struct RecruitRequest {
+    int Leader;
+    int Candidate;
+    int Forced;
+};
+
 class CCharRoster {
 public:
     CCharRoster();
@@ -34,8 +41,6 @@ public:
     void ClearFlags(int index, int bits);
     bool IsUsed(int index) const;
     int IsPlayerDead() const;
-    // Someone tries to rescue the fallen player: the rescuer, or -1 when nobody came.
-    int RescueFallenPlayer();
     int IsPlayerAtLifespan() const;
     void GetStateName(CString& out, int index) const;
     int GetCategoryFlags(int index, int mask) const;
@@ -98,6 +103,12 @@ public:
     void Meet(int a, int b);
     void IncreaseFamiliarity(int a, int b);
     void ChangeAffinity(int index, int toward, int delta);
+    void IntroduceParty(int index);
+    // Every living member of index's party but the leader changes its
+    // affinity toward index; a delta of 0 draws a mood for each.
+    void ChangeCompanionsAffinity(int index, int delta);
+    // Every used slot that is family of index changes its affinity toward it.
+    void ChangeFamilyAffinity(int index, int delta);
 
     // --- Gold, level and experience ---
     static constexpr int kMaxGold = 100000000;
@@ -153,6 +164,21 @@ public:
     // An item of the kind (EquipmentKind) that a character of this nation,
     // class, sex and level would buy; -1 for none.
     int PickEquipment(int nation, int cls, int sex, int kind, int level);
+    // A better item of the kind than the current one, or -1.
+    int PickUpgrade(int nation, int cls, int sex, int kind, int level, int current);
+
+    // --- Adventurers' shopping ---
+    void RunNpcEquipmentBuying();
+    void BuyEquipment(int index, bool upgrade);
+    // Buys the wanted item, or else the dearest item for the same position
+    // that the buyer can pay, at the town's weapon shop; the id bought or -1.
+    int BuyFromShop(int town, int buyer, int wanted);
+    void RunNpcItemBuying();
+    void BuyLackingItems(int index);
+    void RunNpcEquipmentImproving();
+    void ImproveEquipment(int index);
+    // The enhancement kind 0-3 for the carried slot, or -1 for none.
+    int ChooseEnhancement(int index, int slot) const;
 
     // --- House arrays ---
     void ClearStorage();
@@ -163,10 +189,39 @@ public:
     void CreateCharacter(int index);
     // Population upkeep: at most one new adventurer a day.
     void SpawnCharacter();
+    int CountCharacters() const;
+    int PickRandomNation();
+    void MakeRandomAlignment(int32_t out[4], int nation);
+    void PickRandomClasses(int& first, int& second);
+    void RemoveCharacter(int index);
     // Removes the dead who are no longer needed.
     void PurgeDead();
+    void DieWithLastWords(int index);
     // Today's birthdays; 1 when the player's adventurer died of old age.
     int CelebrateBirthdays();
+    // Someone tries to rescue the fallen player: the rescuer, or -1 when nobody came.
+    int RescueFallenPlayer();
+    void RecoverFromCollapse(int index);
+    // 0-255 becomes the player; any other value retires the current player.
+    void ChangePlayer(int index);
+    void BreedCouples();
+    bool TryForChild(int a, int b);
+    bool HasNewbornOf(int a, int b) const;
+    // A baby of the two; month and day are the birthday of the player's
+    // child (-1 for others). 1 when a child was born.
+    int CreateChild(int parent, int other, int month, int day);
+    // The player's children's weekly growth; the number of the player's children.
+    int RaisePlayersChildren();
+    int GetChildrenUpkeep() const;
+
+    // --- Resets after importing an older saved game ---
+    void RebuildAllCarriedItems();
+    void ClearAllRequestLinks();
+    void ClearAllStateBits();
+    void ResetAllActivities();
+    void ResetAllWhereabouts();
+    void RecalcAllCombatValues();
+    void ResetAllHouses();
 
     // --- Daily life ---
     // Everyone's day, whatever the frame mode.
@@ -175,6 +230,44 @@ public:
     void SimulateAdventurersDay();
     // The party's members drink potions when they run low in a dungeon.
     void DrinkPotionsInDungeon();
+    void AdvanceActivities();
+    void StartPartyJourneys();
+    void RefreshAllStates();
+    void RefreshState(int index);
+    void RunPartyMoods();
+    void RunFamilyAffinity();
+    void DriftAffinities();
+    void RunNeighbourhood();
+    void RunChildrenLeavingHome();
+    void FormAdventurerParties();
+    void RecruitCompanions(int index);
+    void GatherParty(int index);
+
+    // --- House and bank ---
+    void RunNpcHouseBuying();
+    void PayHouseUpkeep();
+    void CopyHouseRecord(int from, int to);
+    void RemoveOrbsFromStorage();
+
+    // --- Requests, shops and facilities ---
+    void RunNpcSelling();
+    bool BuyItemById(int town, int shopKind, int buyer, int id);
+    bool RecruitToParty(const RecruitRequest& request);
+    bool StrengthenItem(int index, int slot);
+    bool EnhanceItem(int index, int slot, int kind);
+    void TrainAbility(int index, int ability, int singlePoint);
+    int GetTrainingRoom(int index, int ability) const;
+    void RunCompanionsLeaving();
+
+    // --- Love, training and requests of the adventurers ---
+    void RunNpcCourtship();
+    void TakeUpRequests();
+    void GrantMonthlyExperience();
+    void RunNpcTraining();
+
+    // --- Battle bits ---
+    void InitBattleTactics(int index);
+    int UseItem(ItemRecord item, int user, int target);
 
     // --- Hidden test mode ---
     int TestSpecialMode(int mask) const;
@@ -254,6 +347,10 @@ private:
     int RelationFlag(int index) const;
     int SortInventoryFollowing(int index, int slot);
     void RefreshIfPlayerParty(int index);
+    void GrowAbilities(int index, int rounds);
+    void SetAptitudes(int index);
+    void ClearNewRecord(int index);
+    void SendPartyOnRoute(int index);
     void UpdateDungeonItemEffects();
 
     CharRecord* m_pRecordBlock;

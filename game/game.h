@@ -18,6 +18,11 @@ class CVisualWnd;
 class CWindowManager;
 class CWorld;
 
+// Kinds of the player's chronicle entries.
+enum HistoryKind : int {
+    HistoryChildBorn = 8,
+};
+
 class CGame {
 public:
     // An empty game object that owns nothing yet: its holder fills in the
@@ -38,6 +43,15 @@ public:
     static int IsTownMode();
     // The command id of the place the player is at, for the help.
     int GetHelpCommand() const;
+
+    // --- The player's chronicle: a new entry, then its fields ---
+    void AddHistoryEntry(int kind);
+    void SetHistoryYear(int year);
+    void SetHistoryMonth(int month);
+    void SetHistoryDay(int day);
+    void SetHistoryAge(int age);
+    void SetHistoryText1(const char* text);
+    void SetHistoryText2(const char* text);
 
     CWindowManager* m_pWindowManager = nullptr;
     CVisualWnd* m_pVisualWnd = nullptr;

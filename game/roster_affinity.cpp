@@ -1,5 +1,6 @@
 // Family ties, compatibility, the change of one character's liking for
 // another, and the ones a character likes most and least.
+#include <algorithm>
 #include <cstdlib>
 
 #include "game/char_roster.h"
@@ -24,14 +25,16 @@ int CCharRoster::GetCompatibility(int a, int b) const
     return static_cast<int>(99 - order / 2 - good / 2);
 }
 
+// Two who meet start from their compatibility; the farthest apart (-1)
+// start from 0, since -1 would mean they never met.
 void CCharRoster::Meet(int a, int b)
 {
     CharRecord& ra = Record(a);
     CharRecord& rb = Record(b);
     if (ra.Affinity[b] == -1)
-        ra.Affinity[b] = GetCompatibility(a, b);
+        ra.Affinity[b] = std::max(GetCompatibility(a, b), 0);
     if (rb.Affinity[a] == -1)
-        rb.Affinity[a] = GetCompatibility(b, a);
+        rb.Affinity[a] = std::max(GetCompatibility(b, a), 0);
     if (ra.Familiarity[b] == 255)
         ra.Familiarity[b] = 0;
     if (rb.Familiarity[a] == 255)

@@ -109,6 +109,19 @@ public:
     // --- Won items ---
     // Every slot of the pool empty; presence flags untouched.
     void EmptyWonItems();
+    // The presence flag of every held item cleared, then every slot empty.
+    void ClearWonItems();
+
+    // --- Forces, fallen adventurers, tracked items, event pictures ---
+    // A force 0-3 drawn by the four alignment forces, the favoured one
+    // (0-3, -1 none) weighted up.
+    int PickForce(int favoured) const;
+    // The entry before the ring index is emptied (the rescued player's own).
+    void WithdrawLastFallenAdventurer();
+    // True when the tracked item is in state 2 (held).
+    bool IsTrackedItemHeld(int id) const;
+    // A full-screen event picture 0-23 with a text under the speaker.
+    void ShowEventPicture(int picture, const char* text, const char* speaker);
 
     // --- The world's history ---
     // The daily events of the world's history, first step of every day.

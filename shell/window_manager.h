@@ -45,6 +45,9 @@ public:
     // Refreshes one row (a below 256) or broadcasts an update mask to every
     // open window except the one to skip; 1 when a window repainted.
     int RefreshWindows(unsigned a, CWnd* skip = nullptr);
+    // The status windows follow a change of the player's party: the members
+    // before and after (six roster indexes, -1 empty).
+    int ReassignStatusWindows(const int oldParty[6], const int newParty[6], CWnd* skip);
 
     CWnd* m_windows[kWindowRowCount] = {};  // the object of each row, or null
 };

@@ -1,6 +1,7 @@
 // A game object with every manager, for logic tests and benchmarks: seeds
-// the generator, creates the world with the given balance sliders and lets a
-// test spend days. Later managers join here.
+// the generator, creates the world with the given balance sliders (peopled
+// with adventurers where the roster's own population code is linked) and
+// lets a test spend days and choose the player. Later managers join here.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +76,10 @@ public:
     TestGame& operator=(const TestGame&) = delete;
 
     void AdvanceDays(int days, int flags = 1) { world->AdvanceDays(days, flags); }
+
+    // The adventurer in the slot becomes the player, as the choice of a new
+    // adventurer makes it (no window is opened).
+    void MakePlayer(int index) { roster->ChangePlayer(index); }
 
     // Puts the world on a date (time of day 12:00:00).
     void SetDate(int year, int month, int day)

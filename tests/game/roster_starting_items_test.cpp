@@ -23,6 +23,18 @@ std::multiset<int> CarriedIds(const CharRecord& c)
     return ids;
 }
 
+// The carried items of the media rows (n x 64 + 32-39); the class equipment
+// beside them comes from the shopping tables.
+std::multiset<int> MediaIds(const CharRecord& c)
+{
+    std::multiset<int> ids;
+    for (int id : CarriedIds(c)) {
+        if (id < 256 && id % 64 >= 32 && id % 64 <= 39)
+            ids.insert(id);
+    }
+    return ids;
+}
+
 }  // namespace
 
 TEST_F(RosterTest, FirstAdventurerGetsItsNationsItemsAndGold)
@@ -51,7 +63,7 @@ TEST_F(RosterTest, CastersStartWithDistinctMediaOfTheirAlignment)
         c.Alignment[AlignGood] = 100;
         c.Alignment[AlignEvil] = 0;
         roster.GiveStartingItems(8);
-        const std::multiset<int> ids = CarriedIds(c);
+        const std::multiset<int> ids = MediaIds(c);
         int spells = 0;
         int further = 0;
         for (int id : ids) {
@@ -76,14 +88,14 @@ TEST_F(RosterTest, CastersStartWithDistinctMediaOfTheirAlignment)
     CharRecord& w = Add(9);
     w.FirstClass = w.SecondClass = ClassWarrior;
     roster.GiveStartingItems(9);
-    EXPECT_TRUE(CarriedIds(w).empty());
+    EXPECT_TRUE(MediaIds(w).empty());
     CharRecord& broken = Add(10);
     broken.FirstClass = ClassPriest;
     broken.SecondClass = ClassThief;
     for (int32_t& value : broken.Alignment)
         value = 0;
     roster.GiveStartingItems(10);
-    EXPECT_TRUE(CarriedIds(broken).empty());
+    EXPECT_TRUE(MediaIds(broken).empty());
 }
 
 TEST_F(RosterTest, LackingCategoryByClassAndLevel)

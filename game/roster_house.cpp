@@ -1,0 +1,19 @@
+// The houses of the adventurers and the player. Not built yet: nobody buys a
+// house and no upkeep is paid; the house record copy and the orbs' leaving
+// the storage are whole.
+#include "game/char_roster.h"
+
+void CCharRoster::RunNpcHouseBuying() {}
+
+void CCharRoster::PayHouseUpkeep() {}
+
+void CCharRoster::CopyHouseRecord(int from, int to) { Record(to).House = Record(from).House; }
+
+// The masters' orbs (items 261-263) leave the house storage.
+void CCharRoster::RemoveOrbsFromStorage()
+{
+    for (ItemRecord& item : Storage) {
+        if (item.Id >= 261 && item.Id <= 263)
+            item.Id = -1;
+    }
+}

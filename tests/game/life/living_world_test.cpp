@@ -1,0 +1,122 @@
+// Ten simulated years of a peopled world: the roster's invariants hold every
+// day and the population stays near its target; and a golden year.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/file.h"
+#include "tests/game/life/life_test.h"
+#include "tests/support/sha256.h"
+#include "tests/support/temp_path.h"
+
+namespace {
+
+// Twenty couples, married as the marriage would marry them, each in the
+// husband's town.
+void MarryCouples(CCharRoster& roster)
+{
+    int married = 0;
+    for (int man = 4; man < 246 && married < 20; ++man) {
+        if (roster.Record(man).Sex != 0 || roster.Record(man).Age > 30 || roster.Record(man).Spouse != -1)
+            continue;
+        for (int woman = 4; woman < 246; ++woman) {
+            CharRecord& wife = roster.Record(woman);
+            if (wife.Sex != 1 || wife.Age > 30 || wife.Spouse != -1)
+                continue;
+            roster.SetSpouse(man, woman);
+            roster.SetSpouse(woman, man);
+            wife.CurrentTown = roster.Record(man).CurrentTown;
+            ++married;
+            break;
+        }
+    }
+}
+
+// The roster's invariants; an empty text when they hold.
+std::string CheckInvariants(CCharRoster& roster)
+{
+    char where[64];
+    for (int i = 0; i < kRosterSize; ++i) {
+        if (!roster.IsUsed(i))
+            continue;
+        std::snprintf(where, sizeof where, " of %d", i);
+        const CharRecord& c = roster.Record(i);
+        if (c.Gold < 0 || c.Gold > CCharRoster::kMaxGold)
+            return std::string("gold") + where;
+        if (c.HP < 0 || c.HP > c.MaxHP || c.MP < 0 || c.MP > c.MaxMP)
+            return std::string("hit or magic points") + where;
+        if (c.Spouse != -1 && (!roster.IsUsed(c.Spouse) || roster.Record(c.Spouse).Spouse != i))
+            return std::string("spouse link") + where;
+        const int link = c.PartyLink;
+        if (link != -1 && link != kPartyLeader
+            && (link < 0 || link >= kRosterSize || !roster.IsUsed(link) || roster.Record(link).PartyLink != kPartyLeader))
+            return std::string("party link") + where;
+        if (link == kPartyLeader && roster.CountPartyMembers(i) > 6)
+            return std::string("party size") + where;
+        if ((c.Flags & CharFlagDead) && link != -1)
+            return std::string("dead in a party") + where;
+        if (c.Alignment[AlignOrder] + c.Alignment[AlignChaos] != 100 || c.Alignment[AlignGood] + c.Alignment[AlignEvil] != 100)
+            return std::string("alignment") + where;
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST_F(LifeTest, TenYearsKeepTheRostersInvariantsAndItsPopulation)
+{
+    MarryCouples(roster);
+    std::vector<std::string> firstNames;
+    for (int i = 0; i < kRosterSize; ++i)
+        firstNames.push_back(roster.Record(i).Name);
+    int fewest = kRosterSize;
+    int most = 0;
+    int born = 0;
+    for (int day = 0; day < 3650; ++day) {
+        world.DayTick(0x10000);
+        testing_support::CallLog().clear();
+        const std::string broken = CheckInvariants(roster);
+        ASSERT_EQ(broken, "") << "day " << day;
+        const int count = roster.CountCharacters();
+        fewest = std::min(fewest, count);
+        most = std::max(most, count);
+    }
+    int gone = 0;
+    for (int i = 0; i < kRosterSize; ++i) {
+        born += roster.IsUsed(i) && roster.Record(i).Father != -1;
+        gone += i < 246 && (!roster.IsUsed(i) || firstNames[i] != roster.Record(i).Name);
+    }
+    EXPECT_GE(fewest, 236);
+    EXPECT_LE(most, 256);
+    EXPECT_GT(born, 0);
+    EXPECT_GT(gone, 0);  // died, and their slots were filled again or left empty
+    EXPECT_EQ(world.GetYear(), 981);
+    std::printf("population %d-%d, %d children of couples living, %d of the first gone\n", fewest, most, born, gone);
+}
+
+// A fixed seed and a year of days give the same roster block every run.
+// When a rule changes on purpose (or the item table's values change), run
+// this test, check that the change explains the difference, and put the
+// printed digest into kGoldenDigest.
+TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
+{
+    constexpr char kGoldenDigest[] = "4e29f38c50a2dbd276287defd674c7494148a6a6eeee0c4d12ffd8d76357b349";
+    testing_support::CleanLifeScripts clean;
+    testing_support::TestGame test({}, 1);
+    MarryCouples(*test.roster);
+    for (int day = 0; day < 365; ++day)
+        test.world->DayTick(0x10000);
+    const std::string path = testing_support::TempPath("golden_roster.bin");
+    {
+        platform::CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), platform::CFile::modeCreate | platform::CFile::modeWrite));
+        ASSERT_EQ(test.roster->Save(file), 1);
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::remove(path.c_str());
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(CCharRoster::kSaveSize));
+    EXPECT_EQ(testing_support::Sha256Hex(bytes.data(), bytes.size()), kGoldenDigest);
+}

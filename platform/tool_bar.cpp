@@ -18,11 +18,19 @@
 #include "platform/frame_internal.h"
 #include "platform/frame_wnd.h"
 #include "platform/resource_image.h"
+#include "platform/string_table.h"
 
 using namespace platform;
 using platform::detail::BitmapResourceImage;
 
 namespace {
+
+// The second line of the command's string, the tool-tip of its button.
+QString CommandToolTip(UINT id)
+{
+    const char* text = FindString(id);
+    return text ? detail::QtText(text).section(QLatin1Char('\n'), 1, 1) : QString();
+}
 
 class PaletteWindow : public QWidget {
 public:
@@ -98,7 +106,8 @@ struct CToolBar::Impl : QObject {
                 ++image;
                 const UINT id = ids[i];
                 const QString prompt = detail::CommandPrompt(id);
-                button->setToolTip(prompt);
+                const QString tip = CommandToolTip(id);
+                button->setToolTip(tip.isEmpty() ? prompt : tip);
                 button->setStatusTip(prompt);
                 button->setEnabled(!(styles[i] & TBBS_DISABLED));
                 CMDIFrameWnd* target = frame;

@@ -23,7 +23,9 @@ void ExpectPrompts(const CMenu& menu, UINT menuId)
 {
     for (const CMenu::Item& item : menu.Items()) {
         if (item.popup) ExpectPrompts(*item.popup, menuId);
-        if (item.id != 0) EXPECT_FALSE(Prompt(item.id).empty()) << "menu " << menuId << ", command " << item.id;
+        if (item.id != 0) {
+            EXPECT_FALSE(Prompt(item.id).empty()) << "menu " << menuId << ", command " << item.id;
+        }
     }
 }
 
@@ -37,7 +39,9 @@ TEST(CommandPrompts, EveryMenuCommandHasAStatusBarPrompt)
     }
     // The party members' entries of the window menu, added while playing.
     for (UINT id = 32901; id <= 32913; ++id) {
-        if (id != 32907) EXPECT_FALSE(Prompt(id).empty()) << id;
+        if (id != 32907) {
+            EXPECT_FALSE(Prompt(id).empty()) << id;
+        }
     }
 }
 

@@ -1,4 +1,6 @@
-// The text-input dialog: one edit field limited to a number of bytes.
+// CTextInputDlg: the dialog that asks for a name or a title. Until its issue
+// lands it can't run: it tells the player so, and the text stays the default
+// (as when the player presses Escape).
 #pragma once
 
 #include "platform/cstring.h"
@@ -7,14 +9,12 @@ class CWnd;
 
 class CTextInputDlg {
 public:
+    // maxLength in bytes; parent null for the main window.
     CTextInputDlg(const char* defaultText, int maxLength, const char* caption, CWnd* parent);
-    // IDOK when the text was confirmed.
-    int DoModal();
-    // The entered text (the default when unchanged).
-    CString GetText() const;
 
-private:
-    CString m_strText;
-    int m_nMaxLength;
-    CString m_strCaption;
+    int DoModal();
+    CString GetText() const { return Text; }
+
+    CString Text;
+    CString Caption;
 };

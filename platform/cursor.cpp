@@ -1,30 +1,38 @@
 // The cursor service. The program's cursor, when it has one, is shown through
 // Qt's application override cursor, so that it holds over every window as a
-// cursor set on Windows holds until a window sets another.
-//
-// The artwork of the program's cursors is not drawn yet: Qt's standard shapes
-// stand in for cursors 103-105.
+// cursor set on Windows holds until a window sets another. The program's
+// cursors come from its cursor resources; a handle, once loaded, stays the
+// same for the whole run.
 #include <QCursor>
 #include <QGuiApplication>
+#include <map>
+#include <memory>
 
 #include "platform/cursor.h"
 #include "platform/event_loop_internal.h"
+#include "platform/resource_image.h"
 
 namespace platform {
 
 struct HCURSOR__ {
     UINT id;
-    Qt::CursorShape shape;
+    QCursor cursor;
 };
 
 namespace {
 
-const HCURSOR__ kProgramCursors[] = {
-    {103, Qt::BusyCursor},
-    {104, Qt::WaitCursor},
-    {105, Qt::PointingHandCursor},
-};
-const HCURSOR__ kWaitCursor = {IDC_WAIT, Qt::WaitCursor};
+std::map<UINT, std::unique_ptr<HCURSOR__>>& ProgramCursors()
+{
+    static std::map<UINT, std::unique_ptr<HCURSOR__>> cursors;
+    return cursors;
+}
+
+HCURSOR WaitCursor()
+{
+    detail::EnsureApplication();
+    static const HCURSOR__ wait = {IDC_WAIT, QCursor(Qt::WaitCursor)};
+    return &wait;
+}
 
 HCURSOR g_current = nullptr;
 int g_displayCount = 0;
@@ -41,7 +49,7 @@ void ShowCurrentCursor()
         g_overriding = false;
         return;
     }
-    const QCursor cursor(hidden ? Qt::BlankCursor : g_current->shape);
+    const QCursor cursor = hidden ? QCursor(Qt::BlankCursor) : g_current->cursor;
     if (g_overriding) {
         QGuiApplication::changeOverrideCursor(cursor);
     } else {
@@ -54,13 +62,17 @@ void ShowCurrentCursor()
 
 HCURSOR LoadCursor(UINT id)
 {
-    for (const HCURSOR__& cursor : kProgramCursors) {
-        if (cursor.id == id) return &cursor;
-    }
-    return nullptr;
+    auto& cursors = ProgramCursors();
+    if (auto found = cursors.find(id); found != cursors.end()) return found->second.get();
+    detail::EnsureApplication();
+    QCursor cursor;
+    if (!detail::CursorResource(id, &cursor)) return nullptr;
+    auto& entry = cursors[id];
+    entry.reset(new HCURSOR__{id, cursor});
+    return entry.get();
 }
 
-HCURSOR LoadStandardCursor(UINT id) { return id == IDC_WAIT ? &kWaitCursor : nullptr; }
+HCURSOR LoadStandardCursor(UINT id) { return id == IDC_WAIT ? WaitCursor() : nullptr; }
 
 HCURSOR SetCursor(HCURSOR cursor)
 {
@@ -82,7 +94,7 @@ int ShowCursor(BOOL show)
 void DoWaitCursor(int code)
 {
     if (code > 0) {
-        if (g_waitCount++ == 0) g_beforeWait = SetCursor(&kWaitCursor);
+        if (g_waitCount++ == 0) g_beforeWait = SetCursor(WaitCursor());
     } else if (code < 0 && g_waitCount > 0) {
         if (--g_waitCount == 0) SetCursor(g_beforeWait);
     }

@@ -11,8 +11,9 @@ using HCURSOR = const HCURSOR__*;
 
 enum : UINT { IDC_WAIT = 32514 };
 
-// The program's cursor of that resource id (103-105, the cursors of a wait
-// for the player), or null when there is none.
+// The program's cursor of that resource id (103-105 the wait for the player,
+// 106-111 the dungeon view's zones, 113 the movie window), or null when the
+// program has no such cursor resource.
 HCURSOR LoadCursor(UINT id);
 
 // The system's cursor of that id (IDC_WAIT), or null.

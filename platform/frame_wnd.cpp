@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -24,6 +25,7 @@
 #include "platform/dib_section.h"
 #include "platform/event_loop_internal.h"
 #include "platform/frame_internal.h"
+#include "platform/resource_image.h"
 #include "platform/string_table.h"
 #include "platform/tool_bar.h"
 
@@ -203,6 +205,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
     window->setCentralWidget(m_pImpl->client);
     window->setStatusBar(new QStatusBar);
     window->resize(800, 600);
+    window->setWindowIcon(detail::IconResource(resourceId));
 
     if (const AcceleratorResource* table = FindAcceleratorResource(resourceId)) {
         for (size_t i = 0; i < table->count; ++i) {

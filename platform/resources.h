@@ -1,4 +1,5 @@
-// The program's binary resources (bitmaps, raw data), found by numeric id.
+// The program's binary resources (bitmaps, raw data, icons, cursors), found
+// by numeric id.
 // Each program installs its own table once at start, as its string table.
 #pragma once
 
@@ -9,6 +10,8 @@ namespace platform {
 enum class ResourceType {
     Bitmap,  // RT_BITMAP: a packed device-independent bitmap
     RcData,  // RT_RCDATA: raw bytes
+    Icon,    // a packed 8-bit bitmap whose colour index 0 is transparent
+    Cursor,  // the hot spot (x, y: 16-bit numbers), then a bitmap as Icon
 };
 
 struct ResourceEntry {

@@ -21,6 +21,7 @@ enum FrameMode {
 };
 
 enum : unsigned {
+    ID_NEW_CHARACTER = 32790,
     ID_RETIRE = 32791,
     ID_TOOL_PALETTE = 32793,
     ID_PAUSE = 40003,

@@ -92,17 +92,3 @@ int CGameApp::ExitInstance()
     m_pSystemInfo = nullptr;
     return 0;
 }
-
-BOOL CGameApp::OnCommand(UINT id)
-{
-    switch (id) {
-    case ID_EXIT:
-        if (CMainFrame* frame = CMainFrame::Instance(); frame && frame->QueryClose(0)) frame->PostMessage(WM_CLOSE);
-        return 1;
-    case ID_HELP_PLACE:
-        WinHelp(0, 3);
-        return 1;
-    default:
-        return 0;
-    }
-}

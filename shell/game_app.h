@@ -34,6 +34,10 @@ public:
     int m_nWallpaper = 1;
 
 private:
+    void OnNewWorld();
+    void OnLoadGame();
+    void OnAbout();
+
     char* m_pszSettingsPath = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "platform/message_box.h"
 #include "platform/timers.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
@@ -22,11 +23,19 @@ const char* Text(unsigned id)
 
 int CMainFrame::QueryClose(int)
 {
+    const bool inTown = m_nMode == ModeTown;
     SetMode(ModeModal);
     CGame* game = GetGame();
-    // The questions before closing a world (confirm-save, "強迫結束遊戲。")
-    // come with the save dialogs and the yes/no dialog; until then there is
-    // never a world to ask about at this point.
+    int close = 1;
+    // Outside town the player is asked whether to force the end; a yes/no
+    // box of the window system stands in for the window table's yes/no row
+    // until it exists. In town the confirm-save dialog will ask whether to
+    // save first; until it exists the world closes unsaved.
+    if (game && !inTown) close = MessageBox("強迫結束遊戲。", nullptr, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+    if (!close) {
+        SetMode(-1);
+        return 0;
+    }
     delete game;
     WriteFrameSettings();
     return 1;

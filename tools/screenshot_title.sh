@@ -1,7 +1,7 @@
 #!/bin/sh
 # Screenshots of the game as it starts, on a virtual X display of its own:
-# opening.png (the opening picture) and title.png (the title frame once the
-# opening has ended). Usage: tools/screenshot_title.sh [output folder]
+# opening.png (the opening picture), title.png (the title frame once the
+# opening has ended) and about.png (the about box, opened from the menu). Usage: tools/screenshot_title.sh [output folder]
 # (default build/screenshots). Needs the built game (build/vg95, build/run),
 # Xvfb, xdotool and ImageMagick.
 #
@@ -52,4 +52,11 @@ sleep 1.5
 import -window root "$out/opening.png"
 sleep 6.5
 import -window root "$out/title.png"
-echo "$out/opening.png $out/title.png"
+# The help menu, the fourth of the menu bar, and its about item; there is no
+# window manager to give the keyboard focus, so the mouse opens them.
+xdotool mousemove 196 8 click 1
+sleep 0.5
+xdotool mousemove 230 30 click 1
+sleep 1
+import -window root "$out/about.png"
+echo "$out/opening.png $out/title.png $out/about.png"

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace platform_testing {
 
@@ -52,6 +53,18 @@ void PressToolBarButton(int index)
 void ReleaseToolBarButton(int index)
 {
     if (QWidget* item = ToolBarItem(index)) QTest::mouseRelease(item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
+}
+
+std::vector<ToolButtonTexts> ToolButtons()
+{
+    std::vector<ToolButtonTexts> buttons;
+    QMainWindow* window = MainWindow();
+    if (!window) return buttons;
+    for (QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (button->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own, such as the bar's extension
+        buttons.push_back({button->toolTip().toStdString(), button->statusTip().toStdString()});
+    }
+    return buttons;
 }
 
 bool SaveMainWindowPicture(const std::string& path)

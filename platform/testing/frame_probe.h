@@ -19,6 +19,14 @@ std::vector<TopMenu> MainMenuBar();
 void PressToolBarButton(int index);
 void ReleaseToolBarButton(int index);
 
+// The buttons of the main window's tool bar and tool palette, in order: the
+// tool-tip and the status-bar prompt of each (UTF-8).
+struct ToolButtonTexts {
+    std::string tip;
+    std::string prompt;
+};
+std::vector<ToolButtonTexts> ToolButtons();
+
 // Saves a picture of the main window (with its popups) as a PNG file; false
 // when there is no main window.
 bool SaveMainWindowPicture(const std::string& path);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/cmd_target.h"
+#include "platform/testing/cursor_probe.h"
+#include "resources/vg95_art.h"
 
 using namespace platform;
 
@@ -10,6 +14,7 @@ namespace {
 
 TEST(Cursor, WaitCursorNestsAndPutsBackTheCursorSetBeforeIt)
 {
+    resources::InstallVg95Art();
     const HCURSOR wait = LoadStandardCursor(IDC_WAIT);
     ASSERT_NE(wait, nullptr);
     SetCursor(LoadCursor(104));
@@ -34,13 +39,39 @@ TEST(Cursor, DisplayCounterGoesBothWays)
     EXPECT_EQ(ShowCursor(1), 0);
 }
 
-TEST(Cursor, TheWaitForThePlayerHasThreeCursors)
+TEST(Cursor, TheProgramsCursorsAreDrawnPicturesWithTheirHotSpots)
 {
-    const HCURSOR steps[] = {LoadCursor(103), LoadCursor(104), LoadCursor(105)};
-    for (HCURSOR step : steps) EXPECT_NE(step, nullptr);
-    EXPECT_NE(steps[0], steps[1]);
-    EXPECT_NE(steps[1], steps[2]);
-    EXPECT_NE(steps[0], steps[2]);
+    resources::InstallVg95Art();
+    struct Case {
+        UINT id;
+        int hotX, hotY;
+    };
+    // The wait for the player, the dungeon view's four walking arrows (hot
+    // spot at the tip: up-right, down-right, down-left, up-left), examine,
+    // stop and the movie window.
+    const Case cases[] = {{103, 16, 8}, {104, 16, 8}, {105, 16, 8}, {106, 26, 6},  {107, 26, 26},
+                          {108, 6, 26}, {109, 6, 6},  {110, 12, 12}, {111, 16, 16}, {113, 16, 16}};
+    std::vector<HCURSOR> loaded;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const HCURSOR cursor = LoadCursor(c.id);
+        ASSERT_NE(cursor, nullptr);
+        EXPECT_EQ(LoadCursor(c.id), cursor);  // the same handle every time
+        for (HCURSOR other : loaded) EXPECT_NE(other, cursor);
+        loaded.push_back(cursor);
+        SetCursor(cursor);
+        const platform_testing::CursorView view = platform_testing::ShownCursor();
+        EXPECT_TRUE(view.overriding);
+        EXPECT_EQ(view.width, 32);
+        EXPECT_EQ(view.height, 32);
+        EXPECT_NEAR(view.hotX, c.hotX, 1);
+        EXPECT_NEAR(view.hotY, c.hotY, 1);
+        EXPECT_GT(view.opaquePixels, 60);   // a picture ...
+        EXPECT_LT(view.opaquePixels, 900);  // ... with a transparent surround
+    }
+    SetCursor(nullptr);
+    EXPECT_FALSE(platform_testing::ShownCursor().overriding);
+    EXPECT_EQ(LoadCursor(112), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/cursor.h"
 #include "platform/testing/input_probe.h"
+#include "resources/vg95_art.h"
 #include "tests/platform/recording_window.h"
 
 using namespace platform;
@@ -149,6 +150,7 @@ TEST(WaitTimer, AWaitWhoseTimeHasPassedHandlesNothing)
 
 TEST(WaitTimer, CursorDuringAndAfterTheWait)
 {
+    resources::InstallVg95Art();
     const HCURSOR before = LoadCursor(105);
     SetCursor(before);
     HCURSOR during[2] = {};

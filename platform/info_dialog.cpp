@@ -1,0 +1,41 @@
+#include "platform/info_dialog.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/event_loop_internal.h"
+#include "platform/frame_internal.h"
+#include "platform/frame_wnd.h"
+#include "platform/resource_image.h"
+#include "platform/win_app.h"
+
+namespace platform {
+
+void ShowInfoDialog(const char* caption, UINT iconId, const char* text, const char* buttonText)
+{
+    detail::EnsureApplication();
+    // Over the main window; on the heap, as the window it lies over takes
+    // it along when it goes.
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    QWidget* owner = frame && frame->QtWindow() ? frame->QtWindow() : QApplication::activeWindow();
+    QPointer<QMessageBox> box = new QMessageBox(owner);
+    box->setWindowTitle(detail::QtText(caption));
+    box->setText(detail::QtText(text));
+    const QIcon icon = detail::IconResource(iconId);
+    if (!icon.isNull()) {
+        box->setIconPixmap(icon.pixmap(32, 32));
+        box->setWindowIcon(icon);
+    }
+    box->setWindowModality(Qt::ApplicationModal);
+    QPushButton* button = box->addButton(detail::QtText(buttonText), QMessageBox::AcceptRole);
+    box->setDefaultButton(button);
+    box->setEscapeButton(button);
+    box->exec();
+    delete box.data();
+}
+
+}  // namespace platform

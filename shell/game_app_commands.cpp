@@ -1,0 +1,100 @@
+// The application's commands, those that make sense without a world: new
+// world, load from the title, the about box, help and exit.
+#include "base/graphics_manager.h"
+#include "dialogs/create_world_dlg.h"
+#include "dialogs/text_input_dlg.h"
+#include "game/game.h"
+#include "game/world.h"
+#include "platform/message_box.h"
+#include "shell/about_dlg.h"
+#include "shell/frame_mode.h"
+#include "shell/game_app.h"
+#include "shell/load_data_dlg.h"
+#include "shell/main_frame.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kTitleTrack = 2;
+constexpr int kWorldNameLength = 32;
+
+// The yes/no question before a world is thrown away. A yes/no box of the
+// window system stands in for the window table's yes/no row until it exists.
+bool AskDiscardWorld() { return MessageBox("將世界廢棄可以嗎？", nullptr, MB_YESNO | MB_ICONQUESTION) == IDYES; }
+
+}  // namespace
+
+BOOL CGameApp::OnCommand(UINT id)
+{
+    switch (id) {
+    case ID_NEW_WORLD:
+        OnNewWorld();
+        return 1;
+    case ID_LOAD_GAME:
+        OnLoadGame();
+        return 1;
+    case ID_ABOUT:
+        OnAbout();
+        return 1;
+    case ID_EXIT:
+        if (CMainFrame* frame = CMainFrame::Instance(); frame && frame->QueryClose(0)) frame->PostMessage(WM_CLOSE);
+        return 1;
+    case ID_HELP_PLACE:
+        WinHelp(0, 3);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void CGameApp::OnNewWorld()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    if (!frame) return;
+    if (m_pGame) {
+        if (frame->m_nMode != ModeTown || !AskDiscardWorld()) return;
+        delete m_pGame;
+    }
+    frame->m_pSoundManager->PlayCdTrack(kTitleTrack, 1);
+    new CGame(this, frame);  // the application's game object from here on
+    CCreateWorldDlg dlg(frame);
+    dlg.DoModal();
+    if (!dlg.WorldCreated) {
+        delete m_pGame;
+        return;
+    }
+    CString name;
+    m_pGame->m_pWorld->GetWorldName(name);
+    CTextInputDlg input(name, kWorldNameLength, "請輸入世界的名字", frame);
+    input.DoModal();
+    m_pGame->m_pWorld->SetWorldName(input.GetText());
+    if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
+    frame->SetMode(ModeNewGame);
+    frame->SendMessage(WM_COMMAND, ID_NEW_CHARACTER);
+}
+
+void CGameApp::OnLoadGame()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    if (!frame || m_pGame) return;
+    frame->m_pSoundManager->PlayCdTrack(kTitleTrack, 1);
+    CLoadDataDlg dlg;
+    dlg.DoModal();
+    if (dlg.GetPath().IsEmpty()) {
+        frame->m_pSoundManager->StopCdMusic(0);
+        return;
+    }
+    // A chosen saved game is loaded or imported into a new game object once
+    // the game object can read saved games.
+}
+
+void CGameApp::OnAbout()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    const bool world = m_pGame != nullptr;
+    if (world && frame) frame->SetMode(ModeModal);
+    CAboutDlg dlg;
+    dlg.DoModal();
+    if (world && frame) frame->SetMode(-1);
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <vector>
 
@@ -50,32 +51,39 @@ public:
     int Show(const char* text, const char* caption, unsigned type) override
     {
         detail::EnsureApplication();
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(FromCp950(caption ? caption : DefaultMessageBoxCaption()));
-        box.setText(FromCp950(text));
-        box.setIcon(IconOf(type));
+        // On the heap and watched: the window it sits over may be destroyed
+        // while the box is open, and takes the box with it.
+        QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+        box->setWindowTitle(FromCp950(caption ? caption : DefaultMessageBoxCaption()));
+        box->setText(FromCp950(text));
+        box->setIcon(IconOf(type));
         // Qt has no system-modal box: the box blocks the whole program and
         // stays above its windows.
-        box.setWindowModality(Qt::ApplicationModal);
-        if (type & MB_SYSTEMMODAL) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box->setWindowModality(Qt::ApplicationModal);
+        if (type & MB_SYSTEMMODAL) box->setWindowFlag(Qt::WindowStaysOnTopHint);
         const std::vector<Button> buttons = ButtonsOf(type);
         std::vector<QPushButton*> shown;
         // One role for all keeps the buttons in the system's order, left to
         // right, whatever order the desktop gives the roles.
         for (const Button& button : buttons) {
-            shown.push_back(box.addButton(QString::fromStdU16String(button.text), QMessageBox::ActionRole));
+            shown.push_back(box->addButton(QString::fromStdU16String(button.text), QMessageBox::ActionRole));
         }
-        box.setDefaultButton(shown.front());
+        box->setDefaultButton(shown.front());
         // Escape and the close box answer Cancel, or OK when it is the only
         // button; a yes-or-no box has to be answered.
         for (size_t i = 0; i < buttons.size(); ++i) {
-            if (buttons[i].answer == IDCANCEL || buttons.size() == 1) box.setEscapeButton(shown[i]);
+            if (buttons[i].answer == IDCANCEL || buttons.size() == 1) box->setEscapeButton(shown[i]);
         }
-        box.exec();
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            if (box.clickedButton() == shown[i]) return buttons[i].answer;
+        box->exec();
+        // Without an answer (the box went with its window) the most cautious one.
+        int answer = buttons.back().answer;
+        if (box) {
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                if (box->clickedButton() == shown[i]) answer = buttons[i].answer;
+            }
+            delete box;
         }
-        return buttons.back().answer;  // the box went without an answer: its most cautious one
+        return answer;
     }
 };
 

@@ -47,11 +47,13 @@ struct CDialog::Impl {
     class KeyFilter : public QObject {
     public:
         explicit KeyFilter(CDialog* dialog) : m_dialog(dialog) {}
+        // The dialog's window is gone: its widgets may still see keys until deleted.
+        void Detach() { m_dialog = nullptr; }
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() != QEvent::KeyPress) return false;
+            if (!m_dialog || event->type() != QEvent::KeyPress) return false;
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 if (detail::IsMultiLineEditWantingReturn(qobject_cast<QWidget*>(watched))) return false;
@@ -233,6 +235,7 @@ void CDialog::ReleaseParts()
     }
     m_pImpl->controls.clear();
     m_pImpl->client = nullptr;
+    if (m_pImpl->filter) m_pImpl->filter->Detach();
     m_pImpl->filter = nullptr;
 }
 

@@ -125,7 +125,12 @@ void PlaceWidget(QWidget* widget, int x, int y, int width, int height)
 {
     if (widget->isWindow()) {
         widget->move(x, y);
-        if (!IsTopWindow(widget)) widget->resize(width, height);
+        if (IsTopWindow(widget)) {
+            const int border = TopWindowBorder(widget);
+            SetTopWindowClientSize(widget, width - 2 * border, height - 2 * border - TopWindowCaption(widget));
+        } else {
+            widget->resize(width, height);
+        }
         return;
     }
     widget->setGeometry(x, y, width, height);
@@ -233,7 +238,9 @@ TopWindow::TopWindow(QWidget* owner, DWORD style, bool dialog)
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_client = new QWidget(this);
     if ((style & WS_CAPTION) == WS_CAPTION) m_caption = GetSystemMetrics(SM_CYCAPTION);
-    if (style & (WS_DLGFRAME | DS_MODALFRAME)) {
+    // WS_CAPTION holds both WS_BORDER and WS_DLGFRAME: a captioned window has
+    // a thin border unless it asks for the dialog frame.
+    if ((style & DS_MODALFRAME) || ((style & WS_DLGFRAME) && !(style & WS_BORDER))) {
         m_border = GetSystemMetrics(SM_CXDLGFRAME);
     } else if (style & WS_BORDER) {
         m_border = GetSystemMetrics(SM_CXBORDER);

@@ -43,8 +43,14 @@ void InstallHook()
 QWidget* Control(CWnd* dialog, int id)
 {
     auto* owner = dynamic_cast<CDialog*>(dialog);
-    CWnd* control = owner ? owner->GetDlgItem(id) : nullptr;
-    return control ? control->Widget() : nullptr;
+    if (CWnd* control = owner ? owner->GetDlgItem(id) : nullptr) return control->Widget();
+    // A control made at run time in another kind of window.
+    if (!dialog || !dialog->Widget()) return nullptr;
+    for (QWidget* child : dialog->Widget()->findChildren<QWidget*>()) {
+        CWnd* window = platform::detail::WndOf(child);
+        if (window && window->GetDlgCtrlID() == id && window->GetParent() == dialog) return child;
+    }
+    return nullptr;
 }
 
 QString ToQt(const std::string& text) { return QString::fromStdU16String(platform::Cp950ToUtf16(text)); }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/dib_image.h"
@@ -69,7 +70,9 @@ BOOL CPopupWnd::CreatePopupEx(const char* caption, DWORD style, const RECT& wind
     }
     CreateMessageTarget();
     auto* client = new Client(this, detail::TopWindowClient(window));
-    client->setGeometry(0, 0, width, height);
+    auto* layout = new QVBoxLayout(detail::TopWindowClient(window));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(client);
     detail::SetTopWindowClientSize(window, width, height);
     window->move(windowRect.left, windowRect.top);
     AttachWidget(window, owner, style | WS_POPUP, 0, client);

@@ -123,7 +123,7 @@ std::string WidgetText(const QWidget* widget)
 
 void PlaceWidget(QWidget* widget, int x, int y, int width, int height)
 {
-    if (widget->isWindow()) {
+    if (widget->isWindow() || IsTopWindow(widget)) {
         widget->move(x, y);
         if (IsTopWindow(widget)) {
             const int border = TopWindowBorder(widget);
@@ -139,7 +139,19 @@ void PlaceWidget(QWidget* widget, int x, int y, int width, int height)
 class TopWindow : public QWidget, public WindowText {
 public:
     TopWindow(QWidget* owner, DWORD style, bool dialog);
+    TopWindow(QWidget* parent, DWORD style, FrameHooks* hooks);
     QWidget* Client() const { return m_client; }
+    void SetActive(bool active)
+    {
+        m_active = active;
+        update();
+    }
+    void ShowClient(bool show)
+    {
+        m_client->setVisible(show);
+        m_clientShown = show;
+        Relayout();
+    }
     void SetClientSize(int width, int height);
     int BorderWidth() const { return m_border; }
     int CaptionHeight() const { return m_caption; }
@@ -152,6 +164,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -160,7 +173,10 @@ protected:
 private:
     void Relayout();
     QRect CloseBox() const;
+    QRect MinimizeBox() const;
     int CaptionLines() const;
+    void Init();
+    void DrawBox(QPainter& painter, const QRect& box) const;
 
     DWORD m_style;
     QWidget* m_client;
@@ -171,6 +187,9 @@ private:
     int m_clientHeight = 0;
     bool m_dragging = false;
     QPoint m_dragOffset;
+    FrameHooks* m_hooks = nullptr;
+    bool m_active = false;
+    bool m_clientShown = true;
 };
 
 QFont CellFont(int pixelHeight)
@@ -184,6 +203,21 @@ QFont CellFont(int pixelHeight)
 void SetCellFont(QWidget* widget, int pixelHeight) { widget->setFont(CellFont(pixelHeight)); }
 
 QWidget* CreateTopWindow(QWidget* owner, DWORD style, bool dialog) { return new TopWindow(owner, style, dialog); }
+
+QWidget* CreateChildFrame(QWidget* parent, DWORD style, FrameHooks* hooks)
+{
+    return new TopWindow(parent, style, hooks);
+}
+
+void SetFrameActive(QWidget* frame, bool active)
+{
+    if (auto* window = dynamic_cast<TopWindow*>(frame)) window->SetActive(active);
+}
+
+void ShowFrameClient(QWidget* frame, bool show)
+{
+    if (auto* window = dynamic_cast<TopWindow*>(frame)) window->ShowClient(show);
+}
 
 bool IsTopWindow(const QWidget* widget) { return dynamic_cast<const TopWindow*>(widget) != nullptr; }
 
@@ -235,13 +269,27 @@ void EnableOwnerInput(CWnd* owner)
 TopWindow::TopWindow(QWidget* owner, DWORD style, bool dialog)
     : QWidget(owner, (dialog ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint), m_style(style)
 {
+    Init();
+}
+
+TopWindow::TopWindow(QWidget* parent, DWORD style, FrameHooks* hooks) : QWidget(parent), m_style(style), m_hooks(hooks)
+{
+    Init();
+}
+
+void TopWindow::Init()
+{
     setAttribute(Qt::WA_DeleteOnClose, false);
+    const DWORD style = m_style;
     m_client = new QWidget(this);
     if ((style & WS_CAPTION) == WS_CAPTION) m_caption = GetSystemMetrics(SM_CYCAPTION);
     // WS_CAPTION holds both WS_BORDER and WS_DLGFRAME: a captioned window has
     // a thin border unless it asks for the dialog frame.
     if ((style & DS_MODALFRAME) || ((style & WS_DLGFRAME) && !(style & WS_BORDER))) {
         m_border = GetSystemMetrics(SM_CXDLGFRAME);
+    } else if (m_caption) {
+        // The 3-D edge inside the border; twice for MDI children.
+        m_border = GetSystemMetrics(SM_CXBORDER) + (m_hooks ? 2 : 1) * GetSystemMetrics(SM_CXEDGE);
     } else if (style & WS_BORDER) {
         m_border = GetSystemMetrics(SM_CXBORDER);
     }
@@ -279,6 +327,10 @@ void TopWindow::Relayout()
     const int lines = CaptionLines();
     const int caption = m_caption ? m_caption + (lines - 1) * QFontMetrics(font()).height() : 0;
     m_client->setGeometry(m_border, m_border + caption, m_clientWidth, m_clientHeight);
+    if (!m_clientShown) {  // minimised: the caption bar alone
+        setFixedSize(160, 2 * m_border + caption);
+        return;
+    }
     setFixedSize(m_clientWidth + 2 * m_border, m_clientHeight + 2 * m_border + caption);
 }
 
@@ -308,13 +360,31 @@ void TopWindow::paintEvent(QPaintEvent*)
     if (!m_caption) return;
     const int captionHeight = m_client->y() - m_border;
     const QRect bar(m_border, m_border, width() - 2 * m_border, captionHeight - 1);
-    painter.fillRect(bar, isActiveWindow() ? kActiveCaption : kInactiveCaption);
+    const bool active = isWindow() ? isActiveWindow() : m_active;
+    painter.fillRect(bar, active ? kActiveCaption : kInactiveCaption);
     painter.setPen(kLight);
     QRect textRect = bar.adjusted(3, 1, -3, 0);
     if (!CloseBox().isNull()) textRect.setRight(CloseBox().left() - 3);
+    if (!MinimizeBox().isNull()) textRect.setRight(MinimizeBox().left() - 3);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere, ToQt(m_text));
+    if (!MinimizeBox().isNull()) {
+        const QRect box = MinimizeBox();
+        DrawBox(painter, box);
+        painter.setPen(kDark);
+        const QRect mark = box.adjusted(4, 3, -4, -3);
+        painter.drawLine(mark.bottomLeft(), mark.bottomRight());
+    }
     const QRect box = CloseBox();
     if (box.isNull()) return;
+    DrawBox(painter, box);
+    painter.setPen(kDark);
+    const QRect cross = box.adjusted(4, 3, -4, -3);
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+void TopWindow::DrawBox(QPainter& painter, const QRect& box) const
+{
     painter.fillRect(box, kFace);
     painter.setPen(kLight);
     painter.drawLine(box.topLeft(), box.topRight());
@@ -322,9 +392,14 @@ void TopWindow::paintEvent(QPaintEvent*)
     painter.setPen(kDark);
     painter.drawLine(box.bottomLeft(), box.bottomRight());
     painter.drawLine(box.topRight(), box.bottomRight());
-    const QRect cross = box.adjusted(4, 3, -4, -3);
-    painter.drawLine(cross.topLeft(), cross.bottomRight());
-    painter.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+QRect TopWindow::MinimizeBox() const
+{
+    if (!m_caption || !(m_style & WS_MINIMIZEBOX) || !m_hooks) return QRect();
+    const int size = m_caption - 4;
+    const int right = CloseBox().isNull() ? width() - m_border - 2 : CloseBox().left() - 2;
+    return QRect(right - size, m_border + 2, size, size - 2);
 }
 
 void TopWindow::mousePressEvent(QMouseEvent* event)
@@ -335,15 +410,39 @@ void TopWindow::mousePressEvent(QMouseEvent* event)
         if (CWnd* window = WndOf(this)) window->SendMessage(WM_CLOSE);
         return;
     }
-    if (m_caption && at.y() < m_client->y()) {
+    if (MinimizeBox().contains(at)) {
+        if (m_hooks) m_hooks->OnMinimizeBox();
+        return;
+    }
+    if (m_caption && at.y() < m_client->y() + (m_clientShown ? 0 : m_client->height())) {
         m_dragging = true;
         m_dragOffset = at;
+        if (m_hooks) {
+            const QPoint global = event->globalPosition().toPoint();
+            m_hooks->OnDragStart(global.x(), global.y());
+        }
     }
 }
 
 void TopWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging) move(event->globalPosition().toPoint() - m_dragOffset);
+    if (!m_dragging) return;
+    const QPoint cursor = event->globalPosition().toPoint();
+    const QPoint screen = cursor - m_dragOffset;
+    if (isWindow()) {
+        move(screen);
+        return;
+    }
+    int left = screen.x();
+    int top = screen.y();
+    if (m_hooks) m_hooks->OnDragStep(left, top, width(), height(), cursor.x(), cursor.y());
+    move(parentWidget()->mapFromGlobal(QPoint(left, top)));
+}
+
+void TopWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_hooks && event->button() == Qt::LeftButton && event->position().y() < m_border + m_caption)
+        m_hooks->OnCaptionDoubleClick();
 }
 
 void TopWindow::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }

@@ -45,6 +45,25 @@ void SetCellFont(QWidget* widget, int pixelHeight);
 // lines and the window grows downwards. style: WS_CAPTION, WS_SYSMENU,
 // WS_BORDER, WS_DLGFRAME, DS_MODALFRAME.
 QWidget* CreateTopWindow(QWidget* owner, DWORD style, bool dialog);
+
+// What an MDI child's frame reports to its window: the minimise box, a
+// double click on the caption, the start of a drag by the caption (cursor in
+// screen coordinates) and every step of it (the proposed window rectangle
+// in screen coordinates, which the window may change).
+class FrameHooks {
+public:
+    virtual ~FrameHooks() = default;
+    virtual void OnMinimizeBox() = 0;
+    virtual void OnCaptionDoubleClick() = 0;
+    virtual void OnDragStart(int cursorX, int cursorY) = 0;
+    virtual void OnDragStep(int& left, int& top, int width, int height, int cursorX, int cursorY) = 0;
+};
+// The same frame as a child window inside parent (an MDI child).
+QWidget* CreateChildFrame(QWidget* parent, DWORD style, FrameHooks* hooks);
+// The caption of a child frame is drawn as active.
+void SetFrameActive(QWidget* frame, bool active);
+// The client area of a frame shown or hidden (a minimised MDI child).
+void ShowFrameClient(QWidget* frame, bool show);
 bool IsTopWindow(const QWidget* widget);
 QWidget* TopWindowClient(QWidget* top);
 void SetTopWindowClientSize(QWidget* top, int width, int height);

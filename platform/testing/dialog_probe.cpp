@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -52,6 +54,8 @@ QWidget* Control(CWnd* dialog, int id)
     }
     return nullptr;
 }
+
+QWidget* FrameOf(CWnd* window);
 
 QString ToQt(const std::string& text) { return QString::fromStdU16String(platform::Cp950ToUtf16(text)); }
 
@@ -168,11 +172,65 @@ void ClickTab(CWnd* sheet, int index)
 
 void ClickCloseBox(CWnd* window)
 {
-    if (!window || !window->Widget()) return;
-    QWidget* top = window->Widget()->window();
+    QWidget* top = FrameOf(window);
+    if (!top) return;
     const int border = platform::detail::TopWindowBorder(top);
     const int caption = platform::detail::TopWindowCaption(top);
     QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, QPoint(top->width() - border - caption / 2, border + caption / 2));
+}
+
+namespace {
+
+QWidget* FrameOf(CWnd* window)
+{
+    if (!window || !window->Widget()) return nullptr;
+    QWidget* widget = window->Widget();
+    return platform::detail::IsTopWindow(widget) ? widget : widget->window();
+}
+
+QPoint CaptionPoint(QWidget* frame)
+{
+    const int border = platform::detail::TopWindowBorder(frame);
+    return QPoint(border + 20, border + platform::detail::TopWindowCaption(frame) / 2);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+void ClickMinimizeBox(CWnd* window)
+{
+    QWidget* frame = FrameOf(window);
+    if (!frame) return;
+    const int border = platform::detail::TopWindowBorder(frame);
+    const int caption = platform::detail::TopWindowCaption(frame);
+    QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(frame->width() - border - caption - caption / 2, border + caption / 2));
+}
+
+void DoubleClickCaption(CWnd* window)
+{
+    if (QWidget* frame = FrameOf(window)) QTest::mouseDClick(frame, Qt::LeftButton, Qt::NoModifier, CaptionPoint(frame));
+}
+
+void DragCaption(CWnd* window, const std::vector<std::pair<int, int>>& steps)
+{
+    QWidget* frame = FrameOf(window);
+    if (!frame) return;
+    const QPoint start = CaptionPoint(frame);
+    const QPoint startGlobal = frame->mapToGlobal(start);
+    SendMouse(frame, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (const auto& [dx, dy] : steps) {
+        QCursor::setPos(startGlobal + QPoint(dx, dy));
+        const QPoint local = frame->mapFromGlobal(startGlobal + QPoint(dx, dy));
+        SendMouse(frame, QEvent::MouseMove, local, Qt::LeftButton);
+    }
+    SendMouse(frame, QEvent::MouseButtonRelease, frame->mapFromGlobal(QCursor::pos()), Qt::NoButton);
 }
 
 bool IsWindowUsable(CWnd* window)

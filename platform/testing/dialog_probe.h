@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CWnd;
 
@@ -40,8 +42,14 @@ void PressKeyIn(CWnd* window, int virtualKey);
 void FocusControl(CWnd* dialog, int id);
 // A property sheet's tab clicked.
 void ClickTab(CWnd* sheet, int index);
-// The caption's close box of a top-level window.
+// The caption's close box of a top-level window or MDI child.
 void ClickCloseBox(CWnd* window);
+// An MDI child's minimise box; a double click on its caption.
+void ClickMinimizeBox(CWnd* window);
+void DoubleClickCaption(CWnd* window);
+// Drags a window by its caption through the steps (dx, dy from the start),
+// as the mouse moves.
+void DragCaption(CWnd* window, const std::vector<std::pair<int, int>>& steps);
 
 // The window takes input: enabled and not blocked by a modal window.
 bool IsWindowUsable(CWnd* window);

@@ -54,42 +54,20 @@ BOOL CWnd::DestroyWindow()
     if (m_bDestroying) return 0;
     m_bDestroying = true;
     OnDestroy();
-    // The child windows that are objects of their own go first, innermost
-    // last in the order they were made.
+    // The child windows that are objects of their own go first. Each is
+    // looked up by its handle again: destroying one may delete another.
     if (m_pWidget) {
-        std::vector<CWnd*> children;
+        std::vector<HWND> children;
         for (auto& [handle, window] : Windows()) {
-            if (window == this || !window->m_pWidget) continue;
-            for (CWnd* p = window->m_pParentWnd; p; p = p->m_pParentWnd) {
-                if (p == this && (window->m_dwStyle & WS_CHILD)) {
-                    children.push_back(window);
-                    break;
-                }
-            }
+            if (window != this && window->m_pParentWnd == this && (window->m_dwStyle & WS_CHILD))
+                children.push_back(window->m_hWnd);
         }
-        for (CWnd* child : children) {
-            if (CWnd* live = FromHandle(child->m_hWnd); live == child && child->m_pParentWnd == this)
-                child->DestroyWindow();
+        for (HWND handle : children) {
+            if (CWnd* child = FromHandle(handle); child && child->m_pParentWnd == this) child->DestroyWindow();
         }
     }
     ReleaseParts();
-    if (m_hWnd) {
-        detail::KillWindowTimers(m_hWnd);
-        Windows().erase(reinterpret_cast<std::uintptr_t>(m_hWnd));
-        m_hWnd = nullptr;
-    }
-    if (QWidget* widget = m_pWidget) {
-        m_pWidget = nullptr;
-        m_pClientWidget = nullptr;
-        detail::ReleaseWidget(widget);
-    }
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
-        PostQuitMessage(0);
-    }
-    m_bDestroying = false;
-    OnNcDestroy();
+    OnNcDestroy();  // the object may be gone from here on
     return 1;
 }
 
@@ -161,7 +139,26 @@ void CWnd::OnShowWindow(BOOL, UINT) {}
 
 void CWnd::OnDestroy() {}
 
-void CWnd::OnNcDestroy() { PostNcDestroy(); }
+void CWnd::OnNcDestroy()
+{
+    if (m_hWnd) {
+        detail::KillWindowTimers(m_hWnd);
+        Windows().erase(reinterpret_cast<std::uintptr_t>(m_hWnd));
+        m_hWnd = nullptr;
+    }
+    if (QWidget* widget = m_pWidget) {
+        m_pWidget = nullptr;
+        m_pClientWidget = nullptr;
+        detail::ReleaseWidget(widget);
+    }
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
+    m_bDestroying = false;
+    PostNcDestroy();
+}
 
 void CWnd::PostNcDestroy() {}
 

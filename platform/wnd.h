@@ -41,11 +41,8 @@ public:
 
     // Gives the object a window handle; 0 when it has one already.
     platform::BOOL CreateMessageTarget();
-    // Destroys the window: OnDestroy, the child windows, the timers and the
-    // handle (messages still queued for it are dropped), the widget, then
-    // OnNcDestroy, after which the object may be gone. For the application's
-    // main window it posts the end of the message loop. 0 when the window
-    // has no handle.
+    // Destroys the window: OnDestroy, the child windows, then OnNcDestroy,
+    // after which the object may be gone. 0 when the window has no handle.
     virtual platform::BOOL DestroyWindow();
 
     platform::HWND GetSafeHwnd() const { return m_hWnd; }
@@ -117,7 +114,10 @@ public:
     virtual void OnShowWindow(platform::BOOL show, platform::UINT status);
     // WM_DESTROY, before the child windows go.
     virtual void OnDestroy();
-    // WM_NCDESTROY, the last message: calls PostNcDestroy.
+    // WM_NCDESTROY, the last message, while the window is still there: the
+    // framework's handling drops the timers and the handle (messages still
+    // queued for it are dropped) and the widget, ends the message loop for
+    // the application's main window, then calls PostNcDestroy.
     virtual void OnNcDestroy();
     // After the window is gone; a class whose objects live on the heap
     // deletes itself here.

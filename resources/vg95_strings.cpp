@@ -46,6 +46,9 @@ const platform::StringTableEntry kStrings[] = {
     {32782, "Movie"},
     {32783, "Mall"},
     {32784, "使用MMX (R) Technology "},
+    {40000, "金錢不夠"},
+    {40002, "無法達成再增加伙伴了。"},
+    {40003, "沒有辦法再增加了。"},
 };
 
 }  // namespace

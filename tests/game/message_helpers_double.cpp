@@ -1,11 +1,45 @@
-// Records the messages shown to the player, as "ShowMessage(speaker|text)",
-// in place of the message helpers.
+// Records the messages and questions to the player in place of the message
+// helpers: "ShowMessage(speaker|text)" and the like. Questions answer "否".
 #include <string>
 
 #include "shell/message_helpers.h"
 #include "tests/support/call_log.h"
 
-void ShowMessage(const char* text, const char* speaker)
+using testing_support::RecordCall;
+
+bool AskYesNo(CString question)
 {
-    testing_support::RecordCall(std::string("ShowMessage(") + speaker + "|" + text + ")");
+    RecordCall(std::string("AskYesNo(") + question.GetString() + ")");
+    return false;
 }
+
+void ShowInfoBox(CString text, CString caption)
+{
+    RecordCall(std::string("ShowInfoBox(") + caption.GetString() + "|" + text.GetString() + ")");
+}
+
+void ShowMessage(CString text, CString speaker)
+{
+    RecordCall(std::string("ShowMessage(") + speaker.GetString() + "|" + text.GetString() + ")");
+}
+
+void ShowMessageNoWait(CString text, CString speaker)
+{
+    RecordCall(std::string("ShowMessageNoWait(") + speaker.GetString() + "|" + text.GetString() + ")");
+}
+
+void ShowBattleSpeech(int participantId, CString text, int wait, int corner)
+{
+    RecordCall("ShowBattleSpeech(" + std::to_string(participantId) + "|" + text.GetString() + ")");
+}
+
+void ShowGoldGained(int amount, CString speaker)
+{
+    RecordCall("ShowGoldGained(" + std::string(speaker.GetString()) + "|" + std::to_string(amount) + ")");
+}
+
+void ShowNotEnoughMoney() { RecordCall("ShowNotEnoughMoney"); }
+
+void ShowCannotAddMore() { RecordCall("ShowCannotAddMore"); }
+
+void ShowPartyFull() { RecordCall("ShowPartyFull"); }

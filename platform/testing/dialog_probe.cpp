@@ -233,6 +233,16 @@ void DragCaption(CWnd* window, const std::vector<std::pair<int, int>>& steps)
     SendMouse(frame, QEvent::MouseButtonRelease, frame->mapFromGlobal(QCursor::pos()), Qt::NoButton);
 }
 
+std::vector<CWnd*> VisibleTopLevelWindows()
+{
+    std::vector<CWnd*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        CWnd* window = platform::detail::WndOf(widget);
+        if (window && widget->isVisible()) windows.push_back(window);
+    }
+    return windows;
+}
+
 bool IsWindowUsable(CWnd* window)
 {
     if (!window || !window->Widget()) return false;

@@ -51,6 +51,9 @@ void DoubleClickCaption(CWnd* window);
 // as the mouse moves.
 void DragCaption(CWnd* window, const std::vector<std::pair<int, int>>& steps);
 
+// The program's visible top-level windows (dialogs, sheets' frames, popups).
+std::vector<CWnd*> VisibleTopLevelWindows();
+
 // The window takes input: enabled and not blocked by a modal window.
 bool IsWindowUsable(CWnd* window);
 // The main frame's own parts (menu, bars, client) take input.

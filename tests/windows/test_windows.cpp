@@ -25,7 +25,7 @@ const DialogControlTemplate kModeless[] = {
     {IDCANCEL, ControlKind::Button, "取消", 52, 24, 40, 14, V},
 };
 const DialogControlTemplate kPageOne[] = {
-    {1001, ControlKind::Static, "金錢：", 7, 7, 40, 8, WS_VISIBLE},
+    {1001, ControlKind::Static, "金錢：", 7, 7, 120, 8, WS_VISIBLE},
     {1002, ControlKind::ListBox, "", 7, 20, 150, 60, V | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS},
 };
 const DialogControlTemplate kPageTwo[] = {

@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,7 @@
 
 #include "platform/codepage.h"
 #include "platform/dbcs.h"
+#include "platform/dib_image.h"
 #include "platform/dialog.h"
 #include "platform/dialog_internal.h"
 #include "platform/event_loop_internal.h"
@@ -260,6 +262,25 @@ private:
     mutable int m_position = 0;
 };
 
+// A button painted with its images: pressed, disabled or up.
+class BitmapButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QImage up, down, disabled;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QImage& image = !isEnabled() && !disabled.isNull() ? disabled : (isDown() && !down.isNull() ? down : up);
+        QPainter painter(this);
+        if (image.isNull()) {
+            painter.fillRect(rect(), QColor(192, 192, 192));
+            return;
+        }
+        painter.drawImage(0, 0, image);
+    }
+};
+
 // A trackbar remembers the player's last action for its notification.
 class SliderWidget : public QSlider {
 public:
@@ -347,6 +368,13 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
             radio->setAutoExclusive(false);
             ConnectButton(radio, target, id, style);
             widget = radio;
+            break;
+        }
+        case BS_OWNERDRAW: {
+            auto* button = new BitmapButtonWidget(text, parentWidget);
+            button->setAutoDefault(false);
+            ConnectButton(button, target, id, style);
+            widget = button;
             break;
         }
         default: {
@@ -532,6 +560,32 @@ BOOL CButton::Create(const char* text, DWORD style, const RECT& rect, CWnd* pare
     AttachWidget(widget, parent, style | WS_CHILD, id);
     if (auto* dialog = dynamic_cast<CDialog*>(parent)) dialog->AddRuntimeControl(this, id);
     return 1;
+}
+
+BOOL CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT, UINT disabled)
+{
+    m_nUp = up;
+    m_nDown = down;
+    m_nDisabled = disabled;
+    Apply();
+    return !BitmapResourceImage(up).isNull();
+}
+
+BOOL CBitmapButton::Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, int id)
+{
+    if (!CButton::Create(text, (style & ~BS_TYPEMASK) | BS_OWNERDRAW, rect, parent, id)) return 0;
+    Apply();
+    return 1;
+}
+
+void CBitmapButton::Apply()
+{
+    auto* button = As<BitmapButtonWidget>(this);
+    if (!button) return;
+    button->up = BitmapResourceImage(m_nUp);
+    button->down = m_nDown ? BitmapResourceImage(m_nDown) : QImage();
+    button->disabled = m_nDisabled ? BitmapResourceImage(m_nDisabled) : QImage();
+    button->update();
 }
 
 void CButton::SetFontHeight(int pixelHeight)

@@ -19,6 +19,22 @@ public:
     int GetCheck() const;
 };
 
+// A button drawn from bitmap resources (BS_OWNERDRAW): the up image, the
+// image while pressed and the image while disabled (0: the up image).
+class CBitmapButton : public CButton {
+public:
+    platform::BOOL LoadBitmaps(platform::UINT up, platform::UINT down = 0, platform::UINT focus = 0,
+                               platform::UINT disabled = 0);
+    // Creates the button at a rectangle in the parent's client pixels.
+    platform::BOOL Create(const char* text, platform::DWORD style, const platform::RECT& rect, CWnd* parent, int id);
+
+private:
+    void Apply();
+    platform::UINT m_nUp = 0;
+    platform::UINT m_nDown = 0;
+    platform::UINT m_nDisabled = 0;
+};
+
 class CStatic : public CWnd {};
 
 class CEdit : public CWnd {

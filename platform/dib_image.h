@@ -12,4 +12,8 @@ class DibSection;
 
 QImage DibSectionToImage(const DibSection& section);
 
+// An 8-bit or 24-bit packed bitmap resource as an image; a null image when
+// it is missing or something else.
+QImage BitmapResourceImage(unsigned id);
+
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QImage>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -264,6 +265,13 @@ std::string CaptionText(CWnd* window)
 {
     if (!window || !window->Widget()) return std::string();
     return platform::detail::WidgetText(window->Widget()->window());
+}
+
+unsigned PixelOf(CWnd* window, int x, int y)
+{
+    if (!window || !window->ClientWidget()) return 0;
+    const QImage image = window->ClientWidget()->grab().toImage();
+    return image.valid(x, y) ? (image.pixel(x, y) & 0xFFFFFFu) : 0;
 }
 
 bool SaveWindowPicture(CWnd* window, const std::string& path)

@@ -60,6 +60,8 @@ bool IsWindowUsable(CWnd* window);
 bool IsMainFrameUsable();
 // The caption text of a top-level window.
 std::string CaptionText(CWnd* window);
+// The colour (0xRRGGBB) of a pixel of a window's client area as drawn.
+unsigned PixelOf(CWnd* window, int x, int y);
 // Saves a picture of a top-level window (as the player sees it) as PNG.
 bool SaveWindowPicture(CWnd* window, const std::string& path);
 // The text of a control as the player reads it.

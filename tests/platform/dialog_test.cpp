@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/popup_wnd.h"
+#include "platform/resources.h"
 #include "platform/wait.h"
 #include "platform/testing/dialog_probe.h"
 #include "tests/platform/dialog_fixture.h"
@@ -345,6 +346,65 @@ TEST_F(DialogTest, ModelessDialogClosesItselfFromInsideAHandler)
     platform_testing::ClickButton(dialog, 109);
     EXPECT_TRUE(deleted);
     PumpPendingMessages();
+}
+
+}  // namespace
+
+namespace {
+
+// A packed 8-bit bitmap of 4 x 2 pixels in one colour.
+std::vector<uint8_t> OneColourBitmap(uint8_t red, uint8_t green, uint8_t blue)
+{
+    std::vector<uint8_t> bytes(40 + 4 + 8, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    put32(0, 40);
+    put32(4, 4);
+    put32(8, 2);
+    bytes[12] = 1;
+    bytes[14] = 8;
+    put32(32, 1);
+    bytes[40] = blue;
+    bytes[41] = green;
+    bytes[42] = red;
+    return bytes;
+}
+
+class ButtonHost : public CDialog {
+public:
+    int clicks = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == 34012) ++clicks;
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+TEST_F(DialogTest, BitmapButtonsShowTheirImageAndReportClicks)
+{
+    static const std::vector<uint8_t> up = OneColourBitmap(255, 0, 0);
+    static const std::vector<uint8_t> disabled = OneColourBitmap(0, 0, 255);
+    static const ResourceEntry resources[] = {
+        {900, ResourceType::Bitmap, up.data(), up.size()},
+        {902, ResourceType::Bitmap, disabled.data(), disabled.size()},
+    };
+    InstallResources(resources, 2);
+    ButtonHost host;
+    ASSERT_TRUE(host.Create(9001, &frame));
+    CBitmapButton button;
+    EXPECT_TRUE(button.LoadBitmaps(900, 0, 0, 902));
+    ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE, RECT{4, 4, 8, 6}, &host, 34012));
+    platform_testing::ClickButton(&host, 34012);
+    EXPECT_EQ(host.clicks, 1);
+    EXPECT_EQ(platform_testing::PixelOf(&button, 1, 1), 0xFF0000u);
+    button.EnableWindow(0);
+    EXPECT_EQ(platform_testing::PixelOf(&button, 1, 1), 0x0000FFu);
+    host.DestroyWindow();
+    EXPECT_EQ(button.GetSafeHwnd(), nullptr);
+    InstallResources(nullptr, 0);
 }
 
 }  // namespace

@@ -24,11 +24,12 @@ CBaseDlg::CBaseDlg() : m_pGame(GetGame()) {}
 
 CBaseDlg::~CBaseDlg()
 {
+    m_nRow = -1;  // being deleted: the window's end releases no slot
     if (GetSafeHwnd()) CWnd::DestroyWindow();
     if (m_pLayout && m_pLayout->Owned) delete m_pLayout;
 }
 
-bool CBaseDlg::IsModelessRow() const { return m_nRow != 0 && WindowKindOf(m_nRow) == WND_KIND_MODELESS_DIALOG; }
+bool CBaseDlg::IsModelessRow() const { return m_nRow > 0 && WindowKindOf(m_nRow) == WND_KIND_MODELESS_DIALOG; }
 
 void CBaseDlg::Setup(UINT templateId, CWndLayout* layout)
 {
@@ -99,7 +100,7 @@ void CBaseDlg::OnShowWindow(BOOL show, UINT status)
         m_pLayout->PlaceWindow(rect);
         SetWindowPos(rect.left, rect.top);
     }
-    if (m_nRow && manager) manager->RestorePlacement(this, m_nRow, rect.right - rect.left, rect.bottom - rect.top);
+    if (m_nRow > 0 && manager) manager->RestorePlacement(this, m_nRow, rect.right - rect.left, rect.bottom - rect.top);
 }
 
 void CBaseDlg::OnNcDestroy()

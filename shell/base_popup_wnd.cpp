@@ -19,6 +19,7 @@ CBasePopupWnd::CBasePopupWnd() : m_pGame(GetGame()), m_pSizer(new CWndSizer) {}
 
 CBasePopupWnd::~CBasePopupWnd()
 {
+    m_nRow = -1;  // being deleted: the window's end neither deletes nor releases
     if (GetSafeHwnd()) CWnd::DestroyWindow();
     delete m_pSizer;
 }
@@ -60,6 +61,7 @@ void CBasePopupWnd::DrawIconCell(CDibSurface& target, const CDibSurface& sheet, 
 
 void CBasePopupWnd::PostNcDestroy()
 {
+    if (m_nRow < 0) return;
     if (!m_nRow) {
         delete this;
         return;

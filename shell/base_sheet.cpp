@@ -31,6 +31,7 @@ CBaseSheet::CBaseSheet() : CPropertySheet(0xE000, nullptr, 0), m_pGame(GetGame()
 
 CBaseSheet::~CBaseSheet()
 {
+    m_nRow = -1;  // being deleted: the window's end neither deletes nor releases
     if (GetSafeHwnd()) CWnd::DestroyWindow();
 }
 
@@ -134,9 +135,9 @@ void CBaseSheet::OnNcDestroy()
     }
     const int row = m_nRow;
     CPropertySheet::OnNcDestroy();
-    if (row && manager && manager->m_windows[row] == this) {
+    if (row > 0 && manager && manager->m_windows[row] == this) {
         manager->ReleaseSlot(row);
-    } else if (!row) {
+    } else if (row == 0) {
         delete this;
     }
 }

@@ -114,8 +114,7 @@ CWnd* CWindowManager::OpenWindow(int row, CWndLayout* layout, int* result)
         CString caption;
         caption.LoadString(static_cast<unsigned>(layout->Id));
         if (!frame->Create(caption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER, RECT{0, 0, 0, 0}, AfxGetMainWnd())) {
-            delete frame;
-            ReleaseSlot(row);
+            ReleaseSlot(row);  // the frame deleted itself with its window
             return nullptr;
         }
         if (!frame->IsWindowVisible()) {

@@ -76,6 +76,28 @@ void CPropertyPage::SetTabCaption(const char* caption)
     m_bOwnCaption = true;
 }
 
+CPropertyPage::~CPropertyPage()
+{
+    if (m_pSheet) m_pSheet->ForgetPage(this);
+}
+
+void CPropertySheet::ForgetPage(CPropertyPage* page)
+{
+    const int index = GetPageIndex(page);
+    if (index < 0) return;
+    page->m_pSheet = nullptr;
+    m_pages.erase(m_pages.begin() + index);
+    if (m_pImpl->tab) {
+        const QSignalBlocker block(m_pImpl->tab->tabs);
+        m_pImpl->tab->tabs->removeTab(index);
+    }
+    if (index == m_nActive) {
+        m_nActive = -1;
+    } else if (index < m_nActive) {
+        --m_nActive;
+    }
+}
+
 CString CPropertyPage::GetTabCaption() const
 {
     if (m_bOwnCaption) return m_strTabCaption;

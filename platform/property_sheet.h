@@ -18,6 +18,8 @@ class CPropertyPage : public CDialog {
 public:
     // captionId: a string for the tab caption instead of the template's.
     explicit CPropertyPage(platform::UINT templateId, platform::UINT captionId = 0);
+    // A page deleted while in a sheet leaves it.
+    ~CPropertyPage() override;
 
     // A tab caption of the page's own, set before the page is added.
     void SetTabCaption(const char* caption);
@@ -94,8 +96,11 @@ protected:
     void OnClose() override;
 
 private:
+    friend class CPropertyPage;
     struct Impl;
     bool Activate(int index, bool byPlayer);
+    // A page object going away: out of the list and the tabs, no activation.
+    void ForgetPage(CPropertyPage* page);
     bool MakePageWindow(CPropertyPage* page);
 
     Impl* m_pImpl;

@@ -76,6 +76,7 @@ CWnd* CWindowManager::OpenWindow(int row, CWndLayout* layout, int* result)
         if (popup->GetSafeHwnd()) {
             popup->SendMessage(WM_CLOSE);
         } else {
+            if (popup->m_pLayout && popup->m_pLayout->Owned) delete popup->m_pLayout;
             delete popup;
         }
         if (result) *result = 1;

@@ -408,3 +408,48 @@ TEST_F(DialogTest, BitmapButtonsShowTheirImageAndReportClicks)
 }
 
 }  // namespace
+
+namespace {
+
+// Members bound to controls by data exchange, and a text exchanged.
+class BoundDlg : public CDialog {
+public:
+    BoundDlg() : CDialog(9001) {}
+    CSpinButtonCtrl spin;
+    CListBox sorted;
+    CString label = "交換";
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, 101, spin);
+        DDX_Control(pDX, 114, sorted);
+        DDX_Text(pDX, 110, label);
+    }
+};
+
+TEST_F(DialogTest, DataExchangeBindsMembersThatOutliveTheWindow)
+{
+    BoundDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        EXPECT_EQ(dialog.GetDlgItem(101), &dialog.spin);
+        EXPECT_EQ(dialog.GetDlgItemText(110), "交換");
+        dialog.spin.SetRange(1, 8);
+        dialog.spin.SetPos(4);
+        EXPECT_EQ(dialog.GetDlgItemText(100), "4");
+        // The sorted list box keeps rows in byte order: "%3d:" rows keep slot order.
+        for (const char* row : {" 12:乙", "  3:甲", "100:丙"}) dialog.sorted.AddString(row);
+        CString first;
+        dialog.sorted.GetText(0, first);
+        EXPECT_EQ(first, "  3:甲");
+        EXPECT_EQ(dialog.sorted.FindStringExact(-1, "100:丙"), 2);
+        dialog.SetDlgItemText(110, "已讀");
+        platform_testing::ClickButton(&dialog, 1);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.label, "已讀");  // read back by OnOK's exchange
+    EXPECT_EQ(dialog.spin.Widget(), nullptr);
+    EXPECT_EQ(dialog.spin.GetPos(), 0);
+}
+
+}  // namespace

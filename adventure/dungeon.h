@@ -18,6 +18,9 @@ public:
     // points in a dungeon; the world's minute step reads them.
     int HPRegeneration = 0;
     int MPRegeneration = 0;
+    // Set while the party walks on with the mouse button held in the picture
+    // window; a message to the player clears it.
+    int m_bWalkWhileHeld = 0;
 
     // Recomputes the effects of the player's carried and equipped items in
     // the current dungeon (light, flight, regeneration).

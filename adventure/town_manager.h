@@ -67,6 +67,10 @@ public:
     int CheckFestivals(int year, int month, int day);
     void ExpireNews(int month, int day);
 
+    // 1 while a town event waits to be run (the facility sheet then doesn't
+    // reopen).
+    int EventPending() const;
+
     // --- The game step and the mode switch ---
     // The town ambience of one game step; period scales its chances.
     void TickTownAmbience(int period);

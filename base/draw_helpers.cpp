@@ -1,5 +1,7 @@
 #include "base/draw_helpers.h"
 
+#include "base/wnd_sizer.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -17,12 +19,12 @@ bool CreatePaletteFromColors(platform::CPalette& palette, const platform::RGBQUA
     return palette.CreatePalette(entries, count);
 }
 
-void DrawTextLabel(platform::CDC& dc, const CWndSizerClientSize& sizer, const platform::RECT& rect, const char* text,
+void DrawTextLabel(platform::CDC& dc, const CWndSizer& sizer, const platform::RECT& rect, const char* text,
                    unsigned format, platform::COLORREF textColour, platform::COLORREF backgroundColour, int flags)
 {
     dc.SetMapMode(platform::MM_ANISOTROPIC);
-    dc.SetWindowExt(sizer.fontUnits.cx, sizer.fontUnits.cy);
-    dc.SetViewportExt(sizer.pixels.cx, sizer.pixels.cy);
+    dc.SetWindowExt(sizer.m_nUnitWidth, sizer.m_nUnitHeight);
+    dc.SetViewportExt(sizer.m_nClientWidth, sizer.m_nClientHeight);
     const CGraphicsManager* manager = CGraphicsManager::Instance();
     const platform::CPalette* oldPalette = manager ? dc.SelectPalette(manager->GetGamePalette(), true) : nullptr;
     if (!(flags & LABEL_NO_BACKGROUND)) {

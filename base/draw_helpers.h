@@ -9,29 +9,23 @@
 #include "platform/palette.h"
 
 class CDibSurface;
+class CWndSizer;
 
 // A palette from a colour table (blue, green, red, reserved per entry) of
 // count entries, each PC_NOCOLLAPSE. On our display, deeper than 8 bits,
 // every entry comes from the table.
 bool CreatePaletteFromColors(platform::CPalette& palette, const platform::RGBQUAD* colours, int count);
 
-// What DrawTextLabel takes of a window's CWndSizer: its client size in font
-// units (1/16 of the system font's character width, 1/32 of its height) and
-// in pixels.
-struct CWndSizerClientSize {
-    platform::SIZE fontUnits;
-    platform::SIZE pixels;
-};
-
 enum : int {
     LABEL_BOTTOM_LINE = 1,    // a one-pixel line in the window colour along the bottom row
     LABEL_NO_BACKGROUND = 2,  // the rectangle isn't filled first
 };
 
-// Draws text in the system font into a rectangle given in font units, with
+// Draws text in the system font into a rectangle given in the font units of
+// the window's sizer (its client size in font units and in pixels), with
 // the DrawText format, transparently in the text colour, over the background
 // colour unless flag 2 is set.
-void DrawTextLabel(platform::CDC& dc, const CWndSizerClientSize& sizer, const platform::RECT& rect, const char* text,
+void DrawTextLabel(platform::CDC& dc, const CWndSizer& sizer, const platform::RECT& rect, const char* text,
                    unsigned format, platform::COLORREF textColour, platform::COLORREF backgroundColour, int flags);
 
 // A bar of value out of maximum in the palette indexes 10-15 of the game

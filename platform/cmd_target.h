@@ -2,12 +2,14 @@
 // commands; it lends them the application's wait cursor.
 #pragma once
 
-class CCmdTarget {
+#include "platform/object.h"
+
+class CCmdTarget : public CObject {
 public:
     CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;
     CCmdTarget& operator=(const CCmdTarget&) = delete;
-    virtual ~CCmdTarget() = default;
+    ~CCmdTarget() override = default;
 
     void BeginWaitCursor();
     void EndWaitCursor();

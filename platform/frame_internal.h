@@ -6,6 +6,7 @@
 
 class CMDIFrameWnd;
 class CToolBar;
+class QMdiArea;
 class QString;
 struct CCmdUI;
 
@@ -19,5 +20,7 @@ QString CommandPrompt(unsigned id);
 void AddFrameBar(CMDIFrameWnd* frame, CToolBar* bar);
 void RemoveFrameBar(CMDIFrameWnd* frame, CToolBar* bar);
 void UpdateCommand(CMDIFrameWnd* frame, CCmdUI* ui);
+// The MDI client area of a frame, or null.
+QMdiArea* FrameClient(CMDIFrameWnd* frame);
 
 }  // namespace platform::detail

@@ -198,6 +198,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
     CreateMessageTarget();
     auto* window = new FrameWindow(this);
     m_pImpl->window = window;
+    AttachWidget(window, nullptr, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     const char* title = FindString(resourceId);
     window->setWindowTitle(detail::QtText(title ? title : ""));
@@ -233,15 +234,11 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
 
 BOOL CMDIFrameWnd::DestroyWindow()
 {
-    if (m_pImpl->window) {
-        FrameWindow* window = m_pImpl->window;
-        m_pImpl->window = nullptr;
-        m_pImpl->client = nullptr;
-        m_pImpl->shortcuts.clear();
-        window->hide();
-        window->deleteLater();
-    }
-    return CWnd::DestroyWindow();
+    const BOOL result = CWnd::DestroyWindow();  // the MDI children first, then the window
+    m_pImpl->window = nullptr;
+    m_pImpl->client = nullptr;
+    m_pImpl->shortcuts.clear();
+    return result;
 }
 
 QMainWindow* CMDIFrameWnd::QtWindow() const { return m_pImpl->window; }
@@ -375,6 +372,7 @@ void CMDIFrameWnd::OnUpdateCmdUI(CCmdUI*) {}
 
 struct FrameAccess {
     static std::vector<CToolBar*>& Bars(CMDIFrameWnd* frame) { return frame->m_pImpl->bars; }
+    static QMdiArea* Client(CMDIFrameWnd* frame) { return frame->m_pImpl->client; }
     static void Update(CMDIFrameWnd* frame, CCmdUI* ui) { frame->OnUpdateCmdUI(ui); }
 };
 
@@ -389,5 +387,7 @@ void RemoveFrameBar(CMDIFrameWnd* frame, CToolBar* bar)
 }
 
 void UpdateCommand(CMDIFrameWnd* frame, CCmdUI* ui) { FrameAccess::Update(frame, ui); }
+
+QMdiArea* FrameClient(CMDIFrameWnd* frame) { return frame ? FrameAccess::Client(frame) : nullptr; }
 
 }  // namespace platform::detail

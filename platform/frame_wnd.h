@@ -14,15 +14,6 @@ class QMainWindow;
 
 namespace platform {
 
-enum : int {
-    SW_HIDE = 0,
-    SW_SHOWNORMAL = 1,
-    SW_SHOWMINIMIZED = 2,
-    SW_SHOWMAXIMIZED = 3,
-    SW_SHOW = 5,
-    SW_MINIMIZE = 6,
-    SW_RESTORE = 9,
-};
 
 enum : UINT { WPF_RESTORETOMAXIMIZED = 2 };
 

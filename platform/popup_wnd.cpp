@@ -1,93 +1,87 @@
 #include "platform/popup_wnd.h"
 
-#include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/dib_image.h"
 #include "platform/dib_section.h"
 #include "platform/event_loop_internal.h"
-#include "platform/frame_internal.h"
+#include "platform/system_metrics.h"
+#include "platform/widget_internal.h"
 
 using namespace platform;
 
-struct CPopupWnd::Impl {
-    class Window : public QWidget {
-    public:
-        Window(CPopupWnd* owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), m_owner(owner) {}
+class CPopupWnd::Client : public QWidget {
+public:
+    Client(CPopupWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {}
 
-    protected:
-        void paintEvent(QPaintEvent*) override
-        {
-            DibSection section;
-            if (!section.Create(width(), height(), 32)) return;
-            CDC dc(&section);
-            m_owner->OnPaint(dc);
-            QPainter(this).drawImage(0, 0, DibSectionToImage(section));
-        }
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        DibSection section;
+        if (width() <= 0 || height() <= 0 || !section.Create(width(), height(), 32)) return;
+        CDC dc(&section);
+        dc.FillSolidRect(RECT{0, 0, width(), height()}, GetSysColor(COLOR_WINDOW));
+        m_owner->OnPaint(dc);
+        QPainter(this).drawImage(0, 0, DibSectionToImage(section));
+    }
 
-        void closeEvent(QCloseEvent* event) override
-        {
-            event->ignore();
-            m_owner->PostMessage(WM_CLOSE);
-        }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPoint at = event->position().toPoint();
+        if (event->button() == Qt::LeftButton) m_owner->OnLButtonDown(POINT{at.x(), at.y()});
+        if (event->button() == Qt::RightButton) m_owner->OnRButtonDown(POINT{at.x(), at.y()});
+    }
 
-    private:
-        CPopupWnd* m_owner;
-    };
-
-    QPointer<Window> window;
+private:
+    CPopupWnd* m_owner;
 };
 
-CPopupWnd::CPopupWnd() : m_pImpl(new Impl) {}
+CPopupWnd::CPopupWnd() = default;
 
-CPopupWnd::~CPopupWnd()
-{
-    CPopupWnd::DestroyWindow();
-    delete m_pImpl;
-}
+CPopupWnd::~CPopupWnd() { CWnd::DestroyWindow(); }
 
 BOOL CPopupWnd::CreatePopup(const char* caption, POINT clientTopLeft, SIZE clientSize)
 {
+    const DWORD style = caption ? (WS_CAPTION | WS_SYSMENU) : 0;
+    const int border = caption ? GetSystemMetrics(SM_CXBORDER) : 0;
+    const int captionHeight = caption ? GetSystemMetrics(SM_CYCAPTION) : 0;
+    const RECT rect{clientTopLeft.x - border, clientTopLeft.y - border - captionHeight,
+                    clientTopLeft.x + clientSize.cx + border, clientTopLeft.y + clientSize.cy + border};
+    return CreatePopupEx(caption, style, rect, nullptr);
+}
+
+BOOL CPopupWnd::CreatePopupEx(const char* caption, DWORD style, const RECT& windowRect, CWnd* owner)
+{
     detail::EnsureApplication();
-    if (m_pImpl->window || clientSize.cx <= 0 || clientSize.cy <= 0) return 0;
+    if (Widget()) return 0;
+    if (!(style & WS_CAPTION)) style &= ~WS_SYSMENU;
+    QWidget* ownerWidget = owner ? owner->Widget() : detail::MainWindowWidget();
+    QWidget* window = detail::CreateTopWindow(ownerWidget, style | WS_POPUP, false);
+    const int frameWidth = 2 * detail::TopWindowBorder(window);
+    const int frameHeight = 2 * detail::TopWindowBorder(window) + detail::TopWindowCaption(window);
+    const int width = windowRect.right - windowRect.left - frameWidth;
+    const int height = windowRect.bottom - windowRect.top - frameHeight;
+    if (width <= 0 || height <= 0) {
+        delete window;
+        return 0;
+    }
     CreateMessageTarget();
-    Qt::WindowFlags flags = Qt::Window;
-    if (!caption) flags |= Qt::FramelessWindowHint;
-    auto* window = new Impl::Window(this, flags);
-    if (caption) window->setWindowTitle(detail::QtText(caption));
-    window->setFixedSize(clientSize.cx, clientSize.cy);
-    window->move(clientTopLeft.x, clientTopLeft.y);
-    m_pImpl->window = window;
+    auto* client = new Client(this, detail::TopWindowClient(window));
+    auto* layout = new QVBoxLayout(detail::TopWindowClient(window));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(client);
+    detail::SetTopWindowClientSize(window, width, height);
+    window->move(windowRect.left, windowRect.top);
+    AttachWidget(window, owner, style | WS_POPUP, 0, client);
+    if (style & WS_CAPTION) detail::SetWidgetText(window, caption ? caption : "");
     return 1;
 }
 
-BOOL CPopupWnd::DestroyWindow()
-{
-    if (m_pImpl->window) {
-        m_pImpl->window->hide();
-        m_pImpl->window->deleteLater();
-        m_pImpl->window = nullptr;
-    }
-    return CWnd::DestroyWindow();
-}
-
-void CPopupWnd::ShowWindow(bool show)
-{
-    if (m_pImpl->window) m_pImpl->window->setVisible(show);
-}
-
-bool CPopupWnd::IsWindowVisible() const { return m_pImpl->window && m_pImpl->window->isVisible(); }
-
-void CPopupWnd::UpdateWindow()
-{
-    if (m_pImpl->window) m_pImpl->window->repaint();
-}
-
-void CPopupWnd::Invalidate()
-{
-    if (m_pImpl->window) m_pImpl->window->update();
-}
-
 void CPopupWnd::OnPaint(CDC&) {}
+
+void CPopupWnd::OnLButtonDown(POINT) {}
+
+void CPopupWnd::OnRButtonDown(POINT) {}

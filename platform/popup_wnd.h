@@ -1,6 +1,8 @@
-// A popup window: a top-level window of a fixed client size, with or without
-// a caption, whose client area the program paints (OnPaint draws into a
-// 32-bit section of the client's size). WM_CLOSE destroys it.
+// A popup window: a top-level window of a fixed size, with or without a
+// caption, whose client area the program paints (OnPaint draws into a
+// 32-bit section of the client's size). It lies above its owner (the main
+// frame when none is given) and stays usable while a modal dialog runs.
+// WM_CLOSE destroys it.
 #pragma once
 
 #include "platform/dc.h"
@@ -15,19 +17,18 @@ public:
     // Creates the window, hidden, with its client area at the screen point;
     // a null caption makes a window without caption or borders.
     platform::BOOL CreatePopup(const char* caption, platform::POINT clientTopLeft, platform::SIZE clientSize);
-    platform::BOOL DestroyWindow() override;
-
-    void ShowWindow(bool show);
-    bool IsWindowVisible() const;
-    // Repaints the client area now.
-    void UpdateWindow();
-    void Invalidate();
+    // Creates the window, hidden, with the whole window at the rectangle
+    // (screen coordinates): WS_CAPTION adds the caption (with the text,
+    // which may be empty), WS_SYSMENU its close box, WS_BORDER a border.
+    platform::BOOL CreatePopupEx(const char* caption, platform::DWORD style, const platform::RECT& windowRect,
+                                 CWnd* owner);
 
 protected:
     virtual void OnPaint(platform::CDC& dc);
+    // Mouse buttons in the client area, at client coordinates.
+    virtual void OnLButtonDown(platform::POINT point);
+    virtual void OnRButtonDown(platform::POINT point);
 
 private:
-    struct Impl;
-    friend struct Impl;
-    Impl* m_pImpl = nullptr;
+    class Client;
 };

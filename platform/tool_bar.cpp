@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <vector>
 
+#include "platform/dib_image.h"
 #include "platform/frame_internal.h"
 #include "platform/frame_wnd.h"
 #include "platform/resource_image.h"

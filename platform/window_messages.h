@@ -10,10 +10,16 @@
 namespace platform {
 
 enum : UINT {
+    WM_DESTROY = 0x0002,
+    WM_SIZE = 0x0005,
+    WM_ACTIVATE = 0x0006,
+    WM_SETFOCUS = 0x0007,
     WM_CLOSE = 0x0010,
     WM_QUERYENDSESSION = 0x0011,
     WM_COMMAND = 0x0111,
+    WM_SYSCOMMAND = 0x0112,
     WM_TIMER = 0x0113,
+    WM_HSCROLL = 0x0114,
     WM_USER = 0x0400,
 };
 

@@ -1,10 +1,14 @@
 #include "platform/wnd.h"
 
 #include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/event_loop_internal.h"
+#include "platform/widget_internal.h"
 #include "platform/timers.h"
 #include "platform/win_app.h"
 
@@ -28,7 +32,12 @@ std::uintptr_t g_lastHandle = 0;
 
 }  // namespace
 
-CWnd::~CWnd() { CWnd::DestroyWindow(); }
+CWnd::~CWnd()
+{
+    // A window destroyed with its object: the derived parts are gone, so only
+    // the framework's own steps run.
+    if (m_hWnd || m_pWidget) CWnd::DestroyWindow();
+}
 
 BOOL CWnd::CreateMessageTarget()
 {
@@ -41,15 +50,24 @@ BOOL CWnd::CreateMessageTarget()
 
 BOOL CWnd::DestroyWindow()
 {
-    if (!m_hWnd) return 0;
-    detail::KillWindowTimers(m_hWnd);
-    Windows().erase(reinterpret_cast<std::uintptr_t>(m_hWnd));
-    m_hWnd = nullptr;
-    CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
-        PostQuitMessage(0);
+    if (!m_hWnd && !m_pWidget) return 0;
+    if (m_bDestroying) return 0;
+    m_bDestroying = true;
+    OnDestroy();
+    // The child windows that are objects of their own go first. Each is
+    // looked up by its handle again: destroying one may delete another.
+    if (m_pWidget) {
+        std::vector<HWND> children;
+        for (auto& [handle, window] : Windows()) {
+            if (window != this && window->m_pParentWnd == this && (window->m_dwStyle & WS_CHILD))
+                children.push_back(window->m_hWnd);
+        }
+        for (HWND handle : children) {
+            if (CWnd* child = FromHandle(handle); child && child->m_pParentWnd == this) child->DestroyWindow();
+        }
     }
+    ReleaseParts();
+    OnNcDestroy();  // the object may be gone from here on
     return 1;
 }
 
@@ -116,3 +134,169 @@ void CWnd::OnClose() { DestroyWindow(); }
 BOOL CWnd::OnQueryEndSession() { return 1; }
 
 LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
+
+void CWnd::OnShowWindow(BOOL, UINT) {}
+
+void CWnd::OnDestroy() {}
+
+void CWnd::OnNcDestroy()
+{
+    if (m_hWnd) {
+        detail::KillWindowTimers(m_hWnd);
+        Windows().erase(reinterpret_cast<std::uintptr_t>(m_hWnd));
+        m_hWnd = nullptr;
+    }
+    if (QWidget* widget = m_pWidget) {
+        m_pWidget = nullptr;
+        m_pClientWidget = nullptr;
+        detail::ReleaseWidget(widget);
+    }
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        PostQuitMessage(0);
+    }
+    m_bDestroying = false;
+    PostNcDestroy();
+}
+
+void CWnd::PostNcDestroy() {}
+
+void CWnd::ReleaseParts() {}
+
+void CWnd::AttachWidget(QWidget* widget, CWnd* parent, DWORD style, int ctrlId, QWidget* client)
+{
+    m_pWidget = widget;
+    m_pClientWidget = client;
+    m_pParentWnd = parent;
+    m_dwStyle = style;
+    m_nCtrlId = ctrlId;
+    if (widget) detail::BindWidget(widget, this);
+}
+
+QWidget* CWnd::ClientWidget() const { return m_pClientWidget ? m_pClientWidget : m_pWidget; }
+
+BOOL CWnd::ShowWindow(int showCommand)
+{
+    if (!m_pWidget) return 0;
+    const BOOL wasVisible = m_pWidget->isVisible();
+    switch (showCommand) {
+    case SW_HIDE: m_pWidget->hide(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: m_pWidget->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: m_pWidget->showMaximized(); break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE: m_pWidget->showNormal(); break;
+    default: m_pWidget->show(); break;
+    }
+    if (showCommand != SW_HIDE && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE &&
+        m_pWidget->isWindow())
+        m_pWidget->activateWindow();
+    m_dwStyle = m_pWidget->isHidden() ? (m_dwStyle & ~WS_VISIBLE) : (m_dwStyle | WS_VISIBLE);
+    return wasVisible;
+}
+
+bool CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible(); }
+
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    if (!m_pWidget) return 0;
+    const BOOL wasDisabled = !m_pWidget->isEnabled();
+    m_pWidget->setEnabled(enable != 0);
+    return wasDisabled;
+}
+
+bool CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled(); }
+
+void CWnd::SetWindowText(const char* text)
+{
+    if (m_pWidget) detail::SetWidgetText(m_pWidget, text ? text : "");
+}
+
+CString CWnd::GetWindowText() const { return m_pWidget ? CString(detail::WidgetText(m_pWidget)) : CString(); }
+
+void CWnd::GetWindowRect(RECT* rect) const
+{
+    if (!rect) return;
+    *rect = RECT{0, 0, 0, 0};
+    if (!m_pWidget) return;
+    const QPoint origin = m_pWidget->isWindow() ? m_pWidget->pos() : m_pWidget->mapToGlobal(QPoint(0, 0));
+    *rect = RECT{origin.x(), origin.y(), origin.x() + m_pWidget->width(), origin.y() + m_pWidget->height()};
+}
+
+void CWnd::GetClientRect(RECT* rect) const
+{
+    if (!rect) return;
+    const QWidget* client = ClientWidget();
+    *rect = client ? RECT{0, 0, client->width(), client->height()} : RECT{0, 0, 0, 0};
+}
+
+void CWnd::ClientToScreen(POINT* point) const
+{
+    const QWidget* client = ClientWidget();
+    if (!client || !point) return;
+    const QPoint global = client->mapToGlobal(QPoint(point->x, point->y));
+    *point = POINT{global.x(), global.y()};
+}
+
+void CWnd::ClientToScreen(RECT* rect) const
+{
+    if (!rect) return;
+    POINT topLeft{rect->left, rect->top};
+    ClientToScreen(&topLeft);
+    *rect = RECT{topLeft.x, topLeft.y, topLeft.x + rect->right - rect->left, topLeft.y + rect->bottom - rect->top};
+}
+
+void CWnd::ScreenToClient(POINT* point) const
+{
+    const QWidget* client = ClientWidget();
+    if (!client || !point) return;
+    const QPoint local = client->mapFromGlobal(QPoint(point->x, point->y));
+    *point = POINT{local.x(), local.y()};
+}
+
+void CWnd::ScreenToClient(RECT* rect) const
+{
+    if (!rect) return;
+    POINT topLeft{rect->left, rect->top};
+    ScreenToClient(&topLeft);
+    *rect = RECT{topLeft.x, topLeft.y, topLeft.x + rect->right - rect->left, topLeft.y + rect->bottom - rect->top};
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
+{
+    if (!m_pWidget) return;
+    detail::PlaceWidget(m_pWidget, x, y, width, height);
+}
+
+void CWnd::MoveWindow(const RECT& rect, BOOL repaint)
+{
+    MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, repaint);
+}
+
+void CWnd::SetWindowPos(int x, int y)
+{
+    if (m_pWidget) detail::PlaceWidget(m_pWidget, x, y, m_pWidget->width(), m_pWidget->height());
+}
+
+void CWnd::Invalidate(BOOL)
+{
+    if (QWidget* client = ClientWidget()) client->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    if (QWidget* client = ClientWidget()) client->repaint();
+}
+
+void CWnd::SetFocus()
+{
+    if (m_pWidget) m_pWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void CWnd::BringWindowToTop()
+{
+    if (!m_pWidget) return;
+    m_pWidget->raise();
+    if (m_pWidget->isWindow()) m_pWidget->activateWindow();
+}

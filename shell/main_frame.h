@@ -32,6 +32,8 @@ public:
     void RebuildPartyMenu();
     void SetWallpaper(int n);
     void ForceRepaint();
+    // When a world exists, the party's walk with the button held stops.
+    static void StopDungeonWalk();
     // Marks the whole frame for repainting, and repaints what is marked at once.
     void Invalidate(platform::BOOL erase = 1);
     void UpdateWindow();

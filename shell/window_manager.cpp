@@ -1,8 +1,24 @@
+// The window manager's life and its look-ups. The frame's tests replace this
+// file and window_refresh.cpp as a whole.
 #include "shell/window_manager.h"
 
-CWindowManager::CWindowManager(CGame*) {}
+#include "base/memory_block.h"
 
-CWindowManager::~CWindowManager() = default;
+CWindowManager::CWindowManager(CGame* game) : m_pGame(game)
+{
+    m_pPlacements = static_cast<WindowPlacements*>(AllocBlock(sizeof(WindowPlacements)));
+    Reset();
+    m_fontLarge.CreateFont(-16, kWindowFontFace);
+    m_fontMedium.CreateFont(-14, kWindowFontFace);
+    m_fontSmall.CreateFont(-12, kWindowFontFace);
+}
+
+CWindowManager::~CWindowManager()
+{
+    CloseAll();
+    FreeBlock(m_pPlacements);
+    m_pPlacements = nullptr;
+}
 
 CWnd* CWindowManager::GetOpenWindow(int row) const
 {
@@ -10,3 +26,11 @@ CWnd* CWindowManager::GetOpenWindow(int row) const
 }
 
 CVisualWnd* CWindowManager::GetVisualWnd() const { return nullptr; }
+
+int CWindowManager::FindRow(const CWnd* window) const
+{
+    for (int row = 0; row < kWindowRowCount; ++row) {
+        if (window && m_windows[row] == window) return row;
+    }
+    return -1;
+}

@@ -1,7 +1,35 @@
-// CWndLayout: the placement and arguments with which a window of the window
-// table is opened. Only the placement mode is here yet (0: the default place).
+// CWndLayout: what an opener hands over with a row of the window table:
+// where to place the window, its style and caption, and the opener's
+// arguments (a facility id, a text, a character).
 #pragma once
 
-struct CWndLayout {
-    int Mode = 0;
+#include "platform/geometry.h"
+#include "platform/object.h"
+#include "platform/window_styles.h"
+
+class CWnd;
+
+class CWndLayout : public CObject {
+public:
+    void* Pointer = nullptr;          // the explanation popup's data
+    const char* Caption = nullptr;    // replaces the window's own caption
+    int Id = 0;                       // a framed sheet's caption string (and facility id); a mode
+    int WaitForClick = 0;             // 1: a popup waits for a key or mouse button
+    platform::DWORD Style = platform::WS_VISIBLE;  // added to the class's own
+    int Mode = 0;                     // second integer argument
+    int Placement = 0;                // 0-7
+    int ById = 0;                     // the detailed-status popup shows CharacterId
+    int ArrowCursor = 1;              // an MDI child's class gets the arrow cursor
+    int Owned = 0;                    // the window deletes the record when destroyed
+    int CharacterId = 0;
+    const char* Text = nullptr;       // the message popups' text
+    CWnd* OwnerWindow = nullptr;      // a popup's owner; null: the main frame
+
+    // Moves a rectangle (screen coordinates) of the window's size to the
+    // place of Placement, then into the screen (mode 0 leaves it).
+    void PlaceWindow(platform::RECT& rect) const;
 };
+
+// Shifts a rectangle without resizing it into the full-screen work area:
+// left to 0, right edge inside, top to 0, bottom inside, in that order.
+void ClampRectToScreen(platform::RECT& rect);

@@ -1,5 +1,6 @@
 // The game program: its resources, its application object, and the run.
 #include "resources/vg95_art.h"
+#include "resources/vg95_dialogs.h"
 #include "resources/vg95_menus.h"
 #include "resources/vg95_strings.h"
 #include "shell/game_app.h"
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     resources::InstallVg95StringTable();
     resources::InstallVg95Menus();
+    resources::InstallVg95Dialogs();
     resources::InstallVg95Art();
     CGameApp app;
     return AfxWinMain(argc, argv);

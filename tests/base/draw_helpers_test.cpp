@@ -1,4 +1,5 @@
 #include "base/draw_helpers.h"
+#include "base/wnd_sizer.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,8 @@ TEST(DrawTextLabel, FontUnitsBackgroundAndBottomLine)
     platform::CDC dc(&section);
     // 400 x 128 font units over 200 x 64 pixels: the rectangle {16, 16, 384, 112}
     // is {8, 8, 192, 56} in pixels.
-    const CWndSizerClientSize sizer{{400, 128}, {200, 64}};
+    CWndSizer sizer;
+    sizer.SetClientSizeInFontUnits(400, 128, 0, 0, 0);  // 200 x 64 pixels of the 8 x 16 system font
     DrawTextLabel(dc, sizer, RECT{16, 16, 384, 112}, "中文 text", platform::DT_WORDBREAK, platform::PALETTEINDEX(0),
                   platform::RGB(128, 128, 128), LABEL_BOTTOM_LINE);
     auto at = [&](int x, int y) { return section.Row(y)[x]; };

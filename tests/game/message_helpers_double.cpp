@@ -1,22 +1,45 @@
-// Records the messages shown to the player, as "ShowMessage(speaker|text)",
-// "ShowMessageNoWait(speaker|text)" and "ShowGoldGained(speaker|amount)", in
-// place of the message helpers.
+// Records the messages and questions to the player in place of the message
+// helpers: "ShowMessage(speaker|text)" and the like. Questions answer "否".
 #include <string>
 
 #include "shell/message_helpers.h"
 #include "tests/support/call_log.h"
 
-void ShowMessage(const char* text, const char* speaker)
+using testing_support::RecordCall;
+
+bool AskYesNo(CString question)
 {
-    testing_support::RecordCall(std::string("ShowMessage(") + speaker + "|" + text + ")");
+    RecordCall(std::string("AskYesNo(") + question.GetString() + ")");
+    return false;
 }
 
-void ShowMessageNoWait(const char* text, const char* speaker)
+void ShowInfoBox(CString text, CString caption)
 {
-    testing_support::RecordCall(std::string("ShowMessageNoWait(") + speaker + "|" + text + ")");
+    RecordCall(std::string("ShowInfoBox(") + caption.GetString() + "|" + text.GetString() + ")");
 }
 
-void ShowGoldGained(int amount, const char* speaker)
+void ShowMessage(CString text, CString speaker)
 {
-    testing_support::RecordCall(std::string("ShowGoldGained(") + speaker + "|" + std::to_string(amount) + ")");
+    RecordCall(std::string("ShowMessage(") + speaker.GetString() + "|" + text.GetString() + ")");
 }
+
+void ShowMessageNoWait(CString text, CString speaker)
+{
+    RecordCall(std::string("ShowMessageNoWait(") + speaker.GetString() + "|" + text.GetString() + ")");
+}
+
+void ShowBattleSpeech(int participantId, CString text, int wait, int corner)
+{
+    RecordCall("ShowBattleSpeech(" + std::to_string(participantId) + "|" + text.GetString() + ")");
+}
+
+void ShowGoldGained(int amount, CString speaker)
+{
+    RecordCall("ShowGoldGained(" + std::string(speaker.GetString()) + "|" + std::to_string(amount) + ")");
+}
+
+void ShowNotEnoughMoney() { RecordCall("ShowNotEnoughMoney"); }
+
+void ShowCannotAddMore() { RecordCall("ShowCannotAddMore"); }
+
+void ShowPartyFull() { RecordCall("ShowPartyFull"); }

@@ -168,6 +168,7 @@ TEST_F(GameTest, RedrawSkipsTheFacilitySheetAndCanBeSuppressed)
     world.SuppressRedraw = 1;
     world.DayTick(1);
     EXPECT_EQ(CountRedraws(), 0);
+    test.windows.m_windows[WND_TOWN_FACILITY] = nullptr;  // the manager closes what its slots hold
 }
 
 }  // namespace

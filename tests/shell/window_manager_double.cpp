@@ -18,6 +18,8 @@ CWnd* CWindowManager::GetOpenWindow(int row) const
 
 CVisualWnd* CWindowManager::GetVisualWnd() const { return nullptr; }
 
+int CWindowManager::FindRow(const CWnd*) const { return -1; }
+
 int CWindowManager::RefreshWindows(unsigned a, CWnd* skip)
 {
     testing_support::RecordCall("CWindowManager::RefreshWindows");

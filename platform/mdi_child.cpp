@@ -1,0 +1,274 @@
+#include "platform/mdi_child.h"
+
+#include <QCursor>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/dib_image.h"
+#include "platform/dib_section.h"
+#include "platform/event_loop_internal.h"
+#include "platform/frame_internal.h"
+#include "platform/widget_internal.h"
+
+using namespace platform;
+
+namespace {
+
+const int kIconWidth = 160;
+
+QPoint g_lastCursor;
+bool g_cursorSeen = false;
+
+void NoteCursor(const QPointF& global)
+{
+    g_lastCursor = global.toPoint();
+    g_cursorSeen = true;
+}
+
+QWidget* ClientArea(CMDIFrameWnd* frame)
+{
+    QMdiArea* area = detail::FrameClient(frame);
+    return area ? area->viewport() : nullptr;
+}
+
+}  // namespace
+
+void platform::GetCursorPos(POINT* point)
+{
+    if (!point) return;
+    const QPoint at = g_cursorSeen ? g_lastCursor : QCursor::pos();
+    *point = POINT{at.x(), at.y()};
+}
+
+class CMDIChildWnd::Client : public QWidget {
+public:
+    Client(CMDIChildWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        DibSection section;
+        if (width() <= 0 || height() <= 0 || !section.Create(width(), height(), 32)) return;
+        CDC dc(&section);
+        dc.FillSolidRect(RECT{0, 0, width(), height()}, RGB(128, 128, 128));
+        m_owner->OnPaint(dc);
+        QPainter(this).drawImage(0, 0, DibSectionToImage(section));
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_owner->MDIActivate();
+        const POINT at{static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
+        if (event->button() == Qt::LeftButton) m_owner->OnLButtonDown(at);
+        if (event->button() == Qt::RightButton) m_owner->OnRButtonDown(at);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        const POINT at{static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
+        if (event->button() == Qt::LeftButton) m_owner->OnLButtonDblClk(at);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const POINT at{static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
+        if (event->button() == Qt::LeftButton) m_owner->OnLButtonUp(at);
+    }
+
+private:
+    CMDIChildWnd* m_owner;
+};
+
+class CMDIChildWnd::Hooks : public detail::FrameHooks {
+public:
+    explicit Hooks(CMDIChildWnd* owner) : m_owner(owner) {}
+
+    void OnMinimizeBox() override { m_owner->OnSysCommand(SC_MINIMIZE, 0); }
+    void OnCaptionDoubleClick() override
+    {
+        if (m_owner->m_bIconic) m_owner->OnSysCommand(SC_RESTORE, 0);
+    }
+    void OnDragStart(int x, int y) override
+    {
+        NoteCursor(QPointF(x, y));
+        m_owner->MDIActivate();
+        m_owner->OnSysCommand(SC_MOVE | 2, MAKELPARAM(x, y));  // SC_MOVE by the caption
+    }
+    void OnDragStep(int& left, int& top, int width, int height, int cursorX, int cursorY) override
+    {
+        NoteCursor(QPointF(cursorX, cursorY));
+        RECT rect{left, top, left + width, top + height};
+        m_owner->OnMoving(&rect);
+        left = rect.left;
+        top = rect.top;
+    }
+
+private:
+    CMDIChildWnd* m_owner;
+};
+
+CMDIChildWnd::CMDIChildWnd() : m_pHooks(new Hooks(this)) {}
+
+CMDIChildWnd::~CMDIChildWnd()
+{
+    if (GetSafeHwnd()) CWnd::DestroyWindow();
+    delete m_pHooks;
+}
+
+BOOL CMDIChildWnd::Create(const char* caption, DWORD style, const RECT& rect, CMDIFrameWnd* frame)
+{
+    detail::EnsureApplication();
+    QWidget* area = ClientArea(frame);
+    if (Widget() || !area) return 0;
+    m_pFrame = frame;
+    QWidget* window = detail::CreateChildFrame(area, style | WS_CAPTION, m_pHooks);
+    auto* client = new Client(this, detail::TopWindowClient(window));
+    auto* layout = new QVBoxLayout(detail::TopWindowClient(window));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(client);
+    CreateMessageTarget();
+    AttachWidget(window, frame, (style | WS_CHILD) & ~WS_VISIBLE, 0, client);
+    detail::SetWidgetText(window, caption ? caption : "");
+    window->hide();
+    m_bIconic = false;
+    MoveWindow(rect);
+    m_rcNormal = rect;
+    return 1;
+}
+
+void CMDIChildWnd::MDIActivate()
+{
+    QWidget* window = Widget();
+    if (!window) return;
+    window->raise();
+    for (CMDIChildWnd* child : GetChildren(m_pFrame)) detail::SetFrameActive(child->Widget(), child == this);
+}
+
+void CMDIChildWnd::MDIRestore()
+{
+    if (m_bIconic) Restore();
+}
+
+void CMDIChildWnd::MDIMinimize()
+{
+    if (!m_bIconic) Minimize();
+}
+
+void CMDIChildWnd::Minimize()
+{
+    QWidget* window = Widget();
+    if (!window) return;
+    m_rcNormal = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
+    m_bIconic = true;
+    detail::ShowFrameClient(window, false);
+    // The icons line up along the bottom of the client area.
+    int slot = 0;
+    for (CMDIChildWnd* child : GetChildren(m_pFrame)) {
+        if (child != this && child->m_bIconic) ++slot;
+    }
+    window->move(slot * kIconWidth, window->parentWidget()->height() - window->height());
+    window->show();
+    OnSize(SIZE_MINIMIZED, 0, 0);
+}
+
+void CMDIChildWnd::Restore()
+{
+    QWidget* window = Widget();
+    if (!window || !OnQueryOpen()) return;
+    m_bIconic = false;
+    detail::ShowFrameClient(window, true);
+    window->move(m_rcNormal.left, m_rcNormal.top);
+    window->show();
+    RECT client;
+    GetClientRect(&client);
+    OnSize(SIZE_RESTORED, client.right, client.bottom);
+}
+
+BOOL CMDIChildWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
+{
+    if (!placement || !Widget()) return 0;
+    *placement = WINDOWPLACEMENT();
+    placement->showCmd = m_bIconic ? SW_SHOWMINIMIZED : (IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE);
+    if (m_bIconic) {
+        placement->rcNormalPosition = m_rcNormal;
+        placement->ptMinPosition = POINT{Widget()->x(), Widget()->y()};
+    } else {
+        placement->rcNormalPosition =
+            RECT{Widget()->x(), Widget()->y(), Widget()->x() + Widget()->width(), Widget()->y() + Widget()->height()};
+    }
+    return 1;
+}
+
+BOOL CMDIChildWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
+{
+    if (!placement || !Widget()) return 0;
+    if (m_bIconic) {
+        m_bIconic = false;
+        detail::ShowFrameClient(Widget(), true);
+    }
+    const RECT& r = placement->rcNormalPosition;
+    Widget()->move(r.left, r.top);
+    m_rcNormal = RECT{r.left, r.top, r.left + Widget()->width(), r.top + Widget()->height()};
+    switch (placement->showCmd) {
+    case SW_HIDE: Widget()->hide(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: Minimize(); break;
+    default:
+        Widget()->show();
+        MDIActivate();
+        break;
+    }
+    return 1;
+}
+
+std::vector<CMDIChildWnd*> CMDIChildWnd::GetChildren(CMDIFrameWnd* frame)
+{
+    std::vector<CMDIChildWnd*> children;
+    QWidget* area = ClientArea(frame);
+    if (!area) return children;
+    const QObjectList& list = area->children();  // bottom first: the stacking order
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        auto* widget = qobject_cast<QWidget*>(*it);
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(detail::WndOf(widget)); child && widget == child->Widget())
+            children.push_back(child);
+    }
+    return children;
+}
+
+RECT CMDIChildWnd::GetClientAreaRect(CMDIFrameWnd* frame)
+{
+    QWidget* area = ClientArea(frame);
+    if (!area) return RECT{0, 0, 0, 0};
+    const QPoint origin = area->mapToGlobal(QPoint(0, 0));
+    return RECT{origin.x(), origin.y(), origin.x() + area->width(), origin.y() + area->height()};
+}
+
+void CMDIChildWnd::OnPaint(CDC&) {}
+
+void CMDIChildWnd::OnSize(UINT, int, int) {}
+
+BOOL CMDIChildWnd::OnQueryOpen() { return 1; }
+
+void CMDIChildWnd::OnSysCommand(UINT id, LPARAM)
+{
+    switch (id & 0xFFF0) {
+    case SC_MINIMIZE: Minimize(); break;
+    case SC_RESTORE: Restore(); break;
+    case SC_CLOSE: SendMessage(WM_CLOSE); break;
+    default: break;
+    }
+}
+
+void CMDIChildWnd::OnMoving(RECT*) {}
+
+void CMDIChildWnd::OnLButtonDown(POINT) {}
+
+void CMDIChildWnd::OnLButtonDblClk(POINT) {}
+
+void CMDIChildWnd::OnLButtonUp(POINT) {}
+
+void CMDIChildWnd::OnRButtonDown(POINT) {}

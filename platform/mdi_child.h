@@ -1,0 +1,86 @@
+// CMDIChildWnd: a window inside the main frame's MDI client area, with a
+// caption, a close box and a minimise box, whose client area the program
+// paints. Minimised, it shrinks to its caption at the bottom of the client
+// area; a double click on the caption restores it. Dragging it by its
+// caption reports the start (OnSysCommand SC_MOVE) and every step
+// (OnMoving, which may change the rectangle).
+#pragma once
+
+#include <vector>
+
+#include "platform/dc.h"
+#include "platform/frame_wnd.h"
+#include "platform/wnd.h"
+
+namespace platform {
+
+enum : UINT { SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_CLOSE = 0xF060, SC_RESTORE = 0xF120 };
+enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1 };
+
+// The cursor in screen coordinates, as the last mouse event saw it.
+void GetCursorPos(POINT* point);
+
+}  // namespace platform
+
+class CMDIChildWnd : public CWnd {
+public:
+    CMDIChildWnd();
+    ~CMDIChildWnd() override;
+
+    // Creates the window, hidden, at the rectangle (the whole window, in
+    // client coordinates of the MDI client area) of the frame.
+    platform::BOOL Create(const char* caption, platform::DWORD style, const platform::RECT& rect, CMDIFrameWnd* frame);
+
+    // Restores a minimised window; activates (brings to the top) a window.
+    void MDIRestore();
+    void MDIActivate();
+    void MDIMinimize();
+    bool IsIconic() const { return m_bIconic; }
+
+    // The placement in client coordinates of the MDI client area.
+    platform::BOOL GetWindowPlacement(platform::WINDOWPLACEMENT* placement) const;
+    platform::BOOL SetWindowPlacement(const platform::WINDOWPLACEMENT* placement);
+
+    // The frame's MDI children with windows, topmost first.
+    static std::vector<CMDIChildWnd*> GetChildren(CMDIFrameWnd* frame);
+    // The MDI client area's rectangle in screen coordinates.
+    static platform::RECT GetClientAreaRect(CMDIFrameWnd* frame);
+
+    virtual void OnPaint(platform::CDC& dc);
+    // WM_SIZE: SIZE_MINIMIZED or SIZE_RESTORED with the client size.
+    virtual void OnSize(platform::UINT type, int cx, int cy);
+    // WM_QUERYOPEN: a minimised window is to be restored; 0 keeps it minimised.
+    virtual platform::BOOL OnQueryOpen();
+    // WM_SYSCOMMAND: SC_MOVE (with the cursor, screen coordinates, in lParam),
+    // SC_MINIMIZE, SC_CLOSE.
+    virtual void OnSysCommand(platform::UINT id, platform::LPARAM lParam);
+    // WM_MOVING: the window's proposed rectangle in screen coordinates.
+    virtual void OnMoving(platform::RECT* rect);
+    // Mouse buttons in the client area, client coordinates.
+    virtual void OnLButtonDown(platform::POINT point);
+    virtual void OnLButtonDblClk(platform::POINT point);
+    virtual void OnLButtonUp(platform::POINT point);
+    virtual void OnRButtonDown(platform::POINT point);
+
+private:
+    class Client;
+    class Hooks;
+    void Minimize();
+    void Restore();
+
+    Hooks* m_pHooks;
+    CMDIFrameWnd* m_pFrame = nullptr;
+    platform::RECT m_rcNormal{0, 0, 0, 0};
+    bool m_bIconic = false;
+};
+
+namespace platform {
+
+inline LPARAM MAKELPARAM(int low, int high)
+{
+    return static_cast<LPARAM>((static_cast<unsigned>(low) & 0xFFFF) | ((static_cast<unsigned>(high) & 0xFFFF) << 16));
+}
+inline int GET_X_LPARAM(LPARAM value) { return static_cast<short>(value & 0xFFFF); }
+inline int GET_Y_LPARAM(LPARAM value) { return static_cast<short>((value >> 16) & 0xFFFF); }
+
+}  // namespace platform

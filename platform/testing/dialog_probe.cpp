@@ -1,0 +1,289 @@
+#include "platform/testing/dialog_probe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QSlider>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+
+#include "platform/codepage.h"
+#include "platform/dialog.h"
+#include "platform/system_metrics.h"
+#include "platform/widget_internal.h"
+
+namespace platform_testing {
+
+namespace {
+
+std::deque<std::function<void(CWnd*)>>& Answers()
+{
+    static std::deque<std::function<void(CWnd*)>> answers;
+    return answers;
+}
+
+void InstallHook()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    platform::SetModalHook([](CWnd* dialog) {
+        if (Answers().empty()) return;
+        std::function<void(CWnd*)> answer = std::move(Answers().front());
+        Answers().pop_front();
+        answer(dialog);
+    });
+}
+
+QWidget* Control(CWnd* dialog, int id)
+{
+    auto* owner = dynamic_cast<CDialog*>(dialog);
+    if (CWnd* control = owner ? owner->GetDlgItem(id) : nullptr) return control->Widget();
+    // A control made at run time in another kind of window.
+    if (!dialog || !dialog->Widget()) return nullptr;
+    for (QWidget* child : dialog->Widget()->findChildren<QWidget*>()) {
+        CWnd* window = platform::detail::WndOf(child);
+        if (window && window->GetDlgCtrlID() == id && window->GetParent() == dialog) return child;
+    }
+    return nullptr;
+}
+
+QWidget* FrameOf(CWnd* window);
+
+QString ToQt(const std::string& text) { return QString::fromStdU16String(platform::Cp950ToUtf16(text)); }
+
+}  // namespace
+
+void AnswerNextModal(std::function<void(CWnd* dialog)> answer)
+{
+    InstallHook();
+    Answers().push_back(std::move(answer));
+}
+
+int PendingModalAnswers() { return static_cast<int>(Answers().size()); }
+
+void ClearModalAnswers() { Answers().clear(); }
+
+void ClickButton(CWnd* dialog, int id)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(dialog, id))) {
+        // Check boxes and radio buttons take clicks on their box and text only.
+        const QPoint at = button->isCheckable() ? QPoint(6, button->height() / 2) : button->rect().center();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    }
+}
+
+void TypeText(CWnd* dialog, int id, const std::string& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(dialog, id))) {
+        edit->setFocus();
+        for (QChar c : ToQt(text)) {
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+void ChooseRow(CWnd* dialog, int id, int row)
+{
+    QWidget* control = Control(dialog, id);
+    if (auto* list = qobject_cast<QListWidget*>(control)) {
+        QListWidgetItem* item = list->item(row);
+        if (!item) return;
+        const QRect rect = list->visualItemRect(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (row < 0 || row >= combo->count()) return;
+        combo->setCurrentIndex(row);
+        emit combo->activated(row);
+    }
+}
+
+void DoubleClickRow(CWnd* dialog, int id, int row)
+{
+    if (auto* list = qobject_cast<QListWidget*>(Control(dialog, id))) {
+        QListWidgetItem* item = list->item(row);
+        const QPoint at = item ? list->visualItemRect(item).center() : QPoint(list->viewport()->width() / 2,
+                                                                               list->viewport()->height() - 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+}
+
+void DropDown(CWnd* dialog, int id)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(Control(dialog, id))) {
+        combo->showPopup();
+        combo->hidePopup();
+    }
+}
+
+void ClickUpDown(CWnd* dialog, int id, bool up)
+{
+    QWidget* control = Control(dialog, id);
+    if (!control) return;
+    for (QToolButton* arrow : control->findChildren<QToolButton*>()) {
+        if ((arrow->arrowType() == Qt::UpArrow) == up) {
+            QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
+            return;
+        }
+    }
+}
+
+void StepTrackbar(CWnd* dialog, int id, bool right, bool page)
+{
+    if (auto* slider = qobject_cast<QSlider*>(Control(dialog, id))) {
+        slider->triggerAction(page ? (right ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub)
+                                   : (right ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub));
+    }
+}
+
+void PressKeyIn(CWnd* window, int virtualKey)
+{
+    if (!window || !window->Widget()) return;
+    QWidget* target = window->Widget()->window()->focusWidget();
+    if (!target || !window->Widget()->window()->isAncestorOf(target)) target = window->ClientWidget();
+    const Qt::Key key = virtualKey == 0x0D ? Qt::Key_Return
+                        : virtualKey == 0x1B ? Qt::Key_Escape
+                        : virtualKey == 0x09 ? Qt::Key_Tab
+                                             : static_cast<Qt::Key>(virtualKey);
+    QTest::keyClick(target, key);
+}
+
+void FocusControl(CWnd* dialog, int id)
+{
+    if (QWidget* control = Control(dialog, id)) control->setFocus();
+}
+
+void ClickTab(CWnd* sheet, int index)
+{
+    if (!sheet || !sheet->Widget()) return;
+    QTabBar* bar = sheet->Widget()->findChild<QTabBar*>();
+    if (!bar || index < 0 || index >= bar->count()) return;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void ClickCloseBox(CWnd* window)
+{
+    QWidget* top = FrameOf(window);
+    if (!top) return;
+    const int border = platform::detail::TopWindowBorder(top);
+    const int caption = platform::detail::TopWindowCaption(top);
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, QPoint(top->width() - border - caption / 2, border + caption / 2));
+}
+
+namespace {
+
+QWidget* FrameOf(CWnd* window)
+{
+    if (!window || !window->Widget()) return nullptr;
+    QWidget* widget = window->Widget();
+    return platform::detail::IsTopWindow(widget) ? widget : widget->window();
+}
+
+QPoint CaptionPoint(QWidget* frame)
+{
+    const int border = platform::detail::TopWindowBorder(frame);
+    return QPoint(border + 20, border + platform::detail::TopWindowCaption(frame) / 2);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(target->mapToGlobal(local)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+void ClickMinimizeBox(CWnd* window)
+{
+    QWidget* frame = FrameOf(window);
+    if (!frame) return;
+    const int border = platform::detail::TopWindowBorder(frame);
+    const int caption = platform::detail::TopWindowCaption(frame);
+    QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(frame->width() - border - caption - caption / 2, border + caption / 2));
+}
+
+void DoubleClickCaption(CWnd* window)
+{
+    if (QWidget* frame = FrameOf(window)) QTest::mouseDClick(frame, Qt::LeftButton, Qt::NoModifier, CaptionPoint(frame));
+}
+
+void DragCaption(CWnd* window, const std::vector<std::pair<int, int>>& steps)
+{
+    QWidget* frame = FrameOf(window);
+    if (!frame) return;
+    const QPoint start = CaptionPoint(frame);
+    const QPoint startGlobal = frame->mapToGlobal(start);
+    SendMouse(frame, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    for (const auto& [dx, dy] : steps) {
+        QCursor::setPos(startGlobal + QPoint(dx, dy));
+        const QPoint local = frame->mapFromGlobal(startGlobal + QPoint(dx, dy));
+        SendMouse(frame, QEvent::MouseMove, local, Qt::LeftButton);
+    }
+    SendMouse(frame, QEvent::MouseButtonRelease, frame->mapFromGlobal(QCursor::pos()), Qt::NoButton);
+}
+
+std::vector<CWnd*> VisibleTopLevelWindows()
+{
+    std::vector<CWnd*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        CWnd* window = platform::detail::WndOf(widget);
+        if (window && widget->isVisible()) windows.push_back(window);
+    }
+    return windows;
+}
+
+bool IsWindowUsable(CWnd* window)
+{
+    if (!window || !window->Widget()) return false;
+    QWidget* widget = window->ClientWidget();
+    if (!widget->isEnabled()) return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == widget->window() || modal->isAncestorOf(widget);
+}
+
+bool IsMainFrameUsable()
+{
+    QWidget* main = platform::detail::MainWindowWidget();
+    auto* window = qobject_cast<QMainWindow*>(main);
+    if (!window || !window->centralWidget()) return false;
+    return window->centralWidget()->isEnabled() && !QApplication::activeModalWidget();
+}
+
+std::string CaptionText(CWnd* window)
+{
+    if (!window || !window->Widget()) return std::string();
+    return platform::detail::WidgetText(window->Widget()->window());
+}
+
+unsigned PixelOf(CWnd* window, int x, int y)
+{
+    if (!window || !window->ClientWidget()) return 0;
+    const QImage image = window->ClientWidget()->grab().toImage();
+    return image.valid(x, y) ? (image.pixel(x, y) & 0xFFFFFFu) : 0;
+}
+
+bool SaveWindowPicture(CWnd* window, const std::string& path)
+{
+    if (!window || !window->Widget()) return false;
+    return window->Widget()->window()->grab().save(QString::fromStdString(path), "PNG");
+}
+
+std::string ControlText(CWnd* dialog, int id)
+{
+    QWidget* control = Control(dialog, id);
+    return control ? platform::detail::WidgetText(control) : std::string();
+}
+
+}  // namespace platform_testing

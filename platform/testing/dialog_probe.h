@@ -1,0 +1,70 @@
+// Test hooks for dialogs, property sheets and the program's windows, used as
+// the player uses them: scripted answers to modal dialogs opened anywhere in
+// the program, buttons pressed, text typed, rows chosen, tabs clicked, keys
+// pressed, close boxes clicked. Texts are code page 950.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CWnd;
+
+namespace platform_testing {
+
+// Queues an answer for the next modal dialog or sheet that opens: it runs
+// once the window is shown, before its loop, and may work it through the
+// calls below (a press on a button that ends the dialog ends it at once).
+// Modal windows that open with no answer queued fail the test's expectation
+// only through what the answer checks; with none queued they run as usual.
+void AnswerNextModal(std::function<void(CWnd* dialog)> answer);
+// Answers left unused; clears them.
+int PendingModalAnswers();
+void ClearModalAnswers();
+
+// The control of a dialog (or page) by id, pressed with the mouse.
+void ClickButton(CWnd* dialog, int id);
+// Types text into an edit as the player does (limits and digit rules apply).
+void TypeText(CWnd* dialog, int id, const std::string& text);
+// Chooses a row of a list box or combo box as the player does.
+void ChooseRow(CWnd* dialog, int id, int row);
+void DoubleClickRow(CWnd* dialog, int id, int row);
+// Opens a combo box's list.
+void DropDown(CWnd* dialog, int id);
+// An arrow of an up-down control.
+void ClickUpDown(CWnd* dialog, int id, bool up);
+// A trackbar moved by the player one line (or one page) right or left.
+void StepTrackbar(CWnd* dialog, int id, bool right, bool page = false);
+// A key (0x0D Return, 0x1B Escape, 0x09 Tab) to the window's focused control.
+void PressKeyIn(CWnd* window, int virtualKey);
+// Puts the keyboard focus on a control.
+void FocusControl(CWnd* dialog, int id);
+// A property sheet's tab clicked.
+void ClickTab(CWnd* sheet, int index);
+// The caption's close box of a top-level window or MDI child.
+void ClickCloseBox(CWnd* window);
+// An MDI child's minimise box; a double click on its caption.
+void ClickMinimizeBox(CWnd* window);
+void DoubleClickCaption(CWnd* window);
+// Drags a window by its caption through the steps (dx, dy from the start),
+// as the mouse moves.
+void DragCaption(CWnd* window, const std::vector<std::pair<int, int>>& steps);
+
+// The program's visible top-level windows (dialogs, sheets' frames, popups).
+std::vector<CWnd*> VisibleTopLevelWindows();
+
+// The window takes input: enabled and not blocked by a modal window.
+bool IsWindowUsable(CWnd* window);
+// The main frame's own parts (menu, bars, client) take input.
+bool IsMainFrameUsable();
+// The caption text of a top-level window.
+std::string CaptionText(CWnd* window);
+// The colour (0xRRGGBB) of a pixel of a window's client area as drawn.
+unsigned PixelOf(CWnd* window, int x, int y);
+// Saves a picture of a top-level window (as the player sees it) as PNG.
+bool SaveWindowPicture(CWnd* window, const std::string& path);
+// The text of a control as the player reads it.
+std::string ControlText(CWnd* dialog, int id);
+
+}  // namespace platform_testing

@@ -1,0 +1,30 @@
+// CSheetFrameWnd: the mini frame a framed sheet lives in. Its creation
+// creates the sheet inside and sizes itself around it; it reopens where it
+// was last; when it goes, the main frame is asked to refresh every window.
+#pragma once
+
+#include "platform/mini_frame.h"
+
+class CBaseSheet;
+
+class CSheetFrameWnd : public CMiniFrameWnd {
+public:
+    CBaseSheet* m_pSheet = nullptr;
+    int m_nRow = -1;
+    int m_nCaptionId = 0;
+
+    // Centres the frame on its owner (the main frame).
+    void CenterOnOwner();
+
+    void OnShowWindow(platform::BOOL show, platform::UINT status) override;
+    void OnNcDestroy() override;
+    void PostNcDestroy() override;
+
+protected:
+    int OnCreate() override;
+    void OnSetFocus() override;
+    void OnActivate(platform::BOOL active) override;
+};
+
+// The command that refreshes every window with UPDATE_STATE while a world exists.
+enum : int { ID_REFRESH_ALL_WINDOWS = 102 };

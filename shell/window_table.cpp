@@ -1,0 +1,64 @@
+// The rows of the window table. A row whose class isn't built yet has no
+// class: opening it does nothing and gives null.
+#include "shell/window_table.h"
+
+#include "shell/message_popup_wnd.h"
+#include "shell/yesno_dlg.h"
+
+const WindowTableRow WindowTable[kWindowRowCount] = {
+    {0, nullptr, 0},                                                   // 0-2: no window
+    {0, nullptr, 0},
+    {0, nullptr, 0},
+    {WND_KIND_CHILD, nullptr, 132},                                    // 3 CVisualWnd
+    {WND_KIND_CHILD, nullptr, 135},                                    // 4 CInfoWnd
+    {WND_KIND_CHILD, nullptr, 134},                                    // 5 CMapWnd
+    {WND_KIND_CHILD, nullptr, 133},                                    // 6-11 CStatusWnd
+    {WND_KIND_CHILD, nullptr, 133},
+    {WND_KIND_CHILD, nullptr, 133},
+    {WND_KIND_CHILD, nullptr, 133},
+    {WND_KIND_CHILD, nullptr, 133},
+    {WND_KIND_CHILD, nullptr, 133},
+    {WND_KIND_CHILD, nullptr, 136},                                    // 12-17 CExStatusWnd
+    {WND_KIND_CHILD, nullptr, 136},
+    {WND_KIND_CHILD, nullptr, 136},
+    {WND_KIND_CHILD, nullptr, 136},
+    {WND_KIND_CHILD, nullptr, 136},
+    {WND_KIND_CHILD, nullptr, 136},
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 132},            // 18 WND_YESNO
+    {WND_KIND_FRAMED_SHEET | WND_KIND_TOWN_ONLY, nullptr, 0},          // 19 CShopSheet
+    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 20 CEquipSheet
+    {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CMessagePopupWnd), 0},    // 21 WND_MESSAGE
+    {WND_KIND_MODELESS_DIALOG, nullptr, 154},                          // 22 CTravelDlg
+    {WND_KIND_MODELESS_DIALOG, nullptr, 167},                          // 23 CFormationDlg
+    {WND_KIND_MODAL_DIALOG, nullptr, 168},                             // 24 CDungeonDlg
+    {WND_KIND_POPUP, nullptr, 136},                                    // 25 CExStatusPopupWnd
+    {WND_KIND_MODELESS_DIALOG, nullptr, 169},                          // 26 CMissionDlg
+    {WND_KIND_MODELESS_DIALOG, nullptr, 170},                          // 27 CRemoveDlg
+    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 28 CShopSheet
+    {WND_KIND_MODELESS_DIALOG, nullptr, 174},                          // 29 CKeyDlg
+    {WND_KIND_MODELESS_DIALOG, nullptr, 172},                          // 30 CDivideDlg
+    {WND_KIND_MODAL_DIALOG, nullptr, 173},                             // 31 CRestDlg
+    {WND_KIND_POPUP, RUNTIME_CLASS(CMessagePopupWnd), 0},              // 32 WND_MESSAGE_KEPT
+    {WND_KIND_POPUP_TRANSIENT, nullptr, 0},                            // 33 CExplanationWnd
+    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 34 CMagicSheet
+    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 35 CItemSheet
+    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 36 CShoutSheet
+    {WND_KIND_MODAL_DIALOG, nullptr, 180},                             // 37 CCharTypeDlg
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38 WND_OK
+    {WND_KIND_MODELESS_DIALOG, nullptr, 292},                          // 39 CScenarioDetailsDlg
+    {WND_KIND_POPUP, nullptr, 0},                                      // 40 CBalancePopupWnd
+    {WND_KIND_POPUP, nullptr, 0},                                      // 41 CBlackJack
+    {WND_KIND_POPUP, nullptr, 0},                                      // 42 CBattlePopupWnd
+    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 43 CGiveSheet
+    {WND_KIND_MODAL_DIALOG, nullptr, 451},                             // 44 CSymbolDlg
+    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 45 CPatyTalkSheet
+    {WND_KIND_MODELESS_DIALOG, nullptr, 120},                          // 46 CSelectAttackDlg
+    {WND_KIND_MODELESS_DIALOG, nullptr, 121},                          // 47 CSelectDefenceDlg
+    {WND_KIND_MODELESS_DIALOG, nullptr, 518},                          // 48 CRunawayDlg
+    {WND_KIND_POPUP, nullptr, 0},                                      // 49 CMinstrel
+    {WND_KIND_MODELESS_DIALOG, nullptr, 122},                          // 50 CSelectSkillDlg
+    {WND_KIND_MODELESS_DIALOG, nullptr, 123},                          // 51 CTurnFormationDlg
+    {WND_KIND_MODAL_SHEET, nullptr, 0},                                // 52 CHistorySheet
+    {0, nullptr, 0},                                                   // 53, 54: no window
+    {0, nullptr, 0},
+};

@@ -1,0 +1,455 @@
+#include "platform/dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/popup_wnd.h"
+#include "platform/resources.h"
+#include "platform/wait.h"
+#include "platform/testing/dialog_probe.h"
+#include "tests/platform/dialog_fixture.h"
+
+using namespace platform;
+using platform_testing::AnswerNextModal;
+
+namespace {
+
+// The test dialog 9001, logging what reaches it.
+class TestDlg : public CDialog {
+public:
+    TestDlg() : CDialog(9001) {}
+
+    std::vector<std::string> log;
+    bool refuseOk = false;
+    bool visibleAtInit = true;
+
+    void Log(const std::string& entry) { log.push_back(entry); }
+    int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        visibleAtInit = IsWindowVisible();
+        auto* spin = static_cast<CSpinButtonCtrl*>(GetDlgItem(101));
+        spin->SetRange(1, 30);
+        spin->SetPos(5);
+        auto* list = static_cast<CListBox*>(GetDlgItem(102));
+        list->AddString("甲\t1");
+        list->AddString("乙\t2");
+        list->AddString("丙\t3");
+        list->SetCurSel(1);
+        static_cast<CComboBox*>(GetDlgItem(103))->SetCurSel(0);
+        auto* bar = static_cast<CSliderCtrl*>(GetDlgItem(108));
+        bar->SetRange(0, 6);
+        bar->SetPageSize(2);
+        bar->SetPos(3);
+        return 1;
+    }
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        Log(std::to_string(LOWORD(wParam)) + ":" + std::to_string(HIWORD(wParam)) + (IsWindowVisible() ? "" : " hidden"));
+        return CDialog::OnCommand(wParam, lParam);
+    }
+
+    void OnOK() override
+    {
+        Log("OnOK");
+        if (!refuseOk) CDialog::OnOK();
+    }
+
+    void OnHScroll(UINT code, UINT position, CWnd* bar) override
+    {
+        Log("scroll " + std::to_string(code) + " " + std::to_string(position) + (bar == GetDlgItem(108) ? "" : " ?"));
+    }
+};
+
+// A modeless dialog that deletes itself when its window is gone and closes
+// from inside its own button handler.
+class SelfClosingDlg : public CDialog {
+public:
+    explicit SelfClosingDlg(bool* deleted) : m_deleted(deleted) {}
+    ~SelfClosingDlg() override { *m_deleted = true; }
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == 109) {
+            DestroyWindow();
+            return 1;
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
+    void PostNcDestroy() override { delete this; }
+
+private:
+    bool* m_deleted;
+};
+
+using DialogTest = platform_tests::FrameFixture;
+
+TEST_F(DialogTest, ModalDialogRunsOnTheStackAndEndsWithTheButtonPressed)
+{
+    TestDlg dialog;
+    bool ran = false;
+    AnswerNextModal([&](CWnd* shown) {
+        ran = true;
+        EXPECT_EQ(shown, &dialog);
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        EXPECT_EQ(platform_testing::CaptionText(&dialog), "測試對話盒");
+        EXPECT_EQ(dialog.GetDlgItemText(110), "標籤");
+        platform_testing::ClickButton(&dialog, 1);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(dialog.visibleAtInit);  // initialised before it shows
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(dialog.GetDlgItem(1), nullptr);
+
+    CDialog missing(4242);
+    EXPECT_EQ(missing.DoModal(), -1);
+}
+
+TEST_F(DialogTest, SelectionChangesAreNotifiedOnlyForThePlayer)
+{
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        auto* list = static_cast<CListBox*>(dialog.GetDlgItem(102));
+        auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(103));
+        EXPECT_EQ(list->GetCurSel(), 1);
+        list->SetCurSel(2);
+        list->DeleteString(0);
+        combo->SetCurSel(2);
+        EXPECT_EQ(dialog.Count("102:1"), 0);
+        EXPECT_EQ(dialog.Count("103:1"), 0);
+
+        platform_testing::ChooseRow(&dialog, 102, 0);
+        EXPECT_EQ(dialog.Count("102:1"), 1);
+        EXPECT_EQ(list->GetCurSel(), 0);
+        CString text;
+        list->GetText(0, text);
+        EXPECT_EQ(text, "乙\t2");
+        platform_testing::ChooseRow(&dialog, 103, 1);
+        EXPECT_EQ(dialog.Count("103:1"), 1);
+        EXPECT_EQ(combo->GetCurSel(), 1);
+        platform_testing::DropDown(&dialog, 103);
+        EXPECT_EQ(dialog.Count("103:7"), 1);
+
+        platform_testing::DoubleClickRow(&dialog, 102, 1);
+        EXPECT_EQ(dialog.Count("102:2"), 1);
+        list->ResetContent();
+        platform_testing::DoubleClickRow(&dialog, 102, 5);  // an empty list: harmless, no row chosen
+        EXPECT_EQ(list->GetCurSel(), LB_ERR);
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogTest, EditChangesAreNotifiedAlsoForTheProgramAndWhileHidden)
+{
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        // The spin position written during initialisation changed the buddy while hidden.
+        EXPECT_GE(dialog.Count("100:768 hidden"), 1);
+        dialog.log.clear();
+        dialog.SetDlgItemText(100, "7");
+        EXPECT_EQ(dialog.Count("100:768"), 1);
+        platform_testing::TypeText(&dialog, 100, "8");
+        EXPECT_EQ(dialog.Count("100:768"), 2);
+        EXPECT_EQ(dialog.GetDlgItemText(100), "78");
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, ReadsIntegersAsGetDlgItemIntDoes)
+{
+    struct Case {
+        const char* text;
+        BOOL isSigned;
+        UINT value;
+        BOOL translated;
+    };
+    const Case cases[] = {
+        {"12", 1, 12, 1},      {"  42", 1, 42, 1},      {"-5", 1, static_cast<UINT>(-5), 1},
+        {"-5", 0, 0, 0},       {"", 1, 0, 0},           {"abc", 1, 0, 0},
+        {"12a", 1, 0, 0},      {"99999999999", 1, 0, 0}, {"4294967295", 0, 4294967295u, 1},
+    };
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        for (const Case& c : cases) {
+            dialog.SetDlgItemText(100, c.text);
+            BOOL translated = 7;
+            EXPECT_EQ(dialog.GetDlgItemInt(100, &translated, c.isSigned), c.value) << c.text;
+            EXPECT_EQ(translated, c.translated) << c.text;
+        }
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, EditLimitsCountCodePageBytesAndDigitEditsTakeOnlyDigits)
+{
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        static_cast<CEdit*>(dialog.GetDlgItem(100))->LimitText(4);
+        dialog.SetDlgItemText(100, "");
+        platform_testing::TypeText(&dialog, 100, "ab中文");
+        EXPECT_EQ(dialog.GetDlgItemText(100), "ab中");
+        platform_testing::TypeText(&dialog, 112, "1a2-3");
+        EXPECT_EQ(dialog.GetDlgItemText(112), "123");
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, UpDownLetsThePlayerTypeOutOfRangeAndStepsInsideIt)
+{
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        auto* spin = static_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(101));
+        EXPECT_EQ(dialog.GetDlgItemText(100), "5");
+        EXPECT_EQ(spin->GetBuddy(), dialog.GetDlgItem(100));
+        dialog.SetDlgItemText(100, "");
+        platform_testing::TypeText(&dialog, 100, "99");
+        EXPECT_EQ(dialog.GetDlgItemText(100), "99");  // the game answers this itself
+        EXPECT_EQ(spin->GetPos(), 5);
+        dialog.SetDlgItemText(100, "12");
+        EXPECT_EQ(spin->GetPos(), 12);
+        platform_testing::ClickUpDown(&dialog, 101, true);
+        EXPECT_EQ(dialog.GetDlgItemText(100), "13");
+        spin->SetPos(30);
+        platform_testing::ClickUpDown(&dialog, 101, true);
+        EXPECT_EQ(spin->GetPos(), 30);
+        spin->SetPos(-4);
+        EXPECT_EQ(dialog.GetDlgItemText(100), "1");
+        platform_testing::ClickUpDown(&dialog, 101, false);
+        EXPECT_EQ(spin->GetPos(), 1);
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, TrackbarReportsThePlayersMovesOnly)
+{
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        auto* bar = static_cast<CSliderCtrl*>(dialog.GetDlgItem(108));
+        EXPECT_EQ(bar->GetRangeMin(), 0);
+        EXPECT_EQ(bar->GetRangeMax(), 6);
+        EXPECT_EQ(bar->GetPos(), 3);
+        bar->SetPos(4);
+        EXPECT_EQ(dialog.Count("scroll 5 4"), 0);
+        platform_testing::StepTrackbar(&dialog, 108, true);
+        platform_testing::StepTrackbar(&dialog, 108, false, true);
+        EXPECT_EQ(dialog.Count("scroll 1 5"), 1);
+        EXPECT_EQ(dialog.Count("scroll 2 3"), 1);
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, RadioGroupsAndCheckBoxes)
+{
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        platform_testing::ClickButton(&dialog, 106);
+        EXPECT_EQ(dialog.GetCheckedRadioButton(105, 107), 106);
+        platform_testing::ClickButton(&dialog, 107);
+        EXPECT_EQ(dialog.GetCheckedRadioButton(105, 107), 107);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(106), 0u);
+        dialog.CheckRadioButton(105, 107, 105);
+        EXPECT_EQ(dialog.GetCheckedRadioButton(105, 107), 105);
+        EXPECT_EQ(dialog.Count("105:0"), 0);  // checked by the program: no click
+        dialog.CheckDlgButton(106, 0);
+        platform_testing::ClickButton(&dialog, 104);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(104), 1u);
+        dialog.GetDlgItem(105)->EnableWindow(0);
+        platform_testing::ClickButton(&dialog, 105);
+        EXPECT_EQ(dialog.Count("105:0"), 0);
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(DialogTest, EnterRunsTheFocusedButtonElseTheDefaultOne)
+{
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        platform_testing::FocusControl(&dialog, 100);
+        platform_testing::PressKeyIn(&dialog, 0x0D);
+        EXPECT_EQ(dialog.Count("109:0"), 1);  // the default push button
+        platform_testing::FocusControl(&dialog, 2);
+        dialog.GetDlgItem(109)->EnableWindow(0);
+        platform_testing::FocusControl(&dialog, 100);
+        platform_testing::PressKeyIn(&dialog, 0x0D);
+        EXPECT_EQ(dialog.Count("109:0"), 1);  // a disabled default does nothing
+        dialog.SetDefID(1);
+        dialog.refuseOk = true;
+        platform_testing::PressKeyIn(&dialog, 0x0D);
+        EXPECT_EQ(dialog.Count("OnOK"), 1);  // refused: still open
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        platform_testing::FocusControl(&dialog, 2);
+        platform_testing::PressKeyIn(&dialog, 0x0D);  // the focused Cancel button
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogTest, EscapeAndTheCloseBoxCancel)
+{
+    for (bool closeBox : {false, true}) {
+        TestDlg dialog;
+        AnswerNextModal([&](CWnd*) {
+            if (closeBox) {
+                dialog.GetDlgItem(2)->EnableWindow(0);
+                platform_testing::ClickCloseBox(&dialog);  // Cancel disabled: stays
+                PumpPendingMessages();
+                EXPECT_TRUE(dialog.IsWindowVisible());
+                dialog.GetDlgItem(2)->EnableWindow(1);
+                platform_testing::ClickCloseBox(&dialog);
+            } else {
+                platform_testing::PressKeyIn(&dialog, 0x1B);
+            }
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
+}
+
+TEST_F(DialogTest, ModalDialogLeavesThePopupsBesideItUsable)
+{
+    CPopupWnd popup;
+    ASSERT_TRUE(popup.CreatePopupEx("狀態", WS_CAPTION | WS_SYSMENU | WS_BORDER, RECT{10, 10, 210, 110}, nullptr));
+    popup.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(platform_testing::IsMainFrameUsable());
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        EXPECT_TRUE(platform_testing::IsWindowUsable(&popup));
+        EXPECT_TRUE(platform_testing::IsWindowUsable(&dialog));
+        EXPECT_FALSE(platform_testing::IsMainFrameUsable());
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(platform_testing::IsMainFrameUsable());
+}
+
+TEST_F(DialogTest, ModelessDialogClosesItselfFromInsideAHandler)
+{
+    bool deleted = false;
+    auto* dialog = new SelfClosingDlg(&deleted);
+    ASSERT_TRUE(dialog->Create(9001, &frame));
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    EXPECT_TRUE(platform_testing::IsMainFrameUsable());  // modeless: the frame stays usable
+    platform_testing::ClickButton(dialog, 109);
+    EXPECT_TRUE(deleted);
+    PumpPendingMessages();
+}
+
+}  // namespace
+
+namespace {
+
+// A packed 8-bit bitmap of 4 x 2 pixels in one colour.
+std::vector<uint8_t> OneColourBitmap(uint8_t red, uint8_t green, uint8_t blue)
+{
+    std::vector<uint8_t> bytes(40 + 4 + 8, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    put32(0, 40);
+    put32(4, 4);
+    put32(8, 2);
+    bytes[12] = 1;
+    bytes[14] = 8;
+    put32(32, 1);
+    bytes[40] = blue;
+    bytes[41] = green;
+    bytes[42] = red;
+    return bytes;
+}
+
+class ButtonHost : public CDialog {
+public:
+    int clicks = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == 34012) ++clicks;
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+TEST_F(DialogTest, BitmapButtonsShowTheirImageAndReportClicks)
+{
+    static const std::vector<uint8_t> up = OneColourBitmap(255, 0, 0);
+    static const std::vector<uint8_t> disabled = OneColourBitmap(0, 0, 255);
+    static const ResourceEntry resources[] = {
+        {900, ResourceType::Bitmap, up.data(), up.size()},
+        {902, ResourceType::Bitmap, disabled.data(), disabled.size()},
+    };
+    InstallResources(resources, 2);
+    ButtonHost host;
+    ASSERT_TRUE(host.Create(9001, &frame));
+    CBitmapButton button;
+    EXPECT_TRUE(button.LoadBitmaps(900, 0, 0, 902));
+    ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE, RECT{4, 4, 8, 6}, &host, 34012));
+    platform_testing::ClickButton(&host, 34012);
+    EXPECT_EQ(host.clicks, 1);
+    EXPECT_EQ(platform_testing::PixelOf(&button, 1, 1), 0xFF0000u);
+    button.EnableWindow(0);
+    EXPECT_EQ(platform_testing::PixelOf(&button, 1, 1), 0x0000FFu);
+    host.DestroyWindow();
+    EXPECT_EQ(button.GetSafeHwnd(), nullptr);
+    InstallResources(nullptr, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Members bound to controls by data exchange, and a text exchanged.
+class BoundDlg : public CDialog {
+public:
+    BoundDlg() : CDialog(9001) {}
+    CSpinButtonCtrl spin;
+    CListBox sorted;
+    CString label = "交換";
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, 101, spin);
+        DDX_Control(pDX, 114, sorted);
+        DDX_Text(pDX, 110, label);
+    }
+};
+
+TEST_F(DialogTest, DataExchangeBindsMembersThatOutliveTheWindow)
+{
+    BoundDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        EXPECT_EQ(dialog.GetDlgItem(101), &dialog.spin);
+        EXPECT_EQ(dialog.GetDlgItemText(110), "交換");
+        dialog.spin.SetRange(1, 8);
+        dialog.spin.SetPos(4);
+        EXPECT_EQ(dialog.GetDlgItemText(100), "4");
+        // The sorted list box keeps rows in byte order: "%3d:" rows keep slot order.
+        for (const char* row : {" 12:乙", "  3:甲", "100:丙"}) dialog.sorted.AddString(row);
+        CString first;
+        dialog.sorted.GetText(0, first);
+        EXPECT_EQ(first, "  3:甲");
+        EXPECT_EQ(dialog.sorted.FindStringExact(-1, "100:丙"), 2);
+        dialog.SetDlgItemText(110, "已讀");
+        platform_testing::ClickButton(&dialog, 1);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.label, "已讀");  // read back by OnOK's exchange
+    EXPECT_EQ(dialog.spin.Widget(), nullptr);
+    EXPECT_EQ(dialog.spin.GetPos(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "platform/mdi_child.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing/dialog_probe.h"
+#include "tests/platform/dialog_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+class TestChild : public CMDIChildWnd {
+public:
+    std::vector<std::string> log;
+    RECT lastMoving{0, 0, 0, 0};
+    int shift = 0;  // moves every proposed rectangle right
+
+    void OnSize(UINT type, int cx, int cy) override
+    {
+        log.push_back("size " + std::to_string(type) + " " + std::to_string(cx) + "x" + std::to_string(cy));
+    }
+    BOOL OnQueryOpen() override
+    {
+        log.push_back("queryopen");
+        return 1;
+    }
+    void OnSysCommand(UINT id, LPARAM lParam) override
+    {
+        log.push_back("syscommand " + std::to_string(id & 0xFFF0));
+        CMDIChildWnd::OnSysCommand(id, lParam);
+    }
+    void OnMoving(RECT* rect) override
+    {
+        rect->left += shift;
+        rect->right += shift;
+        lastMoving = *rect;
+    }
+};
+
+using MdiChildTest = platform_tests::FrameFixture;
+
+TEST_F(MdiChildTest, MinimisesToItsCaptionAndRestoresWithItsPlace)
+{
+    TestChild child;
+    ASSERT_TRUE(child.Create("狀態", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, RECT{20, 30, 230, 180}, &frame));
+    child.ShowWindow(SW_SHOW);
+    RECT client;
+    child.GetClientRect(&client);
+    EXPECT_EQ(client.right, 210 - 10);  // border and two 3-D edges on each side
+    EXPECT_EQ(client.bottom, 150 - 10 - 19);
+
+    platform_testing::ClickMinimizeBox(&child);
+    EXPECT_TRUE(child.IsIconic());
+    EXPECT_EQ(child.log.back(), "size 1 0x0");
+    WINDOWPLACEMENT placement;
+    child.GetWindowPlacement(&placement);
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWMINIMIZED));
+    EXPECT_TRUE((placement.rcNormalPosition == RECT{20, 30, 230, 180}));
+
+    platform_testing::DoubleClickCaption(&child);
+    EXPECT_FALSE(child.IsIconic());
+    EXPECT_EQ(child.log[child.log.size() - 2], "queryopen");
+    EXPECT_EQ(child.log.back(), "size 0 200x121");
+    child.GetWindowPlacement(&placement);
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+    EXPECT_TRUE((placement.rcNormalPosition == RECT{20, 30, 230, 180}));
+
+    placement.rcNormalPosition = RECT{50, 60, 260, 210};
+    placement.showCmd = SW_SHOWMINIMIZED;
+    child.SetWindowPlacement(&placement);
+    EXPECT_TRUE(child.IsIconic());
+    child.MDIRestore();
+    child.GetWindowPlacement(&placement);
+    EXPECT_TRUE((placement.rcNormalPosition == RECT{50, 60, 260, 210}));
+}
+
+TEST_F(MdiChildTest, ChildrenAreListedTopmostFirst)
+{
+    TestChild a;
+    TestChild b;
+    ASSERT_TRUE(a.Create("甲", WS_CAPTION, RECT{0, 0, 100, 100}, &frame));
+    ASSERT_TRUE(b.Create("乙", WS_CAPTION, RECT{50, 50, 150, 150}, &frame));
+    a.ShowWindow(SW_SHOW);
+    b.ShowWindow(SW_SHOW);
+    EXPECT_EQ(CMDIChildWnd::GetChildren(&frame), (std::vector<CMDIChildWnd*>{&b, &a}));
+    a.MDIActivate();
+    EXPECT_EQ(CMDIChildWnd::GetChildren(&frame), (std::vector<CMDIChildWnd*>{&a, &b}));
+    b.DestroyWindow();
+    EXPECT_EQ(CMDIChildWnd::GetChildren(&frame), (std::vector<CMDIChildWnd*>{&a}));
+}
+
+TEST_F(MdiChildTest, DraggingReportsTheMoveAndEveryStepMayChangeIt)
+{
+    TestChild child;
+    ASSERT_TRUE(child.Create("甲", WS_CAPTION | WS_SYSMENU, RECT{10, 10, 110, 110}, &frame));
+    child.ShowWindow(SW_SHOW);
+    child.shift = 3;
+    RECT before;
+    child.GetWindowRect(&before);
+    platform_testing::DragCaption(&child, {{5, 0}, {20, 7}});
+    EXPECT_EQ(child.log.front(), "syscommand " + std::to_string(SC_MOVE));
+    RECT after;
+    child.GetWindowRect(&after);
+    EXPECT_EQ(after.left, before.left + 23);
+    EXPECT_EQ(after.top, before.top + 7);
+    EXPECT_TRUE((after == child.lastMoving));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "platform/mdi_child.h"
+#include "platform/system_metrics.h"
+#include "platform/wait.h"
+#include "shell/dialog_units.h"
+#include "shell/window_manager.h"
+#include "shell/wnd_layout.h"
+#include "tests/support/counting_wait.h"
+#include "tests/windows/test_windows.h"
+
+using namespace platform;
+using namespace windows_tests;
+
+namespace {
+
+TEST_F(WindowsTest, StatusWindowsFollowTheirMembersWhenThePartyChanges)
+{
+    CWnd* first = windows->m_windows[6];
+    CWnd* second = windows->m_windows[7];
+    windows->OpenWindow(6, nullptr);
+    windows->OpenWindow(7, nullptr);
+    const int oldIds[6] = {10, 20, -1, -1, -1, -1};
+    const int newIds[6] = {20, 30, -1, -1, -1, -1};
+    Log().clear();
+    windows->ReassignStatusWindows(oldIds, newIds, nullptr);
+    EXPECT_EQ(windows->m_windows[6], second);  // member 20's window moved to slot 0
+    EXPECT_EQ(windows->m_windows[7], first);   // the one not kept fills the next row
+    EXPECT_EQ(static_cast<CBaseChildWnd*>(second)->m_nRow, 6);
+    EXPECT_EQ(static_cast<CBaseChildWnd*>(first)->m_nRow, 7);
+    EXPECT_EQ(first->GetSafeHwnd(), nullptr);  // member 10 left: its window closed
+    EXPECT_EQ(Count("refresh 7"), 1);          // the broadcast of the party change
+    EXPECT_EQ(Count("refresh 6"), 1);
+    PumpPendingMessages();
+}
+
+TEST_F(WindowsTest, OnlyTheMessagePopupsWaitForAClick)
+{
+    testing_support::CountingWait waits;
+    auto* layout = new CWndLayout;
+    layout->Owned = 1;
+    layout->WaitForClick = 1;
+    CWnd* popup = windows->OpenWindow(WND_STATUS_POPUP, layout);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(waits.durations.empty());  // returned at once
+    EXPECT_EQ(windows->ShowStatusPopup(7, 0), popup);  // the open popup is reused
+    EXPECT_EQ(static_cast<CBasePopupWnd*>(popup)->m_pLayout->CharacterId, 7);
+    popup->SendMessage(WM_CLOSE);
+    EXPECT_EQ(windows->m_windows[WND_STATUS_POPUP], nullptr);
+
+    CWndLayout kept;
+    kept.WaitForClick = 1;
+    kept.Text = "保留";
+    CWnd* message = windows->OpenWindow(WND_MESSAGE_KEPT, &kept);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(waits.durations, (std::vector<unsigned>{0}));
+    EXPECT_TRUE(message->IsWindowVisible());
+    windows->CloseWindow(WND_MESSAGE_KEPT);
+    EXPECT_EQ(windows->m_windows[WND_MESSAGE_KEPT], nullptr);
+}
+
+TEST_F(WindowsTest, PlacementModesAndTheScreensEdges)
+{
+    const RECT client = CMDIChildWnd::GetClientAreaRect(&frame);
+    const int screenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
+    struct Case {
+        int mode;
+        int x, y;
+    };
+    const int w = 100;
+    const int h = 50;
+    const Case cases[] = {
+        {0, 5, 6},
+        {1, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2},
+        {2, client.left + (client.right - client.left - w) / 2, client.top + (client.bottom - client.top - h) / 2},
+        {3, client.left + 8, client.top + 8},
+        // No picture window: its corners are the MDI client's.
+        {4, client.right - 8 - w, client.top + GetSystemMetrics(SM_CYCAPTION) + 8},
+        {5, client.left + 8, client.bottom - 8 - h},
+    };
+    for (const Case& c : cases) {
+        CWndLayout layout;
+        layout.Placement = c.mode;
+        RECT rect{5, 6, 5 + w, 6 + h};
+        layout.PlaceWindow(rect);
+        EXPECT_EQ(rect.left, c.x) << c.mode;
+        EXPECT_EQ(rect.top, c.y) << c.mode;
+        EXPECT_EQ(rect.right - rect.left, w);
+    }
+    RECT outside{-20, screenHeight - 10, -20 + w, screenHeight - 10 + h};
+    ClampRectToScreen(outside);
+    EXPECT_TRUE((outside == RECT{0, screenHeight - h, w, screenHeight}));
+    RECT wide{screenWidth - 10, -5, screenWidth - 10 + w, -5 + h};
+    ClampRectToScreen(wide);
+    EXPECT_TRUE((wide == RECT{screenWidth - w, 0, screenWidth, h}));
+}
+
+TEST(DialogUnits, SheetFontUnitsToPixelsAndBack)
+{
+    SIZE size;
+    EXPECT_EQ(DialogUnitsToPixels(kWindowFontFace, 12, 48, 14, &size, true), 28);
+    EXPECT_EQ(size.cx, 96);  // the 12-point face: 8 x 16 pixels a character
+    EXPECT_EQ(DialogUnitsToPixels(kWindowFontFace, 12, 96, 28, &size, false), 14);
+    EXPECT_EQ(size.cx, 48);
+    DialogUnitsToPixels("FixedSys", 14, 45, 14, &size, true);
+    EXPECT_EQ(size.cx, 90);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "tests/windows/test_windows.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/dialog_template.h"
+#include "platform/wait.h"
+
+using namespace platform;
+
+namespace windows_tests {
+
+IMPLEMENT_DYNCREATE(TestChildWnd, CBaseChildWnd)
+IMPLEMENT_DYNCREATE(TestPopupWnd, CBasePopupWnd)
+IMPLEMENT_DYNCREATE(TestModelessDlg, CBaseDlg)
+IMPLEMENT_DYNCREATE(TestSheet, CBaseSheet)
+
+namespace {
+
+const DWORD V = WS_VISIBLE | WS_TABSTOP;
+
+const DialogControlTemplate kModeless[] = {
+    {1000, ControlKind::Static, "旅行中", 7, 7, 80, 8, WS_VISIBLE},
+    {IDOK, ControlKind::Button, "確定", 7, 24, 40, 14, V | BS_DEFPUSHBUTTON},
+    {IDCANCEL, ControlKind::Button, "取消", 52, 24, 40, 14, V},
+};
+const DialogControlTemplate kPageOne[] = {
+    {1001, ControlKind::Static, "金錢：", 7, 7, 120, 8, WS_VISIBLE},
+    {1002, ControlKind::ListBox, "", 7, 20, 150, 60, V | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS},
+};
+const DialogControlTemplate kPageTwo[] = {
+    {1003, ControlKind::Button, "使用", 7, 7, 40, 14, V},
+};
+const DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
+const DWORD kPage = WS_CHILD | WS_CAPTION | WS_DISABLED;
+const DialogTemplate kTemplates[] = {
+    {9101, "旅行", 100, 44, 14, "FixedSys", kDialog, kModeless, std::size(kModeless)},
+    {9102, "頁一", 170, 90, 12, "細明體", kPage, kPageOne, std::size(kPageOne)},
+    {9103, "頁二", 170, 90, 12, "細明體", kPage, kPageTwo, std::size(kPageTwo)},
+};
+
+}  // namespace
+
+std::vector<std::string>& Log()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+int Count(const std::string& entry) { return static_cast<int>(std::count(Log().begin(), Log().end(), entry)); }
+
+int TestChildWnd::Refresh()
+{
+    Log().push_back("refresh " + std::to_string(m_nRow));
+    return 1;
+}
+
+int TestPopupWnd::Refresh()
+{
+    Log().push_back("refresh " + std::to_string(m_nRow));
+    return 1;
+}
+
+int TestModelessDlg::Refresh(unsigned mask)
+{
+    Log().push_back("refresh " + std::to_string(m_nRow));
+    return 1;
+}
+
+TestSheet::TestSheet()
+{
+    AddPage(&first);
+    AddPage(&second);
+}
+
+int TestSheet::Refresh(unsigned mask)
+{
+    Log().push_back("refresh " + std::to_string(m_nRow));
+    return 1;
+}
+
+void WindowsTest::SetUp()
+{
+    InstallDialogTemplates(kTemplates, std::size(kTemplates));
+    Log().clear();
+    frame.LoadFrame(1);
+    app.m_pMainWnd = &frame;
+    frame.ShowWindow(SW_SHOW);
+    SetGame(&game);
+    windows = new CWindowManager(&game);
+    game.m_pWindowManager = windows;
+}
+
+void WindowsTest::TearDown()
+{
+    platform_testing::ClearModalAnswers();
+    delete windows;
+    game.m_pWindowManager = nullptr;
+    SetGame(nullptr);
+    app.m_pMainWnd = nullptr;
+    frame.DestroyWindow();
+    PumpPendingMessages();
+}
+
+}  // namespace windows_tests

@@ -1,0 +1,239 @@
+#include "shell/window_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/mdi_child.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
+#include "shell/sheet_frame_wnd.h"
+#include "shell/wnd_layout.h"
+#include "tests/windows/test_windows.h"
+
+using namespace platform;
+using namespace windows_tests;
+
+namespace {
+
+TEST_F(WindowsTest, ResetMakesTheChildObjectsWithoutWindows)
+{
+    for (int row : {3, 4, 6, 7}) {
+        ASSERT_NE(windows->m_windows[row], nullptr) << row;
+        EXPECT_EQ(windows->m_windows[row]->GetSafeHwnd(), nullptr);
+    }
+    EXPECT_EQ(windows->m_windows[5], nullptr);  // its class isn't built
+    EXPECT_EQ(windows->OpenWindow(5, nullptr), nullptr);
+    int result = 0;
+    EXPECT_EQ(windows->OpenWindow(0, nullptr, &result), nullptr);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(windows->OpenWindow(WND_DUNGEON, nullptr, &result), nullptr);  // modal row of a later part
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(windows->m_nOpenCount, -1);
+}
+
+TEST_F(WindowsTest, AChildKeepsItsObjectThroughMinimiseRestoreAndClose)
+{
+    CWnd* object = windows->m_windows[4];
+    auto* child = static_cast<CBaseChildWnd*>(object);
+    EXPECT_EQ(windows->OpenWindow(4, nullptr), object);
+    EXPECT_TRUE(child->IsWindowVisible());
+    EXPECT_EQ(child->m_nState, 1);
+    EXPECT_EQ(Count("refresh 4"), 1);
+
+    platform_testing::ClickMinimizeBox(child);
+    EXPECT_EQ(child->m_nState, 2);
+    EXPECT_EQ(windows->OpenWindow(4, nullptr), object);  // restored and activated
+    EXPECT_EQ(child->m_nState, 1);
+    EXPECT_FALSE(child->IsIconic());
+    EXPECT_EQ(CMDIChildWnd::GetChildren(&frame).front(), child);
+
+    windows->CloseWindow(4);
+    EXPECT_EQ(child->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(child->m_nState, 0);
+    EXPECT_EQ(windows->m_windows[4], object);
+    EXPECT_EQ(windows->OpenWindow(4, nullptr), object);  // a new window for the same object
+    EXPECT_EQ(child->m_nState, 1);
+}
+
+TEST_F(WindowsTest, AModelessDialogOpensCentredAndReopensWhereItWas)
+{
+    CWnd* dialog = windows->OpenWindow(WND_TRAVEL, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    EXPECT_EQ(windows->OpenWindow(WND_TRAVEL, nullptr), dialog);  // no second one
+    RECT rect;
+    dialog->GetWindowRect(&rect);
+    const RECT client = CMDIChildWnd::GetClientAreaRect(&frame);
+    EXPECT_NEAR((rect.left + rect.right) / 2, (client.left + client.right) / 2, 1);
+    EXPECT_NEAR((rect.top + rect.bottom) / 2, (client.top + client.bottom) / 2, 1);
+
+    dialog->SetWindowPos(rect.left + 40, rect.top + 30);
+    platform_testing::ClickButton(dialog, IDCANCEL);  // destroys it and frees the slot
+    EXPECT_EQ(windows->m_windows[WND_TRAVEL], nullptr);
+
+    CWnd* again = windows->OpenWindow(WND_TRAVEL, nullptr);
+    ASSERT_NE(again, nullptr);
+    RECT reopened;
+    again->GetWindowRect(&reopened);
+    EXPECT_EQ(reopened.left, rect.left + 40);
+    EXPECT_EQ(reopened.top, rect.top + 30);
+    platform_testing::ClickCloseBox(again);
+    EXPECT_EQ(windows->m_windows[WND_TRAVEL], nullptr);
+    PumpPendingMessages();  // the Cancel the close box posted finds no window
+}
+
+TEST_F(WindowsTest, FramedSheetsLiveInTheirMiniFrameWithTheCloseButton)
+{
+    struct Case {
+        int row;
+        const char* button;
+    };
+    for (const Case& c : {Case{WND_EQUIP, "關閉"}, Case{WND_TOWN_FACILITY, "出去"}}) {
+        CWndLayout layout;
+        layout.Id = 40000;
+        auto* sheet = dynamic_cast<CBaseSheet*>(windows->OpenWindow(c.row, &layout));
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(windows->m_windows[c.row], sheet);
+        auto* host = dynamic_cast<CSheetFrameWnd*>(sheet->GetParent());
+        ASSERT_NE(host, nullptr);
+        EXPECT_TRUE(host->IsWindowVisible());
+        EXPECT_EQ(host->GetWindowText(), "金錢不夠");
+        EXPECT_EQ(platform_testing::ControlText(sheet, ID_SHEET_CLOSE), c.button);
+        EXPECT_EQ(sheet->GetActiveIndex(), 0);
+        // The frame holds the sheet whole: the close button lies 7 pixels in.
+        RECT sheetRect;
+        RECT buttonRect;
+        sheet->GetWindowRect(&sheetRect);
+        sheet->m_closeButton.GetWindowRect(&buttonRect);
+        EXPECT_EQ(buttonRect.left - sheetRect.left, 7);
+        EXPECT_EQ(sheetRect.bottom - buttonRect.bottom, 7);
+        platform_testing::ClickButton(sheet, ID_SHEET_CLOSE);
+        EXPECT_EQ(windows->m_windows[c.row], nullptr);
+    }
+    CWndLayout layout;
+    EXPECT_NE(windows->OpenWindow(WND_EQUIP, &layout), nullptr);
+    windows->CloseAll();
+    EXPECT_EQ(windows->m_windows[WND_EQUIP], nullptr);
+    EXPECT_EQ(windows->OpenWindow(WND_EQUIP, nullptr), nullptr);  // a framed sheet needs its layout
+}
+
+TEST_F(WindowsTest, AModalSheetEndsWithOneFromItsCloseButton)
+{
+    int result = 0;
+    platform_testing::AnswerNextModal([](CWnd* sheet) {
+        EXPECT_FALSE(platform_testing::IsMainFrameUsable());
+        platform_testing::ClickTab(sheet, 1);
+        EXPECT_EQ(static_cast<CPropertySheet*>(sheet)->GetActiveIndex(), 1);
+        platform_testing::ClickButton(sheet, ID_SHEET_CLOSE);
+    });
+    CWndLayout layout;
+    layout.Caption = "歷史";
+    EXPECT_EQ(windows->OpenWindow(WND_HISTORY, &layout, &result), nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(windows->m_windows[WND_HISTORY], nullptr);
+}
+
+TEST_F(WindowsTest, BroadcastsReachEveryOpenWindowButTheSenderAndPopups)
+{
+    windows->OpenWindow(4, nullptr);
+    windows->OpenWindow(3, nullptr);
+    CWnd* dialog = windows->OpenWindow(WND_TRAVEL, nullptr);
+    CWndLayout layout;
+    CWnd* sheet = windows->OpenWindow(WND_EQUIP, &layout);
+    auto* popupLayout = new CWndLayout;
+    popupLayout->Owned = 1;
+    ASSERT_NE(windows->OpenWindow(WND_STATUS_POPUP, popupLayout), nullptr);
+    Log().clear();
+
+    EXPECT_EQ(windows->RefreshWindows(UPDATE_STATE, dialog), 1);
+    EXPECT_EQ(Count("refresh 4"), 1);
+    EXPECT_EQ(Count("refresh 3"), 1);
+    EXPECT_EQ(Count("refresh 20"), 1);
+    EXPECT_EQ(Count("refresh 22"), 0);  // the sender
+    EXPECT_EQ(Count("refresh 25"), 0);  // popups hear no broadcast
+    EXPECT_EQ(Count("refresh 6"), 1);   // a status object without a window still refreshes
+
+    Log().clear();
+    windows->RefreshWindows(WND_VISUAL);  // never by row
+    windows->RefreshWindows(WND_STATUS_POPUP);
+    windows->RefreshWindows(4);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"refresh 25", "refresh 4"}));
+
+    // A party change closes the give sheet and the status windows of slots
+    // the party no longer has (no world here: no party).
+    CWnd* give = windows->OpenWindow(WND_GIVE, &layout);
+    ASSERT_NE(give, nullptr);
+    windows->OpenWindow(6, nullptr);
+    Log().clear();
+    windows->RefreshWindows(UPDATE_PARTY_CHANGED, nullptr);
+    EXPECT_EQ(windows->m_windows[WND_GIVE], nullptr);
+    EXPECT_EQ(Count("refresh 43"), 0);
+    EXPECT_EQ(windows->m_windows[6]->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(windows->m_windows[WND_EQUIP], sheet);
+    PumpPendingMessages();
+}
+
+TEST_F(WindowsTest, PlacementsRoundTripByteForByte)
+{
+    windows->OpenWindow(4, nullptr);
+    windows->OpenWindow(3, nullptr);
+    windows->m_windows[3]->SetWindowPos(120, 40);
+    platform_testing::ClickMinimizeBox(windows->m_windows[4]);
+    CWnd* dialog = windows->OpenWindow(WND_TRAVEL, nullptr);
+    dialog->SetWindowPos(50, 60);
+
+    std::vector<unsigned char> saved(sizeof(WindowPlacements));
+    std::memcpy(saved.data(), windows->CollectPlacements(), saved.size());
+    OpenRowsState rows{windows->m_nOpenCount, {}};
+    std::memcpy(rows.openRows, windows->m_nOpenRows, sizeof rows.openRows);
+    EXPECT_EQ(rows.openCount, 2);
+    EXPECT_EQ(rows.openRows[0], 3);  // topmost first: the picture window was opened last
+    EXPECT_EQ(rows.openRows[1], 4);
+    EXPECT_EQ(rows.openRows[2], -1);
+    const PlacementSlot& slot = windows->m_pPlacements->slots[4];
+    EXPECT_EQ(slot.length, 44u);
+    EXPECT_EQ(slot.flags, 0u);
+    EXPECT_EQ(slot.showCmd, static_cast<uint32_t>(SW_SHOWMINIMIZED));
+    EXPECT_EQ(windows->m_pPlacements->slots[WND_YESNO].flags, kPlacementNotOpen);
+
+    // A new game's manager, loaded from the saved block.
+    delete windows;
+    windows = new CWindowManager(&game);
+    game.m_pWindowManager = windows;
+    std::memcpy(windows->m_pPlacements, saved.data(), saved.size());
+    windows->m_nOpenCount = rows.openCount;
+    std::memcpy(windows->m_nOpenRows, rows.openRows, sizeof rows.openRows);
+    windows->RestorePlacements();
+    EXPECT_TRUE(static_cast<CMDIChildWnd*>(windows->m_windows[4])->IsIconic());
+    EXPECT_EQ(CMDIChildWnd::GetChildren(&frame).size(), 2u);
+    CWnd* reopened = windows->OpenWindow(WND_TRAVEL, nullptr);
+    RECT rect;
+    reopened->GetWindowRect(&rect);
+    windows->SavePlacement(reopened, WND_TRAVEL);
+    EXPECT_EQ(std::memcmp(windows->CollectPlacements(), saved.data(), saved.size()), 0);
+    EXPECT_EQ(windows->m_nOpenCount, 2);
+
+    windows->ResetPlacements();
+    EXPECT_EQ(windows->m_nOpenCount, -1);
+    EXPECT_EQ(windows->m_pPlacements->slots[3].length, 0u);
+}
+
+TEST_F(WindowsTest, DraggedChildSnapsToTheClientEdge)
+{
+    windows->OpenWindow(4, nullptr);
+    CWnd* child = windows->m_windows[4];
+    child->SetWindowPos(30, 30);
+    RECT before;
+    child->GetWindowRect(&before);
+    const RECT client = CMDIChildWnd::GetClientAreaRect(&frame);
+    // Dragged to 4 pixels from the client's left edge: it jumps to it.
+    platform_testing::DragCaption(child, {{-10, 0}, {-(before.left - client.left) + 4, 0}});
+    RECT after;
+    child->GetWindowRect(&after);
+    EXPECT_EQ(after.left, client.left);
+    EXPECT_EQ(after.top, before.top);
+}
+
+}  // namespace

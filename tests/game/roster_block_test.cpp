@@ -1,53 +1,24 @@
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/file.h"
-#include "tests/support/temp_path.h"
 #include "tests/game/roster_fixture.h"
+#include "tests/support/block_files.h"
+#include "tests/support/temp_path.h"
 #include "tests/support/recording_message_box.h"
 
 using testing_support::MessageBoxes;
 
 namespace {
 
+using testing_support::IntAt;
+using testing_support::LoadFrom;
+using testing_support::PutInt;
+using testing_support::ReadBytes;
+using testing_support::SaveTo;
 using testing_support::TempPath;
-
-std::vector<char> ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::vector<char>& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-int32_t IntAt(const std::vector<char>& bytes, size_t offset)
-{
-    int32_t value;
-    std::memcpy(&value, bytes.data() + offset, 4);
-    return value;
-}
-
-void PutInt(std::vector<char>& bytes, size_t offset, int32_t value) { std::memcpy(bytes.data() + offset, &value, 4); }
-
-int SaveTo(const CCharRoster& roster, const std::string& path)
-{
-    platform::CFile file;
-    EXPECT_TRUE(file.Open(path.c_str(), platform::CFile::modeCreate | platform::CFile::modeWrite));
-    return roster.Save(file);
-}
-
-int LoadFrom(CCharRoster& roster, const std::string& path)
-{
-    platform::CFile file;
-    EXPECT_TRUE(file.Open(path.c_str(), platform::CFile::modeRead));
-    return roster.Load(file);
-}
+using testing_support::WriteBytes;
 
 constexpr size_t kTail = 1562624;
 

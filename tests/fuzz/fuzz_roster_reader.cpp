@@ -1,9 +1,12 @@
 // Feeds the roster reader damaged roster blocks: a valid block with the
 // input's patches (4-byte offset, 4-byte value) written over it, sometimes
 // cut short; then asks every reading operation about every slot.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,9 @@ class SilentBoxes : public platform::MessageBoxBackend {
 
 const std::string& BlockPath()
 {
-    static const std::string path = "fuzz_roster_block.bin";
+    // In the temporary folder, one file per fuzzing process.
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("fuzz_roster_block_" + std::to_string(::getpid()) + ".bin")).string();
     return path;
 }
 

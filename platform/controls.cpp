@@ -30,6 +30,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_internal.h"
 #include "platform/event_loop_internal.h"
+#include "platform/frame_internal.h"
 #include "platform/resource_image.h"
 #include "platform/widget_internal.h"
 
@@ -40,7 +41,6 @@ namespace {
 const char kGroupProperty[] = "vg95group";
 const char kStyleProperty[] = "vg95style";
 
-QString ToQt(const std::string& text) { return QString::fromStdU16String(Cp950ToUtf16(text)); }
 std::string FromQt(const QString& text) { return Utf16ToCp950(text.toStdU16String()); }
 
 // WM_COMMAND from a control to the window that holds it, while it lives.
@@ -148,7 +148,7 @@ public:
             const size_t length = IsDbcsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
             const int width = length == 2 ? cell : cell / 2;
             painter->drawText(QRect(left + x, option.rect.top(), width, option.rect.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter, ToQt(text.substr(i, length)));
+                              Qt::AlignLeft | Qt::AlignVCenter, platform::detail::QtText(text.substr(i, length)));
             x += width;
             i += length;
         }
@@ -306,7 +306,7 @@ UINT TrackbarCode(int action)
 // The CP950 bytes of a row, kept beside its Qt text.
 QListWidgetItem* MakeRow(const char* text)
 {
-    auto* item = new QListWidgetItem(ToQt(text ? text : ""));
+    auto* item = new QListWidgetItem(platform::detail::QtText(text ? text : ""));
     item->setData(Qt::UserRole, QByteArray(text ? text : ""));
     return item;
 }
@@ -345,7 +345,7 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
     const HWND target = notify->GetSafeHwnd();
     const int id = control.id;
     const DWORD style = control.style;
-    const QString text = ToQt(control.text ? control.text : "");
+    const QString text = platform::detail::QtText(control.text ? control.text : "");
     QWidget* widget = nullptr;
     switch (control.kind) {
     case ControlKind::Button:
@@ -437,7 +437,7 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
             size_t end = rows.find('\n', start);
             if (end == std::string::npos) end = rows.size();
             const std::string row = rows.substr(start, end - start);
-            combo->addItem(ToQt(row), QByteArray::fromStdString(row));
+            combo->addItem(platform::detail::QtText(row), QByteArray::fromStdString(row));
             start = end + 1;
         }
         combo->setCurrentIndex(-1);
@@ -758,7 +758,7 @@ int CComboBox::InsertString(int index, const char* text)
     if (!combo || index > combo->count()) return CB_ERR;
     if (index < 0) index = combo->count();
     const QSignalBlocker block(combo);
-    combo->insertItem(index, ToQt(text ? text : ""), QByteArray(text ? text : ""));
+    combo->insertItem(index, platform::detail::QtText(text ? text : ""), QByteArray(text ? text : ""));
     if (combo->currentIndex() == index && combo->count() > 1) combo->setCurrentIndex(-1);
     return index;
 }

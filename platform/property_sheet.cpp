@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/codepage.h"
 #include "platform/event_loop_internal.h"
+#include "platform/frame_internal.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
@@ -21,7 +21,6 @@ namespace {
 const int kPanelBorder = 2;
 const int kMargin = 7;
 
-QString ToQt(const std::string& text) { return QString::fromStdU16String(Cp950ToUtf16(text)); }
 
 // The tab control: the tabs above a raised panel on which the pages lie.
 class TabControl : public QWidget {
@@ -138,7 +137,7 @@ void CPropertySheet::AddPage(CPropertyPage* page)
     m_pages.push_back(page);
     if (m_pImpl->tab) {
         const QSignalBlocker block(m_pImpl->tab->tabs);
-        m_pImpl->tab->tabs->addTab(ToQt(page->GetTabCaption().Bytes()));
+        m_pImpl->tab->tabs->addTab(platform::detail::QtText(page->GetTabCaption().Bytes()));
     }
 }
 
@@ -250,7 +249,7 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style)
     }
     m_pImpl->tab = new TabControl(m_pImpl->client);
     detail::SetCellFont(m_pImpl->tab->tabs, m_pImpl->tabFontHeight);
-    for (CPropertyPage* page : m_pages) m_pImpl->tab->tabs->addTab(ToQt(page->GetTabCaption().Bytes()));
+    for (CPropertyPage* page : m_pages) m_pImpl->tab->tabs->addTab(platform::detail::QtText(page->GetTabCaption().Bytes()));
     QObject::connect(m_pImpl->tab->tabs, &QTabBar::currentChanged, [this](int index) { Activate(index, true); });
 
     // The tab control fits the largest page.

@@ -31,7 +31,6 @@ namespace {
 
 const char kWndProperty[] = "vg95wnd";
 
-QString ToQt(const std::string& text) { return QString::fromStdU16String(Cp950ToUtf16(text)); }
 std::string FromQt(const QString& text) { return Utf16ToCp950(text.toStdU16String()); }
 
 // The caption's colours: the Windows 95 defaults.
@@ -89,7 +88,7 @@ void ReleaseWidget(QWidget* widget)
 
 void SetWidgetText(QWidget* widget, const std::string& text)
 {
-    const QString qt = ToQt(text);
+    const QString qt = platform::detail::QtText(text);
     if (auto* own = dynamic_cast<WindowText*>(widget)) {
         own->SetCp950Text(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -307,7 +306,7 @@ void TopWindow::SetClientSize(int width, int height)
 void TopWindow::SetCp950Text(const std::string& text)
 {
     m_text = text;
-    setWindowTitle(ToQt(text));
+    setWindowTitle(platform::detail::QtText(text));
     Relayout();
     update();
 }
@@ -318,7 +317,7 @@ int TopWindow::CaptionLines() const
     const int room = m_clientWidth - 6 - ((m_style & WS_SYSMENU) ? m_caption : 0);
     if (room <= 0) return 1;
     const QFontMetrics metrics(font());
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWrapAnywhere, ToQt(m_text));
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWrapAnywhere, platform::detail::QtText(m_text));
     return std::max(1, (bounds.height() + metrics.height() - 1) / metrics.height());
 }
 
@@ -366,7 +365,7 @@ void TopWindow::paintEvent(QPaintEvent*)
     QRect textRect = bar.adjusted(3, 1, -3, 0);
     if (!CloseBox().isNull()) textRect.setRight(CloseBox().left() - 3);
     if (!MinimizeBox().isNull()) textRect.setRight(MinimizeBox().left() - 3);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere, ToQt(m_text));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere, platform::detail::QtText(m_text));
     if (!MinimizeBox().isNull()) {
         const QRect box = MinimizeBox();
         DrawBox(painter, box);

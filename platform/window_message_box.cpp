@@ -6,14 +6,13 @@
 #include <QPushButton>
 #include <vector>
 
-#include "platform/codepage.h"
 #include "platform/event_loop_internal.h"
+#include "platform/frame_internal.h"
 
 namespace platform {
 
 namespace {
 
-QString FromCp950(const char* text) { return QString::fromStdU16String(Cp950ToUtf16(text ? text : "")); }
 
 QMessageBox::Icon IconOf(unsigned type)
 {
@@ -54,8 +53,8 @@ public:
         // On the heap and watched: the window it sits over may be destroyed
         // while the box is open, and takes the box with it.
         QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
-        box->setWindowTitle(FromCp950(caption ? caption : DefaultMessageBoxCaption()));
-        box->setText(FromCp950(text));
+        box->setWindowTitle(detail::QtText(caption ? caption : DefaultMessageBoxCaption()));
+        box->setText(detail::QtText(text));
         box->setIcon(IconOf(type));
         // Qt has no system-modal box: the box blocks the whole program and
         // stays above its windows.

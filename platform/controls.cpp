@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/codepage.h"
 #include "platform/dbcs.h"
 #include "platform/dib_image.h"
 #include "platform/dialog.h"
@@ -41,7 +40,6 @@ namespace {
 const char kGroupProperty[] = "vg95group";
 const char kStyleProperty[] = "vg95style";
 
-std::string FromQt(const QString& text) { return Utf16ToCp950(text.toStdU16String()); }
 
 // WM_COMMAND from a control to the window that holds it, while it lives.
 void Notify(HWND target, int id, UINT code)
@@ -50,7 +48,7 @@ void Notify(HWND target, int id, UINT code)
 }
 
 // Byte length in code page 950.
-int ByteLength(const QString& text) { return static_cast<int>(FromQt(text).size()); }
+int ByteLength(const QString& text) { return static_cast<int>(platform::detail::Cp950Text(text).size()); }
 
 // An edit's limits: a length in code page 950 bytes, digits only.
 class EditValidator : public QValidator {

@@ -14,6 +14,8 @@ namespace platform::detail {
 
 QString QtText(const char* cp950);
 QString QtText(const std::string& cp950);
+// Text from Qt back to code page 950.
+std::string Cp950Text(const QString& text);
 // The first line of the command's string, the prompt of menus and buttons.
 QString CommandPrompt(unsigned id);
 

@@ -68,6 +68,8 @@ QString QtText(const char* cp950)
 
 QString QtText(const std::string& cp950) { return QString::fromStdU16String(Cp950ToUtf16(cp950)); }
 
+std::string Cp950Text(const QString& text) { return Utf16ToCp950(text.toStdU16String()); }
+
 QString CommandPrompt(unsigned id)
 {
     const char* text = FindString(id);

@@ -31,7 +31,6 @@ namespace {
 
 const char kWndProperty[] = "vg95wnd";
 
-std::string FromQt(const QString& text) { return Utf16ToCp950(text.toStdU16String()); }
 
 // The caption's colours: the Windows 95 defaults.
 const QColor kActiveCaption(0, 0, 128);
@@ -109,15 +108,15 @@ void SetWidgetText(QWidget* widget, const std::string& text)
 std::string WidgetText(const QWidget* widget)
 {
     if (auto* own = dynamic_cast<const WindowText*>(widget)) return own->Cp950Text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return FromQt(edit->text());
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return platform::detail::Cp950Text(edit->text());
     if (auto* multi = qobject_cast<const QPlainTextEdit*>(widget))
-        return FromQt(multi->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
-    if (auto* label = qobject_cast<const QLabel*>(widget)) return FromQt(label->text());
+        return platform::detail::Cp950Text(multi->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    if (auto* label = qobject_cast<const QLabel*>(widget)) return platform::detail::Cp950Text(label->text());
     if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return FromQt(button->text().replace(QLatin1String("&&"), QLatin1String("&")));
-    if (auto* group = qobject_cast<const QGroupBox*>(widget)) return FromQt(group->title());
-    if (auto* combo = qobject_cast<const QComboBox*>(widget)) return FromQt(combo->currentText());
-    return FromQt(widget->windowTitle());
+        return platform::detail::Cp950Text(button->text().replace(QLatin1String("&&"), QLatin1String("&")));
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) return platform::detail::Cp950Text(group->title());
+    if (auto* combo = qobject_cast<const QComboBox*>(widget)) return platform::detail::Cp950Text(combo->currentText());
+    return platform::detail::Cp950Text(widget->windowTitle());
 }
 
 void PlaceWidget(QWidget* widget, int x, int y, int width, int height)

@@ -1,24 +1,8 @@
 // The frame modes and the command ids the shell's classes share.
 #pragma once
 
-enum FrameMode {
-    ModeTitle = 0,
-    ModeNoGame = 1,
-    ModeNewGame = 2,
-    ModeTown = 3,
-    ModeDungeon = 4,
-    ModeBattle = 5,
-    ModeOutsideTown = 6,
-    ModeStopped = 7,
-    ModeDividingLoot = 8,
-    ModeModal = 9,
-    ModeTravelling = 10,
-    ModeMinstrel = 11,
-    ModeDungeonHold = 12,
-    ModeTournament = 13,
-    ModeArena = 14,
-    FrameModeCount = 15,
-};
+#include "game/screen.h"
+
 
 enum : unsigned {
     ID_NEW_CHARACTER = 32790,

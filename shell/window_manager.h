@@ -17,17 +17,6 @@ class CVisualWnd;
 class CWnd;
 class CWndLayout;
 
-// Update masks of a refresh broadcast (a refresh below 256 names one row).
-enum UpdateMask : unsigned {
-    UPDATE_PARTY = 0x100,
-    UPDATE_STATE = 0x1000,
-    UPDATE_PARTY_MENU = 0x10000,
-    UPDATE_CHARACTER = 0x1000000,
-    UPDATE_PARTY_CHANGED = 0x10100,
-    UPDATE_MODE_CHANGED = 0xFFFFF000,
-    UPDATE_ALL = 0xFFFFFF00,
-};
-
 // One row's placement in the layout of the system's window placement.
 struct PlacementSlot {
     uint32_t length;

@@ -1,0 +1,137 @@
+// How the world reaches the player: the frame's mode, messages and
+// questions, the game's windows by their row of the window table, effects
+// and music. The world model knows only this interface; the shell puts its
+// implementation in place at start-up and tests put a recording one.
+#pragma once
+
+#include "platform/cstring.h"
+
+// The frame modes.
+enum FrameMode {
+    ModeTitle = 0,
+    ModeNoGame = 1,
+    ModeNewGame = 2,
+    ModeTown = 3,
+    ModeDungeon = 4,
+    ModeBattle = 5,
+    ModeOutsideTown = 6,
+    ModeStopped = 7,
+    ModeDividingLoot = 8,
+    ModeModal = 9,
+    ModeTravelling = 10,
+    ModeMinstrel = 11,
+    ModeDungeonHold = 12,
+    ModeTournament = 13,
+    ModeArena = 14,
+    FrameModeCount = 15,
+};
+
+// Rows of the window table.
+enum WindowRow : int {
+    WND_VISUAL = 3,
+    WND_INFO = 4,
+    WND_MAP = 5,
+    WND_STATUS_FIRST = 6,     // + party slot 0-5
+    WND_EXSTATUS_FIRST = 12,  // + party slot 0-5
+    WND_YESNO = 18,
+    WND_TOWN_FACILITY = 19,
+    WND_EQUIP = 20,
+    WND_MESSAGE = 21,
+    WND_TRAVEL = 22,
+    WND_FORMATION = 23,
+    WND_DUNGEON = 24,
+    WND_STATUS_POPUP = 25,
+    WND_MISSION = 26,
+    WND_REMOVE = 27,
+    WND_CONTACT = 28,
+    WND_KEY = 29,
+    WND_DIVIDE = 30,
+    WND_REST = 31,
+    WND_MESSAGE_KEPT = 32,
+    WND_EXPLANATION = 33,
+    WND_MAGIC = 34,
+    WND_ITEM = 35,
+    WND_SHOUT = 36,
+    WND_CHAR_TYPE = 37,
+    WND_OK = 38,
+    WND_SCENARIO_DETAILS = 39,
+    WND_BALANCE = 40,
+    WND_BLACKJACK = 41,
+    WND_BATTLE_POPUP = 42,
+    WND_GIVE = 43,
+    WND_SYMBOL = 44,
+    WND_PARTY_TALK = 45,
+    WND_SELECT_ATTACK = 46,
+    WND_SELECT_DEFENCE = 47,
+    WND_RUNAWAY = 48,
+    WND_MINSTREL = 49,
+    WND_SELECT_SKILL = 50,
+    WND_TURN_FORMATION = 51,
+    WND_HISTORY = 52,
+};
+
+// Update masks of a refresh broadcast (a refresh below 256 names one row).
+enum UpdateMask : unsigned {
+    UPDATE_PARTY = 0x100,
+    UPDATE_STATE = 0x1000,
+    UPDATE_PARTY_MENU = 0x10000,
+    UPDATE_CHARACTER = 0x1000000,
+    UPDATE_PARTY_CHANGED = 0x10100,
+    UPDATE_MODE_CHANGED = 0xFFFFF000,
+    UPDATE_ALL = 0xFFFFFF00,
+};
+
+class CScreen {
+public:
+    virtual ~CScreen() = default;
+
+    // The frame's mode and its change (menus, bars, palette, CD track).
+    virtual int GetMode() const = 0;
+    virtual void SetMode(int mode) = 0;
+    // A command posted to the frame, handled after the current step.
+    virtual void PostCommand(unsigned id) = 0;
+    // The frame and its windows repainted now.
+    virtual void RedrawFrame() = 0;
+
+    // Refreshes one row (what below 256) or broadcasts an update mask to
+    // every open window; 1 when a window repainted.
+    virtual int RefreshWindows(unsigned what) = 0;
+    // Opens a row of the window table; for rows run within the call the
+    // modal result, -1 when the row can't be opened.
+    virtual int OpenWindow(int row) = 0;
+    virtual void CloseWindow(int row) = 0;
+    virtual bool IsWindowOpen(int row) const = 0;
+
+    // Effects by their string id, pan -10000..10000; CD music by track.
+    virtual int PlayEffect(int stringId, int pan) = 0;
+    virtual void StopEffects() = 0;
+    virtual int PlayCdTrack(int track, int loop) = 0;
+    virtual void StopCdMusic(int keepTrack) = 0;
+
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+};
+
+// The screen in place; never null (without one, a screen that shows
+// nothing and answers every question with its most cautious answer).
+CScreen& Screen();
+void SetScreen(CScreen* screen);
+
+// The message helpers.
+
+// The question in the title bar of a "是"/"否" dialog; true for "是".
+bool AskYesNo(CString question);
+// A message box with the information icon, owned by the main frame.
+void ShowInfoBox(CString text, CString caption);
+// The text under the speaker's name; returns after a key or mouse button.
+void ShowMessage(CString text, CString speaker);
+// The same, shown for five seconds without waiting for the player.
+void ShowMessageNoWait(CString text, CString speaker);
+// A battle participant's speech in a balloon (the battle's popup).
+void ShowBattleSpeech(int participantId, CString text, int wait, int corner);
+// "%dＧ黃金到手了。" with the amount, as ShowMessage.
+void ShowGoldGained(int amount, CString speaker);
+// The refusals: not enough money, nothing more can be added, the party is full.
+void ShowNotEnoughMoney();
+void ShowCannotAddMore();
+void ShowPartyFull();

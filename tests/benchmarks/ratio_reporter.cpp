@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -16,10 +17,14 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            if (run.error_occurred) continue;
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-            m_times[name].push_back(run.GetAdjustedCPUTime());
+            // With --benchmark_report_aggregates_only only the aggregates come.
+            if (run.run_type == Run::RT_Iteration)
+                m_times[name].push_back(run.GetAdjustedCPUTime());
+            else if (run.aggregate_name == "median")
+                m_medians[name] = run.GetAdjustedCPUTime();
         }
     }
 
@@ -29,14 +34,21 @@ public:
         for (const BenchmarkRatio& ratio : m_ratios) {
             double time, anchor;
             if (!Median(ratio.name, time) || !Median(ratio.anchor, anchor)) continue;
-            std::printf("%s: %.2fx the time of %s (%.2fx its speed)\n", ratio.name.c_str(), time / anchor,
-                        ratio.anchor.c_str(), anchor / time);
+            char line[300];
+            std::snprintf(line, sizeof line, "%s: %.2fx the time of %s (%.2fx its speed)\n", ratio.name.c_str(),
+                          time / anchor, ratio.anchor.c_str(), anchor / time);
+            GetOutputStream() << line;
         }
     }
 
 private:
     bool Median(const std::string& name, double& median)
     {
+        auto reported = m_medians.find(name);
+        if (reported != m_medians.end()) {
+            median = reported->second;
+            return median > 0;
+        }
         auto found = m_times.find(name);
         if (found == m_times.end() || found->second.empty()) return false;
         std::vector<double>& times = found->second;
@@ -48,6 +60,7 @@ private:
 
     std::vector<BenchmarkRatio> m_ratios;
     std::map<std::string, std::vector<double>> m_times;
+    std::map<std::string, double> m_medians;
 };
 
 }  // namespace

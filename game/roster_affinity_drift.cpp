@@ -158,29 +158,32 @@ void CCharRoster::RunFamilyAffinity()
 
 void CCharRoster::DriftAffinities()
 {
+    static_assert(kRosterSize % 64 == 0, "the roster's slots fill whole words of bits");
+    constexpr int kWords = kRosterSize / 64;
     const RosterTies ties = AllTies(*this);
-    bool other[kRosterSize];  // used and not the player
+    uint64_t others[kWords] = {};  // bits of the used slots but the player's
     for (int j = 0; j < kRosterSize; ++j)
-        other[j] = ties[j].used && j != PlayerIndex;
+        if (ties[j].used && j != PlayerIndex)
+            others[j / 64] |= uint64_t{1} << (j % 64);
     for (int i = 0; i < kRosterSize; ++i) {
         const CharTies& own = ties[i];
         if (!own.used)
             continue;
-        // Most pairs never met: the ones who did are listed first, without
-        // a branch for each slot.
+        // Most pairs never met: those who did are picked from words of bits,
+        // in slot order. A change of affinity touches no other slot of row i.
         const int32_t* affinity = Record(i).Affinity;
-        int met[kRosterSize];
-        int metCount = 0;
-        for (int j = 0; j < kRosterSize; ++j) {
-            met[metCount] = j;
-            metCount += (affinity[j] != -1) & other[j];
-        }
-        for (int k = 0; k < metCount; ++k) {
-            const int j = met[k];
-            if (j == i || AreSameParty(i, own, j, ties[j]) || AreFamily(i, own, j, ties[j]))
-                continue;
-            const int most = RandomRange(0, 3) != 0 ? 5 : 2;
-            ChangeAffinity(i, j, RandomRange(0, most));
+        for (int word = 0; word < kWords; ++word) {
+            uint64_t met = 0;
+            for (int bit = 0; bit < 64; ++bit)
+                met |= static_cast<uint64_t>(affinity[word * 64 + bit] != -1) << bit;
+            met &= others[word];
+            for (; met != 0; met &= met - 1) {
+                const int j = word * 64 + __builtin_ctzll(met);
+                if (j == i || AreSameParty(i, own, j, ties[j]) || AreFamily(i, own, j, ties[j]))
+                    continue;
+                const int most = RandomRange(0, 3) != 0 ? 5 : 2;
+                ChangeAffinity(i, j, RandomRange(0, most));
+            }
         }
     }
 }

@@ -7,11 +7,17 @@
 #include <map>
 #include <ostream>
 
+#include <unistd.h>
+
 namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(const std::vector<BenchmarkRatio>& ratios) : m_ratios(ratios) {}
+    // Colours only on a terminal, as the library's own reporter.
+    explicit RatioReporter(const std::vector<BenchmarkRatio>& ratios)
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular), m_ratios(ratios)
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {

@@ -79,12 +79,28 @@ __m128i Keep(__m128i keep, __m128i target, __m128i source)
     return _mm_or_si128(_mm_and_si128(keep, target), _mm_andnot_si128(keep, source));
 }
 
+// Key 0: the source is 0 wherever the target stays, so an or suffices.
+int CopyTransparentWide(uint8_t* out, const uint8_t* in, int width)
+{
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 64 <= width; x += 64) {
+        const __m128i s0 = Load(in + x), s1 = Load(in + x + 16), s2 = Load(in + x + 32), s3 = Load(in + x + 48);
+        const __m128i d0 = Load(out + x), d1 = Load(out + x + 16), d2 = Load(out + x + 32), d3 = Load(out + x + 48);
+        Store(out + x, _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(s0, zero), d0), s0));
+        Store(out + x + 16, _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(s1, zero), d1), s1));
+        Store(out + x + 32, _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(s2, zero), d2), s2));
+        Store(out + x + 48, _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(s3, zero), d3), s3));
+    }
+    return x;
+}
+
 }  // namespace
 
 void CopyRowKeyedWide(uint8_t* out, const uint8_t* in, int width, uint8_t key)
 {
     const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
-    int x = 0;
+    int x = key == 0 ? CopyTransparentWide(out, in, width) : 0;
     for (; x + 64 <= width; x += 64) {
         const __m128i s0 = Load(in + x), s1 = Load(in + x + 16), s2 = Load(in + x + 32), s3 = Load(in + x + 48);
         const __m128i d0 = Load(out + x), d1 = Load(out + x + 16), d2 = Load(out + x + 32), d3 = Load(out + x + 48);

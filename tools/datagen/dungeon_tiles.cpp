@@ -52,7 +52,6 @@ const Look kLooks[24] = {
 uint8_t FaceShade(const Look& look, double along, double up, double light, int seed)
 {
     const int a = static_cast<int>(along), u = static_cast<int>(up);
-    const double grain = (Noise(a, u, seed) - 128) / 1400.0;
     switch (look.pattern) {
     case Pattern::Bricks: {
         const int row = u / 8;
@@ -74,7 +73,7 @@ uint8_t FaceShade(const Look& look, double along, double up, double light, int s
         if ((a + u) % 11 == 0) return look.wall.Shade(light - 0.3);
         break;
     case Pattern::Cracks:
-        if (Noise(a / 2, u / 5, seed) < 14) return look.accent.Shade(0.2 + grain);
+        if (Noise(a / 2, u / 5, seed) < 14) return look.accent.Shade(0.2);
         return look.wall.Shade(light + 0.15 + (Noise(a / 4, u / 4, seed) - 128) / 900.0);
     case Pattern::Bones:
         if (u % 12 == 6 && a % 8 >= 2 && a % 8 <= 5) return kBoneRamp.Shade(0.1);
@@ -83,7 +82,7 @@ uint8_t FaceShade(const Look& look, double along, double up, double light, int s
     case Pattern::Hedge:
         return look.wall.Shade(light + (Noise(a / 2, u / 2, seed) - 128) / 300.0);
     }
-    return look.wall.Shade(light + grain);
+    return look.wall.Shade(light);
 }
 
 // A block standing on the cell: top, left and right faces.
@@ -98,7 +97,7 @@ void Block(Canvas& c, const Look& look, double height, int seed, double tint = 0
         return FaceShade(look, x - 24, up, 0.62 + tint, seed + 1);
     });
     c.Polygon(Canvas::Diamond(height), [&](int x, int y) {
-        return look.wall.Shade(0.12 + tint + (Noise(x, y, seed + 2) - 128) / 2000.0);
+        return look.wall.Shade(0.12 + tint + (Noise(x / 6, y / 3, seed + 2) < 40 ? 0.1 : 0));
     });
 }
 
@@ -109,13 +108,13 @@ void Floor(Canvas& c, const Ramp& ramp, int texture, int seed, double dark = 0.4
         // Coordinates along the two cell axes.
         const double p = (x - 24) / 2.0 + (y - 72), q = (y - 72) - (x - 24) / 2.0;
         const int ip = static_cast<int>(std::floor(p)), iq = static_cast<int>(std::floor(q));
-        double shade = dark + (Noise(x, y, seed) - 128) / 1800.0;
+        double shade = dark + (Noise(x / 3, y / 2, seed) < 24 ? 0.12 : 0);
         switch (texture) {
         case 0:
             if ((ip + 24) % 8 == 0 || (iq + 24) % 8 == 0) shade += 0.25;
             break;
         case 1:
-            shade += (Noise(x / 2, y, seed + 5) - 128) / 500.0;
+            shade += Noise(x / 2, y, seed + 5) < 60 ? 0.15 : 0;
             break;
         case 2:
             if ((((ip + 24) / 6) + ((iq + 24) / 6)) % 2) shade += 0.12;

@@ -40,14 +40,6 @@ void CDungeonDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, kDungeonList, m_wndList);
 }
 
-void CDungeonDlg::AddRow(int dungeon)
-{
-    const int row = m_wndList.GetCount();
-    if (row >= kRows) return;
-    m_Rows[row] = dungeon;
-    m_wndList.AddString(CDungeon::GetDungeonName(dungeon));
-}
-
 BOOL CDungeonDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();

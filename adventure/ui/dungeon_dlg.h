@@ -30,9 +30,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     platform::BOOL OnInitDialog() override;
     void OnOK() override;
-
-private:
-    void AddRow(int dungeon);
     // The refusals and confirmations of a dungeon; true when the party may go.
     static bool MayEnter(int dungeon);
+
 };

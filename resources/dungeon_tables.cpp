@@ -66,119 +66,36 @@ const TileAttributes kBaseTileAttributes[kBaseTileValues] = {
     Open, Open, Open, Open, Open, Open, Open, Open,  // 56-63
 };
 
+namespace {
+
 // Boxes and objects block movement; the wall-like objects 64-87 also block
 // sight in the set of dungeons 52-57; the hazards 16-35 hurt only in their
-// own animation frame, 38 and 39 in every frame.
-const TileAttributes kOverlayTileAttributes[6][kOverlayTileValues] = {
-    {  // table 0
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Hurts(8), Open, Open, Hurts(5), Open, Open, Hurts(12), Open,
-        Open, Hurts(99), Open, Open, Hurts(10), Open, Open, Hurts(5),
-        Open, Open, Hurts(5), Open, Moves, Moves, Hurts(10), Hurts(10),
-        Open, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Open, Open, Open, Open, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-    },
-    {  // table 1
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Open, Hurts(8), Open, Open, Hurts(5), Open, Open, Hurts(12),
-        Open, Open, Hurts(99), Open, Open, Hurts(10), Open, Open,
-        Hurts(5), Open, Open, Open, Moves, Moves, Hurts(10), Hurts(10),
-        Open, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Open, Open, Open, Open, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-    },
-    {  // table 2
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Open, Open, Hurts(8), Open, Open, Hurts(5), Open, Open,
-        Hurts(12), Open, Open, Hurts(99), Open, Open, Hurts(10), Open,
-        Open, Hurts(5), Open, Hurts(5), Moves, Moves, Hurts(10), Hurts(10),
-        Open, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Open, Open, Open, Open, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-    },
-    {  // table 3
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Hurts(8), Open, Open, Hurts(5), Open, Open, Hurts(12), Open,
-        Open, Hurts(99), Open, Open, Hurts(10), Open, Open, Hurts(5),
-        Open, Open, Hurts(5), Open, Moves, Moves, Hurts(10), Hurts(10),
-        Open, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Both, Both, Both, Both, Both, Both, Both, Both,
-        Both, Both, Both, Both, Both, Both, Both, Both,
-        Both, Both, Both, Both, Both, Both, Both, Both,
-        Open, Open, Open, Open, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-    },
-    {  // table 4
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Open, Hurts(8), Open, Open, Hurts(5), Open, Open, Hurts(12),
-        Open, Open, Hurts(99), Open, Open, Hurts(10), Open, Open,
-        Hurts(5), Open, Open, Open, Moves, Moves, Hurts(10), Hurts(10),
-        Open, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Both, Both, Both, Both, Both, Both, Both, Both,
-        Both, Both, Both, Both, Both, Both, Both, Both,
-        Both, Both, Both, Both, Both, Both, Both, Both,
-        Open, Open, Open, Open, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-    },
-    {  // table 5
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Open, Open, Hurts(8), Open, Open, Hurts(5), Open, Open,
-        Hurts(12), Open, Open, Hurts(99), Open, Open, Hurts(10), Open,
-        Open, Hurts(5), Open, Hurts(5), Moves, Moves, Hurts(10), Hurts(10),
-        Open, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Open, Moves, Moves, Moves, Moves,
-        Both, Both, Both, Both, Both, Both, Both, Both,
-        Both, Both, Both, Both, Both, Both, Both, Both,
-        Both, Both, Both, Both, Both, Both, Both, Both,
-        Open, Open, Open, Open, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Moves, Moves, Moves, Moves, Moves, Moves, Moves, Moves,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-        Open, Open, Open, Open, Open, Open, Open, Open,
-    },
-};
+// own animation frame (frame = table mod 3), 38 and 39 in every frame.
+constexpr TileAttributes OverlayEntry(int table, int v)
+{
+    const int frame = table % 3;
+    if ((v >= 0 && v <= 10) || (v >= 12 && v <= 15) || v == 36 || v == 37 || (v >= 41 && v <= 58)
+        || (v >= 60 && v <= 63) || (v >= 92 && v <= 111))
+        return Moves;
+    if (v >= 64 && v <= 87) return table >= 3 ? Both : Moves;
+    if (v == 38 || v == 39) return Hurts(10);
+    constexpr int kTripleDamage[7] = {8, 5, 12, 99, 10, 5, 5};
+    if (v >= 16 && v <= 34 && (v - 16) % 3 == frame) return Hurts(kTripleDamage[(v - 16) / 3]);
+    if (v == 35 && frame == 2) return Hurts(5);
+    return Open;
+}
+
+constexpr std::array<std::array<TileAttributes, kOverlayTileValues>, 6> MakeOverlayTables()
+{
+    std::array<std::array<TileAttributes, kOverlayTileValues>, 6> tables{};
+    for (int t = 0; t < 6; ++t)
+        for (int v = 0; v < kOverlayTileValues; ++v) tables[t][v] = OverlayEntry(t, v);
+    return tables;
+}
+
+}  // namespace
+
+const std::array<std::array<TileAttributes, kOverlayTileValues>, 6> kOverlayTileAttributes = MakeOverlayTables();
 
 int TileClassOf(int value)
 {

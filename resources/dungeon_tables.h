@@ -3,6 +3,7 @@
 // data generator that writes the maps.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -94,7 +95,7 @@ extern const uint8_t kDungeonTileSetTable[kDungeonCount][kDungeonFloors];
 // The base plane's attributes, and the overlay plane's six tables (frames
 // 0-2 of the nations' sets, then frames 0-2 of the set of dungeons 52-57).
 extern const TileAttributes kBaseTileAttributes[kBaseTileValues];
-extern const TileAttributes kOverlayTileAttributes[6][kOverlayTileValues];
+extern const std::array<std::array<TileAttributes, kOverlayTileValues>, 6> kOverlayTileAttributes;
 
 // The class of a base tile value.
 int TileClassOf(int value);

@@ -133,6 +133,18 @@ TEST(DungeonTables, HazardsHurtInTheirOwnFrameOnly)
         EXPECT_EQ(tables[t][70].BlocksSight, t >= 3 ? 1 : 0);
     }
     EXPECT_EQ(tables[3][25].Damage, 99);
+    // Every hazard hurts in exactly the frames of its triple.
+    const int hurting[3][7] = {{16, 19, 22, 25, 28, 31, 34}, {17, 20, 23, 26, 29, 32, -1}, {18, 21, 24, 27, 30, 33, 35}};
+    for (int frame = 0; frame < 3; ++frame) {
+        int count = 0;
+        for (int v = 16; v <= 35; ++v) count += tables[frame][v].Damage > 0;
+        EXPECT_EQ(count, frame == 1 ? 6 : 7) << frame;
+        for (int v : hurting[frame]) {
+            if (v >= 0) {
+                EXPECT_GT(tables[frame + 3][v].Damage, 0) << v;
+            }
+        }
+    }
 }
 
 }  // namespace

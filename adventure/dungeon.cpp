@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "platform/file.h"
+#include "resources/data_file_ids.h"
 
 CDungeon::CDungeon()
 {
@@ -61,7 +62,7 @@ void CDungeon::ReadMapHeaders()
     for (int d = 0; d < kDungeonCount; ++d) {
         DungeonState& state = *m_pStates[d];
         state.Nation = GetNationOfDungeon(d);
-        void* block = LoadFileBlockById(9000 + d);
+        void* block = LoadFileBlockById(IDS_DUNG00 + d);
         if (!block) continue;
         if (BlockSize(block) >= sizeof(DungeonMapFile)) {
             int32_t sizeClass;
@@ -119,7 +120,7 @@ int CDungeon::GetTownOfDungeon(int d)
     return -1;
 }
 
-int CDungeon::GetNationOfDungeon(int d) const
+int CDungeon::GetNationOfDungeon(int) const
 {
     // Not built yet. The towns' dungeon slots aren't kept, so no town lists
     // d: the nation is 0, as for a dungeon no town holds.

@@ -1,7 +1,7 @@
 // Entering and leaving a dungeon, and the walk's step.
 #include "adventure/dungeon.h"
 
-void CDungeon::Enter(int d)
+void CDungeon::Enter(int)
 {
     // Not built yet. The party can't enter a dungeon: nothing changes.
 }

@@ -15,6 +15,7 @@
 #include "game/item_catalog.h"
 #include "game/item_record.h"
 #include "game/world.h"
+#include "resources/data_file_ids.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ int CDungeon::LoadMap()
     if (d < 0 || d >= kDungeonCount) return 0;
     DungeonState& state = *m_pStates[d];
 
-    void* block = LoadFileBlockById(9000 + d);
+    void* block = LoadFileBlockById(IDS_DUNG00 + d);
     const DungeonMapFile* file = static_cast<const DungeonMapFile*>(block);
     bool sound = block && BlockSize(block) >= sizeof(DungeonMapFile) && ValidHeader(*file);
     if (sound) {
@@ -101,7 +102,7 @@ int CDungeon::LoadMap()
     if (!sound && !m_ReportedBadMaps[d]) {
         m_ReportedBadMaps[d] = true;
         CString name;
-        name.LoadString(9000 + d);
+        name.LoadString(IDS_DUNG00 + d);
         ShowPictureReadError(name);
     }
 

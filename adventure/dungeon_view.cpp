@@ -11,6 +11,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "platform/geometry.h"
+#include "resources/data_file_ids.h"
 
 namespace {
 
@@ -76,13 +77,11 @@ bool InSeeThroughZone(int dx, int dy)
     return (dx > 0 && dx <= 6 && dy > -5 && dy <= 6) || (dx > -5 && dx <= 6 && dy > 0 && dy <= 6);
 }
 
-int BaseSetStringId(int set) { return 2000 + 3 * set + (set >= 15 ? 1 : 0); }
-
-int LargeMonsterStringId(int d, int nation)
+unsigned LargeMonsterStringId(int d, int nation)
 {
-    static constexpr int kByNation[4] = {222, 223, 226, 224};
+    static constexpr unsigned kByNation[4] = {IDS_DA_BIG_NATION0, IDS_DA_BIG_NATION1, IDS_DA_BIG_NATION2, IDS_DA_BIG_NATION3};
     const int n = d >= 52 && d <= 55 ? d - 52 : nation;
-    return d != 56 && n >= 0 && n <= 3 ? kByNation[n] : 225;
+    return d != 56 && n >= 0 && n <= 3 ? kByNation[n] : IDS_DA_BIG_OTHER;
 }
 
 }  // namespace
@@ -100,17 +99,17 @@ void CDungeon::LoadSprites()
     const int d = m_nCurrentDungeon;
     if (d < 0 || d >= kDungeonCount) return;
     const int floor = std::clamp(m_nFloor, 0, kDungeonFloors - 1);
-    m_pBaseSprites = LoadFileBlockById(BaseSetStringId(resources::kDungeonTileSetTable[d][floor]));
+    m_pBaseSprites = LoadFileBlockById(BaseTileSetId(resources::kDungeonTileSetTable[d][floor]));
     const int nation = std::clamp(m_pStates[d]->Nation, 0, 3);
     for (int frame = 0; frame < 3; ++frame)
-        m_pOverlaySprites[frame] = LoadFileBlockById(d >= 52 && d <= 57 ? 2112 + frame : 2100 + 3 * nation + frame);
+        m_pOverlaySprites[frame] = LoadFileBlockById(d >= 52 && d <= 57 ? IDS_DUNO_LAIR_A + frame : IDS_DUNO_00A + 3 * nation + frame);
     bool female = false;
     if (CGame* game = GetGame(); game && game->m_pRoster) {
         const CCharRoster& roster = *game->m_pRoster;
         female = roster.PlayerIndex >= 0 && roster.Record(roster.PlayerIndex).Sex == 1;
     }
-    m_pFigureSprites = LoadFileBlockById(female ? 202 : 201);
-    m_pGroupSprites = LoadFileBlockById(221);
+    m_pFigureSprites = LoadFileBlockById(female ? IDS_DANC_W : IDS_DANC_M);
+    m_pGroupSprites = LoadFileBlockById(IDS_DA_MONW);
     m_pLargeSprites = LoadFileBlockById(LargeMonsterStringId(d, m_pStates[d]->Nation));
 }
 

@@ -12,6 +12,7 @@
 #include "base/dib.h"
 #include "base/memory_block.h"
 #include "platform/testing/picture_probe.h"
+#include "resources/data_file_ids.h"
 #include "tests/adventure/dungeon_scene.h"
 #include "tests/support/sha256.h"
 
@@ -44,7 +45,7 @@ TEST(DungeonViewGolden, ViewsAtFixedPlacesKeepTheirPixels)
         view.Dungeon().DrawView(0);
         EXPECT_EQ(PixelDigest(view.Surface()), scene.digest) << scene.name;
         if (folder) {
-            void* palette = LoadDibFromSource(210, true);
+            void* palette = LoadDibFromSource(IDS_PLT_DUNG, true);
             ASSERT_NE(palette, nullptr);
             const auto* colours = reinterpret_cast<const platform::RGBQUAD*>(static_cast<const uint8_t*>(palette) + 40);
             EXPECT_TRUE(platform_testing::SaveIndexedPicture(view.Surface().Section(), colours,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/data_file_ids.h"
 #include "tools/datagen/dungeon_map_check.h"
 #include "tools/datagen/dungeon_maps.h"
 #include "tools/datagen/picture_files.h"
@@ -25,7 +26,7 @@ std::vector<uint8_t> ReadRunFile(unsigned stringId)
 TEST(DungeonMaps, EveryWrittenMapKeepsTheRules)
 {
     for (int d = 0; d < kDungeonCount; ++d) {
-        const std::vector<uint8_t> bytes = ReadRunFile(9000 + d);
+        const std::vector<uint8_t> bytes = ReadRunFile(IDS_DUNG00 + d);
         EXPECT_EQ(datagen::CheckDungeonMap(d, bytes), "") << "dungeon " << d;
         EXPECT_EQ(bytes, datagen::MakeDungeonMap(d)) << "dungeon " << d;
     }

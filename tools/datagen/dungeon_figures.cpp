@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "resources/data_file_ids.h"
 #include "tools/datagen/dungeon_canvas.h"
 #include "tools/datagen/run_length_sets.h"
 
@@ -204,10 +205,11 @@ std::vector<IndexedImage> LargeMonsterFrames(int monster)
 
 void WriteDungeonFigures(Output& out)
 {
-    WriteRunLengthSet(out, 201, PartyFigureFrames(false));
-    WriteRunLengthSet(out, 202, PartyFigureFrames(true));
-    WriteRunLengthSet(out, 221, GroupFrames());
-    static constexpr unsigned kLargeSheets[5] = {222, 223, 226, 224, 225};
+    WriteRunLengthSet(out, IDS_DANC_M, PartyFigureFrames(false));
+    WriteRunLengthSet(out, IDS_DANC_W, PartyFigureFrames(true));
+    WriteRunLengthSet(out, IDS_DA_MONW, GroupFrames());
+    static constexpr unsigned kLargeSheets[5] = {IDS_DA_BIG_NATION0, IDS_DA_BIG_NATION1, IDS_DA_BIG_NATION2,
+                                                 IDS_DA_BIG_NATION3, IDS_DA_BIG_OTHER};
     for (int monster = 0; monster < 5; ++monster) WriteRunLengthSet(out, kLargeSheets[monster], LargeMonsterFrames(monster));
 }
 

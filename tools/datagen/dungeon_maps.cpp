@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "resources/data_file_ids.h"
 #include "tools/datagen/dungeon_map_check.h"
 
 namespace datagen {
@@ -581,7 +582,7 @@ bool WriteDungeonMaps(Output& out)
             ok = false;
             continue;
         }
-        ok = out.WriteFile(Output::FileNameOf(9000 + d), bytes) && ok;
+        ok = out.WriteFile(Output::FileNameOf(IDS_DUNG00 + d), bytes) && ok;
     }
     return ok;
 }

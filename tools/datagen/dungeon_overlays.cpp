@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "resources/data_file_ids.h"
 #include "resources/dungeon_tables.h"
 #include "tools/datagen/dungeon_canvas.h"
 #include "tools/datagen/run_length_sets.h"
@@ -238,7 +239,7 @@ std::vector<IndexedImage> DungeonOverlayFrames(int set, int frame)
 void WriteDungeonOverlays(Output& out)
 {
     for (int set = 0; set < 5; ++set)
-        for (int frame = 0; frame < 3; ++frame) WriteRunLengthSet(out, 2100 + 3 * set + frame, DungeonOverlayFrames(set, frame));
+        for (int frame = 0; frame < 3; ++frame) WriteRunLengthSet(out, IDS_DUNO_00A + 3 * set + frame, DungeonOverlayFrames(set, frame));
 }
 
 }  // namespace datagen

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "resources/data_file_ids.h"
 #include "tools/datagen/dungeon_canvas.h"
 #include "tools/datagen/run_length_sets.h"
 
@@ -275,7 +276,7 @@ std::vector<IndexedImage> DungeonTileFrames(int set)
 void WriteDungeonTiles(Output& out)
 {
     for (int set = 0; set < 24; ++set)
-        WriteRunLengthSet(out, 2000 + 3 * set + (set >= 15 ? 1 : 0), DungeonTileFrames(set));
+        WriteRunLengthSet(out, BaseTileSetId(set), DungeonTileFrames(set));
 }
 
 }  // namespace datagen

@@ -214,6 +214,9 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_PAUSE:
         if (CGameApp* app = CGameApp::Instance(); app && app->m_bAllowPause == 1) m_bPaused = !m_bPaused;
         return 1;
+    case ID_GO_TO_DUNGEON:
+        OnGoToDungeon();
+        return 1;
     case ID_VIEW_TOOLBAR:
         m_wndToolBar.ShowWindow(!m_wndToolBar.IsWindowVisible());
         return 1;

@@ -86,6 +86,8 @@ protected:
 
 private:
     void ShowOpening();
+    // The town's "go to a dungeon": the dungeon dialog, then the dungeon.
+    void OnGoToDungeon();
     void PlayModeMusic(int mode);
 
     CMenu m_menu;

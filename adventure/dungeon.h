@@ -30,6 +30,8 @@ public:
     void Step();
     // The party leaves the current dungeon.
     void Leave();
+    // 1 while a request targets the dungeon.
+    int IsReserved(int dungeon) const;
     // The dungeon the party is in, 0-69, or -1.
     int GetCurrentDungeon() const;
     // The command under way (CommandRest while the party rests).

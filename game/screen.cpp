@@ -14,6 +14,7 @@ public:
     int OpenWindow(int) override { return -1; }
     void CloseWindow(int) override {}
     bool IsWindowOpen(int) const override { return false; }
+    void CloseTownWindows() override {}
     int PlayEffect(int, int) override { return 0; }
     void StopEffects() override {}
     int PlayCdTrack(int, int) override { return 0; }

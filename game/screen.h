@@ -101,6 +101,8 @@ public:
     virtual int OpenWindow(int row) = 0;
     virtual void CloseWindow(int row) = 0;
     virtual bool IsWindowOpen(int row) const = 0;
+    // Closes every town-only row, then the contact pages.
+    virtual void CloseTownWindows() = 0;
 
     // Effects by their string id, pan -10000..10000; CD music by track.
     virtual int PlayEffect(int stringId, int pan) = 0;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "tests/game/game_fixture.h"
-#include "tests/game/life/towns_script.h"
+#include "tests/game/life/counter_script.h"
 #include "tests/support/call_log.h"
 
 namespace {
@@ -18,7 +18,7 @@ void BM_AdvanceTenYearsWithScriptedTowns(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        testing_support::Towns().Reset();
+        testing_support::Counter().Reset();
         auto test = std::make_unique<testing_support::TestGame>();
         state.ResumeTiming();
         for (int year = 0; year < 10; ++year) {

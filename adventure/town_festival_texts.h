@@ -1,0 +1,24 @@
+// Small helpers the festivals share: formatted lines, item names and the
+// prize that goes into the player's bag.
+#pragma once
+
+#include "platform/cstring.h"
+
+namespace towns_detail {
+
+CString Line(const char* format, const char* a);
+CString Line(const char* format, const char* a, const char* b);
+CString Line(const char* format, int n);
+CString Line(const char* format, const char* a, int n);
+CString Line(const char* format, const char* a, const char* b, int n);
+CString Line(const char* format, int n, int m);
+CString ItemName(int id);
+// The name of the nation that owns the player's town.
+CString PlayerTownNationName();
+// The item goes to the player's bag; with the bag full the player may sort
+// his items or give the prize up.
+void GiveItemToPlayer(int id);
+// The player, when he follows another, his party's leader.
+int PlayerPartyLeader();
+
+}  // namespace towns_detail

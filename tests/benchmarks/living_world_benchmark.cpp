@@ -1,7 +1,7 @@
 // Ten years of a peopled world's days (3,650 day ticks, no redraw, no
-// festival checks) with the living world tests' scripted towns, shop counter
-// and recruiting in place of the neighbours not built yet, so that journeys,
-// shopping and parties take place. The call log of the doubles is emptied
+// festival checks) with its towns and the living world tests' scripted shop
+// counter and recruiting in place of the neighbours not built yet, so that
+// journeys, shopping and parties take place. The call log of the doubles is emptied
 // every year outside the timing.
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-void BM_AdvanceTenYearsWithScriptedTowns(benchmark::State& state)
+void BM_AdvanceTenYearsOfTheLivingWorld(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -37,7 +37,7 @@ void BM_AdvanceTenYearsWithScriptedTowns(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_AdvanceTenYearsWithScriptedTowns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvanceTenYearsOfTheLivingWorld)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

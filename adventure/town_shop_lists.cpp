@@ -6,6 +6,7 @@
 #include "adventure/town_manager.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "resources/item_table.h"
 
 namespace {
 
@@ -154,22 +155,24 @@ int CTownManager::FindShopOfItem(int id, int& entry) const
     return -1;
 }
 
+// Asked many times a day by shopping adventurers: the category comes
+// straight from the item table, and the search ends where all three sorted
+// lists have ended.
 int CTownManager::FindShopItemOfCategory(int town, int category) const
 {
     if (category == 200 || town < 0 || town >= kTownTotal)
         return -1;
-    const CItemCatalog& items = *GetGame()->m_pItems;
     const TownRecord& record = Town(town);
-    ItemRecord item;
     for (int i = 0; i < 256; ++i) {
+        bool listed = false;
         for (const ShopBlock* shop : {&record.WeaponShop, &record.ItemShop, &record.Temple}) {
             const int id = shop->Stock[i];
-            if (id == -1)
-                continue;
-            items.GetItemRecord(item, id);
-            if (item.Category == category)
+            listed = listed || id != -1;
+            if (id >= 0 && id < resources::kItemTableSize && resources::kItemTable[id].Category == category)
                 return id;
         }
+        if (!listed)
+            break;
     }
     return -1;
 }

@@ -105,13 +105,7 @@ int CTownManager::OnArenaFight()
             GiveItemToPlayer(437);
             roster.AddTownStanding(player, town, 15);
             roster.ChangeCompanionsAffinity(player, 15);
-            CGame& game = *GetGame();
-            game.AddHistoryEntry(HistoryArenaWon);
-            game.SetHistoryYear(world.Date.Year);
-            game.SetHistoryMonth(world.Date.Month);
-            game.SetHistoryDay(world.Date.Day);
-            game.SetHistoryAge(roster.Record(player).Age);
-            game.SetHistoryText1(PlayerTownNationName());
+            AddPlayerHistory(HistoryArenaWon, PlayerTownNationName());
         }
         ShowMessage("本屆劍術大會到此結束!各位快不快樂啊？請再為參與戰鬥的勇士鼓掌!", kHost);
     } else if (!won) {

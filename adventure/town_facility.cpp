@@ -2,6 +2,7 @@
 // guards may stop a wanted party and a stranger may invite the player into
 // the dark guild.
 #include "adventure/scenario_manager.h"
+#include "adventure/town_festival_texts.h"
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "base/random.h"
@@ -16,13 +17,6 @@ constexpr int kGuardsEvent = 900;
 const char kStranger[] = "奇怪的男人";
 
 void Say(const char* text) { ShowMessage(text, kStranger); }
-
-CString Format(const char* format, const char* a, const char* b = "")
-{
-    CString text;
-    text.Format(format, a, b);
-    return text;
-}
 
 }  // namespace
 
@@ -71,8 +65,8 @@ void CTownManager::OfferDarkGuild(int requestTown)
         CWorld::GetNationName(nation, Town(requestTown).Nation);
         CString name;
         GetTownName(name, requestTown);
-        Say(Format("但是有一個條件，就是想給你做個簡單的測驗。願意的話就到「%s」的「%s」去。", nation, name));
-        Say(Format("知道了吧，別忘了唷，是「%s」的「%s」。", nation, name));
+        Say(Line("但是有一個條件，就是想給你做個簡單的測驗。願意的話就到「%s」的「%s」去。", nation, name));
+        Say(Line("知道了吧，別忘了唷，是「%s」的「%s」。", nation, name));
         return;
     }
     CScenarioManager& scenarios = *GetGame()->m_pScenarios;
@@ -83,11 +77,11 @@ void CTownManager::OfferDarkGuild(int requestTown)
     }
     const CString prisoner = Roster().GetName(scenarios.GetTarget(request));
     Say("要入會的話必須接受口頭「測驗」，可以嗎?");
-    Say(Format("現在有個叫「%s」的傢伙被關在城堡的地下牢房。你要做的就是讓他逃獄，簡單吧？", prisoner));
+    Say(Line("現在有個叫「%s」的傢伙被關在城堡的地下牢房。你要做的就是讓他逃獄，簡單吧？", prisoner));
     if (AskYesNo("要接受測驗嗎？")) {
         Say("好的!那麼，先把「委託書」交給你好了...。還有這是偽造通行證。");
         scenarios.Accept(request, player);
-        Say(Format("機會只有一次，偽造通行證可別掉了。幫「%s」忙後，帶到這個城鎮的情報站去。祝你順利。", prisoner));
+        Say(Line("機會只有一次，偽造通行證可別掉了。幫「%s」忙後，帶到這個城鎮的情報站去。祝你順利。", prisoner));
     } else {
         Say("喂喂!聽到哪兒去啦，不是這樣啦!...真沒辦法。算了我不想再看到你了。");
         Say("我想你應該明白了，可別蠢得把這些話告訴別人。再見囉。");

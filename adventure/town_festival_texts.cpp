@@ -82,6 +82,18 @@ void GiveItemToPlayer(int id)
     ShowMessage(Line("得到%s了。", ItemName(id)), "確定");
 }
 
+void AddPlayerHistory(int kind, const char* text)
+{
+    CGame& game = *GetGame();
+    const CWorld& world = *game.m_pWorld;
+    game.AddHistoryEntry(kind);
+    game.SetHistoryYear(world.Date.Year);
+    game.SetHistoryMonth(world.Date.Month);
+    game.SetHistoryDay(world.Date.Day);
+    game.SetHistoryAge(Player() >= 0 ? Roster().Record(Player()).Age : 0);
+    game.SetHistoryText1(text);
+}
+
 int PlayerPartyLeader()
 {
     const int player = Player();

@@ -1,5 +1,5 @@
-// Small helpers the festivals share: formatted lines, item names and the
-// prize that goes into the player's bag.
+// Small helpers the towns' events share: formatted lines, item names, the
+// prize that goes into the player's bag and the player's chronicle.
 #pragma once
 
 #include "platform/cstring.h"
@@ -18,6 +18,9 @@ CString PlayerTownNationName();
 // The item goes to the player's bag; with the bag full the player may sort
 // his items or give the prize up.
 void GiveItemToPlayer(int id);
+// A new entry of the player's chronicle with today's date, his age and
+// the text.
+void AddPlayerHistory(int kind, const char* text);
 // The player, when he follows another, his party's leader.
 int PlayerPartyLeader();
 

@@ -185,13 +185,7 @@ int CTownManager::OnTournamentBout()
         ShowMessage(Line("冠軍得主%s的團隊獲得商品%s及獎金%dG。", p, ItemName(436), 10000), kHost);
         roster.AddTownStanding(player, town, 5);
         roster.ChangeCompanionsAffinity(player, 10);
-        CGame& game = *GetGame();
-        game.AddHistoryEntry(HistoryTournamentWon);
-        game.SetHistoryYear(world.Date.Year);
-        game.SetHistoryMonth(world.Date.Month);
-        game.SetHistoryDay(world.Date.Day);
-        game.SetHistoryAge(roster.Record(player).Age);
-        game.SetHistoryText1(PlayerTownNationName());
+        AddPlayerHistory(HistoryTournamentWon, PlayerTownNationName());
         prize = 436;
         gold = 10000;
     } else if (round == 5) {

@@ -1,4 +1,5 @@
 // The party's standing with a town: hero points and wanted notices.
+#include "adventure/town_festival_texts.h"
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "adventure/town_tables.h"
@@ -18,21 +19,14 @@ int CTownManager::AddHeroPoints(int town, int points)
     const bool good = record.HeroPoints >= 100;
     record.HeroMark = 1;
     record.HeroPoints = good ? 100 : -100;
-    CGame& game = *GetGame();
-    const CWorld& world = *game.m_pWorld;
-    game.AddHistoryEntry(good ? HistoryTownHero : HistoryTownVillain);
-    game.SetHistoryYear(world.Date.Year);
-    game.SetHistoryMonth(world.Date.Month);
-    game.SetHistoryDay(world.Date.Day);
-    const int player = Player();
-    game.SetHistoryAge(player >= 0 ? Roster().Record(player).Age : 0);
     CString name;
     GetTownName(name, PlayerTown());
-    game.SetHistoryText1(name);
+    AddPlayerHistory(good ? HistoryTownHero : HistoryTownVillain, name);
+    CWorld& world = *GetGame()->m_pWorld;
     if (good)
-        game.m_pWorld->ShowEventPicture(8, "你成為這個城鎮的正義的英雄!", "達成英雄項目");
+        world.ShowEventPicture(8, "你成為這個城鎮的正義的英雄!", "達成英雄項目");
     else
-        game.m_pWorld->ShowEventPicture(9, "你成為這個城鎮的惡的英雄!", " 達成英雄項目");
+        world.ShowEventPicture(9, "你成為這個城鎮的惡的英雄!", " 達成英雄項目");
     return good ? 100 : -100;
 }
 

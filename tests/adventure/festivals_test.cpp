@@ -129,3 +129,53 @@ TEST_F(FestivalTest, WithTooFewEntrantsTheTournamentIsCalledOff)
     EXPECT_EQ(towns.OpenTournament(), 0);
     EXPECT_EQ(Count(Message("城鎮的人", "搞什麼嘛，天下第一武術大會今年居然因為參加者太少停辦了。現在的探險家真是窩囊透了。")), 1);
 }
+
+TEST_F(FestivalTest, ArenaRoundsPayThePlayerAloneAndTheFourthGivesAPotionOnce)
+{
+    const int player = MakePlayerIn(towns.FindCastleTown(NationOfChaos));
+    roster.ClearInventory(player);
+    towns.FestivalRound = 4;
+    world.LastBattleResult = 1;
+    EXPECT_EQ(towns.OnArenaFight(), 0);
+    EXPECT_EQ(roster.Record(player).Gold, 100000 + 3000);
+    EXPECT_TRUE(roster.HasItem(player, 93, 1));  // the gift of nation 1
+    EXPECT_EQ(Count(Message("受理小姐", "這是我送的禮物，不要告訴別人哦!")), 1);
+
+    CallLog().clear();
+    towns.FestivalRound = 4;
+    EXPECT_EQ(towns.OnArenaFight(), 0);
+    EXPECT_EQ(Count(Message("受理小姐", "這是我送的禮物，不要告訴別人哦!")), 0);  // he carries one already
+
+    towns.FestivalRound = 5;
+    EXPECT_EQ(towns.OnArenaFight(), 1);
+    EXPECT_TRUE(roster.HasItem(player, 437, 1));
+    EXPECT_EQ(roster.Record(player).Gold, 100000 + 3000 + 3000 + 5000);
+
+    towns.FestivalRound = 2;
+    world.LastBattleResult = 6;  // fled: a loss
+    EXPECT_EQ(towns.OnArenaFight(), 1);
+    EXPECT_EQ(roster.Record(player).Gold, 100000 + 11000);
+}
+
+TEST_F(FestivalTest, TheChampionsPrizeGoesToTheBagAndItsGoldIsShared)
+{
+    const int player = MakePlayerIn(towns.FindCastleTown(NationOfEvil));
+    roster.ClearInventory(player);
+    const int companion = 30;
+    roster.Record(player).PartyLink = kPartyLeader;
+    roster.Record(companion).PartyLink = player;
+    roster.Record(companion).Flags &= ~CharFlagStateBits;
+    const int companionGold = roster.Record(companion).Gold;
+    for (int round = 0; round < 5; ++round)
+        towns.FestivalOpponents[round] = 40 + round;
+    towns.FestivalRound = 5;
+    world.LastBattleResult = 2;
+    EXPECT_EQ(towns.OnTournamentBout(), 1);
+    EXPECT_TRUE(roster.HasItem(player, 436, 1));
+    EXPECT_EQ(roster.Record(player).Gold, 100000 + 5000);
+    EXPECT_EQ(roster.Record(companion).Gold, companionGold + 5000);
+
+    towns.FestivalRound = 2;
+    world.LastBattleResult = 3;  // a win before the final goes on
+    EXPECT_EQ(towns.OnTournamentBout(), 0);
+}

@@ -39,8 +39,8 @@ bool Holds(const int32_t list[256], int id)
 
 }  // namespace
 
-// By ascending price (an empty entry counts as -1), equal prices keeping
-// their order, then grouped by the category order.
+// By ascending price, equal prices keeping their order, then grouped by the
+// category order.
 void SortShopList(int32_t* list, int count)
 {
     const CItemCatalog& items = *GetGame()->m_pItems;
@@ -49,13 +49,12 @@ void SortShopList(int32_t* list, int count)
         int price;
         int category;
     };
+    // Empty entries sort first and are dropped by the grouping: they are
+    // left out from the start.
     std::vector<Entry> sorted;
-    sorted.reserve(count);
     for (int i = 0; i < count; ++i) {
-        if (list[i] == -1) {
-            sorted.push_back({-1, -1, 200});
+        if (list[i] == -1)
             continue;
-        }
         ItemRecord record;
         items.GetItemRecord(record, list[i]);
         sorted.push_back({list[i], items.ComputePrice(record), record.Category});
@@ -66,7 +65,7 @@ void SortShopList(int32_t* list, int count)
         list[i] = -1;
     for (int wanted : kShopCategoryOrder) {
         for (const Entry& entry : sorted) {
-            if (entry.id != -1 && entry.category == wanted)
+            if (entry.category == wanted)
                 list[filled++] = entry.id;
         }
     }

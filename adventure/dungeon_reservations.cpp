@@ -2,4 +2,4 @@
 // records, so no dungeon is reserved.
 #include "adventure/dungeon.h"
 
-int CDungeon::IsReserved(int dungeon) const { return 0; }
+int CDungeon::IsReserved(int /*dungeon*/) const { return 0; }

@@ -3,10 +3,10 @@
 // records, so there is no jailbreak to offer and nothing to accept.
 #include "adventure/scenario_manager.h"
 
-int CScenarioManager::FindJailbreakTown(int town) const { return -1; }
+int CScenarioManager::FindJailbreakTown(int /*town*/) const { return -1; }
 
-int CScenarioManager::FindJailbreakForPrisonTown(int town) const { return -1; }
+int CScenarioManager::FindJailbreakForPrisonTown(int /*town*/) const { return -1; }
 
-int CScenarioManager::GetTarget(int request) const { return -1; }
+int CScenarioManager::GetTarget(int /*request*/) const { return -1; }
 
-int CScenarioManager::Accept(int request, int taker) { return 0; }
+int CScenarioManager::Accept(int /*request*/, int /*taker*/) { return 0; }

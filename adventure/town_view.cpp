@@ -2,13 +2,13 @@
 // Not built yet. No town is drawn and no plan is read.
 #include "adventure/town_manager.h"
 
-void CTownManager::ShowTownView(int dissolve) {}
+void CTownManager::ShowTownView(int /*dissolve*/) {}
 
 void CTownManager::HideTownView() {}
 
-void CTownManager::RedrawTownView(int repaint) {}
+void CTownManager::RedrawTownView(int /*repaint*/) {}
 
-void CTownManager::DrawFacilityPicture(int town, int kind, int repaint) {}
+void CTownManager::DrawFacilityPicture(int /*town*/, int /*kind*/, int /*repaint*/) {}
 
 // The plans follow the population; the plan file is not read yet.
 void CTownManager::RebuildTownPlans()

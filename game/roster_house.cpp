@@ -1,4 +1,4 @@
-// The houses of the adventurers and the player. Not built yet: nobody buys a
+// The houses of the adventurers and the player. Not built yet. Nobody buys a
 // house, no upkeep is paid, nothing of the exhibit sells, no thief comes and
 // the residents' mood stays; the house record copy and the orbs' leaving the
 // storage are whole.

@@ -2,8 +2,8 @@
 // event is posted or run, no messenger comes and no standing changes.
 #include "game/char_roster.h"
 
-void CCharRoster::PostPendingEvent(int code, int argument) {}
+void CCharRoster::PostPendingEvent(int /*code*/, int /*argument*/) {}
 
-void CCharRoster::AddTownStanding(int index, int town, int delta) {}
+void CCharRoster::AddTownStanding(int /*index*/, int /*town*/, int /*delta*/) {}
 
 bool CCharRoster::TryHeirTrial() { return false; }

@@ -262,12 +262,27 @@ public:
 
     // --- House and bank ---
     void RunNpcHouseBuying();
+    // The weekly sales from the exhibit, thefts from the storage and the
+    // residents' mood.
+    void SellExhibitedItems();
+    void RunHouseBurglary();
+    void UpdateResidentsMood();
     void PayHouseUpkeep();
     void CopyHouseRecord(int from, int to);
     void RemoveOrbsFromStorage();
 
+    // --- Scripted events ---
+    // Posts the event (code, argument) to be run after the current step.
+    void PostPendingEvent(int code, int argument);
+    // The standing of index in the town, kept within 0-100.
+    void AddTownStanding(int index, int town, int delta);
+    // The king's messenger on a founding day; true when he came.
+    bool TryHeirTrial();
+
     // --- Requests, shops and facilities ---
     void RunNpcSelling();
+    // Shares the amount out among index's party.
+    void ShareGoldWithParty(int index, unsigned amount);
     bool BuyItemById(int town, int shopKind, int buyer, int id);
     bool RecruitToParty(const RecruitRequest& request);
     bool StrengthenItem(int index, int slot);

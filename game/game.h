@@ -21,6 +21,10 @@ class CWorld;
 // Kinds of the player's chronicle entries.
 enum HistoryKind : int {
     HistoryChildBorn = 8,
+    HistoryTournamentWon = 9,
+    HistoryArenaWon = 10,
+    HistoryTownHero = 20,
+    HistoryTownVillain = 21,
 };
 
 class CGame {

@@ -17,6 +17,7 @@ public:
     int OpenWindow(int) override { return -1; }
     void CloseWindow(int) override {}
     bool IsWindowOpen(int) const override { return false; }
+    void CloseTownWindows() override {}
     void CreateGameWindows(CGame&) override {}
     void DeleteGameWindows(CGame&) override {}
     void HoldGame(CGame&) override {}

@@ -114,6 +114,8 @@ public:
     virtual int OpenWindow(int row) = 0;
     virtual void CloseWindow(int row) = 0;
     virtual bool IsWindowOpen(int row) const = 0;
+    // Closes every town-only row, then the contact pages.
+    virtual void CloseTownWindows() = 0;
 
     // The game object's windows (the window manager and the picture window),
     // made for a new game object and deleted before its managers; and the

@@ -105,6 +105,8 @@ public:
     void AddWeaponTrend(int delta);
     // Nations 0-3 and the fairy land (4).
     static void GetNationName(CString& out, int nation);
+    // News of the alignment forces at 700 or more (monthly).
+    void AnnounceRisingForces();
 
     // --- Won items ---
     // Every slot of the pool empty; presence flags untouched.

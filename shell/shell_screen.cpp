@@ -111,6 +111,11 @@ bool CShellScreen::IsWindowOpen(int row) const
     return manager && manager->GetOpenWindow(row);
 }
 
+void CShellScreen::CloseTownWindows()
+{
+    if (CWindowManager* manager = Manager()) manager->CloseTownWindows();
+}
+
 void CShellScreen::CreateGameWindows(CGame& game)
 {
     game.m_pWindowManager = new CWindowManager(&game);

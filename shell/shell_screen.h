@@ -21,6 +21,7 @@ public:
     int OpenWindow(int row) override;
     void CloseWindow(int row) override;
     bool IsWindowOpen(int row) const override;
+    void CloseTownWindows() override;
 
     void CreateGameWindows(CGame& game) override;
     void DeleteGameWindows(CGame& game) override;

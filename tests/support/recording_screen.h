@@ -1,9 +1,12 @@
 // The screen of the world's tests: it is in place while it lives, keeps the
-// frame mode a test sets, opens no window, answers every question "否" and
+// frame mode a test sets, opens no window, answers the questions from
+// `answers` (each "是" or "否" in turn; "否" once they run out) and
 // records in the call log what the world shows or asks: "ShowMessage(
 // speaker|text)", "RefreshWindows(4096)", "RefreshWindowsExcept(4096,19)",
 // "RedrawFrame" and the like (the mode, the cursor and sound go unrecorded).
 #pragma once
+
+#include <deque>
 
 #include "game/screen.h"
 
@@ -28,6 +31,7 @@ public:
     int OpenWindow(int row) override;
     void CloseWindow(int row) override;
     bool IsWindowOpen(int) const override { return false; }
+    void CloseTownWindows() override;
 
     void CreateGameWindows(CGame&) override {}
     void DeleteGameWindows(CGame&) override {}
@@ -61,6 +65,8 @@ public:
     void EndWaitCursor() override {}
 
     int mode = ModeTitle;
+    // The answers to the next questions, first first.
+    std::deque<bool> answers;
 };
 
 }  // namespace testing_support

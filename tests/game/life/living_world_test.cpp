@@ -130,7 +130,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "4e29f38c50a2dbd276287defd674c7494148a6a6eeee0c4d12ffd8d76357b349";
+    constexpr char kGoldenDigest[] = "99f877a4bd2e7d751b0d7295a67354ddee86b1debb9458c7f26c459b736bf807";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

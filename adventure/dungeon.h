@@ -4,6 +4,8 @@
 // step does nothing and there is no current dungeon.
 #pragma once
 
+#include "platform/cstring.h"
+
 enum DungeonCommand : int {
     CommandIdle = 0,
     CommandRest = 19,
@@ -36,4 +38,13 @@ public:
     int GetCommand() const;
     // Forgets the explored maps of every dungeon (the player's adventurer changed).
     void ForgetAllMaps();
+
+    // --- After a battle in the dungeon ---
+    // The contacted group and the party's position after the battle: the
+    // party won, someone fled, the opponents still standing (-1 gone).
+    void ApplyBattleResult(int won, int fled, const int opponents[9]);
+    void RedrawAfterBattle();
+    void CheckMissionAfterBattle();
+    // The name of a dungeon 0-69.
+    CString GetDungeonName(int dungeon) const;
 };

@@ -27,4 +27,9 @@ public:
     void CompleteAdventurerRequests();
     // ch stops being part of the world's requests.
     void DropRequestsOf(int ch);
+
+    // The opponents defeated in the battle just ended (monster types and
+    // roster indices, -1 in unused entries).
+    void SetLastBattleOpponents(const int opponents[9]);
+    int LastBattleOpponents[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
 };

@@ -87,4 +87,9 @@ public:
     // The nation (0-3, 4 the fairy realm) of the player's current town; -1
     // when not known.
     int GetPlayerTownNation() const;
+
+    // After a tournament bout or an arena fight: nonzero when the tournament
+    // or the arena is over.
+    int OnTournamentBout();
+    int OnArenaFight();
 };

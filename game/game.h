@@ -21,6 +21,8 @@ class CWorld;
 // Kinds of the player's chronicle entries.
 enum HistoryKind : int {
     HistoryChildBorn = 8,
+    HistoryBossDefeated = 11,
+    HistoryGodDefeated = 12,
 };
 
 class CGame {
@@ -52,6 +54,20 @@ public:
     void SetHistoryAge(int age);
     void SetHistoryText1(const char* text);
     void SetHistoryText2(const char* text);
+
+    // --- The world's legends: a new entry, then its fields ---
+    void AddLegendEntry(int kind);
+    void SetLegendText(const char* text);
+    void SetLegendNation(int nation);
+    void SetLegendMonster(int monsterType);
+
+    // --- Play counters, each one up ---
+    void CountBattle();
+    void CountVictory();
+    void CountDefeat();
+    void CountEscape();
+    void CountCharacterDefeated();
+    void CountMonsterDefeated();
 
     CWindowManager* m_pWindowManager = nullptr;
     CVisualWnd* m_pVisualWnd = nullptr;

@@ -30,6 +30,15 @@ CScreen* g_screen = nullptr;
 
 }  // namespace
 
+void CScreen::OnBattleCommand(unsigned) {}
+void CScreen::CloseBattleCommandWindows() {}
+void CScreen::SetBattleEnemies() {}
+void CScreen::CloseTownWindows() {}
+void CScreen::ClosePartyCommandWindows() {}
+void CScreen::FadeToFrame() {}
+void CScreen::RestoreSnapshot() {}
+RepaintTarget* CScreen::GetPictureWindow() { return nullptr; }
+
 CScreen& Screen() { return g_screen ? *g_screen : g_noScreen; }
 
 void SetScreen(CScreen* screen) { g_screen = screen; }

@@ -4,6 +4,7 @@
 // implementation in place at start-up and tests put a recording one.
 #pragma once
 
+#include "base/repaint_target.h"
 #include "platform/cstring.h"
 
 // The frame modes.
@@ -110,6 +111,24 @@ public:
 
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
+
+    // --- The battle's needs (without a screen: nothing happens) ---
+    // The dialog or sheet of a battle menu command (32866-32873).
+    virtual void OnBattleCommand(unsigned command);
+    // Every battle command dialog and sheet closed.
+    virtual void CloseBattleCommandWindows();
+    // The map window learns the fighters of the battle that starts.
+    virtual void SetBattleEnemies();
+    // The facility windows and the party's command windows closed.
+    virtual void CloseTownWindows();
+    virtual void ClosePartyCommandWindows();
+    // The picture window fades to the empty frame, or gets back the picture
+    // it kept before the battle.
+    virtual void FadeToFrame();
+    virtual void RestoreSnapshot();
+    // The picture window, to repaint after drawing into its surface (the
+    // game object's picture surface); null when there is none.
+    virtual RepaintTarget* GetPictureWindow();
 };
 
 // The screen in place; never null (without one, a screen that shows

@@ -1,0 +1,12 @@
+// The dungeon after a battle. Not built yet: the contacted group, the
+// party's place and the mission stay as they are, and dungeons have no
+// names yet.
+#include "adventure/dungeon.h"
+
+void CDungeon::ApplyBattleResult(int won, int fled, const int opponents[9]) {}
+
+void CDungeon::RedrawAfterBattle() {}
+
+void CDungeon::CheckMissionAfterBattle() {}
+
+CString CDungeon::GetDungeonName(int dungeon) const { return CString(); }

@@ -124,7 +124,11 @@ void CBattle::RemoveFallen()
 
 void CBattle::Draw()
 {
-    if (!PictureSurface) return;
+    if (!PictureSurface) {
+        // Nothing to show: the new background counts as shown.
+        SceneFlags &= ~SceneFlagShowBackground;
+        return;
+    }
     if (SceneFlags & static_cast<int>(0xFFFF0000u)) {
         CDibSurface scene;
         scene.Create(kBattleWidth, kBattleHeight);

@@ -1,7 +1,5 @@
 // Whole battles run headless with the game step: outcome, loot, experience,
 // counters and what the world gets back.
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 
 #include "tests/battle/battle_test.h"
@@ -234,5 +232,4 @@ TEST_F(BattleTest, TheSameSeedGivesTheSameTraceAndAReplayRepeatsIt)
     EXPECT_EQ(play(given, nullptr), first);
     const std::string digest = testing_support::Sha256Hex(first.data(), first.size());
     EXPECT_EQ(digest, kGoldenDigest) << "trace digest " << digest;
-    if (getenv("VG95_DUMP_TRACE")) std::fputs(first.c_str(), stdout);
 }

@@ -24,6 +24,14 @@ struct Listed {
     int Bit;
 };
 
+// Every battle command dialog and sheet closed.
+void CloseBattleCommandWindows()
+{
+    for (int row : {WND_SELECT_ATTACK, WND_SELECT_DEFENCE, WND_MAGIC, WND_ITEM, WND_SHOUT, WND_RUNAWAY,
+                    WND_SELECT_SKILL, WND_TURN_FORMATION})
+        Screen().CloseWindow(row);
+}
+
 }  // namespace
 
 int CBattle::CloseRanks(int side)
@@ -82,7 +90,7 @@ void CBattle::HandleCommandInput()
         Command = BattleCommand{};
         ActiveMenuCommand = 0;
         PendingMenuCommand = 0;
-        Screen().CloseBattleCommandWindows();
+        CloseBattleCommandWindows();
     } else if (!PromptShown) {
         ShowPrompt();
     }

@@ -10,8 +10,6 @@ namespace testing_support {
 BattleRunner::BattleRunner(uint32_t seed)
 {
     SeedRandom(seed);
-    SetScreen(&screen);
-    game.m_pFrame = &frame;
     game.m_pItems = &items;
     game.m_pScenarios = &scenarios;
     game.m_pRoster = &roster;
@@ -23,16 +21,14 @@ BattleRunner::BattleRunner(uint32_t seed)
     SetGame(&game);
     battle = std::make_unique<CBattle>();
     game.m_pBattle = battle.get();
-    frame.m_nMode = ModeTown;
+    screen.mode = ModeTown;
 }
 
 BattleRunner::~BattleRunner()
 {
     battle.reset();
     SetGame(nullptr);
-    SetScreen(nullptr);
     // The runner owns the managers, not the game object.
-    game.m_pFrame = nullptr;
     game.m_pItems = nullptr;
     game.m_pScenarios = nullptr;
     game.m_pRoster = nullptr;

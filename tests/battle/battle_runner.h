@@ -27,8 +27,7 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
-#include "shell/main_frame.h"
-#include "tests/battle/recording_screen.h"
+#include "tests/support/recording_screen.h"
 
 namespace testing_support {
 
@@ -87,8 +86,7 @@ public:
     std::vector<ScriptedCommand> givenCommands;  // as given, for a replay
     int tick = 0;
 
-    CMainFrame frame;
-    RecordingScreen screen{&frame.m_nMode};
+    RecordingScreen screen;
     CItemCatalog items;
     CScenarioManager scenarios;
     CCharRoster roster;

@@ -2,7 +2,8 @@
 // of a fighter. Not built yet: the event step answers only the turn (the
 // fighter's command starts as an action) and the new turn (conditions count
 // down) and drops every other event; every action ends at its first step
-// and its performer's command with it; a fighter without a command defends;
+// and its performer's command with it; a fighter without a command (or
+// with one aimed at nobody) defends;
 // the scene shows the bare background.
 #include "base/dib_surface.h"
 #include "base/random.h"
@@ -39,7 +40,7 @@ void CBattle::DecideCommand(int id)
 {
     FighterState* state = StateOf(id);
     if (!state) return;
-    if (state->Command == BattleCommandNone || state->ActionType == 0)
+    if (state->Command == BattleCommandNone || state->ActionType == 0 || state->Target == -1)
         SetCommandState(id, BattleCommandDefend, id, ActionDefend, -1, -1);
     state->WaitTicks = RandomRange(10, 30);
 }

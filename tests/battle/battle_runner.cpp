@@ -132,7 +132,7 @@ void BattleRunner::Step()
 {
     ApplyScript();
     game.Step(1);
-    AppendTrace();
+    if (keepTrace) AppendTrace();
     ++tick;
 }
 

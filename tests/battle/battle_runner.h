@@ -85,6 +85,7 @@ public:
     std::vector<ScriptedCommand> commands;
     std::vector<ScriptedCommand> givenCommands;  // as given, for a replay
     int tick = 0;
+    bool keepTrace = true;  // off for benchmarks
 
     RecordingScreen screen;
     CItemCatalog items;

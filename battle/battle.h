@@ -189,8 +189,8 @@ private:
     GroupParticipant* Group(int id);
     const GroupParticipant* Group(int id) const;
     int32_t* FlagWord(int id);
-    BattleQueueEntry* EventQueueOf(int id, int& size);
-    BattleQueueEntry* ActionQueueOf(int id, int& size);
+    // A participant's event or action queue and its size; null for none.
+    BattleQueueEntry* QueueOf(int id, bool actions, int& size);
     void ComposeBackground();
     void PlaceEntry(int side, int cell, int entry);
     void PlaceOpponents(const int enemyFormation[9]);

@@ -7,20 +7,8 @@
 
 namespace {
 
-constexpr int kPermanentFloatTurns = 9999;
 constexpr int kCharmSlot = 2;
 constexpr int kFloatSlot = 7;
-
-// Turns and reaction situation of each condition, in bit order.
-constexpr int kTurns[8] = {3, 3, 3, 3, 6, 6, 6, 9};
-constexpr int kSituation[8] = {SpeechPoisoned, SpeechParalysed, SpeechCharmed, SpeechSilenced, -1, -1, -1, -1};
-
-int ConditionSlot(int bit)
-{
-    for (int slot = 0; slot < 8; ++slot)
-        if (bit == (CondPoison << slot)) return slot;
-    return -1;
-}
 
 }  // namespace
 
@@ -37,11 +25,11 @@ void CBattleMonsters::SetCondition(int id, int bit)
     slot->Flags |= bit;
     const int index = ConditionSlot(bit);
     if (index < 0) return;
-    slot->ConditionTurns[index] = kTurns[index];
+    slot->ConditionTurns[index] = kConditionTurns[index];
     if (bit == CondFloat) slot->BattleFlags |= BattleFlagFloating;
     CGame* game = GetGame();
-    if (kSituation[index] < 0 || !game || !game->m_pBattle) return;
-    const int line = game->m_pBattle->ChooseSpeechLine(id, kSituation[index]);
+    if (kConditionSituations[index] < 0 || !game || !game->m_pBattle) return;
+    const int line = game->m_pBattle->ChooseSpeechLine(id, kConditionSituations[index]);
     if (line != -1) AppendBattleEvent(id, id, -1, EventSpeech, line, 0);
 }
 

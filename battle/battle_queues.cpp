@@ -2,34 +2,21 @@
 #include "battle/battle.h"
 #include "game/char_roster.h"
 
-BattleQueueEntry* CBattle::EventQueueOf(int id, int& size)
+BattleQueueEntry* CBattle::QueueOf(int id, bool actions, int& size)
 {
     size = kFighterQueueSize;
     if (GroupParticipant* group = Group(id)) {
         size = kGroupQueueSize;
-        return group->EventQueue;
+        return actions ? group->ActionQueue : group->EventQueue;
     }
     if (IsSceneOrGroup(id)) return nullptr;
     if (IsMonsterParticipant(id)) {
         MonsterSlot* slot = Monsters.Slot(id);
-        return slot ? slot->EventQueue : nullptr;
+        return !slot ? nullptr : actions ? slot->ActionQueue : slot->EventQueue;
     }
-    return IsRosterIndex(id) && Roster ? Roster->Record(id).EventQueue : nullptr;
-}
-
-BattleQueueEntry* CBattle::ActionQueueOf(int id, int& size)
-{
-    size = kFighterQueueSize;
-    if (GroupParticipant* group = Group(id)) {
-        size = kGroupQueueSize;
-        return group->ActionQueue;
-    }
-    if (IsSceneOrGroup(id)) return nullptr;
-    if (IsMonsterParticipant(id)) {
-        MonsterSlot* slot = Monsters.Slot(id);
-        return slot ? slot->ActionQueue : nullptr;
-    }
-    return IsRosterIndex(id) && Roster ? Roster->Record(id).ActionQueue : nullptr;
+    if (!IsRosterIndex(id) || !Roster) return nullptr;
+    CharRecord& record = Roster->Record(id);
+    return actions ? record.ActionQueue : record.EventQueue;
 }
 
 int CBattle::QueueEvent(int id, int other, int parameter, int type, int value, int step)
@@ -39,7 +26,7 @@ int CBattle::QueueEvent(int id, int other, int parameter, int type, int value, i
     if (IsMonsterParticipant(id)) return Monsters.AppendBattleEvent(id, other, parameter, type, value, step);
     if (IsRosterIndex(id)) return Roster->AppendBattleEvent(id, other, parameter, type, value, step);
     int size = 0;
-    BattleQueueEntry* queue = EventQueueOf(id, size);
+    BattleQueueEntry* queue = QueueOf(id, false, size);
     return queue ? AppendQueueEntry(queue, size, {other, parameter, type, value, step}) : 0;
 }
 
@@ -50,26 +37,26 @@ int CBattle::QueueAction(int id, int other, int parameter, int type, int value, 
     if (IsMonsterParticipant(id)) return Monsters.AppendBattleAction(id, other, parameter, type, value, step);
     if (IsRosterIndex(id)) return Roster->AppendBattleAction(id, other, parameter, type, value, step);
     int size = 0;
-    BattleQueueEntry* queue = ActionQueueOf(id, size);
+    BattleQueueEntry* queue = QueueOf(id, true, size);
     return queue ? AppendQueueEntry(queue, size, {other, parameter, type, value, step}) : 0;
 }
 
 void CBattle::RemoveEvent(int id, int position)
 {
     int size = 0;
-    if (BattleQueueEntry* queue = EventQueueOf(id, size)) RemoveQueueEntry(queue, size, position);
+    if (BattleQueueEntry* queue = QueueOf(id, false, size)) RemoveQueueEntry(queue, size, position);
 }
 
 void CBattle::RemoveAction(int id, int position)
 {
     int size = 0;
-    if (BattleQueueEntry* queue = ActionQueueOf(id, size)) RemoveQueueEntry(queue, size, position);
+    if (BattleQueueEntry* queue = QueueOf(id, true, size)) RemoveQueueEntry(queue, size, position);
 }
 
 const BattleQueueEntry* CBattle::GetEventEntry(int id, int position) const
 {
     int size = 0;
-    const BattleQueueEntry* queue = const_cast<CBattle*>(this)->EventQueueOf(id, size);
+    const BattleQueueEntry* queue = const_cast<CBattle*>(this)->QueueOf(id, false, size);
     if (!queue || position < 0 || position >= size || queue[position].Other == -1) return nullptr;
     return &queue[position];
 }
@@ -77,7 +64,7 @@ const BattleQueueEntry* CBattle::GetEventEntry(int id, int position) const
 const BattleQueueEntry* CBattle::GetActionEntry(int id, int position) const
 {
     int size = 0;
-    const BattleQueueEntry* queue = const_cast<CBattle*>(this)->ActionQueueOf(id, size);
+    const BattleQueueEntry* queue = const_cast<CBattle*>(this)->QueueOf(id, true, size);
     if (!queue || position < 0 || position >= size || queue[position].Other == -1) return nullptr;
     return &queue[position];
 }
@@ -86,7 +73,7 @@ void CBattle::EndActionWithParameter(int id, int parameter)
 {
     if (IsSceneOrGroup(id)) return;
     int size = 0;
-    if (BattleQueueEntry* queue = ActionQueueOf(id, size)) EndQueueEntryWithParameter(queue, size, parameter);
+    if (BattleQueueEntry* queue = QueueOf(id, true, size)) EndQueueEntryWithParameter(queue, size, parameter);
 }
 
 void CBattle::BroadcastEvent(int other, int parameter, int type, int value, int step)

@@ -4,34 +4,17 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 
-namespace {
-
-constexpr int kPermanentFloatTurns = 9999;
-
-int ConditionSlot(int bit)
-{
-    for (int slot = 0; slot < 8; ++slot)
-        if (bit == (CondPoison << slot)) return slot;
-    return -1;
-}
-
-// Turns and reaction situation of each condition, in bit order.
-constexpr int kTurns[8] = {3, 3, 3, 3, 6, 6, 6, 9};
-constexpr int kSituation[8] = {500, 550, 450, 400, -1, -1, -1, -1};
-
-}  // namespace
-
 void CCharRoster::SetCondition(int index, int bit)
 {
     const int slot = ConditionSlot(bit);
     CharRecord& record = Record(index);
     record.Flags |= bit;
     if (slot < 0) return;
-    record.ConditionTurns[slot] = kTurns[slot];
+    record.ConditionTurns[slot] = kConditionTurns[slot];
     if (bit == CondFloat) record.BattleFlags |= BattleFlagFloating;
     CGame* game = GetGame();
-    if (kSituation[slot] < 0 || !game || !game->m_pBattle) return;
-    const int line = game->m_pBattle->ChooseSpeechLine(index, kSituation[slot]);
+    if (kConditionSituations[slot] < 0 || !game || !game->m_pBattle) return;
+    const int line = game->m_pBattle->ChooseSpeechLine(index, kConditionSituations[slot]);
     if (line != -1) AppendBattleEvent(index, index, -1, 6, line, 0);
 }
 

@@ -1,4 +1,4 @@
-// A bandit gang after its battle with the party. Not built yet: the gang is
+// A bandit gang after its battle with the party. Not built yet. The gang is
 // left as it was.
 #include "adventure/bandit_gangs.h"
 

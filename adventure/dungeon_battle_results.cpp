@@ -1,4 +1,4 @@
-// The dungeon after a battle. Not built yet: the contacted group, the
+// The dungeon after a battle. Not built yet. The contacted group, the
 // party's place and the mission stay as they are, and dungeons have no
 // names yet.
 #include "adventure/dungeon.h"

@@ -1,4 +1,4 @@
-// A robber band after its battle with the party. Not built yet: the band is
+// A robber band after its battle with the party. Not built yet. The band is
 // left as it was.
 #include "adventure/robber_bands.h"
 

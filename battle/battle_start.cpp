@@ -49,7 +49,7 @@ int ShuffleSwaps(int field) { return field == 1 ? 4 : field == 2 ? 10 : 0; }
 
 void CBattle::RunMonsterPicker(int enemyFormation[9])
 {
-    // The test mode's monster picker. Not built yet: the formation stays as
+    // The test mode's monster picker. Not built yet. The formation stays as
     // the caller gave it.
 }
 

@@ -1,5 +1,5 @@
 // The event step, the action step, the decision of a command and the scene
-// of a fighter. Not built yet: the event step answers only the turn (the
+// of a fighter. Not built yet. The event step answers only the turn (the
 // fighter's command starts as an action) and the new turn (conditions count
 // down) and drops every other event; every action ends at its first step
 // and its performer's command with it; a fighter without a command (or

@@ -1,4 +1,4 @@
-// The world's legends and the play counters. Not built yet: no legend is
+// The world's legends and the play counters. Not built yet. No legend is
 // kept and nothing is counted.
 #include "game/game.h"
 

@@ -1,4 +1,4 @@
-// The end of a scripted event's battle. Not built yet: the pending event
+// The end of a scripted event's battle. Not built yet. The pending event
 // stays as it is.
 #include "game/char_roster.h"
 

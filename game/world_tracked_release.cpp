@@ -1,4 +1,4 @@
-// Tracked unique items taken from their holder. Not built yet: the item
+// Tracked unique items taken from their holder. Not built yet. The item
 // stays with whoever holds it.
 #include "game/world.h"
 

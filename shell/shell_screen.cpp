@@ -141,10 +141,10 @@ void CShellScreen::FadeToFrame()
 }
 
 // The picture window's kept picture and its repaint after a battle, the
-// frame's battle menu commands and the map window's list of enemies. Not
-// built yet: the picture stays as the battle left it, the battle is drawn
-// into the picture surface without a window to repaint, a battle command
-// opens nothing and the map window lists no enemies.
+// frame's battle menu commands and the map window's list of enemies.
+// Not built yet. The picture stays as the battle left it, the battle is
+// drawn into the picture surface without a window to repaint, a battle
+// command opens nothing and the map window lists no enemies.
 void CShellScreen::RestoreSnapshot() {}
 
 RepaintTarget* CShellScreen::GetPictureWindow() { return nullptr; }

@@ -2,6 +2,6 @@
 // left as it was.
 #include "adventure/bandit_gangs.h"
 
-void CBanditGangs::OnGangBeaten(int gang) {}
+void CBanditGangs::OnGangBeaten(int /*gang*/) {}
 
-void CBanditGangs::OnGangWon(int gang) {}
+void CBanditGangs::OnGangWon(int /*gang*/) {}

@@ -3,10 +3,10 @@
 // names yet.
 #include "adventure/dungeon.h"
 
-void CDungeon::ApplyBattleResult(int won, int fled, const int opponents[9]) {}
+void CDungeon::ApplyBattleResult(int /*won*/, int /*fled*/, const int /*opponents*/[9]) {}
 
 void CDungeon::RedrawAfterBattle() {}
 
 void CDungeon::CheckMissionAfterBattle() {}
 
-CString CDungeon::GetDungeonName(int dungeon) const { return CString(); }
+CString CDungeon::GetDungeonName(int /*dungeon*/) const { return CString(); }

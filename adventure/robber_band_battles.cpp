@@ -2,6 +2,6 @@
 // left as it was.
 #include "adventure/robber_bands.h"
 
-void CRobberBands::OnBandBeaten(int band) {}
+void CRobberBands::OnBandBeaten(int /*band*/) {}
 
-void CRobberBands::OnBandWon(int band) {}
+void CRobberBands::OnBandWon(int /*band*/) {}

@@ -220,7 +220,7 @@ int CBattleMonsters::FindNextUsableMagic(int id, int after) const { return FindN
 
 int CBattleMonsters::FindNextUsableItem(int id, int after) const { return FindNextHeld(id, after, false); }
 
-int CBattleMonsters::HasItem(int id, int item, int flag) const
+int CBattleMonsters::HasItem(int id, int item, int /*flag*/) const
 {
     const MonsterSlot* slot = Slot(id);
     if (!slot || item < 0) return 0;
@@ -229,7 +229,7 @@ int CBattleMonsters::HasItem(int id, int item, int flag) const
     return 0;
 }
 
-int CBattleMonsters::RemoveItem(int id, int item, int flag)
+int CBattleMonsters::RemoveItem(int id, int item, int /*flag*/)
 {
     MonsterSlot* slot = Slot(id);
     if (!slot || item < 0) return 0;

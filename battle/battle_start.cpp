@@ -47,7 +47,7 @@ int ShuffleSwaps(int field) { return field == 1 ? 4 : field == 2 ? 10 : 0; }
 
 }  // namespace
 
-void CBattle::RunMonsterPicker(int enemyFormation[9])
+void CBattle::RunMonsterPicker(int /*enemyFormation*/[9])
 {
     // The test mode's monster picker. Not built yet. The formation stays as
     // the caller gave it.

@@ -2,13 +2,13 @@
 // kept and nothing is counted.
 #include "game/game.h"
 
-void CGame::AddLegendEntry(int kind) {}
+void CGame::AddLegendEntry(int /*kind*/) {}
 
-void CGame::SetLegendText(const char* text) {}
+void CGame::SetLegendText(const char* /*text*/) {}
 
-void CGame::SetLegendNation(int nation) {}
+void CGame::SetLegendNation(int /*nation*/) {}
 
-void CGame::SetLegendMonster(int monsterType) {}
+void CGame::SetLegendMonster(int /*monsterType*/) {}
 
 void CGame::CountBattle() {}
 

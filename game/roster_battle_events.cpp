@@ -2,4 +2,4 @@
 // stays as it is.
 #include "game/char_roster.h"
 
-void CCharRoster::OnEventBattleEnd(int won) {}
+void CCharRoster::OnEventBattleEnd(int /*won*/) {}

@@ -19,7 +19,7 @@ ParticipantSprite& CCharRoster::SpriteOf(int index)
     return *reinterpret_cast<ParticipantSprite*>(Record(index).BattleValues);
 }
 
-int CCharRoster::PrepareForBattle(int index, int monsterSet, int side)
+int CCharRoster::PrepareForBattle(int index, int /*monsterSet*/, int side)
 {
     CharRecord& record = Record(index);
     if (record.Flags & CharFlagDead) return -1;

@@ -2,4 +2,4 @@
 // stays with whoever holds it.
 #include "game/world.h"
 
-void CWorld::ReleaseTrackedItem(int id) {}
+void CWorld::ReleaseTrackedItem(int /*id*/) {}

@@ -149,7 +149,7 @@ void CShellScreen::RestoreSnapshot() {}
 
 RepaintTarget* CShellScreen::GetPictureWindow() { return nullptr; }
 
-void CShellScreen::OnBattleCommand(unsigned command) {}
+void CShellScreen::OnBattleCommand(unsigned /*command*/) {}
 
 void CShellScreen::SetBattleEnemies() {}
 

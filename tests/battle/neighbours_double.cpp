@@ -32,15 +32,15 @@ std::string Call(const char* name, int value) { return std::string(name) + "(" +
 }  // namespace
 
 void CGame::AddHistoryEntry(int kind) { RecordCall(Call("AddHistoryEntry", kind)); }
-void CGame::SetHistoryYear(int year) {}
-void CGame::SetHistoryMonth(int month) {}
-void CGame::SetHistoryDay(int day) {}
-void CGame::SetHistoryAge(int age) {}
-void CGame::SetHistoryText1(const char* text) {}
+void CGame::SetHistoryYear(int /*year*/) {}
+void CGame::SetHistoryMonth(int /*month*/) {}
+void CGame::SetHistoryDay(int /*day*/) {}
+void CGame::SetHistoryAge(int /*age*/) {}
+void CGame::SetHistoryText1(const char* /*text*/) {}
 void CGame::SetHistoryText2(const char* text) { RecordCall(std::string("SetHistoryText2(") + text + ")"); }
 
 void CGame::AddLegendEntry(int kind) { RecordCall(Call("AddLegendEntry", kind)); }
-void CGame::SetLegendText(const char* text) {}
+void CGame::SetLegendText(const char* /*text*/) {}
 void CGame::SetLegendNation(int nation) { RecordCall(Call("SetLegendNation", nation)); }
 void CGame::SetLegendMonster(int monsterType) { RecordCall(Call("SetLegendMonster", monsterType)); }
 void CGame::CountBattle() { RecordCall("CountBattle"); }
@@ -58,7 +58,7 @@ void CDungeon::ApplyBattleResult(int won, int fled, const int opponents[9])
 }
 void CDungeon::RedrawAfterBattle() { RecordCall("RedrawAfterBattle"); }
 void CDungeon::CheckMissionAfterBattle() { RecordCall("CheckMissionAfterBattle"); }
-CString CDungeon::GetDungeonName(int dungeon) const { return CString("試煉洞窟"); }
+CString CDungeon::GetDungeonName(int /*dungeon*/) const { return CString("試煉洞窟"); }
 
 void CBanditGangs::OnGangBeaten(int gang) { RecordCall(Call("OnGangBeaten", gang)); }
 void CBanditGangs::OnGangWon(int gang) { RecordCall(Call("OnGangWon", gang)); }

@@ -1,6 +1,5 @@
 // The dungeon after a battle. Not built yet. The contacted group, the
-// party's place and the mission stay as they are, and dungeons have no
-// names yet.
+// party's place and the mission stay as they are.
 #include "adventure/dungeon.h"
 
 void CDungeon::ApplyBattleResult(int /*won*/, int /*fled*/, const int /*opponents*/[9]) {}
@@ -8,5 +7,3 @@ void CDungeon::ApplyBattleResult(int /*won*/, int /*fled*/, const int /*opponent
 void CDungeon::RedrawAfterBattle() {}
 
 void CDungeon::CheckMissionAfterBattle() {}
-
-CString CDungeon::GetDungeonName(int /*dungeon*/) const { return CString(); }

@@ -58,7 +58,6 @@ void CDungeon::ApplyBattleResult(int won, int fled, const int opponents[9])
 }
 void CDungeon::RedrawAfterBattle() { RecordCall("RedrawAfterBattle"); }
 void CDungeon::CheckMissionAfterBattle() { RecordCall("CheckMissionAfterBattle"); }
-CString CDungeon::GetDungeonName(int /*dungeon*/) const { return CString("試煉洞窟"); }
 
 void CBanditGangs::OnGangBeaten(int gang) { RecordCall(Call("OnGangBeaten", gang)); }
 void CBanditGangs::OnGangWon(int gang) { RecordCall(Call("OnGangWon", gang)); }

@@ -38,4 +38,8 @@ public:
     int GetTarget(int request) const;
     // The taker accepts the request; 0 when nothing changed.
     int Accept(int request, int taker);
+    // The opponents defeated in the battle just ended (monster types and
+    // roster indices, -1 in unused entries).
+    void SetLastBattleOpponents(const int opponents[9]);
+    int LastBattleOpponents[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
 };

@@ -64,15 +64,17 @@ const char* Commentary(const char* const lines[5], int index)
     return lines[row < 0 ? 0 : row > 4 ? 4 : row];
 }
 
-// The bout's battle. A battle that can't start ends the festival: the frame
+// The bout's battle. Without a battle object the festival ends: the frame
 // goes back to the town.
 bool StartFestivalBattle(const int32_t formation[9], int monsterSet, int kind, const char* host)
 {
     Screen().CloseTownWindows();
     Screen().StopEffects();
     CBattle* battle = GetGame()->m_pBattle;
-    if (battle && battle->StartBattle(formation, kFestivalTerrain, 0, monsterSet, kind))
+    if (battle) {
+        battle->StartBattle(formation, kFestivalTerrain, 0, monsterSet, kind);
         return true;
+    }
     ShowMessage("比賽場地出了問題，今天的比賽無法進行，大會就此中止。", host);
     Screen().SetMode(ModeTown);
     return false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/char_enums.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_record.h"
 #include "game/item_record.h"
 #include "game/party_record.h"
@@ -300,6 +301,35 @@ public:
     // --- Battle bits ---
     void InitBattleTactics(int index);
     int UseItem(ItemRecord item, int user, int target);
+    int GetPlayerIndex() const { return PlayerIndex; }
+    // The pending scripted event (-1 none; 900 the town guards).
+    int GetPendingEvent() const { return PendingEvent; }
+    // Settles the pending scripted event after its battle.
+    void OnEventBattleEnd(int won);
+    // The weapon kind of the weapon worn, 0 for none or a negative kind.
+    int GetWeaponKind(int index) const;
+    // The fighter's values readied for a battle on the side; -1 for a
+    // character who is out (dead).
+    int PrepareForBattle(int index, int monsterSet, int side);
+    FighterState& FighterStateOf(int index);
+    ParticipantSprite& SpriteOf(int index);
+    // The battle queues: 1 when appended, 0 when the queue is full or the
+    // entry names no one (Other -1 marks a free entry).
+    int AppendBattleEvent(int index, int other, int parameter, int type, int value, int step);
+    int AppendBattleAction(int index, int other, int parameter, int type, int value, int step);
+    void RemoveBattleEvent(int index, int position);
+    void RemoveBattleAction(int index, int position);
+    void EndBattleActionWithParameter(int index, int parameter);
+    // The leader's orders: the first free of three slots; 0 when all are taken.
+    int QueueBattleOrder(int index, int kind, int argument);
+    void RemoveFirstBattleOrder(int index);
+    // The command ends and the next order becomes the command.
+    void FinishBattleCommand(int index);
+    // The timed conditions (TimedCondition bits) and their turn counters.
+    void SetCondition(int index, int bit);
+    void ClearCondition(int index, int bits);
+    void ClearAllConditions(int index);
+    int TickConditions(int index);
 
     // --- Hidden test mode ---
     int TestSpecialMode(int mask) const;

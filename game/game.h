@@ -25,6 +25,8 @@ enum HistoryKind : int {
     HistoryArenaWon = 10,
     HistoryTownHero = 20,
     HistoryTownVillain = 21,
+    HistoryBossDefeated = 11,
+    HistoryGodDefeated = 12,
 };
 
 class CGame {
@@ -57,6 +59,20 @@ public:
     void SetHistoryAge(int age);
     void SetHistoryText1(const char* text);
     void SetHistoryText2(const char* text);
+
+    // --- The world's legends: a new entry, then its fields ---
+    void AddLegendEntry(int kind);
+    void SetLegendText(const char* text);
+    void SetLegendNation(int nation);
+    void SetLegendMonster(int monsterType);
+
+    // --- Play counters, each one up ---
+    void CountBattle();
+    void CountVictory();
+    void CountDefeat();
+    void CountEscape();
+    void CountCharacterDefeated();
+    void CountMonsterDefeated();
 
     // Made and deleted by the screen (CScreen::CreateGameWindows); the world
     // reaches the windows only through the screen.

@@ -23,6 +23,12 @@ public:
     void HoldGame(CGame&) override {}
     void ReleaseGame(CGame&) override {}
     void FadeToFrame() override {}
+    void RestoreSnapshot() override {}
+    RepaintTarget* GetPictureWindow() override { return nullptr; }
+    void OnBattleCommand(unsigned) override {}
+    void SetBattleEnemies() override {}
+    void CloseTownWindows() override {}
+    void ClosePartyCommandWindows() override {}
     void TravelStep() override {}
     void TravelTick() override {}
     int MinstrelTick() override { return -1; }

@@ -105,7 +105,7 @@ void CMainFrame::PlayModeMusic(int mode)
     int track = 0;
     if (mode == ModeTown && game && game->m_pTowns) track = TownTrack(game->m_pTowns->GetPlayerTownNation());
     if (mode == ModeDungeon && game && game->m_pDungeon) track = DungeonTrack(game->m_pDungeon->GetCurrentDungeon());
-    if (mode == ModeBattle && game && game->m_pBattle) track = BattleTrack(game->m_pBattle->m_nMusicKey);
+    if (mode == ModeBattle && game && game->m_pBattle) track = BattleTrack(game->m_pBattle->TopEnemyEntry);
     if (track == -1) {
         m_pSoundManager->StopCdMusic(0);
     } else if (track > 0) {

@@ -146,6 +146,29 @@ void CShellScreen::FadeToFrame()
     if (game && game->m_pVisualWnd) game->m_pVisualWnd->FadeToFrame();
 }
 
+// The picture window's kept picture and its repaint after a battle, the
+// frame's battle menu commands and the map window's list of enemies.
+// Not built yet. The picture stays as the battle left it, the battle is
+// drawn into the picture surface without a window to repaint, a battle
+// command opens nothing and the map window lists no enemies.
+void CShellScreen::RestoreSnapshot() {}
+
+RepaintTarget* CShellScreen::GetPictureWindow() { return nullptr; }
+
+void CShellScreen::OnBattleCommand(unsigned /*command*/) {}
+
+void CShellScreen::SetBattleEnemies() {}
+
+void CShellScreen::CloseTownWindows()
+{
+    if (CWindowManager* manager = Manager()) manager->CloseTownWindows();
+}
+
+void CShellScreen::ClosePartyCommandWindows()
+{
+    if (CWindowManager* manager = Manager()) manager->ClosePartyCommandWindows();
+}
+
 void CShellScreen::TravelStep()
 {
     CWindowManager* manager = Manager();

@@ -60,6 +60,19 @@ void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
 
 void RecordingScreen::FadeToFrame() { RecordCall("FadeToFrame"); }
 
+void RecordingScreen::RestoreSnapshot() { RecordCall("RestoreSnapshot"); }
+
+void RecordingScreen::OnBattleCommand(unsigned command)
+{
+    RecordCall("OnBattleCommand(" + std::to_string(command) + ")");
+}
+
+void RecordingScreen::SetBattleEnemies() { RecordCall("SetBattleEnemies"); }
+
+void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
+
+void RecordingScreen::ClosePartyCommandWindows() { RecordCall("ClosePartyCommandWindows"); }
+
 CString RecordingScreen::InputText(const char* defaultText, int maxLength, const char* caption)
 {
     RecordCall("InputText(" + std::string(caption) + "|" + std::to_string(maxLength) + ")");

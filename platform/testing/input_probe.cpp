@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "platform/event_loop_internal.h"
+#include "platform/wait.h"
 
 namespace platform_testing {
 
@@ -53,6 +55,12 @@ Qt::Key KeyOf(int virtualKey)
     }
 }
 
+std::deque<std::function<void()>>& WaitActions()
+{
+    static std::deque<std::function<void()>> actions;
+    return actions;
+}
+
 }  // namespace
 
 void ShowInputProbe()
@@ -90,6 +98,28 @@ void ClickMouseLater(int delayMs)
 {
     platform::detail::EnsureApplication();
     QTimer::singleShot(delayMs, Qt::PreciseTimer, qApp, [] { ClickMouse(); });
+}
+
+void RunInNextWait(std::function<void()> action)
+{
+    static const bool installed = [] {
+        platform::SetWaitLoopHook([] {
+            if (WaitActions().empty()) return;
+            std::function<void()> next = std::move(WaitActions().front());
+            WaitActions().pop_front();
+            next();
+        });
+        return true;
+    }();
+    (void)installed;
+    WaitActions().push_back(std::move(action));
+}
+
+int PendingWaitActions()
+{
+    const int pending = static_cast<int>(WaitActions().size());
+    WaitActions().clear();
+    return pending;
 }
 
 MessageBoxView ActiveMessageBox()

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "adventure/dungeon.h"
@@ -98,11 +97,14 @@ TEST_F(WindowsTest, MessagesWaitForTheirClickOrShowFiveSeconds)
 
 TEST_F(WindowsTest, AMessageReturnsOnlyAfterAKey)
 {
-    const auto start = std::chrono::steady_clock::now();
-    platform_testing::PressKeyLater(40, 'A');
+    bool shownWhileWaiting = false;
+    platform_testing::RunInNextWait([&] {
+        shownWhileWaiting = ShownMessagePopup() != nullptr;
+        platform_testing::PressKey('A');
+    });
     ShowMessage("不知從何處傳來聲響。", "確定");
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    EXPECT_GE(waited.count(), 35);
+    EXPECT_TRUE(shownWhileWaiting);  // the wait ran with the popup on screen and the key ended it
+    EXPECT_EQ(platform_testing::PendingWaitActions(), 0);
     EXPECT_EQ(ShownMessagePopup(), nullptr);
 }
 

@@ -6,7 +6,10 @@
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"
+#include "base/dib_surface.h"
+#include "base/file_block.h"
 #include "base/graphics_manager.h"
+#include "base/memory_block.h"
 #include "base/sound_manager.h"
 #include "battle/battle.h"
 #include "game/char_roster.h"
@@ -16,6 +19,7 @@
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
+#include "shell/visual_wnd.h"
 #include "shell/window_manager.h"
 
 namespace {
@@ -47,8 +51,15 @@ CGame::CGame(CGameApp* app, CMainFrame* frame)
     m_pBands = new CRobberBands;
     m_pVendors = new CTravelingVendors;
     m_pWindowManager = new CWindowManager(this);
+    for (int i = 0; i < 6; ++i) {
+        m_pSurface[i] = new CDibSurface;
+        m_pSurface[i]->LoadBitmap(kSurfacePictures[i], true);
+    }
+    for (int i = 0; i < 4; ++i)
+        m_pStatusBitmap[i] = LoadFileBlockById(kStatusPictures[i]);
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
     m_pVisualWnd = m_pWindowManager->GetVisualWnd();
+    m_pVisualSurface = m_pVisualWnd ? m_pVisualWnd->GetSurface() : nullptr;
     platform::DoWaitCursor(-1);
 }
 
@@ -58,6 +69,14 @@ CGame::~CGame()
     if (m_pFrame && m_pFrame->m_pSoundManager) {
         m_pFrame->m_pSoundManager->StopCdMusic(0);
         m_pFrame->m_pSoundManager->StopEffects();
+    }
+    for (void*& bitmap : m_pStatusBitmap) {
+        FreeBlock(bitmap);
+        bitmap = nullptr;
+    }
+    for (CDibSurface*& surface : m_pSurface) {
+        delete surface;
+        surface = nullptr;
     }
     delete m_pWindowManager;
     m_pWindowManager = nullptr;

@@ -53,9 +53,20 @@ public:
     void SetHistoryText1(const char* text);
     void SetHistoryText2(const char* text);
 
+    // The string ids of the shared pictures, in the order of m_pSurface, and
+    // of the detailed-status pictures, in the order of m_pStatusBitmap.
+    static constexpr unsigned kSurfacePictures[6] = {244, 245, 256, 240, 383, 384};
+    static constexpr unsigned kStatusPictures[4] = {235, 236, 237, 238};
+
     CWindowManager* m_pWindowManager = nullptr;
     CVisualWnd* m_pVisualWnd = nullptr;
     CDibSurface* m_pVisualSurface = nullptr;
+    // Whole-file memory blocks of the detailed-status pictures (null when a
+    // file can't be read).
+    void* m_pStatusBitmap[4] = {};
+    // The interface pictures the windows share: the light and level marks,
+    // the window icons, the status card and the two item icon sheets.
+    CDibSurface* m_pSurface[6] = {};
     CGameApp* m_pApp = nullptr;
     CMainFrame* m_pFrame = nullptr;
     int m_bBusy = 0;

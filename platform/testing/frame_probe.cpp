@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QImage>
 #include <QPixmap>
@@ -43,6 +44,23 @@ std::vector<TopMenu> MainMenuBar()
     for (QAction* action : window->menuBar()->actions())
         menus.push_back({action->text().toStdString(), action->isEnabled()});
     return menus;
+}
+
+std::vector<std::string> OpenedMenuItems(const std::vector<int>& path)
+{
+    std::vector<std::string> texts;
+    QMainWindow* window = MainWindow();
+    if (!window || path.empty()) return texts;
+    QList<QAction*> actions = window->menuBar()->actions();
+    QMenu* menu = nullptr;
+    for (int position : path) {
+        if (position < 0 || position >= actions.size() || !actions[position]->menu()) return texts;
+        menu = actions[position]->menu();
+        emit menu->aboutToShow();
+        actions = menu->actions();
+    }
+    for (QAction* action : actions) texts.push_back(action->text().toStdString());
+    return texts;
 }
 
 void PressToolBarButton(int index)

@@ -13,6 +13,10 @@ struct TopMenu {
     bool enabled;
 };
 std::vector<TopMenu> MainMenuBar();
+// The item texts (UTF-8; separators empty) of a menu of the main window's
+// menu bar as the player sees them when he opens it: the top-level menu at
+// path[0], then the submenu at each further position, each opened in turn.
+std::vector<std::string> OpenedMenuItems(const std::vector<int>& path);
 
 // Presses or releases the left mouse button on the index-th item of the main
 // window's docked tool bar.

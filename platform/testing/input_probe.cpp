@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <deque>
@@ -86,18 +85,6 @@ void ClickMouse()
 {
     platform::detail::EnsureApplication();
     QTest::mouseClick(InputTarget(), Qt::LeftButton);
-}
-
-void PressKeyLater(int delayMs, int virtualKey, bool ctrl)
-{
-    platform::detail::EnsureApplication();
-    QTimer::singleShot(delayMs, Qt::PreciseTimer, qApp, [virtualKey, ctrl] { PressKey(virtualKey, ctrl); });
-}
-
-void ClickMouseLater(int delayMs)
-{
-    platform::detail::EnsureApplication();
-    QTimer::singleShot(delayMs, Qt::PreciseTimer, qApp, [] { ClickMouse(); });
 }
 
 void RunInNextWait(std::function<void()> action)

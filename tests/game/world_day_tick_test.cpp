@@ -2,6 +2,7 @@
 // the periodic redraw.
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct DayCase {
     Calls expected;
     Date end;
 };
+
+// Shown with a case's name and in the test's listing instead of its bytes.
+void PrintTo(const DayCase& c, std::ostream* out) { *out << c.what; }
 
 class DayTickOrderTest : public GameTest, public testing::WithParamInterface<DayCase> {};
 

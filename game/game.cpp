@@ -10,17 +10,11 @@
 #include "base/file_block.h"
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
-#include "base/sound_manager.h"
 #include "battle/battle.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
-#include "platform/cursor.h"
-#include "shell/frame_mode.h"
-#include "shell/game_app.h"
-#include "shell/main_frame.h"
-#include "shell/visual_wnd.h"
-#include "shell/window_manager.h"
 
 namespace {
 
@@ -35,10 +29,10 @@ void SetGame(CGame* game) { g_pGame = game; }
 CGame::CGame(CGameApp* app, CMainFrame* frame)
 {
     SetGame(this);
-    if (app) app->m_pGame = this;
-    platform::DoWaitCursor(1);
     m_pApp = app;
     m_pFrame = frame;
+    if (app) Screen().HoldGame(*this);
+    Screen().BeginWaitCursor();
     m_bBusy = 0;
     m_pWorld = new CWorld;
     m_pItems = new CItemCatalog;
@@ -50,7 +44,7 @@ CGame::CGame(CGameApp* app, CMainFrame* frame)
     m_pGangs = new CBanditGangs;
     m_pBands = new CRobberBands;
     m_pVendors = new CTravelingVendors;
-    m_pWindowManager = new CWindowManager(this);
+    Screen().CreateGameWindows(*this);  // the window manager and the picture window
     for (int i = 0; i < 6; ++i) {
         m_pSurface[i] = new CDibSurface;
         m_pSurface[i]->LoadBitmap(kSurfacePictures[i], true);
@@ -58,17 +52,15 @@ CGame::CGame(CGameApp* app, CMainFrame* frame)
     for (int i = 0; i < 4; ++i)
         m_pStatusBitmap[i] = LoadFileBlockById(kStatusPictures[i]);
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
-    m_pVisualWnd = m_pWindowManager->GetVisualWnd();
-    m_pVisualSurface = m_pVisualWnd ? m_pVisualWnd->GetSurface() : nullptr;
-    platform::DoWaitCursor(-1);
+    Screen().EndWaitCursor();
 }
 
 CGame::~CGame()
 {
-    if (m_pFrame) m_pFrame->SetMode(ModeStopped);
-    if (m_pFrame && m_pFrame->m_pSoundManager) {
-        m_pFrame->m_pSoundManager->StopCdMusic(0);
-        m_pFrame->m_pSoundManager->StopEffects();
+    if (m_pFrame) {
+        Screen().SetMode(ModeStopped);
+        Screen().StopCdMusic(0);
+        Screen().StopEffects();
     }
     for (void*& bitmap : m_pStatusBitmap) {
         FreeBlock(bitmap);
@@ -78,8 +70,7 @@ CGame::~CGame()
         delete surface;
         surface = nullptr;
     }
-    delete m_pWindowManager;
-    m_pWindowManager = nullptr;
+    Screen().DeleteGameWindows(*this);
     delete m_pWorld;  // its destructor clears m_pWorld
     m_pWorld = nullptr;
     delete m_pItems;
@@ -107,12 +98,8 @@ CGame::~CGame()
         }
     }
     if (g_pGame == this) SetGame(nullptr);
-    if (m_pApp && m_pApp->m_pGame == this) m_pApp->m_pGame = nullptr;
-    if (m_pFrame) m_pFrame->SetMode(ModeNoGame);
+    if (m_pApp) Screen().ReleaseGame(*this);
+    if (m_pFrame) Screen().SetMode(ModeNoGame);
 }
 
-int CGame::IsTownMode()
-{
-    CMainFrame* frame = CMainFrame::Instance();
-    return frame && frame->m_nMode == ModeTown ? 1 : 0;
-}
+int CGame::IsTownMode() { return Screen().GetMode() == ModeTown ? 1 : 0; }

@@ -1,4 +1,4 @@
-#include "shell/message_helpers.h"
+#include "game/screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // Ten simulated years of a peopled world: the roster's invariants hold every
 // day and the population stays near its target; and a golden year.
+#include <openssl/sha.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -8,10 +10,23 @@
 
 #include "platform/file.h"
 #include "tests/game/life/life_test.h"
-#include "tests/support/sha256.h"
 #include "tests/support/temp_path.h"
 
 namespace {
+
+// SHA-256 of the bytes, as 64 lower-case hex digits.
+std::string Sha256Hex(const std::vector<char>& bytes)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    std::string hex;
+    char pair[3];
+    for (unsigned char byte : digest) {
+        std::snprintf(pair, sizeof pair, "%02x", byte);
+        hex += pair;
+    }
+    return hex;
+}
 
 // Twenty couples, married as the marriage would marry them, each in the
 // husband's town.
@@ -118,5 +133,5 @@ TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::remove(path.c_str());
     ASSERT_EQ(bytes.size(), static_cast<size_t>(CCharRoster::kSaveSize));
-    EXPECT_EQ(testing_support::Sha256Hex(bytes.data(), bytes.size()), kGoldenDigest);
+    EXPECT_EQ(Sha256Hex(bytes), kGoldenDigest);
 }

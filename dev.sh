@@ -1,7 +1,7 @@
 #!/bin/sh
 # Sets up, builds, and runs the game or the tests. Safe to run again: it
 # installs only what is missing and builds only what changed.
-#   ./dev.sh run          install, build and start the game
+#   ./dev.sh run          install, build the game and its data, and start it
 #   ./dev.sh test         install, build and run every test
 #   ./dev.sh thorough     also the sanitizer build and a bounded fuzzing run
 set -eu
@@ -22,17 +22,27 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
 }
 
+# build FOLDER [TARGET...] [-- CMAKE_OPTION...]: configures the folder once,
+# then builds the targets (everything when none is named).
 build() {
     dir=$1
     shift
+    targets=""
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        targets="$targets --target $1"
+        shift
+    done
+    [ $# -gt 0 ] && shift
     [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
-    cmake --build "$dir"
+    # shellcheck disable=SC2086
+    cmake --build "$dir" $targets
 }
 
 case "${1:-}" in
 run)
     install_missing
-    build build
+    # Only the game and its data, not the tests and benchmarks.
+    build build vg95 game_data
     # The run folder holds the data files (res\...) and the settings file.
     mkdir -p build/run
     cd build/run && exec ../vg95
@@ -44,7 +54,7 @@ test)
     ;;
 thorough)
     install_missing
-    build build-asan -DVG95_SANITIZE=ON
+    build build-asan -- -DVG95_SANITIZE=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Only the fuzz targets: clang builds them without code page 950 literals.
     [ -f build-fuzz/build.ninja ] || cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \

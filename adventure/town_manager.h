@@ -67,6 +67,10 @@ public:
     int CheckFestivals(int year, int month, int day);
     void ExpireNews(int month, int day);
 
+    // The facility the party is in: 0 the street, 1 inn, 2 weapon shop, 3 item
+    // shop, 4 temple, 5 training house, 6 information broker, 7 and 8 house.
+    int CurrentFacility = 0;
+
     // 1 while a town event waits to be run (the facility sheet then doesn't
     // reopen).
     int EventPending() const;

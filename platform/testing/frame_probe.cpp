@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QToolBar>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace platform_testing {
@@ -103,6 +104,34 @@ std::vector<uint32_t> TopLevelWindowPixels(int width, int height)
         break;
     }
     return pixels;
+}
+
+namespace {
+
+QPlainTextEdit* HelpWidget()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "HelpWindow" && widget->isVisible()) return qobject_cast<QPlainTextEdit*>(widget);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HelpWindowView HelpWindow()
+{
+    HelpWindowView view;
+    if (QPlainTextEdit* window = HelpWidget()) {
+        view.shown = true;
+        view.caption = window->windowTitle().toStdString();
+        view.text = window->toPlainText().toStdString();
+    }
+    return view;
+}
+
+void CloseHelpWindow()
+{
+    if (QPlainTextEdit* window = HelpWidget()) window->close();
 }
 
 }  // namespace platform_testing

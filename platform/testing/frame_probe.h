@@ -40,4 +40,14 @@ bool SaveMainWindowPicture(const std::string& path);
 // row; empty when there is no such window.
 std::vector<uint32_t> TopLevelWindowPixels(int width, int height);
 
+// The program's help window on screen: its caption and text (UTF-8).
+struct HelpWindowView {
+    bool shown = false;
+    std::string caption;
+    std::string text;
+};
+HelpWindowView HelpWindow();
+// Closes it, as the player does when done.
+void CloseHelpWindow();
+
 }  // namespace platform_testing

@@ -22,8 +22,8 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
 }
 
-# build FOLDER [TARGET...] [-- CMAKE_OPTION...]: configures the folder once,
-# then builds the targets (everything when none is named).
+# build FOLDER [TARGET...] [-- CMAKE_OPTION...]: configures the folder (again
+# when options are given), then builds the targets (everything when none).
 build() {
     dir=$1
     shift
@@ -33,7 +33,11 @@ build() {
         shift
     done
     [ $# -gt 0 ] && shift
-    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
+    if [ -f "$dir/build.ninja" ]; then
+        [ $# -eq 0 ] || cmake "$dir" "$@" >/dev/null
+    else
+        cmake -S . -B "$dir" -G Ninja "$@"
+    fi
     # shellcheck disable=SC2086
     cmake --build "$dir" $targets
 }
@@ -49,7 +53,8 @@ run)
     ;;
 test)
     install_missing
-    build build
+    # Warnings fail the build here, as in CI.
+    build build -- -DVG95_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
 thorough)

@@ -1,6 +1,6 @@
-// The picture window. Only the fade that the game step calls and the surface
-// the game object takes are here. Not built yet: it fades nothing and has no
-// surface.
+// The picture window: the fade that the game step calls through the screen,
+// and the surface the game object takes. Not built yet. It fades nothing and
+// has no surface.
 #pragma once
 
 class CDibSurface;

@@ -2,6 +2,8 @@
 // is the one route from any code to them. The heartbeat drives its step.
 #pragma once
 
+#include "resources/data_file_ids.h"
+
 class CBanditGangs;
 class CBattle;
 class CCharRoster;
@@ -56,8 +58,10 @@ public:
 
     // The string ids of the shared pictures, in the order of m_pSurface, and
     // of the detailed-status pictures, in the order of m_pStatusBitmap.
-    static constexpr unsigned kSurfacePictures[6] = {244, 245, 256, 240, 383, 384};
-    static constexpr unsigned kStatusPictures[4] = {235, 236, 237, 238};
+    static constexpr unsigned kSurfacePictures[6] = {IDS_WP_LIGHT, IDS_WP_LTILE, IDS_WP_WIICO,
+                                                     IDS_WI_STAK,  IDS_WP_ITEM,  IDS_WP_ITEM2};
+    static constexpr unsigned kStatusPictures[4] = {IDS_WI_STA00, IDS_WI_STA00 + 1, IDS_WI_STA00 + 2,
+                                                    IDS_WI_STA00 + 3};
 
     // Made and deleted by the screen (CScreen::CreateGameWindows); the world
     // reaches the windows only through the screen.

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "platform/event_loop_internal.h"
-#include "platform/frame_internal.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/frame_internal.h"
 
 namespace platform {
 

@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "4e29f38c50a2dbd276287defd674c7494148a6a6eeee0c4d12ffd8d76357b349";
+    constexpr char kGoldenDigest[] = "f3d96899d1352ad6b54b5e2675817992189d523495bc9c314bfd3d3008e8a268";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

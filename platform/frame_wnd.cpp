@@ -154,11 +154,15 @@ struct CMDIFrameWnd::Impl {
     // Builds the Qt menu of a submenu; the actions post their commands.
     static void FillMenu(CMDIFrameWnd* frame, QMenu* target, const CMenu& menu)
     {
+        for (QAction* action : target->actions()) {
+            if (QMenu* sub = action->menu()) sub->deleteLater();
+        }
+        target->clear();
         for (const CMenu::Item& item : menu.Items()) {
             if (item.popup) {
                 QMenu* sub = target->addMenu(detail::QtText(item.text));
                 sub->setEnabled(!item.grayed);
-                FillMenu(frame, sub, *item.popup);
+                AttachMenu(frame, sub, *item.popup);
             } else if (item.text.empty()) {
                 target->addSeparator();
             } else {
@@ -172,7 +176,17 @@ struct CMDIFrameWnd::Impl {
                 QObject::connect(action, &QAction::triggered, [frame, id] { frame->PostMessage(WM_COMMAND, id); });
             }
         }
-        QObject::connect(target, &QMenu::aboutToShow, [frame, target] { UpdateMenu(frame, target); });
+    }
+
+    // A submenu follows its menu: items appended or deleted after the menu was
+    // set show the next time it opens.
+    static void AttachMenu(CMDIFrameWnd* frame, QMenu* target, const CMenu& menu)
+    {
+        FillMenu(frame, target, menu);
+        QObject::connect(target, &QMenu::aboutToShow, [frame, target, &menu] {
+            FillMenu(frame, target, menu);
+            UpdateMenu(frame, target);
+        });
     }
 
     // The update pass over the commands of one Qt menu, before it opens.
@@ -298,7 +312,7 @@ void CMDIFrameWnd::SetMenu(CMenu* menu)
             if (item.popup) {
                 QMenu* sub = bar->addMenu(detail::QtText(item.text));
                 sub->menuAction()->setEnabled(!item.grayed);
-                Impl::FillMenu(this, sub, *item.popup);
+                Impl::AttachMenu(this, sub, *item.popup);
             } else if (!item.text.empty()) {
                 QAction* action = bar->addAction(detail::QtText(item.text));
                 const UINT id = item.id;
@@ -315,7 +329,7 @@ void CMDIFrameWnd::TrackPopupMenu(CMenu* popup, POINT screenPoint)
 {
     if (!popup || !m_pImpl->window) return;
     QMenu menu(m_pImpl->window);
-    Impl::FillMenu(this, &menu, *popup);
+    Impl::AttachMenu(this, &menu, *popup);
     menu.exec(QPoint(screenPoint.x, screenPoint.y));
 }
 

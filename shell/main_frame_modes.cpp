@@ -7,6 +7,7 @@
 #include "adventure/town_manager.h"
 #include "base/graphics_manager.h"
 #include "battle/battle.h"
+#include "game/char_roster.h"
 #include "game/game.h"
 #include "shell/frame_mode.h"
 #include "shell/main_frame.h"
@@ -253,6 +254,13 @@ void CMainFrame::RebuildPartyMenu()
         if (status) status->DeleteMenu(32901 + i, MF_BYCOMMAND);
         if (detailed) detailed->DeleteMenu(32908 + i, MF_BYCOMMAND);
     }
-    // The party's names come with the party (the roster's party members);
-    // until then the submenus hold only their "all" items.
+    CGame* game = GetGame();
+    if (!game || !game->m_pRoster) return;
+    PartyRecord party;
+    game->m_pRoster->GetPlayerParty(party);
+    for (UINT i = 0; i < 6 && party.Members[i] != -1; ++i) {
+        const CString name = game->m_pRoster->GetName(party.Members[i]);
+        if (status) status->AppendMenu(MF_STRING, 32901 + i, name);
+        if (detailed) detailed->AppendMenu(MF_STRING, 32908 + i, name);
+    }
 }

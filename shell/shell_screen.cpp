@@ -120,6 +120,7 @@ void CShellScreen::CreateGameWindows(CGame& game)
 {
     game.m_pWindowManager = new CWindowManager(&game);
     game.m_pVisualWnd = game.m_pWindowManager->GetVisualWnd();
+    game.m_pVisualSurface = game.m_pVisualWnd ? game.m_pVisualWnd->GetSurface() : nullptr;
 }
 
 void CShellScreen::DeleteGameWindows(CGame& game)
@@ -127,6 +128,7 @@ void CShellScreen::DeleteGameWindows(CGame& game)
     delete game.m_pWindowManager;
     game.m_pWindowManager = nullptr;
     game.m_pVisualWnd = nullptr;
+    game.m_pVisualSurface = nullptr;
 }
 
 void CShellScreen::HoldGame(CGame& game)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "game/game.h"
@@ -52,9 +53,18 @@ protected:
     // Handles what was posted (the menu reloads among them).
     static void Pump() { PumpPendingMessages(); }
 
+    // The game's data files, as the build wrote them, in the test's folder.
+    void LinkGameData()
+    {
+        const std::filesystem::path res = folder.Path() / "res";
+        if (!std::filesystem::exists(res))
+            std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / "res", res);
+    }
+
     // The opening has run and a world is in town.
     void EnterTown()
     {
+        LinkGameData();
         Tick();
         Pump();
         new CGame(app, frame);

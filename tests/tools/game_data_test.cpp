@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,25 +103,36 @@ bool CellIsEmpty(const Picture& p, int left, int top, int width, int height)
 
 const unsigned kPaletteIds[4] = {IDS_PLT_CITY, IDS_PLT_MAP, IDS_PLT_DUNG, IDS_PLT_BATT};
 
-TEST_F(GameData, EveryFileTheShellReadsAtStartLoadsWithoutABox)
+// The data files of the string table (every string naming a file under
+// res\) and the files the generator wrote into the run folder are the same
+// set, and each loads as the game loads it: a whole packed bitmap of 256
+// colours, without a box.
+TEST_F(GameData, TheStringTableNamesEveryFileTheGeneratorWritesAndEachLoads)
 {
-    const unsigned ids[] = {IDS_PLT_CITY, IDS_PLT_MAP,  IDS_PLT_DUNG,    IDS_PLT_BATT,    IDS_OP_TITLE,
-                            IDS_WI_VMAIN, IDS_WI_INFC,  IDS_WI_INFD,     IDS_WI_MAPC,     IDS_WI_MAPC + 1,
-                            IDS_WI_MAPC + 2, IDS_WI_STAK, IDS_WP_LIGHT, IDS_WP_LTILE, IDS_WP_WIICO,
-                            IDS_WP_ITEM, IDS_WP_ITEM2};
-    for (unsigned id : ids) {
-        const Picture p = Load(id);
-        EXPECT_EQ(p.colours, 256) << id;
-    }
-    // The detailed-status pages are whole-file blocks holding a packed bitmap.
-    for (unsigned id = IDS_WI_STA00; id <= IDS_WI_STA00 + 3; ++id) {
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::replace(text.begin(), text.end(), '\\', '/');
+        return text;
+    };
+    std::set<std::string> named;
+    for (unsigned id = 0; id <= 0xFFFF; ++id) {
+        const char* text = platform::FindString(id);
+        if (!text || lower(text).rfind("res/", 0) != 0) continue;
+        named.insert(lower(text));
         void* block = LoadFileBlockById(id);
-        ASSERT_NE(block, nullptr) << id;
-        EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(block)->biWidth, 280) << id;
-        EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(block)->biHeight, 368) << id;
+        ASSERT_NE(block, nullptr) << id << " " << text;
         EXPECT_TRUE(CheckPackedDib(block, BlockSize(block))) << id;
+        EXPECT_EQ(DibColorCount(*static_cast<const BITMAPINFOHEADER*>(block)), 256) << id;
         FreeBlock(block);
+        Load(id);  // and through the picture loader
     }
+    std::set<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(VG95_RUN_DIR) / "res")) {
+        if (entry.is_regular_file())
+            written.insert(lower(fs::relative(entry.path(), VG95_RUN_DIR).generic_string()));
+    }
+    EXPECT_FALSE(named.empty());
+    EXPECT_EQ(named, written);
     EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
 }
 

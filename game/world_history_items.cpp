@@ -6,8 +6,8 @@
 #include "base/random.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
-#include "shell/message_helpers.h"
 
 int CWorld::PickForce(int favoured) const
 {

@@ -26,6 +26,7 @@ CGameApp::CGameApp() { g_gameApp = this; }
 CGameApp::~CGameApp()
 {
     if (g_gameApp == this) g_gameApp = nullptr;
+    if (&Screen() == &m_screen) SetScreen(nullptr);
 }
 
 CGameApp* CGameApp::Instance() { return g_gameApp; }
@@ -35,6 +36,7 @@ BOOL CGameApp::InitInstance()
     CString title;
     title.LoadString(128);
     if (!ClaimSingleInstance(title)) return 0;
+    SetScreen(&m_screen);  // the world reaches the player through the frame from here on
     SeedRandom(timeGetTime());
     m_pGame = nullptr;
     m_nWallpaper = 1;
@@ -90,5 +92,6 @@ int CGameApp::ExitInstance()
     m_pGraphics = nullptr;
     delete m_pSystemInfo;
     m_pSystemInfo = nullptr;
+    if (&Screen() == &m_screen) SetScreen(nullptr);
     return 0;
 }

@@ -86,6 +86,7 @@ void WindowsTest::SetUp()
     frame.LoadFrame(1);
     app.m_pMainWnd = &frame;
     frame.ShowWindow(SW_SHOW);
+    SetScreen(&screen);
     SetGame(&game);
     windows = new CWindowManager(&game);
     game.m_pWindowManager = windows;
@@ -97,6 +98,7 @@ void WindowsTest::TearDown()
     delete windows;
     game.m_pWindowManager = nullptr;
     SetGame(nullptr);
+    SetScreen(nullptr);
     app.m_pMainWnd = nullptr;
     frame.DestroyWindow();
     PumpPendingMessages();

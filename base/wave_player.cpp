@@ -19,7 +19,7 @@ CWavePlayer::~CWavePlayer() { ClosePlayer(); }
 std::unique_ptr<SoundDevice> CWavePlayer::OpenDevice(CWnd* owner)
 {
     if (!m_pLibrary) return nullptr;
-    std::unique_ptr<SoundDevice> device = m_pLibrary->CreateDevice();
+    std::unique_ptr<SoundDevice> device = m_pLibrary->CreateDevice(SoundLatency::Effects);
     if (!device || !device->SetCooperativeLevel(owner)) return nullptr;
     const DWORD caps = device->GetCaps();
     PCMWAVEFORMAT format;

@@ -92,7 +92,7 @@ MCIERROR CdFolderDriver::Play(MCIDEVICEID device, DWORD from, DWORD to, CWnd* no
     m_notify = notify ? notify->GetSafeHwnd() : nullptr;
     m_playing = true;
     const auto onEnd = [this] { EndPlay(MCI_NOTIFY_SUCCESSFUL); };
-    if (!m_device && m_library) m_device = m_library->CreateDevice();
+    if (!m_device && m_library) m_device = m_library->CreateDevice(SoundLatency::Music);
     if (m_device) {
         const uint16_t block = read.format.nBlockAlign;
         m_buffer = m_device->CreateBuffer(read.format, (last - first) * block, 0);

@@ -23,7 +23,7 @@ public:
         if (LoadWaveFile(path, &format, &samples) != WaveError::None) return 0;
         if (!m_device) {
             SoundLibrary* library = LoadLibrary();
-            if (library) m_device = library->CreateDevice();
+            if (library) m_device = library->CreateDevice(SoundLatency::Effects);
             if (!m_device) return 0;
         }
         m_buffer = m_device->CreateBuffer(format, static_cast<DWORD>(samples.size()), 0);

@@ -90,11 +90,15 @@ public:
     virtual std::unique_ptr<SoundBuffer> CreateBuffer(const PCMWAVEFORMAT& format, DWORD bytes, DWORD flags) = 0;
 };
 
+// How soon a sound started is heard: effects at once (the output wakes often
+// and rests while nothing plays), music a little later (it wakes seldom).
+enum class SoundLatency { Effects, Music };
+
 class SoundLibrary {
 public:
     virtual ~SoundLibrary() = default;
     // Opens the default output; null when it can't be opened.
-    virtual std::unique_ptr<SoundDevice> CreateDevice() = 0;
+    virtual std::unique_ptr<SoundDevice> CreateDevice(SoundLatency latency) = 0;
 };
 
 // sndPlaySound's flags.

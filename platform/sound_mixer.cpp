@@ -7,6 +7,7 @@
 #include <QMediaDevices>
 #include <QMetaObject>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -19,6 +20,8 @@ namespace platform {
 namespace {
 
 constexpr int kMixRate = 22050;
+constexpr int kEffectsBufferMs = 100;
+constexpr int kMusicBufferMs = 400;
 
 float Attenuation(int32_t hundredthsOfDb)
 {
@@ -56,10 +59,17 @@ struct Voice {
     }
 };
 
+class Output;
+
 struct MixerCore {
     std::mutex lock;
     std::vector<std::shared_ptr<Voice>> voices;  // the buffers alive
+    Output* output = nullptr;
+    std::atomic<bool> suspended{false};  // the output rests while nothing plays
 };
+
+// Wakes the output when a buffer starts playing.
+void Wake(MixerCore& core);
 
 // Tells the interface thread that a voice reached its end, unless it was
 // played or stopped again meanwhile.
@@ -76,32 +86,29 @@ void PostEnd(const std::shared_ptr<Voice>& voice)
         Qt::QueuedConnection);
 }
 
-// What the audio output pulls: the mix of every playing voice.
-class MixStream : public QIODevice {
+// The mix of every playing voice, in the output's format.
+class Mixer {
 public:
-    MixStream(std::shared_ptr<MixerCore> core, const QAudioFormat& format) : m_core(std::move(core)), m_format(format)
-    {
-        open(QIODevice::ReadOnly);
-    }
+    Mixer(std::shared_ptr<MixerCore> core, const QAudioFormat& format) : m_core(std::move(core)), m_format(format) {}
 
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return (1 << 16) + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-    qint64 readData(char* data, qint64 maxSize) override
+    // Fills data with whole frames; returns the bytes written.
+    qint64 Mix(char* data, qint64 maxSize)
     {
         const bool isFloat = m_format.sampleFormat() == QAudioFormat::Float;
         const int sampleBytes = isFloat ? 4 : 2;
         const int channels = m_format.channelCount();
         const qint64 frames = maxSize / (sampleBytes * channels);
         m_mix.assign(static_cast<size_t>(frames) * 2, 0.0f);
+        bool playing = false;
         {
             std::lock_guard<std::mutex> guard(m_core->lock);
-            for (const auto& voice : m_core->voices)
-                if (voice->playing) MixVoice(voice, frames);
+            for (const auto& voice : m_core->voices) {
+                if (!voice->playing) continue;
+                MixVoice(voice, frames);
+                playing = true;
+            }
         }
+        m_silentFrames = playing ? 0 : m_silentFrames + frames;
         for (qint64 i = 0; i < frames; ++i) {
             const float l = m_mix[2 * i], r = m_mix[2 * i + 1];
             for (int c = 0; c < channels; ++c) {
@@ -110,13 +117,16 @@ protected:
                 if (isFloat) {
                     std::memcpy(out, &v, 4);
                 } else {
-                    const auto s = static_cast<int16_t>(std::lround(v * 32767));
-                    std::memcpy(out, &s, 2);
+                    const auto sample = static_cast<int16_t>(std::lround(v * 32767));
+                    std::memcpy(out, &sample, 2);
                 }
             }
         }
         return frames * sampleBytes * channels;
     }
+
+    // Nothing has played for a second.
+    bool Quiet() const { return m_silentFrames > m_format.sampleRate(); }
 
 private:
     void MixVoice(const std::shared_ptr<Voice>& voice, qint64 frames)
@@ -143,6 +153,7 @@ private:
     std::shared_ptr<MixerCore> m_core;
     QAudioFormat m_format;
     std::vector<float> m_mix;
+    qint64 m_silentFrames = 0;
 };
 
 class QtSoundBuffer : public SoundBuffer {
@@ -215,10 +226,13 @@ public:
 
     bool Play(bool loop) override
     {
-        std::lock_guard<std::mutex> guard(m_core->lock);
-        m_voice->playing = true;
-        m_voice->loop = loop;
-        ++m_voice->generation;
+        {
+            std::lock_guard<std::mutex> guard(m_core->lock);
+            m_voice->playing = true;
+            m_voice->loop = loop;
+            ++m_voice->generation;
+        }
+        Wake(*m_core);
         return true;
     }
 
@@ -246,10 +260,12 @@ private:
     std::shared_ptr<Voice> m_voice;
 };
 
-// The audio output and its stream, living in the audio thread.
+// The audio output, living in the audio thread: every quarter of its buffer's
+// time it tops the buffer up with the mix; after a second of silence it rests
+// until a buffer plays.
 class Output : public QObject {
 public:
-    bool Start(const QAudioDevice& device, std::shared_ptr<MixerCore> core)
+    bool Start(const QAudioDevice& device, std::shared_ptr<MixerCore> core, int bufferMs)
     {
         QAudioFormat format;
         format.setSampleRate(kMixRate);
@@ -261,48 +277,101 @@ public:
             format.setChannelCount(std::max(1, preferred.channelCount()));
             if (preferred.sampleFormat() == QAudioFormat::Float) format.setSampleFormat(QAudioFormat::Float);
         }
-        m_stream = std::make_unique<MixStream>(std::move(core), format);
+        m_core = core;
+        m_mixer = std::make_unique<Mixer>(std::move(core), format);
         m_sink = std::make_unique<QAudioSink>(device, format);
-        m_sink->setBufferSize(format.bytesForDuration(100000));  // 0.1 s
-        m_sink->start(m_stream.get());
-        return m_sink->error() == QAudio::NoError && m_sink->state() != QAudio::StoppedState;
+        m_sink->setBufferSize(format.bytesForDuration(bufferMs * 1000));
+        m_stream = m_sink->start();
+        if (!m_stream || m_sink->error() != QAudio::NoError) return false;
+        m_timer = std::make_unique<QTimer>();
+        m_timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(m_timer.get(), &QTimer::timeout, [this] { Feed(); });
+        m_timer->start(std::max(10, bufferMs / 4));
+        Feed();
+        return true;
     }
 
     void Finish()
     {
+        m_timer.reset();
         if (m_sink) m_sink->stop();
         m_sink.reset();
-        m_stream.reset();
+        m_mixer.reset();
+    }
+
+    void Resume()
+    {
+        if (!m_sink || !m_timer || m_timer->isActive()) return;
+        m_sink->resume();
+        Feed();
+        m_timer->start();
     }
 
 private:
-    std::unique_ptr<MixStream> m_stream;
+    void Feed()
+    {
+        const qint64 free = m_sink->bytesFree();
+        if (free > 0) {
+            m_block.resize(static_cast<size_t>(free));
+            const qint64 bytes = m_mixer->Mix(m_block.data(), free);
+            m_stream->write(m_block.data(), bytes);
+        }
+        if (m_mixer->Quiet() && !m_core->suspended.exchange(true)) {
+            m_timer->stop();
+            m_sink->suspend();
+        }
+    }
+
+    std::shared_ptr<MixerCore> m_core;
+    std::unique_ptr<Mixer> m_mixer;
     std::unique_ptr<QAudioSink> m_sink;
+    QIODevice* m_stream = nullptr;
+    std::unique_ptr<QTimer> m_timer;
+    std::vector<char> m_block;
 };
 
-class QtSoundDevice : public SoundDevice {
+void Wake(MixerCore& core)
+{
+    if (core.suspended.exchange(false)) QMetaObject::invokeMethod(core.output, [&core] { core.output->Resume(); }, Qt::QueuedConnection);
+}
+
+// The one audio output of the program and its thread, shared by every device.
+class SharedOutput {
 public:
-    QtSoundDevice()
+    SharedOutput()
     {
+        m_core->output = &m_output;
         m_output.moveToThread(&m_thread);
         m_thread.setObjectName("sound output");
         m_thread.start();
     }
 
-    ~QtSoundDevice() override
+    ~SharedOutput()
     {
         QMetaObject::invokeMethod(&m_output, [this] { m_output.Finish(); }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
 
-    bool Start(const QAudioDevice& device)
+    bool Start(const QAudioDevice& device, int bufferMs)
     {
         bool started = false;
-        QMetaObject::invokeMethod(&m_output, [&] { started = m_output.Start(device, m_core); },
+        QMetaObject::invokeMethod(&m_output, [&] { started = m_output.Start(device, m_core, bufferMs); },
                                   Qt::BlockingQueuedConnection);
         return started;
     }
+
+    const std::shared_ptr<MixerCore>& Core() const { return m_core; }
+
+private:
+    std::shared_ptr<MixerCore> m_core = std::make_shared<MixerCore>();
+    QThread m_thread;
+    Output m_output;
+};
+
+class QtSoundDevice : public SoundDevice {
+public:
+    explicit QtSoundDevice(std::shared_ptr<SharedOutput> output) : m_output(std::move(output)) {}
 
     bool SetCooperativeLevel(CWnd*) override { return true; }
     DWORD GetCaps() override { return DSCAPS_PRIMARYMONO | DSCAPS_PRIMARYSTEREO | DSCAPS_PRIMARY8BIT | DSCAPS_PRIMARY16BIT; }
@@ -318,25 +387,33 @@ public:
     std::unique_ptr<SoundBuffer> CreateBuffer(const PCMWAVEFORMAT& format, DWORD bytes, DWORD) override
     {
         if (!IsPlayableFormat(format) || bytes < format.nBlockAlign) return nullptr;
-        return std::make_unique<QtSoundBuffer>(m_core, format, bytes);
+        return std::make_unique<QtSoundBuffer>(m_output->Core(), format, bytes);
     }
 
 private:
-    std::shared_ptr<MixerCore> m_core = std::make_shared<MixerCore>();
-    QThread m_thread;
-    Output m_output;
+    std::shared_ptr<SharedOutput> m_output;
 };
 
 class QtSoundLibrary : public SoundLibrary {
 public:
-    std::unique_ptr<SoundDevice> CreateDevice() override
+    // Devices of one latency opened while another lives share its output.
+    std::unique_ptr<SoundDevice> CreateDevice(SoundLatency latency) override
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return nullptr;
-        auto created = std::make_unique<QtSoundDevice>();
-        if (!created->Start(device)) return nullptr;
-        return created;
+        const bool music = latency == SoundLatency::Music;
+        std::weak_ptr<SharedOutput>& shared = music ? m_music : m_effects;
+        std::shared_ptr<SharedOutput> output = shared.lock();
+        if (!output) {
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (device.isNull()) return nullptr;
+            output = std::make_shared<SharedOutput>();
+            if (!output->Start(device, music ? kMusicBufferMs : kEffectsBufferMs)) return nullptr;
+            shared = output;
+        }
+        return std::make_unique<QtSoundDevice>(output);
     }
+
+private:
+    std::weak_ptr<SharedOutput> m_effects, m_music;
 };
 
 }  // namespace

@@ -88,16 +88,23 @@ def main():
         cpu_idle_start = cpu_seconds(proc.pid)
         time.sleep(10)
         cpu_idle = cpu_seconds(proc.pid) - cpu_idle_start
+        frame = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)], capture_output=True,
+                               text=True).stdout.split()
+        if frame:
+            subprocess.run(["xdotool", "windowfocus", "--sync", frame[0]], capture_output=True)
         subprocess.run(["xdotool", "key", "ctrl+o"])  # the load dialog, with the title music
         time.sleep(2)
-        streams = subprocess.run(["pactl", "list", "short", "sink-inputs"], env=env, capture_output=True,
+        subprocess.run(["import", "-window", "root", "/tmp/bench_shot.png"])
+        streams = subprocess.run(["pactl", "list", "sink-inputs"], env=env, capture_output=True,
                                  text=True).stdout if audio else ""
+        playing = streams.count("Corked: no")
         cpu_music_start = cpu_seconds(proc.pid)
         time.sleep(10)
         cpu_music = cpu_seconds(proc.pid) - cpu_music_start
         startup = (box_shown - start) + (painted - answered)
         if audio:
-            print(f"sound output: a virtual null sink; the game plays {len(streams.splitlines())} streams into it")
+            print(f"sound output: a virtual null sink; with the load dialog open the game plays "
+                  f"{playing} stream{'s' if playing != 1 else ''} into it")
             print(f"start-up to the first painted frame: {(painted - start) * 1000:.0f} ms "
                   f"(screen polled about every 50 ms)")
         else:

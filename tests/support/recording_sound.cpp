@@ -61,10 +61,11 @@ void RecordingBuffer::End()
     if (m_onEnd) m_onEnd();
 }
 
-std::unique_ptr<SoundDevice> RecordingSoundLibrary::CreateDevice()
+std::unique_ptr<SoundDevice> RecordingSoundLibrary::CreateDevice(SoundLatency wanted)
 {
     if (deviceFails) return nullptr;
     ++devices;
+    latency = wanted;
     return std::make_unique<RecordingDevice>(*this);
 }
 

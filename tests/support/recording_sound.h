@@ -49,11 +49,12 @@ private:
 
 class RecordingSoundLibrary : public platform::SoundLibrary {
 public:
-    std::unique_ptr<platform::SoundDevice> CreateDevice() override;
+    std::unique_ptr<platform::SoundDevice> CreateDevice(platform::SoundLatency latency) override;
 
     bool deviceFails = false;  // the output can't be opened
     bool noListener = false;   // the device has no three-dimensional listener
     int devices = 0;           // devices opened so far
+    platform::SoundLatency latency = platform::SoundLatency::Effects;  // of the last one
     std::vector<RecordingBuffer*> buffers;  // alive, oldest first
 };
 

@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "platform/cd_folder.h"
 #include "platform/cstring.h"
 #include "platform/wave_format.h"
+#include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/soundgen/generator.h"
 #include "tools/soundgen/music.h"
@@ -101,18 +100,7 @@ TEST(SoundGenerator, SameScoresGiveTheSameBytesAndRewriteNothing)
     const soundgen::Result first = soundgen::GenerateSounds(folder.Path().string(), VG95_SOUNDGEN_SCORES);
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.unchanged, 0);
-    size_t compared = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
-        if (!entry.is_regular_file()) continue;
-        const fs::path built = fs::path(VG95_RUN_DIR) / fs::relative(entry.path(), folder.Path());
-        std::ifstream a(entry.path(), std::ios::binary), b(built, std::ios::binary);
-        ASSERT_TRUE(b) << built;
-        const std::string x((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
-        const std::string y((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(x == y) << entry.path();
-        ++compared;
-    }
-    EXPECT_EQ(compared, static_cast<size_t>(first.written));
+    EXPECT_EQ(testing_support::ExpectSameFilesAs(folder.Path(), VG95_RUN_DIR), static_cast<size_t>(first.written));
     const soundgen::Result second = soundgen::GenerateSounds(folder.Path().string(), VG95_SOUNDGEN_SCORES);
     EXPECT_EQ(second.written, 0);
     EXPECT_EQ(second.unchanged, first.written);

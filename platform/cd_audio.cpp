@@ -14,7 +14,7 @@ CdAudioDriver* g_driver = nullptr;
 CdAudioDriver& Driver()
 {
     if (g_driver) return *g_driver;
-    static CdFolderDriver disc("cdaudio", LoadSoundLibrary());
+    static CdFolderDriver disc("cdaudio", [] { return LoadSoundLibrary(); });
     return disc;
 }
 

@@ -34,7 +34,10 @@ DWORD SampleAt(const Track& track, int minutes, int seconds, int frames)
 
 }  // namespace
 
-CdFolderDriver::CdFolderDriver(std::string folder, SoundLibrary* library) : m_folder(std::move(folder)), m_library(library) {}
+CdFolderDriver::CdFolderDriver(std::string folder, std::function<SoundLibrary*()> library)
+    : m_folder(std::move(folder)), m_library(std::move(library))
+{
+}
 
 CdFolderDriver::~CdFolderDriver()
 {
@@ -92,7 +95,9 @@ MCIERROR CdFolderDriver::Play(MCIDEVICEID device, DWORD from, DWORD to, CWnd* no
     m_notify = notify ? notify->GetSafeHwnd() : nullptr;
     m_playing = true;
     const auto onEnd = [this] { EndPlay(MCI_NOTIFY_SUCCESSFUL); };
-    if (!m_device && m_library) m_device = m_library->CreateDevice(SoundLatency::Music);
+    if (!m_device) {
+        if (SoundLibrary* library = m_library()) m_device = library->CreateDevice(SoundLatency::Music);
+    }
     if (m_device) {
         const uint16_t block = read.format.nBlockAlign;
         m_buffer = m_device->CreateBuffer(read.format, (last - first) * block, 0);

@@ -7,6 +7,7 @@
 // their length.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,9 @@ namespace platform {
 
 class CdFolderDriver : public CdAudioDriver {
 public:
-    // folder: a program path; library: null plays unheard.
-    CdFolderDriver(std::string folder, SoundLibrary* library);
+    // folder: a program path; library: asked for the output at each play
+    // (null plays unheard).
+    CdFolderDriver(std::string folder, std::function<SoundLibrary*()> library);
     ~CdFolderDriver() override;
 
     MCIERROR Open(MCIDEVICEID* device) override;
@@ -39,7 +41,7 @@ private:
     void EndPlay(WPARAM code);
 
     std::string m_folder;
-    SoundLibrary* m_library;
+    std::function<SoundLibrary*()> m_library;
     bool m_open = false;
     std::unique_ptr<SoundDevice> m_device;
     std::unique_ptr<SoundBuffer> m_buffer;

@@ -49,13 +49,13 @@ protected:
     testing_support::TempFolder folder;
     testing_support::RecordingSoundLibrary output;
     platform_tests::RecordingWindow window;
-    CdFolderDriver disc{"cdaudio", &output};
+    CdFolderDriver disc{"cdaudio", [this] { return &output; }};
     MCIDEVICEID id = 0;
 };
 
 TEST_F(CdFolderTest, OpensOnlyWhenTheFolderExistsAndOnlyOnce)
 {
-    CdFolderDriver missing("nodisc", &output);
+    CdFolderDriver missing("nodisc", [this] { return &output; });
     EXPECT_EQ(missing.Open(&id), MCIERR_HARDWARE);
     EXPECT_EQ(missing.SetTimeFormatTmsf(CdFolderDriver::kDeviceId), MCIERR_INVALID_DEVICE_ID);
     ASSERT_EQ(disc.Open(&id), 0u);

@@ -62,7 +62,7 @@ TEST_F(GameSounds, EveryEffectIsAPlayableWaveAsLongAsItsLongestRow)
 
 TEST_F(GameSounds, TheMusicDiscHasEveryTrackTheGamePlays)
 {
-    platform::CdFolderDriver disc("cdaudio", nullptr);
+    platform::CdFolderDriver disc("cdaudio", [] { return nullptr; });
     platform::MCIDEVICEID id = 0;
     ASSERT_EQ(disc.Open(&id), 0u);
     platform::DWORD msf = 0;

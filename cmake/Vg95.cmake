@@ -2,7 +2,10 @@
 
 # Every narrow literal is code page 950, as are the program's texts and files.
 set(VG95_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP950)
-set(VG95_WARNING_FLAGS -Wall -Wextra -Wno-unused-parameter)
+set(VG95_WARNING_FLAGS -Wall -Wextra)
+if(VG95_WERROR)
+  list(APPEND VG95_WARNING_FLAGS -Werror)
+endif()
 
 # The fuzz build needs clang for libFuzzer, and clang knows no execution
 # character set but UTF-8: there narrow literals stay UTF-8, which the fuzzed

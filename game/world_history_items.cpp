@@ -53,5 +53,5 @@ bool CWorld::IsTrackedItemHeld(int id) const
     return false;
 }
 
-// The event pictures are not drawn yet: only the text is shown.
-void CWorld::ShowEventPicture(int picture, const char* text, const char* speaker) { ShowMessage(text, speaker); }
+// Not built yet. The event pictures are not drawn: only the text is shown.
+void CWorld::ShowEventPicture(int /*picture*/, const char* text, const char* speaker) { ShowMessage(text, speaker); }

@@ -1,6 +1,6 @@
 // The travel dialog (window row WND_TRAVEL): the journey's step and its
-// per-tick work, which the game step runs through the screen. Not built yet:
-// both do nothing.
+// per-tick work, which the game step runs through the screen. Not built yet.
+// Both do nothing.
 #pragma once
 
 #include "platform/wnd.h"

@@ -1,7 +1,7 @@
 // A game object with every manager, for logic tests and benchmarks: seeds
 // the generator, creates the world with the given balance sliders (peopled
 // with adventurers where the roster's own population code is linked) and
-// lets a test spend days and choose the player. Later managers join here.
+// lets a test spend days and choose the player.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "platform/wait.h"
 #include "shell/sheet_frame_wnd.h"
 #include "shell/wnd_layout.h"
-#include "tests/windows/test_windows.h"
+#include "tests/shell/windows/test_windows.h"
 
 using namespace platform;
 using namespace windows_tests;
@@ -28,7 +28,7 @@ TEST_F(WindowsTest, ResetMakesTheChildObjectsWithoutWindows)
     int result = 0;
     EXPECT_EQ(windows->OpenWindow(0, nullptr, &result), nullptr);
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(windows->OpenWindow(WND_DUNGEON, nullptr, &result), nullptr);  // modal row of a later part
+    EXPECT_EQ(windows->OpenWindow(WND_DUNGEON, nullptr, &result), nullptr);  // a modal row whose class is not built yet
     EXPECT_EQ(result, -1);
     EXPECT_EQ(windows->m_nOpenCount, -1);
 }

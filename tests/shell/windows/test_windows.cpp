@@ -1,4 +1,4 @@
-#include "tests/windows/test_windows.h"
+#include "tests/shell/windows/test_windows.h"
 
 #include <algorithm>
 #include <iterator>
@@ -61,7 +61,7 @@ int TestPopupWnd::Refresh()
     return 1;
 }
 
-int TestModelessDlg::Refresh(unsigned mask)
+int TestModelessDlg::Refresh(unsigned /*mask*/)
 {
     Log().push_back("refresh " + std::to_string(m_nRow));
     return 1;
@@ -73,7 +73,7 @@ TestSheet::TestSheet()
     AddPage(&second);
 }
 
-int TestSheet::Refresh(unsigned mask)
+int TestSheet::Refresh(unsigned /*mask*/)
 {
     Log().push_back("refresh " + std::to_string(m_nRow));
     return 1;

@@ -1,5 +1,5 @@
 // Window classes for the window manager's tests, in the rows whose own
-// classes come with later parts of the game (window_table_double.cpp), and
+// classes are not built yet (window_table_double.cpp), and
 // a fixture with a main frame, a game object and its window manager.
 #pragma once
 

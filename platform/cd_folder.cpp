@@ -34,6 +34,16 @@ DWORD SampleAt(const Track& track, int minutes, int seconds, int frames)
 
 }  // namespace
 
+// The timer is deleted later: its own timeout may end the play.
+struct CdFolderDriver::UnheardPlay {
+    QTimer* timer = new QTimer;
+    ~UnheardPlay()
+    {
+        timer->stop();
+        timer->deleteLater();
+    }
+};
+
 CdFolderDriver::CdFolderDriver(std::string folder, std::function<SoundLibrary*()> library)
     : m_folder(std::move(folder)), m_library(std::move(library))
 {
@@ -108,10 +118,10 @@ MCIERROR CdFolderDriver::Play(MCIDEVICEID device, DWORD from, DWORD to, CWnd* no
         }
         m_buffer.reset();
     }
-    m_timer = std::make_unique<QTimer>();
-    m_timer->setSingleShot(true);
-    QObject::connect(m_timer.get(), &QTimer::timeout, onEnd);
-    m_timer->start(static_cast<int>(static_cast<uint64_t>(last - first) * 1000 / read.format.nSamplesPerSec));
+    m_unheard = std::make_unique<UnheardPlay>();
+    m_unheard->timer->setSingleShot(true);
+    QObject::connect(m_unheard->timer, &QTimer::timeout, onEnd);
+    m_unheard->timer->start(static_cast<int>(static_cast<uint64_t>(last - first) * 1000 / read.format.nSamplesPerSec));
     return 0;
 }
 
@@ -121,7 +131,7 @@ void CdFolderDriver::EndPlay(WPARAM code)
     m_playing = false;
     if (m_buffer) m_buffer->Stop();
     m_buffer.reset();
-    if (m_timer) m_timer.release()->deleteLater();  // this may be its timeout
+    m_unheard.reset();
     if (m_notify) PostMessage(m_notify, MM_MCINOTIFY, code, kDeviceId);
     m_notify = nullptr;
 }

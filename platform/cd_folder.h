@@ -15,8 +15,6 @@
 #include "platform/sound.h"
 #include "platform/window_messages.h"
 
-class QTimer;
-
 namespace platform {
 
 class CdFolderDriver : public CdAudioDriver {
@@ -45,7 +43,8 @@ private:
     bool m_open = false;
     std::unique_ptr<SoundDevice> m_device;
     std::unique_ptr<SoundBuffer> m_buffer;
-    std::unique_ptr<QTimer> m_timer;  // the end of a play heard by no one
+    struct UnheardPlay;  // times the end of a play without an output
+    std::unique_ptr<UnheardPlay> m_unheard;
     HWND m_notify = nullptr;
     bool m_playing = false;
 };

@@ -107,5 +107,6 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
     RecalcLayout();
     m_pSoundManager->EnableMusic(static_cast<int>(app->GetProfileInt(section, Text(32780), 1)));
     m_pSoundManager->m_bEffectsOn = static_cast<int>(app->GetProfileInt(section, Text(32781), 1));
+    m_pSoundManager->EnableSound(m_pSoundManager->m_bEffectsOn);
     m_nMovieSize = static_cast<int>(app->GetProfileInt(section, Text(32782), 1));
 }

@@ -1,6 +1,7 @@
 // The real application object and main frame, started in a folder of their
 // own (the settings file lies there), with timed waits that return at once
-// and ticks handed to the frame one by one.
+// and ticks handed to the frame one by one, on a machine without an audio
+// output and with a recording music disc.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "shell/main_frame.h"
 #include "tests/support/call_log.h"
 #include "tests/support/counting_wait.h"
+#include "tests/support/recording_sound.h"
 #include "tests/support/temp_folder.h"
 
 class FrameTest : public testing::Test {
@@ -80,6 +82,8 @@ protected:
 
     testing_support::TempFolder folder;
     testing_support::CountingWait waits;
+    testing_support::RecordingSound sound{false};
+    testing_support::RecordingCdAudio disc;
     CGameApp* app = nullptr;
     CMainFrame* frame = nullptr;
 };

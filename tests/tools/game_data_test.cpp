@@ -18,6 +18,7 @@
 #include "platform/string_table.h"
 #include "resources/data_file_ids.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/datagen/generator.h"
 
@@ -274,18 +275,7 @@ TEST(GameDataGenerator, SameSourcesGiveTheSameBytesAndRewriteNothing)
     const datagen::GeneratorResult first = datagen::GenerateAll(folder.Path().string());
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.unchanged, 0);
-    size_t compared = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
-        if (!entry.is_regular_file()) continue;
-        const fs::path built = fs::path(VG95_RUN_DIR) / fs::relative(entry.path(), folder.Path());
-        std::ifstream a(entry.path(), std::ios::binary), b(built, std::ios::binary);
-        ASSERT_TRUE(b) << built;
-        const std::string x((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
-        const std::string y((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(x == y) << entry.path();
-        ++compared;
-    }
-    EXPECT_EQ(compared, static_cast<size_t>(first.written));
+    EXPECT_EQ(testing_support::ExpectSameFilesAs(folder.Path(), VG95_RUN_DIR), static_cast<size_t>(first.written));
     const datagen::GeneratorResult second = datagen::GenerateAll(folder.Path().string());
     EXPECT_EQ(second.written, 0);
     EXPECT_EQ(second.unchanged, first.written);

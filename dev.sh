@@ -25,7 +25,11 @@ install_missing() {
 build() {
     dir=$1
     shift
-    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
+    if [ -f "$dir/build.ninja" ]; then
+        [ $# -eq 0 ] || cmake "$dir" "$@" >/dev/null
+    else
+        cmake -S . -B "$dir" -G Ninja "$@"
+    fi
     cmake --build "$dir"
 }
 
@@ -39,7 +43,8 @@ run)
     ;;
 test)
     install_missing
-    build build
+    # Warnings fail the build here, as in CI.
+    build build -DVG95_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
 thorough)

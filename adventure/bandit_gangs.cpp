@@ -1,5 +1,5 @@
-// The daily update of the bandit gangs. The gangs are not kept yet: none
-// roams or rests.
+// The daily update of the bandit gangs. Not built yet. The gangs are not
+// kept: none roams or rests.
 #include "adventure/bandit_gangs.h"
 
 void CBanditGangs::OnDayPassed() {}

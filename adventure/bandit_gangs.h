@@ -1,4 +1,4 @@
-// The bandit gangs. Only their daily update is here yet.
+// The bandit gangs: their daily update.
 #pragma once
 
 class CBanditGangs {

@@ -1,7 +1,7 @@
-// The dungeons' saved state and the current dungeon. Only what the world's
-// clock and day, the roster's equipment operations, the game step and the
-// frame's mode switch use is here yet; until the dungeon's issue lands a
-// step does nothing and there is no current dungeon.
+// The dungeons' saved state and the current dungeon: what the world's clock
+// and day, the roster's equipment operations, the game step and the frame's
+// mode switch use. Not built yet. A step does nothing and there is no
+// current dungeon.
 #pragma once
 
 enum DungeonCommand : int {

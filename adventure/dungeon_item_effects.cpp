@@ -1,5 +1,5 @@
-// The dungeon's item effects. There is no dungeon state yet, so there is
-// nothing to update.
+// The dungeon's item effects. Not built yet. There is no dungeon state, so
+// there is nothing to update.
 #include "adventure/dungeon.h"
 
 void CDungeon::UpdateCarriedItemEffects() {}

@@ -1,5 +1,5 @@
-// The daily update of the robber bands. The bands are not kept yet: none
-// rests, raids or waits.
+// The daily update of the robber bands. Not built yet. The bands are not
+// kept: none rests, raids or waits.
 #include "adventure/robber_bands.h"
 
 void CRobberBands::OnDayPassed() {}

@@ -1,4 +1,4 @@
-// The robber bands. Only their daily update is here yet.
+// The robber bands: their daily update.
 #pragma once
 
 class CRobberBands {

@@ -1,9 +1,10 @@
-// The adventurers' own requests. The engine keeps no request records yet:
-// nobody carries one out or reports back, and there is nothing to drop.
+// The adventurers' own requests. Not built yet. The engine keeps no request
+// records: nobody carries one out or reports back, and there is nothing to
+// drop.
 #include "adventure/scenario_manager.h"
 
 void CScenarioManager::AdvanceAdventurerRequests() {}
 
 void CScenarioManager::CompleteAdventurerRequests() {}
 
-void CScenarioManager::DropRequestsOf(int ch) {}
+void CScenarioManager::DropRequestsOf(int /*ch*/) {}

@@ -1,5 +1,5 @@
-// The request engine's checks after an item changed hands. There are no
-// request records yet, so no request can be achieved.
+// The request engine's checks after an item changed hands. Not built yet.
+// There are no request records, so no request can be achieved.
 #include "adventure/scenario_manager.h"
 
 void CScenarioManager::CheckItemsObtained() {}

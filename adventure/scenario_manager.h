@@ -1,5 +1,5 @@
-// The scenario (request) engine. Only the queries and checks that the roster
-// asks for and the daily update are here yet.
+// The scenario (request) engine: the queries and checks that the roster asks
+// for and the daily update.
 #pragma once
 
 class CScenarioManager {

@@ -1,7 +1,8 @@
-// Queries about the characters that requests concern. The engine keeps no
-// request records yet, so no character is involved in a live request.
+// Queries about the characters that requests concern. Not built yet. The
+// engine keeps no request records, so no character is involved in a live
+// request.
 #include "adventure/scenario_manager.h"
 
-int CScenarioManager::IsCharacterInvolved(int ch) const { return 0; }
+int CScenarioManager::IsCharacterInvolved(int /*ch*/) const { return 0; }
 
-int CScenarioManager::IsClient(int ch) const { return 0; }
+int CScenarioManager::IsClient(int /*ch*/) const { return 0; }

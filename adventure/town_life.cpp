@@ -1,5 +1,6 @@
-// The towns' daily and monthly updates. The town records are not kept yet:
-// no influence drifts, no price or shop changes, no dungeon is placed.
+// The towns' daily and monthly updates. Not built yet. The town records are
+// not kept: no influence drifts, no price or shop changes, no dungeon is
+// placed.
 #include "adventure/town_manager.h"
 
 void CTownManager::OnDayPassed() {}
@@ -10,8 +11,8 @@ void CTownManager::DriftInfluence() {}
 
 void CTownManager::DistributeDungeons() {}
 
-void CTownManager::UpdatePriceRate(int town) {}
+void CTownManager::UpdatePriceRate(int /*town*/) {}
 
-void CTownManager::RebuildShopStock(int town) {}
+void CTownManager::RebuildShopStock(int /*town*/) {}
 
 void CTownManager::UpdateSpecialDungeons() {}

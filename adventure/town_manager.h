@@ -1,6 +1,6 @@
-// The town manager. Only what the world's day, the creation of a world, the
-// game step and the frame's mode switch call is here yet; the towns' own
-// behaviour comes with their issue: until then these do nothing.
+// The town manager: what the world's day, the creation of a world, the game
+// step and the frame's mode switch call. The towns' own behaviour is not
+// built yet: these do nothing.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The town queries that adventurers' lives ask. The town records are not
-// kept yet: no town belongs to a nation, has a castle, a facility, a road or
+// The town queries that adventurers' lives ask. Not built yet. The town
+// records are not kept: no town belongs to a nation, has a castle, a facility, a road or
 // a shop, and nothing is for sale; prices are the catalogue's.
 #include <cstring>
 
@@ -7,17 +7,17 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 
-int CTownManager::GetTownNation(int town) const { return -1; }
+int CTownManager::GetTownNation(int /*town*/) const { return -1; }
 
-int CTownManager::FindCastleTown(int nation) const { return -1; }
+int CTownManager::FindCastleTown(int /*nation*/) const { return -1; }
 
-bool CTownManager::HasFacility(int town, int kind) const { return false; }
+bool CTownManager::HasFacility(int /*town*/, int /*kind*/) const { return false; }
 
-Route CTownManager::PickRandomRoute(int town) { return {-1, 0, 0}; }
+Route CTownManager::PickRandomRoute(int /*town*/) { return {-1, 0, 0}; }
 
-int CTownManager::PickTownOfNation(int nation) { return -1; }
+int CTownManager::PickTownOfNation(int /*nation*/) { return -1; }
 
-void CTownManager::CopyWeaponShop(ShopBlock& out, int town) const
+void CTownManager::CopyWeaponShop(ShopBlock& out, int /*town*/) const
 {
     std::memset(&out, 0, sizeof out);
     out.Present = -1;
@@ -26,10 +26,10 @@ void CTownManager::CopyWeaponShop(ShopBlock& out, int town) const
 }
 
 // Without price rates every town asks the catalogue's price.
-int CTownManager::GetItemPriceById(int town, int id) const { return GetGame()->m_pItems->GetItemPrice(id); }
+int CTownManager::GetItemPriceById(int /*town*/, int id) const { return GetGame()->m_pItems->GetItemPrice(id); }
 
-int CTownManager::FindShopItemOfCategory(int town, int category) const { return -1; }
+int CTownManager::FindShopItemOfCategory(int /*town*/, int /*category*/) const { return -1; }
 
-void CTownManager::SetWanted(int town, int state, int days) {}
+void CTownManager::SetWanted(int /*town*/, int /*state*/, int /*days*/) {}
 
 void CTownManager::RunWeeklyHouseEvents() {}

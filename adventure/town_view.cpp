@@ -1,8 +1,8 @@
-// The town picture in the picture window. Not built yet: no town is drawn.
+// The town picture in the picture window. Not built yet. No town is drawn.
 #include "adventure/town_manager.h"
 
-void CTownManager::ShowTownView(int dissolve) {}
+void CTownManager::ShowTownView(int /*dissolve*/) {}
 
 void CTownManager::HideTownView() {}
 
-void CTownManager::RedrawTownView(int repaint) {}
+void CTownManager::RedrawTownView(int /*repaint*/) {}

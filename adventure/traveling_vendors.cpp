@@ -1,5 +1,5 @@
-// The daily update of the travelling vendors. The vendors are not kept
-// yet: none arrives or leaves.
+// The daily update of the travelling vendors. Not built yet. The vendors
+// are not kept: none arrives or leaves.
 #include "adventure/traveling_vendors.h"
 
 void CTravelingVendors::OnDayPassed() {}

@@ -1,4 +1,4 @@
-// The travelling vendors. Only their daily update is here yet.
+// The travelling vendors: their daily update.
 #pragma once
 
 class CTravelingVendors {

@@ -1,7 +1,7 @@
 // CSoundManager: the game's one sound object, owned by the main frame: CD
 // music by track, effects by string id, and the music and effect switches.
-// Sound output is not built yet: nothing is heard, a track is never playing
-// and an effect lasts 0 ms.
+// Not built yet. Nothing is heard, a track is never playing and an effect
+// lasts 0 ms.
 #pragma once
 
 class CWnd;

@@ -1,5 +1,5 @@
-// The battle object. Only what the game step and the frame's mode switch read
-// is here yet; until the battle's issue lands a tick does nothing.
+// The battle object: what the game step and the frame's mode switch read.
+// Not built yet. A tick does nothing.
 #pragma once
 
 class CBattle {

@@ -2,7 +2,10 @@
 
 # Every narrow literal is code page 950, as are the program's texts and files.
 set(VG95_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP950)
-set(VG95_WARNING_FLAGS -Wall -Wextra -Wno-unused-parameter)
+set(VG95_WARNING_FLAGS -Wall -Wextra)
+if(VG95_WERROR)
+  list(APPEND VG95_WARNING_FLAGS -Werror)
+endif()
 
 # The fuzz build needs clang for libFuzzer, and clang knows no execution
 # character set but UTF-8: there narrow literals stay UTF-8, which the fuzzed
@@ -31,10 +34,19 @@ function(vg95_target_defaults target)
   endif()
 endfunction()
 
-# One static library per folder, made of the folder's own sources.
+# A static library made of a folder's own sources (FOLDERS: of several
+# folders, relative to the project's root; their subfolders are not part).
 function(vg95_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;PRIVATE_DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  set(sources)
+  if(ARG_FOLDERS)
+    foreach(folder IN LISTS ARG_FOLDERS)
+      file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+      list(APPEND sources ${folder_sources})
+    endforeach()
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})

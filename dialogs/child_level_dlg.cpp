@@ -1,9 +1,9 @@
-// The class choice dialog is not built yet: it can't be shown, so no class is
+// The class choice dialog. Not built yet. It can't be shown, so no class is
 // chosen and the child keeps its classes.
 #include "dialogs/child_level_dlg.h"
 
 #include "platform/message_box.h"
 
-CChildLevelDlg::CChildLevelDlg(int child, CWnd* parent) : m_nChild(child) {}
+CChildLevelDlg::CChildLevelDlg(int child, CWnd* /*parent*/) : m_nChild(child) {}
 
 int CChildLevelDlg::DoModal() { return platform::IDCANCEL; }

@@ -1,6 +1,6 @@
 // CCreateWorldDlg: the world-creation dialog ("創造世界"), whose three sliders
-// set the balance of the new world's forces. Until its issue lands the dialog
-// can't run: it tells the player so and creates no world.
+// set the balance of the new world's forces. Not built yet. The dialog can't
+// run; it tells the player so and creates no world.
 #pragma once
 
 class CWnd;

@@ -1,6 +1,6 @@
-// CTextInputDlg: the dialog that asks for a name or a title. Until its issue
-// lands it can't run: it tells the player so, and the text stays the default
-// (as when the player presses Escape).
+// CTextInputDlg: the dialog that asks for a name or a title. Not built yet.
+// It can't run; it tells the player so, and the text stays the default (as
+// when the player presses Escape).
 #pragma once
 
 #include "platform/cstring.h"

@@ -24,9 +24,12 @@ void EmptyItems(ItemRecord* items, int count)
 }  // namespace
 
 CCharRoster::CCharRoster()
-    : PlayerIndex(-1), LockOpener(0), UseKeys(-1), KeysFirst(-1), StolenItemCount(0), HouseArrears(0),
-      PendingEvent(-1), PendingEventArgument(0), m_pRecordBlock(nullptr)
+    : StolenItemCount(0), HouseArrears(0), PendingEvent(-1), PendingEventArgument(0), m_pRecordBlock(nullptr)
 {
+    PlayerIndex = -1;
+    LockOpener = 0;
+    UseKeys = -1;
+    KeysFirst = -1;
     AllocRecords();
     for (int& cell : Formation)
         cell = -1;

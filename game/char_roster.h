@@ -23,7 +23,24 @@ struct RecruitRequest {
     int Forced;
 };
 
-class CCharRoster {
+// The roster's saved fields after the 256 records, in block order: the
+// roster block is the records, then this tail as it is in memory.
+struct RosterSavedTail {
+    int32_t PlayerIndex;          // -1 none
+    int32_t Formation[9];         // PartyFormation: row x 3 + column, -1 empty
+    int32_t LockOpener;
+    int32_t UseKeys;
+    int32_t KeysFirst;
+    int32_t ReservedInts[16];
+    int32_t NameCounters[16];
+    int32_t ParentNameCounters[16];
+    ItemRecord Storage[64];
+    ItemRecord Exhibit[64];
+    ItemRecord StolenItemLog[64];
+};
+static_assert(sizeof(RosterSavedTail) == 41716, "the roster block's tail is 41,716 bytes");
+
+class CCharRoster : public RosterSavedTail {
 public:
     CCharRoster();
     ~CCharRoster();
@@ -321,19 +338,8 @@ public:
     CharRecord& Record(int index) { return *Records[index]; }
     const CharRecord& Record(int index) const { return *Records[index]; }
 
-    // --- Saved state ---
+    // --- Saved state: the records and the tail (RosterSavedTail) ---
     CharRecord* Records[kRosterSize];  // into the one record block
-    int32_t PlayerIndex;               // -1 none
-    int32_t Formation[9];              // PartyFormation: row x 3 + column, -1 empty
-    int32_t LockOpener;
-    int32_t UseKeys;
-    int32_t KeysFirst;
-    int32_t ReservedInts[16];
-    int32_t NameCounters[16];
-    int32_t ParentNameCounters[16];
-    ItemRecord Storage[64];
-    ItemRecord Exhibit[64];
-    ItemRecord StolenItemLog[64];
 
     // --- Run-time state, not saved ---
     int StolenItemCount;

@@ -7,16 +7,11 @@
 #include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"
 #include "base/graphics_manager.h"
-#include "base/sound_manager.h"
 #include "battle/battle.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
-#include "platform/cursor.h"
-#include "shell/frame_mode.h"
-#include "shell/game_app.h"
-#include "shell/main_frame.h"
-#include "shell/window_manager.h"
 
 namespace {
 
@@ -31,10 +26,10 @@ void SetGame(CGame* game) { g_pGame = game; }
 CGame::CGame(CGameApp* app, CMainFrame* frame)
 {
     SetGame(this);
-    if (app) app->m_pGame = this;
-    platform::DoWaitCursor(1);
     m_pApp = app;
     m_pFrame = frame;
+    if (app) Screen().HoldGame(*this);
+    Screen().BeginWaitCursor();
     m_bBusy = 0;
     m_pWorld = new CWorld;
     m_pItems = new CItemCatalog;
@@ -46,21 +41,19 @@ CGame::CGame(CGameApp* app, CMainFrame* frame)
     m_pGangs = new CBanditGangs;
     m_pBands = new CRobberBands;
     m_pVendors = new CTravelingVendors;
-    m_pWindowManager = new CWindowManager(this);
+    Screen().CreateGameWindows(*this);  // the window manager and the picture window
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
-    m_pVisualWnd = m_pWindowManager->GetVisualWnd();
-    platform::DoWaitCursor(-1);
+    Screen().EndWaitCursor();
 }
 
 CGame::~CGame()
 {
-    if (m_pFrame) m_pFrame->SetMode(ModeStopped);
-    if (m_pFrame && m_pFrame->m_pSoundManager) {
-        m_pFrame->m_pSoundManager->StopCdMusic(0);
-        m_pFrame->m_pSoundManager->StopEffects();
+    if (m_pFrame) {
+        Screen().SetMode(ModeStopped);
+        Screen().StopCdMusic(0);
+        Screen().StopEffects();
     }
-    delete m_pWindowManager;
-    m_pWindowManager = nullptr;
+    Screen().DeleteGameWindows(*this);
     delete m_pWorld;  // its destructor clears m_pWorld
     m_pWorld = nullptr;
     delete m_pItems;
@@ -88,12 +81,8 @@ CGame::~CGame()
         }
     }
     if (g_pGame == this) SetGame(nullptr);
-    if (m_pApp && m_pApp->m_pGame == this) m_pApp->m_pGame = nullptr;
-    if (m_pFrame) m_pFrame->SetMode(ModeNoGame);
+    if (m_pApp) Screen().ReleaseGame(*this);
+    if (m_pFrame) Screen().SetMode(ModeNoGame);
 }
 
-int CGame::IsTownMode()
-{
-    CMainFrame* frame = CMainFrame::Instance();
-    return frame && frame->m_nMode == ModeTown ? 1 : 0;
-}
+int CGame::IsTownMode() { return Screen().GetMode() == ModeTown ? 1 : 0; }

@@ -30,6 +30,7 @@ public:
     CGame() = default;
     // A new world's game object: every manager, the window manager and the
     // shared surfaces. It is the application's game object from here on.
+    // The application and the frame are the screen's: held, never used here.
     CGame(CGameApp* app, CMainFrame* frame);
     virtual ~CGame();
     CGame(const CGame&) = delete;
@@ -53,6 +54,8 @@ public:
     void SetHistoryText1(const char* text);
     void SetHistoryText2(const char* text);
 
+    // Made and deleted by the screen (CScreen::CreateGameWindows); the world
+    // reaches the windows only through the screen.
     CWindowManager* m_pWindowManager = nullptr;
     CVisualWnd* m_pVisualWnd = nullptr;
     CDibSurface* m_pVisualSurface = nullptr;

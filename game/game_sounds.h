@@ -1,5 +1,5 @@
-// Effects and music as the world's rules ask for them: through the main
-// frame's sound manager, silent while there is none.
+// Effects and music as the world's rules ask for them: through the screen,
+// silent while there is no sound.
 #pragma once
 
 void PlayGameEffect(int stringId);

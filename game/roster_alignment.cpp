@@ -4,7 +4,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
-#include "shell/message_helpers.h"
+#include "game/screen.h"
 
 namespace {
 

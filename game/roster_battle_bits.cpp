@@ -1,7 +1,7 @@
 // The character's battle-behaviour word and item use outside the battle's
-// turns. Not built yet: the word stays as it is, and no item is used.
+// turns. Not built yet. The word stays as it is, and no item is used.
 #include "game/char_roster.h"
 
-void CCharRoster::InitBattleTactics(int index) {}
+void CCharRoster::InitBattleTactics(int /*index*/) {}
 
-int CCharRoster::UseItem(ItemRecord item, int user, int target) { return 0; }
+int CCharRoster::UseItem(ItemRecord /*item*/, int /*user*/, int /*target*/) { return 0; }

@@ -4,9 +4,9 @@
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
-#include "dialogs/text_input_dlg.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "game/world.h"
 
 namespace {
@@ -105,9 +105,7 @@ int CCharRoster::CreateChild(int parent, int other, int month, int day)
         record.BirthMonth = month;
         record.BirthDay = day;
         game.m_pWorld->ShowEventPicture(5, record.Sex == 0 ? "生了男孩。" : "生了女孩。", "出生");
-        CTextInputDlg nameDlg("", 12, "請輸入姓名", nullptr);
-        nameDlg.DoModal();
-        SetName(index, nameDlg.GetText());
+        SetName(index, Screen().InputText("", 12, "請輸入姓名"));
         game.AddHistoryEntry(HistoryChildBorn);
         game.SetHistoryYear(game.m_pWorld->GetYear());
         game.SetHistoryMonth(game.m_pWorld->GetMonth());
@@ -115,9 +113,7 @@ int CCharRoster::CreateChild(int parent, int other, int month, int day)
         game.SetHistoryAge(first.Age);
         game.SetHistoryText1(GetName(other));
         game.SetHistoryText2(GetName(index));
-        CTextInputDlg titleDlg("", 11, "請輸入稱號", nullptr);
-        titleDlg.DoModal();
-        SetTitle(index, titleDlg.GetText());
+        SetTitle(index, Screen().InputText("", 11, "請輸入稱號"));
         game.m_pTowns->RedrawTownView(1);
     } else {
         record.BirthMonth = RandomRange(1, 12);

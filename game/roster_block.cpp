@@ -13,28 +13,13 @@ namespace {
 constexpr size_t kRecordsSize = sizeof(CharRecord) * kRosterSize;
 static_assert(kRecordsSize == 1562624);
 
-// The roster's saved fields after the records, in block order.
-struct BlockTail {
-    int32_t PlayerIndex;
-    int32_t Formation[9];
-    int32_t LockOpener;
-    int32_t UseKeys;
-    int32_t KeysFirst;
-    int32_t ReservedInts[16];
-    int32_t NameCounters[16];
-    int32_t ParentNameCounters[16];
-    ItemRecord Storage[64];
-    ItemRecord Exhibit[64];
-    ItemRecord StolenItemLog[64];
-};
-
-static_assert(offsetof(BlockTail, Formation) == 1562628 - kRecordsSize);
-static_assert(offsetof(BlockTail, ReservedInts) == 1562676 - kRecordsSize);
-static_assert(offsetof(BlockTail, NameCounters) == 1562740 - kRecordsSize);
-static_assert(offsetof(BlockTail, Storage) == 1562868 - kRecordsSize);
-static_assert(offsetof(BlockTail, Exhibit) == 1576692 - kRecordsSize);
-static_assert(offsetof(BlockTail, StolenItemLog) == 1590516 - kRecordsSize);
-static_assert(kRecordsSize + sizeof(BlockTail) == CCharRoster::kSaveSize);
+static_assert(offsetof(RosterSavedTail, Formation) == 1562628 - kRecordsSize);
+static_assert(offsetof(RosterSavedTail, ReservedInts) == 1562676 - kRecordsSize);
+static_assert(offsetof(RosterSavedTail, NameCounters) == 1562740 - kRecordsSize);
+static_assert(offsetof(RosterSavedTail, Storage) == 1562868 - kRecordsSize);
+static_assert(offsetof(RosterSavedTail, Exhibit) == 1576692 - kRecordsSize);
+static_assert(offsetof(RosterSavedTail, StolenItemLog) == 1590516 - kRecordsSize);
+static_assert(kRecordsSize + sizeof(RosterSavedTail) == CCharRoster::kSaveSize);
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -102,18 +87,7 @@ void CheckRecord(CharRecord& record, int slot)
 
 int CCharRoster::Save(platform::CFile& file) const
 {
-    BlockTail tail;
-    tail.PlayerIndex = PlayerIndex;
-    std::memcpy(tail.Formation, Formation, sizeof Formation);
-    tail.LockOpener = LockOpener;
-    tail.UseKeys = UseKeys;
-    tail.KeysFirst = KeysFirst;
-    std::memcpy(tail.ReservedInts, ReservedInts, sizeof ReservedInts);
-    std::memcpy(tail.NameCounters, NameCounters, sizeof NameCounters);
-    std::memcpy(tail.ParentNameCounters, ParentNameCounters, sizeof ParentNameCounters);
-    std::memcpy(tail.Storage, Storage, sizeof Storage);
-    std::memcpy(tail.Exhibit, Exhibit, sizeof Exhibit);
-    std::memcpy(tail.StolenItemLog, StolenItemLog, sizeof StolenItemLog);
+    const RosterSavedTail& tail = *this;
     if (!file.Write(m_pRecordBlock, kRecordsSize) || !file.Write(&tail, sizeof tail)) {
         ShowWriteError();
         return 0;
@@ -131,20 +105,7 @@ int CCharRoster::Load(platform::CFile& file)
         return 0;
     }
     std::memcpy(m_pRecordBlock, block.data(), kRecordsSize);
-    BlockTail tail;
-    std::memcpy(&tail, block.data() + kRecordsSize, sizeof tail);
-
-    PlayerIndex = tail.PlayerIndex;
-    std::memcpy(Formation, tail.Formation, sizeof Formation);
-    LockOpener = tail.LockOpener;
-    UseKeys = tail.UseKeys;
-    KeysFirst = tail.KeysFirst;
-    std::memcpy(ReservedInts, tail.ReservedInts, sizeof ReservedInts);
-    std::memcpy(NameCounters, tail.NameCounters, sizeof NameCounters);
-    std::memcpy(ParentNameCounters, tail.ParentNameCounters, sizeof ParentNameCounters);
-    std::memcpy(Storage, tail.Storage, sizeof Storage);
-    std::memcpy(Exhibit, tail.Exhibit, sizeof Exhibit);
-    std::memcpy(StolenItemLog, tail.StolenItemLog, sizeof StolenItemLog);
+    std::memcpy(static_cast<RosterSavedTail*>(this), block.data() + kRecordsSize, sizeof(RosterSavedTail));
 
     for (int i = 0; i < kRosterSize; ++i)
         CheckRecord(*Records[i], i);

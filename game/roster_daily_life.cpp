@@ -8,10 +8,8 @@
 #include "game/game.h"
 #include "game/game_sounds.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
-#include "platform/cursor.h"
-#include "shell/message_helpers.h"
-#include "shell/window_manager.h"
 
 namespace {
 
@@ -71,7 +69,7 @@ void CCharRoster::SimulateAdventurersDay()
 {
     CGame& game = *GetGame();
     const int day = game.m_pWorld->GetDay();
-    platform::DoWaitCursor(1);
+    Screen().BeginWaitCursor();
     if (game.m_pWorld->GetDayCount() % 128 == 0)
         BreedCouples();
     RunNpcHouseBuying();
@@ -89,7 +87,7 @@ void CCharRoster::SimulateAdventurersDay()
     RunNpcItemBuying();
     RunNpcEquipmentImproving();
     RunCompanionsLeaving();
-    platform::DoWaitCursor(-1);
+    Screen().EndWaitCursor();
 }
 
 void CCharRoster::DrinkPotionsInDungeon()
@@ -110,5 +108,5 @@ void CCharRoster::DrinkPotionsInDungeon()
             drunk = DrinkOneOf(*this, member, CategoryMagicPotion, CategoryFullPotion) || drunk;
     }
     if (drunk)
-        game.m_pWindowManager->RefreshWindows(UPDATE_STATE);
+        Screen().RefreshWindows(UPDATE_STATE);
 }

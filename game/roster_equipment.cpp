@@ -4,16 +4,11 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
-#include "shell/main_frame.h"
-#include "shell/window_manager.h"
+#include "game/screen.h"
 
 namespace {
 
-bool InDungeonMode()
-{
-    const CMainFrame* frame = GetGame()->m_pFrame;
-    return frame && frame->m_nMode == ModeDungeon;
-}
+bool InDungeonMode() { return Screen().GetMode() == ModeDungeon; }
 
 // A magic defence from one alignment value: v / 2 - v x v x 24 / 10,000 + 13.
 int BaseMagicDefence(int v) { return static_cast<int>(v / 2 - static_cast<long long>(v) * v * 24 / 10000 + 13); }
@@ -25,8 +20,7 @@ void CCharRoster::RefreshIfPlayerParty(int index)
 {
     if (!MatchesFilter(index, CharFilterPlayer | CharFilterPlayerParty))
         return;
-    if (CWindowManager* windows = GetGame()->m_pWindowManager)
-        windows->RefreshWindows(UPDATE_CHARACTER);
+    Screen().RefreshWindows(UPDATE_CHARACTER);
 }
 
 void CCharRoster::UpdateDungeonItemEffects()

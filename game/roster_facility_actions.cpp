@@ -1,16 +1,16 @@
-// Recruiting, training and the smiths' and magic shops' work. Not built
-// yet: nobody joins a party or leaves one, no item is improved and no
+// Recruiting, training and the smiths' and magic shops' work.
+// Not built yet. Nobody joins a party or leaves one, no item is improved and no
 // ability trained (no ability has room left).
 #include "game/char_roster.h"
 
-bool CCharRoster::RecruitToParty(const RecruitRequest& request) { return false; }
+bool CCharRoster::RecruitToParty(const RecruitRequest& /*request*/) { return false; }
 
-bool CCharRoster::StrengthenItem(int index, int slot) { return false; }
+bool CCharRoster::StrengthenItem(int /*index*/, int /*slot*/) { return false; }
 
-bool CCharRoster::EnhanceItem(int index, int slot, int kind) { return false; }
+bool CCharRoster::EnhanceItem(int /*index*/, int /*slot*/, int /*kind*/) { return false; }
 
-void CCharRoster::TrainAbility(int index, int ability, int singlePoint) {}
+void CCharRoster::TrainAbility(int /*index*/, int /*ability*/, int /*singlePoint*/) {}
 
-int CCharRoster::GetTrainingRoom(int index, int ability) const { return -2; }
+int CCharRoster::GetTrainingRoom(int /*index*/, int /*ability*/) const { return -2; }
 
 void CCharRoster::RunCompanionsLeaving() {}

@@ -1,4 +1,4 @@
-// The houses of the adventurers and the player. Not built yet: nobody buys a
+// The houses of the adventurers and the player. Not built yet. Nobody buys a
 // house and no upkeep is paid; the house record copy and the orbs' leaving
 // the storage are whole.
 #include "game/char_roster.h"

@@ -6,7 +6,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
-#include "shell/window_manager.h"
+#include "game/screen.h"
 
 namespace {
 
@@ -225,6 +225,5 @@ void CCharRoster::ConsumeKey(int index)
             break;
         }
     }
-    if (CWindowManager* windows = GetGame()->m_pWindowManager)
-        windows->RefreshWindows(UPDATE_STATE);
+    Screen().RefreshWindows(UPDATE_STATE);
 }

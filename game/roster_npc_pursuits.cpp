@@ -1,5 +1,5 @@
 // The adventurers' courtship, requests, monthly experience and training.
-// Not built yet: nothing of it happens.
+// Not built yet. Nothing of it happens.
 #include "game/char_roster.h"
 
 void CCharRoster::RunNpcCourtship() {}

@@ -3,13 +3,11 @@
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
-#include "dialogs/child_level_dlg.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"
+#include "game/screen.h"
 #include "game/world.h"
-#include "shell/message_helpers.h"
-#include "shell/window_manager.h"
 
 namespace {
 
@@ -215,7 +213,7 @@ int CCharRoster::CelebrateBirthdays()
                 RemoveCharacter(index);
                 PartyRecord after;
                 GetPlayerParty(after);
-                game.m_pWindowManager->ReassignStatusWindows(before.Members, after.Members, nullptr);
+                Screen().ReassignStatusWindows(before.Members, after.Members);
             } else {
                 RemoveCharacter(index);
             }
@@ -230,7 +228,7 @@ int CCharRoster::CelebrateBirthdays()
             CString text;
             text.Format("%s過16的生日。", static_cast<const char*>(GetName(index)));
             ShowMessage(text, "成人");
-            CChildLevelDlg(index, nullptr).DoModal();
+            Screen().ChooseChildClass(index);
         }
     }
     return playerDied;

@@ -5,7 +5,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"
-#include "shell/message_helpers.h"
+#include "game/screen.h"
 
 int CCharRoster::CountCharacters() const
 {

@@ -7,9 +7,8 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"
+#include "game/screen.h"
 #include "game/world.h"
-#include "shell/main_frame.h"
-#include "shell/message_helpers.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ int CCharRoster::RescueFallenPlayer()
     CTownManager& towns = *game.m_pTowns;
     StopGameMusic();
     PayGold(rescuer, fee);
-    game.m_pFrame->m_nMode = ModeTown;
+    Screen().SetModeQuietly(ModeTown);
 
     // To a castle town whose nation's pass the party holds.
     int town = -1;
@@ -102,7 +101,7 @@ int CCharRoster::RescueFallenPlayer()
     world.WithdrawLastFallenAdventurer();
     towns.ShowTownView(1);
     Speak(kAfterLines[sex][spouse], name);
-    game.m_pFrame->SetMode(ModeTown);
+    Screen().SetMode(ModeTown);
     return rescuer;
 }
 

@@ -2,18 +2,40 @@
 
 namespace {
 
-// No player to reach: nothing is shown, nothing plays, and every question
-// gets its most cautious answer.
+// No player to reach: nothing is shown, nothing plays, no window opens, and
+// every question gets its most cautious answer.
 class CNoScreen final : public CScreen {
 public:
     int GetMode() const override { return m_nMode; }
     void SetMode(int mode) override { m_nMode = mode; }
+    void SetModeQuietly(int mode) override { m_nMode = mode; }
     void PostCommand(unsigned) override {}
     void RedrawFrame() override {}
     int RefreshWindows(unsigned) override { return 0; }
+    int RefreshWindowsExcept(unsigned, int) override { return 0; }
+    int ReassignStatusWindows(const int[6], const int[6]) override { return 0; }
     int OpenWindow(int) override { return -1; }
     void CloseWindow(int) override {}
     bool IsWindowOpen(int) const override { return false; }
+    void CreateGameWindows(CGame&) override {}
+    void DeleteGameWindows(CGame&) override {}
+    void HoldGame(CGame&) override {}
+    void ReleaseGame(CGame&) override {}
+    void FadeToFrame() override {}
+    void TravelStep() override {}
+    void TravelTick() override {}
+    int MinstrelTick() override { return -1; }
+    CString InputText(const char* defaultText, int, const char*) override { return defaultText; }
+    int ChooseChildClass(int) override { return 2; }  // IDCANCEL: no class chosen
+    bool AskYesNo(CString) override { return false; }
+    void ShowInfoBox(CString, CString) override {}
+    void ShowMessage(CString, CString) override {}
+    void ShowMessageNoWait(CString, CString) override {}
+    void ShowBattleSpeech(int, CString, int, int) override {}
+    void ShowGoldGained(int, CString) override {}
+    void ShowNotEnoughMoney() override {}
+    void ShowCannotAddMore() override {}
+    void ShowPartyFull() override {}
     int PlayEffect(int, int) override { return 0; }
     void StopEffects() override {}
     int PlayCdTrack(int, int) override { return 0; }
@@ -33,3 +55,24 @@ CScreen* g_screen = nullptr;
 CScreen& Screen() { return g_screen ? *g_screen : g_noScreen; }
 
 void SetScreen(CScreen* screen) { g_screen = screen; }
+
+bool AskYesNo(CString question) { return Screen().AskYesNo(question); }
+
+void ShowInfoBox(CString text, CString caption) { Screen().ShowInfoBox(text, caption); }
+
+void ShowMessage(CString text, CString speaker) { Screen().ShowMessage(text, speaker); }
+
+void ShowMessageNoWait(CString text, CString speaker) { Screen().ShowMessageNoWait(text, speaker); }
+
+void ShowBattleSpeech(int participantId, CString text, int wait, int corner)
+{
+    Screen().ShowBattleSpeech(participantId, text, wait, corner);
+}
+
+void ShowGoldGained(int amount, CString speaker) { Screen().ShowGoldGained(amount, speaker); }
+
+void ShowNotEnoughMoney() { Screen().ShowNotEnoughMoney(); }
+
+void ShowCannotAddMore() { Screen().ShowCannotAddMore(); }
+
+void ShowPartyFull() { Screen().ShowPartyFull(); }

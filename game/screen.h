@@ -6,6 +6,8 @@
 
 #include "platform/cstring.h"
 
+class CGame;
+
 // The frame modes.
 enum FrameMode {
     ModeTitle = 0,
@@ -70,6 +72,10 @@ enum WindowRow : int {
     WND_HISTORY = 52,
 };
 
+// The command the world posts to the frame when the fallen player can't be
+// rescued.
+enum : unsigned { ID_RETIRE = 32791 };
+
 // Update masks of a refresh broadcast (a refresh below 256 names one row).
 enum UpdateMask : unsigned {
     UPDATE_PARTY = 0x100,
@@ -88,6 +94,9 @@ public:
     // The frame's mode and its change (menus, bars, palette, CD track).
     virtual int GetMode() const = 0;
     virtual void SetMode(int mode) = 0;
+    // The mode noted alone, without the change's work (the change that
+    // follows to the same mode then does nothing).
+    virtual void SetModeQuietly(int mode) = 0;
     // A command posted to the frame, handled after the current step.
     virtual void PostCommand(unsigned id) = 0;
     // The frame and its windows repainted now.
@@ -96,11 +105,51 @@ public:
     // Refreshes one row (what below 256) or broadcasts an update mask to
     // every open window; 1 when a window repainted.
     virtual int RefreshWindows(unsigned what) = 0;
+    // The same, skipping the window of one row.
+    virtual int RefreshWindowsExcept(unsigned what, int skipRow) = 0;
+    // After the party changed: the status windows follow their members.
+    virtual int ReassignStatusWindows(const int oldIds[6], const int newIds[6]) = 0;
     // Opens a row of the window table; for rows run within the call the
     // modal result, -1 when the row can't be opened.
     virtual int OpenWindow(int row) = 0;
     virtual void CloseWindow(int row) = 0;
     virtual bool IsWindowOpen(int row) const = 0;
+
+    // The game object's windows (the window manager and the picture window),
+    // made for a new game object and deleted before its managers; and the
+    // application's hold on it, taken when it is made and let go when it is
+    // deleted.
+    virtual void CreateGameWindows(CGame& game) = 0;
+    virtual void DeleteGameWindows(CGame& game) = 0;
+    virtual void HoldGame(CGame& game) = 0;
+    virtual void ReleaseGame(CGame& game) = 0;
+
+    // The picture window fades to the empty frame picture.
+    virtual void FadeToFrame() = 0;
+    // The open travel window's journey step and its per-tick work.
+    virtual void TravelStep() = 0;
+    virtual void TravelTick() = 0;
+    // The open minstrel's narration advanced: 0 once the tale is over (the
+    // popup then closes), 1 while it goes on, -1 when no minstrel is open.
+    virtual int MinstrelTick() = 0;
+
+    // The player types a text (a name, a title) of at most maxLength bytes;
+    // the default text when the player cancels.
+    virtual CString InputText(const char* defaultText, int maxLength, const char* caption) = 0;
+    // The class choice of one of the player's family turning 16; IDOK (1)
+    // when a class was chosen.
+    virtual int ChooseChildClass(int child) = 0;
+
+    // The message helpers below, as the screen shows them.
+    virtual bool AskYesNo(CString question) = 0;
+    virtual void ShowInfoBox(CString text, CString caption) = 0;
+    virtual void ShowMessage(CString text, CString speaker) = 0;
+    virtual void ShowMessageNoWait(CString text, CString speaker) = 0;
+    virtual void ShowBattleSpeech(int participantId, CString text, int wait, int corner) = 0;
+    virtual void ShowGoldGained(int amount, CString speaker) = 0;
+    virtual void ShowNotEnoughMoney() = 0;
+    virtual void ShowCannotAddMore() = 0;
+    virtual void ShowPartyFull() = 0;
 
     // Effects by their string id, pan -10000..10000; CD music by track.
     virtual int PlayEffect(int stringId, int pan) = 0;
@@ -117,7 +166,7 @@ public:
 CScreen& Screen();
 void SetScreen(CScreen* screen);
 
-// The message helpers.
+// The message helpers: each asks the screen in place.
 
 // The question in the title bar of a "是"/"否" dialog; true for "是".
 bool AskYesNo(CString question);

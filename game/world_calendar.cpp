@@ -13,10 +13,8 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/party_record.h"
+#include "game/screen.h"
 #include "game/world.h"
-#include "platform/cursor.h"
-#include "shell/main_frame.h"
-#include "shell/window_manager.h"
 
 namespace {
 
@@ -24,7 +22,7 @@ namespace {
 // shorter the period.
 constexpr int kInvitationPeriods[6] = {30, 17, 8, 5, 3, 2};
 
-int CurrentFrameMode() { return GetGame()->m_pFrame->m_nMode; }
+int CurrentFrameMode() { return Screen().GetMode(); }
 
 // The day of the year of a date, 0 for 1 January.
 int DayOfYear(int month, int day)
@@ -66,7 +64,7 @@ int CWorld::GetDayNumber(int year, int month, int day)
 
 void CWorld::AdvanceDays(int days, int flags)
 {
-    platform::DoWaitCursor(1);
+    Screen().BeginWaitCursor();
     CCharRoster& roster = *GetGame()->m_pRoster;
     for (int i = 0; i < days; ++i) {
         if (CurrentFrameMode() == ModeTown)
@@ -74,8 +72,8 @@ void CWorld::AdvanceDays(int days, int flags)
         if (DayTick(flags) == 1)
             break;
     }
-    GetGame()->m_pWindowManager->RefreshWindows(UPDATE_STATE, nullptr);
-    platform::DoWaitCursor(-1);
+    Screen().RefreshWindows(UPDATE_STATE);
+    Screen().EndWaitCursor();
 }
 
 int CWorld::DayTick(int flags)
@@ -177,8 +175,8 @@ void CWorld::AdvanceMinute()
         regenerated = true;
     }
     if (regenerated) {
-        game.m_pWindowManager->RefreshWindows(WND_STATUS_FIRST);
-        game.m_pWindowManager->RefreshWindows(WND_EXSTATUS_FIRST);
+        Screen().RefreshWindows(WND_STATUS_FIRST);
+        Screen().RefreshWindows(WND_EXSTATUS_FIRST);
     }
     roster.DrinkPotionsInDungeon();
 }
@@ -195,11 +193,8 @@ void CWorld::RedrawWorld()
 {
     if (SuppressRedraw)
         return;
-    CGame& game = *GetGame();
-    CWindowManager& windows = *game.m_pWindowManager;
-    windows.RefreshWindows(UPDATE_STATE, windows.m_windows[WND_TOWN_FACILITY]);
-    game.m_pFrame->Invalidate();
-    game.m_pFrame->UpdateWindow();
+    Screen().RefreshWindowsExcept(UPDATE_STATE, WND_TOWN_FACILITY);
+    Screen().RedrawFrame();
 }
 
 int CWorld::RollDarkGuildInvitation()

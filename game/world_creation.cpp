@@ -6,8 +6,8 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
-#include "platform/cursor.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void SetUpTowns(int orderPosition, int goodPosition)
 
 void CWorld::CreateWorld(int orderChaos, int goodEvil, int weaponMagic)
 {
-    platform::DoWaitCursor(1);
+    Screen().BeginWaitCursor();
     EmptyWonItems();
     GetGame()->m_pItems->ClearPresence();
     SetupForces(orderChaos, goodEvil, weaponMagic);
@@ -41,13 +41,13 @@ void CWorld::CreateWorld(int orderChaos, int goodEvil, int weaponMagic)
     for (int slot = 0; slot < kFirstWorldSlots; ++slot)
         roster.CreateCharacter(slot);
     FreshWorld = 1;
-    platform::DoWaitCursor(-1);
+    Screen().EndWaitCursor();
 }
 
 void CWorld::RestoreForces(int order, int chaos, int good, int evil, int weapon, int magic, int orderTrend,
                            int goodTrend, int weaponTrend)
 {
-    platform::DoWaitCursor(1);
+    Screen().BeginWaitCursor();
     EmptyWonItems();
     GetGame()->m_pItems->ClearPresence();
     // The values come from a file: each is kept within its range.
@@ -61,5 +61,5 @@ void CWorld::RestoreForces(int order, int chaos, int good, int evil, int weapon,
     const int goodPosition = (GoodTrend + 1000) / 200;
     ApplyYearlyTrends();
     SetUpTowns(orderPosition, goodPosition);
-    platform::DoWaitCursor(-1);
+    Screen().EndWaitCursor();
 }

@@ -6,8 +6,8 @@
 #include "base/random.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
-#include "shell/message_helpers.h"
 
 int CWorld::PickForce(int favoured) const
 {
@@ -53,5 +53,5 @@ bool CWorld::IsTrackedItemHeld(int id) const
     return false;
 }
 
-// The event pictures are not drawn yet: only the text is shown.
-void CWorld::ShowEventPicture(int picture, const char* text, const char* speaker) { ShowMessage(text, speaker); }
+// Not built yet. The event pictures are not drawn: only the text is shown.
+void CWorld::ShowEventPicture(int /*picture*/, const char* text, const char* speaker) { ShowMessage(text, speaker); }

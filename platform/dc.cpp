@@ -21,7 +21,7 @@ bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 }  // namespace
 
-const CPalette* CDC::SelectPalette(const CPalette* palette, bool forceBackground)
+const CPalette* CDC::SelectPalette(const CPalette* palette, bool /*forceBackground*/)
 {
     const CPalette* previous = m_palette;
     m_palette = palette ? palette : &GetDefaultPalette();

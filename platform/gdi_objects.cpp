@@ -6,7 +6,7 @@
 
 namespace platform {
 
-bool CFont::CreateFont(int height, const char* faceName)
+bool CFont::CreateFont(int height, const char* /*faceName*/)
 {
     if (height == 0) height = kSystemFontHeight;
     m_height = std::abs(height);
@@ -39,7 +39,7 @@ CFont* GetSystemFont()
     return &font;
 }
 
-bool CPen::CreatePen(int style, int width, COLORREF colour)
+bool CPen::CreatePen(int style, int /*width*/, COLORREF colour)
 {
     m_colour = colour;
     return style == PS_SOLID;

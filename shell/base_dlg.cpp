@@ -10,16 +10,6 @@ using namespace platform;
 
 IMPLEMENT_DYNCREATE(CBaseDlg, CObject)
 
-namespace {
-
-CWindowManager* Manager()
-{
-    CGame* game = GetGame();
-    return game ? game->m_pWindowManager : nullptr;
-}
-
-}  // namespace
-
 CBaseDlg::CBaseDlg() : m_pGame(GetGame()) {}
 
 CBaseDlg::~CBaseDlg()

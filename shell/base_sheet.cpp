@@ -13,16 +13,6 @@ using namespace platform;
 
 IMPLEMENT_DYNCREATE(CBaseSheet, CObject)
 
-namespace {
-
-CWindowManager* Manager()
-{
-    CGame* game = GetGame();
-    return game ? game->m_pWindowManager : nullptr;
-}
-
-}  // namespace
-
 CBaseSheet::CBaseSheet() : CPropertySheet(0xE000, nullptr, 0), m_pGame(GetGame()), m_strFontFace(kWindowFontFace)
 {
     m_font.CreatePointFont(m_nFontPoints * 10, m_strFontFace);

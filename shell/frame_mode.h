@@ -6,7 +6,6 @@
 
 enum : unsigned {
     ID_NEW_CHARACTER = 32790,
-    ID_RETIRE = 32791,
     ID_TOOL_PALETTE = 32793,
     ID_PAUSE = 40003,
     ID_NEW_WORLD = 57600,

@@ -28,6 +28,7 @@ CGameApp::CGameApp() { g_gameApp = this; }
 CGameApp::~CGameApp()
 {
     if (g_gameApp == this) g_gameApp = nullptr;
+    if (&Screen() == &m_screen) SetScreen(nullptr);
 }
 
 CGameApp* CGameApp::Instance() { return g_gameApp; }
@@ -37,6 +38,7 @@ BOOL CGameApp::InitInstance()
     CString title;
     title.LoadString(128);
     if (!ClaimSingleInstance(title)) return 0;
+    SetScreen(&m_screen);  // the world reaches the player through the frame from here on
     SeedRandom(timeGetTime());
     m_pGame = nullptr;
     m_nWallpaper = 1;
@@ -94,5 +96,6 @@ int CGameApp::ExitInstance()
     m_pGraphics = nullptr;
     delete m_pSystemInfo;
     m_pSystemInfo = nullptr;
+    if (&Screen() == &m_screen) SetScreen(nullptr);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "base/graphics_manager.h"
 #include "base/system_info.h"
 #include "platform/win_app.h"
+#include "shell/shell_screen.h"
 
 class CGame;
 
@@ -39,6 +40,7 @@ private:
     void OnAbout();
 
     char* m_pszSettingsPath = nullptr;
+    CShellScreen m_screen;
 };
 
 // 1 when the processor reports MMX.

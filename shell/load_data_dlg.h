@@ -1,6 +1,6 @@
 // CLoadDataDlg: the load dialog ("載入資料"), in which the player picks a saved
-// game. Until its issue lands the dialog can't run: it tells the player so
-// and chooses nothing (an empty path).
+// game. Not built yet. The dialog can't run; it tells the player so and
+// chooses nothing (an empty path).
 #pragma once
 
 #include "platform/cstring.h"

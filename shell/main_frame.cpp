@@ -10,6 +10,7 @@
 #include "platform/file.h"
 #include "platform/message_box.h"
 #include "platform/timers.h"
+#include "resources/data_file_ids.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/start_popup_wnd.h"
@@ -39,10 +40,10 @@ CMainFrame::CMainFrame()
     m_nSaveDrive = 2;  // C:, the drive of the current folder
     m_strSaveFolder = CString(folder) + "\\USR";
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) {
-        graphics->LoadPalette(208, 0, true);
-        graphics->LoadPalette(209, 1, true);
-        graphics->LoadPalette(210, 2, true);
-        graphics->LoadPalette(388, 3, true);
+        graphics->LoadPalette(IDS_PLT_CITY, 0, true);
+        graphics->LoadPalette(IDS_PLT_MAP, 1, true);
+        graphics->LoadPalette(IDS_PLT_DUNG, 2, true);
+        graphics->LoadPalette(IDS_PLT_BATT, 3, true);
         graphics->SetCurrentPalette(0);
     }
     CGameApp* app = CGameApp::Instance();

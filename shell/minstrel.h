@@ -1,6 +1,6 @@
-// The minstrel popup (row WND_MINSTREL). Only the per-tick operation that the
-// game object calls is here yet; until the minstrel's issue lands the tale
-// is over at once.
+// The minstrel popup (row WND_MINSTREL): the per-tick operation that the
+// game object calls through the screen. Not built yet. The tale is over at
+// once.
 #pragma once
 
 #include "platform/wnd.h"

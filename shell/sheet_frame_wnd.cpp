@@ -7,16 +7,6 @@
 
 using namespace platform;
 
-namespace {
-
-CWindowManager* Manager()
-{
-    CGame* game = GetGame();
-    return game ? game->m_pWindowManager : nullptr;
-}
-
-}  // namespace
-
 int CSheetFrameWnd::OnCreate()
 {
     if (!m_pSheet || !m_pSheet->CreateAsChild(this)) return -1;

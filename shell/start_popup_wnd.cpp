@@ -2,6 +2,7 @@
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
+#include "resources/data_file_ids.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;
@@ -29,9 +30,9 @@ int CStartPopupWnd::CreateFromLayout(const CWndLayout*)
 int CStartPopupWnd::Refresh()
 {
     if (!m_pSurface) return 0;
-    m_pSurface->LoadBitmap(211, true);
+    m_pSurface->LoadBitmap(IDS_OP_TITLE, true);
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) {
-        graphics->LoadPalette(211, 5, true);
+        graphics->LoadPalette(IDS_OP_TITLE, 5, true);
         graphics->SetCurrentPalette(5);
     }
     return 1;

@@ -1,5 +1,5 @@
-// The picture window. Only the fade that the game step calls is here yet;
-// until the picture window's issue lands it does nothing.
+// The picture window: the fade that the game step calls through the screen.
+// Not built yet. It does nothing.
 #pragma once
 
 class CVisualWnd {

@@ -113,5 +113,8 @@ private:
     CWnd* CreateRowObject(int row) const;
 };
 
+// The current game object's window manager; null while no world exists.
+CWindowManager* Manager();
+
 // The face of the window manager's and the sheets' fonts.
 inline constexpr char kWindowFontFace[] = "細明體 & 新細明體(TrueType)";

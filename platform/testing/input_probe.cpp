@@ -41,7 +41,13 @@ QWidget* InputTarget()
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* focus = QApplication::focusWidget()) return focus;
     if (g_probe) return g_probe;
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    // A window shown without activation (a popup), or shown before the window
+    // system got round to activating it.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) return window;
+    }
+    return nullptr;
 }
 
 Qt::Key KeyOf(int virtualKey)

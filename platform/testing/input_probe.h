@@ -21,8 +21,9 @@ ProbeCounts InputProbeCounts();
 
 // Presses and releases a key (a Windows virtual-key code: 'A'-'Z', '0'-'9',
 // 0x0D Return, 0x1B Escape), with Ctrl when asked, in the active modal
-// window, else the window with the focus, else the probe; accelerators see it
-// first, as they do on a real keyboard.
+// window, else the window with the focus, else the probe, else the active
+// window, else a shown one; accelerators see it first, as they do on a real
+// keyboard.
 void PressKey(int virtualKey, bool ctrl = false);
 // A left click in the middle of the same window.
 void ClickMouse();

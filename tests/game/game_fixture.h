@@ -1,7 +1,7 @@
 // A game object with every manager, for logic tests and benchmarks: seeds
 // the generator, creates the world with the given balance sliders (peopled
 // with adventurers where the roster's own population code is linked) and
-// lets a test spend days and choose the player. Later managers join here.
+// lets a test spend days and choose the player.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,7 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
-#include "shell/main_frame.h"
-#include "shell/window_manager.h"
+#include "tests/support/recording_screen.h"
 
 namespace testing_support {
 
@@ -33,7 +32,7 @@ struct BalanceSliders {
 class TestGame {
 public:
     // The managers are made in the game object's order, the world is created
-    // and the frame is left in town mode.
+    // and the screen is left in town mode.
     explicit TestGame(BalanceSliders sliders = {}, uint32_t seed = 1)
     {
         SeedRandom(seed);
@@ -41,8 +40,6 @@ public:
         CWorld::DarkGuildRolledToday = 0;
         world = std::make_unique<CWorld>();
         roster = std::make_unique<CCharRoster>();
-        game.m_pWindowManager = &windows;
-        game.m_pFrame = &frame;
         game.m_pWorld = world.get();
         game.m_pItems = &items;
         game.m_pScenarios = &scenarios;
@@ -52,17 +49,15 @@ public:
         game.m_pGangs = &gangs;
         game.m_pBands = &bands;
         game.m_pVendors = &vendors;
-        frame.m_nMode = ModeNewGame;
+        screen.mode = ModeNewGame;
         world->CreateWorld(sliders.orderChaos, sliders.goodEvil, sliders.weaponMagic);
-        frame.m_nMode = ModeTown;
+        screen.mode = ModeTown;
     }
     ~TestGame()
     {
         world.reset();
         SetGame(nullptr);
         // The fixture owns the managers, not the game object.
-        game.m_pWindowManager = nullptr;
-        game.m_pFrame = nullptr;
         game.m_pItems = nullptr;
         game.m_pScenarios = nullptr;
         game.m_pRoster = nullptr;
@@ -89,9 +84,8 @@ public:
         world->Date.Day = day;
     }
 
+    RecordingScreen screen;
     CGame game;
-    CMainFrame frame;
-    CWindowManager windows;
     CItemCatalog items;
     CScenarioManager scenarios;
     CTownManager towns;

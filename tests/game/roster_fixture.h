@@ -1,5 +1,5 @@
 // A game object with a fresh roster, the item catalogue, a scripted request
-// engine and recording doubles of the dungeon and the window manager, and a
+// engine and recording doubles of the dungeon and the screen, and a
 // way to put adventurers into it.
 #pragma once
 
@@ -11,9 +11,8 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
-#include "shell/main_frame.h"
-#include "shell/window_manager.h"
 #include "tests/game/scenario_manager_double.h"
+#include "tests/support/recording_screen.h"
 
 class RosterTest : public testing::Test {
 protected:
@@ -25,8 +24,6 @@ protected:
         game.m_pScenarios = &scenarios;
         game.m_pRoster = &roster;
         game.m_pDungeon = &dungeon;
-        game.m_pWindowManager = &windows;
-        game.m_pFrame = &frame;
         SetGame(&game);
     }
     ~RosterTest() override
@@ -37,8 +34,6 @@ protected:
         game.m_pScenarios = nullptr;
         game.m_pRoster = nullptr;
         game.m_pDungeon = nullptr;
-        game.m_pWindowManager = nullptr;
-        game.m_pFrame = nullptr;
     }
 
     // A living, idle adult in no party, with an empty bag.
@@ -71,7 +66,6 @@ protected:
     CScenarioManager scenarios;
     CCharRoster roster;
     CDungeon dungeon;
-    CWindowManager windows;
-    CMainFrame frame;
+    testing_support::RecordingScreen screen;
     CGame game;
 };

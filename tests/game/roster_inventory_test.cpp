@@ -135,7 +135,7 @@ TEST_F(RosterTest, CarriedItemsWeaponAndKeys)
     roster.ConsumeKey(8);
     EXPECT_FALSE(roster.HasItem(8, 24, 1));
     EXPECT_TRUE(roster.HasItem(8, 88, 1));
-    EXPECT_EQ(CallLog().back(), "CWindowManager::RefreshWindows(4096)");
+    EXPECT_EQ(CallLog().back(), "RefreshWindows(4096)");
 
     roster.ClearInventory(8);
     EXPECT_EQ(roster.FindFreeItemSlot(8), 0);
@@ -210,19 +210,19 @@ TEST_F(RosterTest, EquipmentChangesRefreshThePartyAndTheDungeon)
 
     CallLog().clear();
     roster.EquipItem(9, 0);
-    EXPECT_EQ(CallLog(), std::vector<std::string>{"CWindowManager::RefreshWindows(16777216)"});
+    EXPECT_EQ(CallLog(), std::vector<std::string>{"RefreshWindows(16777216)"});
     CallLog().clear();
     roster.EquipItem(20, 0);
     EXPECT_TRUE(CallLog().empty());
 
-    frame.m_nMode = ModeDungeon;
+    screen.mode = ModeDungeon;
     CallLog().clear();
     roster.EquipItem(20, 5);  // nothing equipped, the effects are updated all the same
     EXPECT_EQ(CallLog(), std::vector<std::string>{"CDungeon::UpdateCarriedItemEffects"});
     CallLog().clear();
     roster.UnequipSlot(9, EquipNatural);
     const std::vector<std::string> unequip = {"CDungeon::UpdateCarriedItemEffects",
-                                              "CWindowManager::RefreshWindows(16777216)"};
+                                              "RefreshWindows(16777216)"};
     EXPECT_EQ(CallLog(), unequip);
     EXPECT_EQ(roster.Record(9).Equipment[PosWeapon], -1);
 }

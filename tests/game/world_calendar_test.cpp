@@ -75,7 +75,7 @@ TEST(WorldDayNumber, CountsFromTheTwelfthOfJuly971)
 TEST_F(GameTest, ZeroDaysOnlyRefreshTheWindows)
 {
     world.AdvanceDays(0, 1);
-    EXPECT_EQ(CallLog(), (std::vector<std::string>{"CWindowManager::RefreshWindows(4096)"}));
+    EXPECT_EQ(CallLog(), (std::vector<std::string>{"RefreshWindows(4096)"}));
     EXPECT_EQ(testing_support::WorldDate(), (Date{971, 7, 12}));
     EXPECT_EQ(platform::GetCursor(), nullptr);  // the wait cursor is gone again
 }
@@ -88,7 +88,7 @@ TEST_F(GameTest, FestivalInThePlayersTownEndsAStayAfterItsDay)
     EXPECT_EQ(DayTicks(), 10);
     EXPECT_EQ(testing_support::WorldDate(), (Date{971, 8, 11}));
     EXPECT_EQ(world.GetDayCount(), 10);
-    EXPECT_EQ(CallLog().back(), "CWindowManager::RefreshWindows(4096)");
+    EXPECT_EQ(CallLog().back(), "RefreshWindows(4096)");
 }
 
 TEST_F(GameTest, FestivalsOffSpendEveryDay)
@@ -162,7 +162,7 @@ TEST_F(PartyRestTest, TownDaysHealThePartyWithinItsMaximum)
 
 TEST_F(PartyRestTest, DaysOutsideTownHealNobody)
 {
-    test.frame.m_nMode = ModeTravelling;
+    test.screen.mode = ModeTravelling;
     test.AdvanceDays(3);
     ExpectHPMP(0, 10, 5);
     ExpectHPMP(1, 90, 95);
@@ -170,7 +170,7 @@ TEST_F(PartyRestTest, DaysOutsideTownHealNobody)
 
 TEST_F(PartyRestTest, DungeonClockMakesADayOf2880Steps)
 {
-    test.frame.m_nMode = ModeDungeon;
+    test.screen.mode = ModeDungeon;
     for (int step = 1; step <= 120; ++step)
         world.AddThirtySeconds();
     EXPECT_EQ(world.Date.Hour, 13);
@@ -185,23 +185,23 @@ TEST_F(PartyRestTest, DungeonClockMakesADayOf2880Steps)
     EXPECT_EQ(DayTicks(), 1);
     // The dungeon's day runs with the flags 1: redraw and festival check.
     EXPECT_EQ(Count("CTownManager::CheckFestivals(971,7,13)"), 1);
-    EXPECT_EQ(Count("CMainFrame::Invalidate"), 1);
+    EXPECT_EQ(Count("RedrawFrame"), 1);
     // Every fifth minute of the day the party may drink; the day tick adds one.
     EXPECT_EQ(Count("CCharRoster::DrinkPotionsInDungeon"), 24 * 12 + 1);
     ExpectHPMP(0, 10, 5);  // no regeneration item worn
-    EXPECT_EQ(Count("CWindowManager::RefreshWindows(6)"), 0);
+    EXPECT_EQ(Count("RefreshWindows(6)"), 0);
 }
 
 TEST_F(PartyRestTest, DungeonItemsRegenerateThePlayerEveryFifthMinute)
 {
-    test.frame.m_nMode = ModeDungeon;
+    test.screen.mode = ModeDungeon;
     test.dungeon.HPRegeneration = 1;
     for (int step = 0; step < 60; ++step)  // 30 minutes
         world.AddThirtySeconds();
     ExpectHPMP(0, 16, 5);
     ExpectHPMP(1, 90, 95);
-    EXPECT_EQ(Count("CWindowManager::RefreshWindows(6)"), 6);
-    EXPECT_EQ(Count("CWindowManager::RefreshWindows(12)"), 6);
+    EXPECT_EQ(Count("RefreshWindows(6)"), 6);
+    EXPECT_EQ(Count("RefreshWindows(12)"), 6);
 
     test.dungeon.MPRegeneration = 1;
     for (int step = 0; step < 10; ++step)
@@ -209,7 +209,7 @@ TEST_F(PartyRestTest, DungeonItemsRegenerateThePlayerEveryFifthMinute)
     ExpectHPMP(0, 17, 6);
 
     // Outside a dungeon the clock regenerates nothing.
-    test.frame.m_nMode = ModeTown;
+    test.screen.mode = ModeTown;
     CallLog().clear();
     for (int step = 0; step < 10; ++step)
         world.AddThirtySeconds();

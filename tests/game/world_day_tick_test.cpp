@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/wnd.h"
 #include "tests/game/game_test.h"
 
 using testing_support::CallLog;
@@ -19,7 +18,7 @@ const Calls kManagersDay = {
     "CScenarioManager::OnDayPassed", "CDungeon::OnDayPassed",       "CTownManager::OnDayPassed",
     "CRobberBands::OnDayPassed",     "CBanditGangs::OnDayPassed",   "CTravelingVendors::OnDayPassed",
 };
-const Calls kRedraw = {"CWindowManager::RefreshWindows(4096)", "CMainFrame::Invalidate", "CMainFrame::UpdateWindow"};
+const Calls kRedraw = {"RefreshWindowsExcept(4096,19)", "RedrawFrame"};
 const Calls kBeforeTheDateMoves = {"CCharRoster::CelebrateBirthdays", "CTownManager::UpdateFairyKingdom",
                                    "CTownManager::UpdateBard"};
 
@@ -46,7 +45,7 @@ TEST_P(DayTickOrderTest, CallsTheManagersInTheirOrder)
 {
     const DayCase& c = GetParam();
     test.SetDate(c.start[0], c.start[1], c.start[2]);
-    test.frame.m_nMode = c.mode;
+    test.screen.mode = c.mode;
     EXPECT_EQ(world.DayTick(c.flags), 0);
     EXPECT_EQ(CallLog(), c.expected) << c.what;
     EXPECT_EQ(testing_support::WorldDate(), c.end) << c.what;
@@ -138,7 +137,7 @@ TEST_F(GameTest, DayTickClearsTheDarkGuildRoll)
 
 int CountRedraws()
 {
-    return static_cast<int>(std::count(CallLog().begin(), CallLog().end(), "CMainFrame::Invalidate"));
+    return static_cast<int>(std::count(CallLog().begin(), CallLog().end(), "RedrawFrame"));
 }
 
 TEST_F(GameTest, RedrawPeriodPicksTheDaysOfTheMonth)
@@ -158,17 +157,13 @@ TEST_F(GameTest, RedrawPeriodPicksTheDaysOfTheMonth)
 
 TEST_F(GameTest, RedrawSkipsTheFacilitySheetAndCanBeSuppressed)
 {
-    CWnd sheet;
-    test.windows.m_windows[WND_TOWN_FACILITY] = &sheet;
     world.RedrawWorld();
-    EXPECT_EQ(CallLog(), (Calls{"CWindowManager::RefreshWindows(4096,skip 19)", "CMainFrame::Invalidate",
-                                "CMainFrame::UpdateWindow"}));
+    EXPECT_EQ(CallLog(), (Calls{"RefreshWindowsExcept(4096,19)", "RedrawFrame"}));
 
     CallLog().clear();
     world.SuppressRedraw = 1;
     world.DayTick(1);
     EXPECT_EQ(CountRedraws(), 0);
-    test.windows.m_windows[WND_TOWN_FACILITY] = nullptr;  // the manager closes what its slots hold
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST(WaitTimer, CursorDuringAndAfterTheWait)
     HCURSOR during[2] = {};
     RecordingWindow window;
     int index = 0;
-    window.react = [&](UINT message, WPARAM, LPARAM) {
+    window.react = [&](UINT /*message*/, WPARAM, LPARAM) {
         during[index] = GetCursor();
         return false;
     };

@@ -20,7 +20,7 @@ CVisualWnd* CWindowManager::GetVisualWnd() const { return nullptr; }
 
 int CWindowManager::FindRow(const CWnd*) const { return -1; }
 
-int CWindowManager::RefreshWindows(unsigned a, CWnd* skip)
+int CWindowManager::RefreshWindows(unsigned /*a*/, CWnd* /*skip*/)
 {
     testing_support::RecordCall("CWindowManager::RefreshWindows");
     return 0;

@@ -14,6 +14,7 @@
 #include "base/file_block.h"
 #include "base/memory_block.h"
 #include "platform/string_table.h"
+#include "resources/data_file_ids.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/temp_folder.h"
@@ -99,17 +100,20 @@ bool CellIsEmpty(const Picture& p, int left, int top, int width, int height)
     return true;
 }
 
-const unsigned kPaletteIds[4] = {208, 209, 210, 388};
+const unsigned kPaletteIds[4] = {IDS_PLT_CITY, IDS_PLT_MAP, IDS_PLT_DUNG, IDS_PLT_BATT};
 
 TEST_F(GameData, EveryFileTheShellReadsAtStartLoadsWithoutABox)
 {
-    const unsigned ids[] = {208, 209, 210, 388, 211, 242, 230, 231, 232, 233, 234, 240, 244, 245, 256, 383, 384};
+    const unsigned ids[] = {IDS_PLT_CITY, IDS_PLT_MAP,  IDS_PLT_DUNG,    IDS_PLT_BATT,    IDS_OP_TITLE,
+                            IDS_WI_VMAIN, IDS_WI_INFC,  IDS_WI_INFD,     IDS_WI_MAPC,     IDS_WI_MAPC + 1,
+                            IDS_WI_MAPC + 2, IDS_WI_STAK, IDS_WP_LIGHT, IDS_WP_LTILE, IDS_WP_WIICO,
+                            IDS_WP_ITEM, IDS_WP_ITEM2};
     for (unsigned id : ids) {
         const Picture p = Load(id);
         EXPECT_EQ(p.colours, 256) << id;
     }
     // The detailed-status pages are whole-file blocks holding a packed bitmap.
-    for (unsigned id = 235; id <= 238; ++id) {
+    for (unsigned id = IDS_WI_STA00; id <= IDS_WI_STA00 + 3; ++id) {
         void* block = LoadFileBlockById(id);
         ASSERT_NE(block, nullptr) << id;
         EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(block)->biWidth, 280) << id;
@@ -127,11 +131,12 @@ TEST_F(GameData, PicturesHaveTheSizesTheirWindowsUse)
         int width, height;
     };
     const Size sizes[] = {
-        {211, 624, 336}, {242, 624, 336},  // opening popup, picture window
-        {230, 280, 104}, {231, 280, 104},  // information window
-        {232, 280, 304}, {233, 280, 304}, {234, 280, 304},  // map window
-        {235, 280, 368}, {236, 280, 368}, {237, 280, 368}, {238, 280, 368},  // detailed status
-        {240, 200, 120},  // status card
+        {IDS_OP_TITLE, 624, 336}, {IDS_WI_VMAIN, 624, 336},  // opening popup, picture window
+        {IDS_WI_INFC, 280, 104}, {IDS_WI_INFD, 280, 104},  // information window
+        {IDS_WI_MAPC, 280, 304}, {IDS_WI_MAPC + 1, 280, 304}, {IDS_WI_MAPC + 2, 280, 304},  // map window
+        {IDS_WI_STA00, 280, 368}, {IDS_WI_STA00 + 1, 280, 368},  // detailed status
+        {IDS_WI_STA00 + 2, 280, 368}, {IDS_WI_STA00 + 3, 280, 368},
+        {IDS_WI_STAK, 200, 120},  // status card
     };
     for (const Size& s : sizes) {
         const Picture p = Load(s.id);
@@ -154,7 +159,7 @@ TEST_F(GameData, OpaqueBackgroundsHaveNoTransparentPixel)
 TEST_F(GameData, TheFrameLeavesTheViewAreaTransparent)
 {
     // Views are clipped to (8, 8)-(615, 327); the frame is drawn over them.
-    const Picture p = Load(242);
+    const Picture p = Load(IDS_WI_VMAIN);
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
             const bool border = x < 8 || y < 8 || x >= 616 || y >= 328;
@@ -170,7 +175,11 @@ TEST_F(GameData, SheetsHoldEveryCellTheirReadersDraw)
     };
     // Alignment marker cell 0, level cells 0-9, condition icons 0-7, item
     // icons of ids 0-301 and 302-445.
-    const Sheet sheets[] = {{244, 8, 1}, {245, 8, 10}, {256, 8, 8}, {383, 16, 302}, {384, 16, 144}};
+    const Sheet sheets[] = {{IDS_WP_LIGHT, 8, 1},
+                            {IDS_WP_LTILE, 8, 10},
+                            {IDS_WP_WIICO, 8, 8},
+                            {IDS_WP_ITEM, 16, 302},
+                            {IDS_WP_ITEM2, 16, 144}};
     for (const Sheet& s : sheets) {
         const Picture p = Load(s.id);
         EXPECT_EQ(p.width, 32 * s.perRow) << s.id;
@@ -184,7 +193,7 @@ TEST_F(GameData, ConditionIconsFitTheirSixteenPixelSpacing)
 {
     // The windows draw the icons 16 pixels apart over the portrait: each
     // icon's art stays in the top-left 16 x 16 of its cell.
-    const Picture p = Load(256);
+    const Picture p = Load(IDS_WP_WIICO);
     for (int n = 0; n < 8; ++n) {
         EXPECT_TRUE(CellIsEmpty(p, n * 32 + 16, 0, 16, 32)) << n;
         EXPECT_TRUE(CellIsEmpty(p, n * 32, 16, 16, 16)) << n;
@@ -193,7 +202,7 @@ TEST_F(GameData, ConditionIconsFitTheirSixteenPixelSpacing)
 
 TEST_F(GameData, LevelCellsLeaveRoomForTheLabelsAbove)
 {
-    const Picture p = Load(245);
+    const Picture p = Load(IDS_WP_LTILE);
     for (int n = 0; n < 10; ++n) EXPECT_TRUE(CellIsEmpty(p, (n % 8) * 32, (n / 8) * 32, 32, 7)) << n;
 }
 
@@ -201,7 +210,7 @@ TEST_F(GameData, PalettesShareTheEntriesEveryWindowUses)
 {
     Picture palettes[4];
     for (int s = 0; s < 4; ++s) palettes[s] = Palette(kPaletteIds[s]);
-    const Picture opening = Load(211);  // slot 5 while it is shown
+    const Picture opening = Load(IDS_OP_TITLE);  // slot 5 while it is shown
     // Interface pictures are shown under whichever palette is current: each
     // index they use has the same colour in the four palettes and in the
     // opening picture's own.
@@ -225,7 +234,7 @@ TEST_F(GameData, PalettesShareTheEntriesEveryWindowUses)
 
 TEST_F(GameData, BattlePaletteHonoursTheIndexesTheBattleDraws)
 {
-    const Picture battle = Palette(388);
+    const Picture battle = Palette(IDS_PLT_BATT);
     EXPECT_LT(Brightness(battle.table[16]), 300);  // dark scene fill
     EXPECT_EQ(Brightness(battle.table[255]), 2550);  // white fill
     // Shading moves a pixel towards the end of its ramp to darken it: ramps
@@ -239,7 +248,7 @@ TEST_F(GameData, BattlePaletteHonoursTheIndexesTheBattleDraws)
 
 TEST_F(GameData, MapPaletteHoldsSeaColoursWhereTheFigureLooksForSea)
 {
-    const Picture map = Palette(209);
+    const Picture map = Palette(IDS_PLT_MAP);
     for (int i = 0; i < 256; ++i) {
         const bool sea = (i >= 16 && i <= 31) || (i >= 128 && i <= 135) || (i >= 208 && i <= 245);
         if (!sea) continue;

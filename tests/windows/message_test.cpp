@@ -1,4 +1,4 @@
-#include "shell/message_helpers.h"
+#include "game/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,37 @@ CMessagePopupWnd* ShownMessagePopup()
     }
     return nullptr;
 }
+
+// The real waits, with a key pressed 40 ms into every wait for a key or
+// button: the key comes from within the wait's own loop, however long the
+// popup took to appear.
+class KeyDuringTheWait : public WaitBackend {
+public:
+    KeyDuringTheWait() { SetWaitBackend(this); }
+    ~KeyDuringTheWait() override { SetWaitBackend(nullptr); }
+    void BeginWait(WaitRequest& request) override
+    {
+        Real([&] { platform::BeginWait(request); });
+    }
+    void FinishWait(WaitRequest& request) override
+    {
+        if (request.mode == 1) platform_testing::PressKeyLater(40, 'A');
+        Real([&] { platform::FinishWait(request); });
+    }
+    void ShowWaitCursor(bool on) override
+    {
+        Real([&] { platform::ShowWaitCursor(on); });
+    }
+
+private:
+    template <typename Call>
+    void Real(Call call)
+    {
+        SetWaitBackend(nullptr);
+        call();
+        SetWaitBackend(this);
+    }
+};
 
 TEST_F(WindowsTest, AskYesNoAsksInTheTitleBarAndOnlyYesIsTrue)
 {
@@ -98,8 +129,8 @@ TEST_F(WindowsTest, MessagesWaitForTheirClickOrShowFiveSeconds)
 
 TEST_F(WindowsTest, AMessageReturnsOnlyAfterAKey)
 {
+    KeyDuringTheWait key;
     const auto start = std::chrono::steady_clock::now();
-    platform_testing::PressKeyLater(40, 'A');
     ShowMessage("不知從何處傳來聲響。", "確定");
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_GE(waited.count(), 35);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/testing/dialog_probe.h"
-#include "shell/message_helpers.h"
+#include "game/screen.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/sheet_frame_wnd.h"
 #include "shell/wnd_layout.h"

@@ -61,7 +61,7 @@ int TestPopupWnd::Refresh()
     return 1;
 }
 
-int TestModelessDlg::Refresh(unsigned mask)
+int TestModelessDlg::Refresh(unsigned /*mask*/)
 {
     Log().push_back("refresh " + std::to_string(m_nRow));
     return 1;
@@ -73,7 +73,7 @@ TestSheet::TestSheet()
     AddPage(&second);
 }
 
-int TestSheet::Refresh(unsigned mask)
+int TestSheet::Refresh(unsigned /*mask*/)
 {
     Log().push_back("refresh " + std::to_string(m_nRow));
     return 1;
@@ -86,6 +86,7 @@ void WindowsTest::SetUp()
     frame.LoadFrame(1);
     app.m_pMainWnd = &frame;
     frame.ShowWindow(SW_SHOW);
+    SetScreen(&screen);
     SetGame(&game);
     windows = new CWindowManager(&game);
     game.m_pWindowManager = windows;
@@ -97,6 +98,7 @@ void WindowsTest::TearDown()
     delete windows;
     game.m_pWindowManager = nullptr;
     SetGame(nullptr);
+    SetScreen(nullptr);
     app.m_pMainWnd = nullptr;
     frame.DestroyWindow();
     PumpPendingMessages();

@@ -1,5 +1,5 @@
 // Window classes for the window manager's tests, in the rows whose own
-// classes come with later parts of the game (window_table_double.cpp), and
+// classes are not built yet (window_table_double.cpp), and
 // a fixture with a main frame, a game object and its window manager.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "shell/base_dlg.h"
 #include "shell/base_popup_wnd.h"
 #include "shell/base_sheet.h"
+#include "shell/shell_screen.h"
 #include "shell/window_manager.h"
 
 namespace windows_tests {
@@ -63,7 +64,8 @@ public:
     TestPage second{9103, "第二頁"};
 };
 
-// A main frame, a game object with its window manager and the test templates.
+// A main frame, a game object with its window manager, the program's screen
+// in place and the test templates.
 class WindowsTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -71,6 +73,7 @@ protected:
 
     CWinApp app;
     CMDIFrameWnd frame;
+    CShellScreen screen;
     CGame game;
     CWindowManager* windows = nullptr;
 };

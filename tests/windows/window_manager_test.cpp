@@ -28,7 +28,7 @@ TEST_F(WindowsTest, ResetMakesTheChildObjectsWithoutWindows)
     int result = 0;
     EXPECT_EQ(windows->OpenWindow(0, nullptr, &result), nullptr);
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(windows->OpenWindow(WND_DUNGEON, nullptr, &result), nullptr);  // modal row of a later part
+    EXPECT_EQ(windows->OpenWindow(WND_DUNGEON, nullptr, &result), nullptr);  // a modal row whose class is not built yet
     EXPECT_EQ(result, -1);
     EXPECT_EQ(windows->m_nOpenCount, -1);
 }

@@ -1,5 +1,5 @@
 // The window table for the window manager's tests: the real kinds, with test
-// classes in rows whose own classes come with later parts of the game.
+// classes in rows whose own classes are not built yet.
 #include "shell/message_popup_wnd.h"
 #include "shell/window_table.h"
 #include "shell/yesno_dlg.h"

@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <QTransform>
 
+#include "resources/data_file_ids.h"
 #include "tools/datagen/sprite_art.h"
 #include "tools/datagen/ui_art.h"
 
@@ -217,9 +218,9 @@ IndexedImage ConditionIcons()
 void WriteIconSheets(Output& out)
 {
     const Palette city = ScenePalette(Scene::City);
-    out.WritePicture(244, AlignmentMarker(), city);
-    out.WritePicture(245, LevelCells(), city);
-    out.WritePicture(256, ConditionIcons(), city);
+    out.WritePicture(IDS_WP_LIGHT, AlignmentMarker(), city);
+    out.WritePicture(IDS_WP_LTILE, LevelCells(), city);
+    out.WritePicture(IDS_WP_WIICO, ConditionIcons(), city);
 }
 
 }  // namespace datagen

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "resources/data_file_ids.h"
 #include "tools/datagen/sprite_art.h"
 #include "tools/datagen/ui_art.h"
 
@@ -1074,8 +1075,8 @@ char ItemIconKind(int id)
 void WriteItemIcons(Output& out)
 {
     const Palette city = ScenePalette(Scene::City);
-    out.WritePicture(383, Sheet(0, 302), city);
-    out.WritePicture(384, Sheet(302, 144), city);
+    out.WritePicture(IDS_WP_ITEM, Sheet(0, 302), city);
+    out.WritePicture(IDS_WP_ITEM2, Sheet(302, 144), city);
 }
 
 }  // namespace datagen

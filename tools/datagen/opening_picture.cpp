@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resources/data_file_ids.h"
 #include "tools/datagen/own_palette.h"
 #include "tools/datagen/ui_art.h"
 
@@ -248,7 +249,7 @@ void WriteOpeningPicture(Output& out)
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             if (x < 8 || y < 8 || x >= kWidth - 8 || y >= kHeight - 8) picture.image.At(x, y) = border.At(x, y);
-    out.WritePicture(211, picture.image, picture.palette);
+    out.WritePicture(IDS_OP_TITLE, picture.image, picture.palette);
 }
 
 }  // namespace datagen

@@ -1,5 +1,7 @@
 #include "tools/datagen/palette_files.h"
 
+#include "resources/data_file_ids.h"
+
 namespace datagen {
 
 namespace {
@@ -18,10 +20,10 @@ IndexedImage Swatches()
 
 void WritePaletteFiles(Output& out)
 {
-    out.WritePicture(208, Swatches(), ScenePalette(Scene::City));
-    out.WritePicture(209, Swatches(), ScenePalette(Scene::Map));
-    out.WritePicture(210, Swatches(), ScenePalette(Scene::Dungeon));
-    out.WritePicture(388, Swatches(), ScenePalette(Scene::Battle));
+    out.WritePicture(IDS_PLT_CITY, Swatches(), ScenePalette(Scene::City));
+    out.WritePicture(IDS_PLT_MAP, Swatches(), ScenePalette(Scene::Map));
+    out.WritePicture(IDS_PLT_DUNG, Swatches(), ScenePalette(Scene::Dungeon));
+    out.WritePicture(IDS_PLT_BATT, Swatches(), ScenePalette(Scene::Battle));
 }
 
 }  // namespace datagen

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "resources/data_file_ids.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {
@@ -316,12 +317,12 @@ IndexedImage PictureFrame()
 void WriteShellPictures(Output& out)
 {
     const Palette city = ScenePalette(Scene::City);
-    out.WritePicture(242, PictureFrame(), city);
-    out.WritePicture(230, InfoBackground(false), city);
-    out.WritePicture(231, InfoBackground(true), city);
-    for (int kind = 0; kind < 3; ++kind) out.WritePicture(232 + kind, MapBackground(kind), city);
-    out.WritePicture(240, StatusCard(), city);
-    for (int page = 0; page < 4; ++page) out.WritePicture(235 + page, StatusPage(page), city);
+    out.WritePicture(IDS_WI_VMAIN, PictureFrame(), city);
+    out.WritePicture(IDS_WI_INFC, InfoBackground(false), city);
+    out.WritePicture(IDS_WI_INFD, InfoBackground(true), city);
+    for (int kind = 0; kind < 3; ++kind) out.WritePicture(IDS_WI_MAPC + kind, MapBackground(kind), city);
+    out.WritePicture(IDS_WI_STAK, StatusCard(), city);
+    for (int page = 0; page < 4; ++page) out.WritePicture(IDS_WI_STA00 + page, StatusPage(page), city);
 }
 
 }  // namespace datagen

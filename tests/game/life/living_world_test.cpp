@@ -1,11 +1,14 @@
 // Ten simulated years of a peopled world: the roster's invariants hold every
 // day and the population stays near its target; and a golden year.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/file.h"
 #include "tests/game/life/life_test.h"
 #include "tests/support/sha256.h"
@@ -96,13 +99,39 @@ TEST_F(LifeTest, TenYearsKeepTheRostersInvariantsAndItsPopulation)
     std::printf("population %d-%d, %d children of couples living, %d of the first gone\n", fewest, most, born, gone);
 }
 
-// A fixed seed and a year of days give the same roster block every run.
-// When a rule changes on purpose (or the item table's values change), run
-// this test, check that the change explains the difference, and put the
-// printed digest into kGoldenDigest.
+namespace {
+
+// The roster as a table: one line per used slot with its name (UTF-8),
+// flags, age, gold, town, spouse, parents and party link.
+std::string RosterTable(const CCharRoster& roster)
+{
+    std::string table = "slot,name,flags,age,gold,town,spouse,father,mother,party\n";
+    for (int slot = 0; slot < kRosterSize; ++slot) {
+        const CharRecord& c = roster.Record(slot);
+        if (!(c.Flags & CharFlagAlive) && !(c.Flags & CharFlagDead))
+            continue;
+        char line[256];
+        std::snprintf(line, sizeof line, "%d,%s,0x%x,%d,%d,%d,%d,%d,%d,%d\n", slot,
+                      platform::Cp950ToUtf8(c.Name, strnlen(c.Name, sizeof c.Name)).c_str(), static_cast<unsigned>(c.Flags),
+                      c.Age, c.Gold, c.CurrentTown, c.Spouse, c.Father, c.Mother, c.PartyLink);
+        table += line;
+    }
+    return table;
+}
+
+}  // namespace
+
+// A fixed seed and a year of days give the same roster block every run: the
+// block's digest is kept here, and the roster as a readable table beside this
+// file (golden_roster.csv), so that a failure shows which adventurers
+// changed. When a rule changes on purpose (or the item table's values
+// change), run this test with VG95_REWRITE_GOLDEN=1: it rewrites the table
+// and prints the new digest; check that the change explains the table's
+// difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
     constexpr char kGoldenDigest[] = "4e29f38c50a2dbd276287defd674c7494148a6a6eeee0c4d12ffd8d76357b349";
+    const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);
     MarryCouples(*test.roster);
@@ -118,5 +147,16 @@ TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::remove(path.c_str());
     ASSERT_EQ(bytes.size(), static_cast<size_t>(CCharRoster::kSaveSize));
-    EXPECT_EQ(testing_support::Sha256Hex(bytes.data(), bytes.size()), kGoldenDigest);
+    const std::string table = RosterTable(*test.roster);
+    const std::string digest = testing_support::Sha256Hex(bytes.data(), bytes.size());
+
+    const char* rewrite = std::getenv("VG95_REWRITE_GOLDEN");
+    if (rewrite && std::string(rewrite) == "1") {
+        std::ofstream(tablePath, std::ios::binary) << table;
+        std::printf("golden table rewritten: %s\nroster block digest: %s\n", tablePath.c_str(), digest.c_str());
+    }
+    std::ifstream kept(tablePath, std::ios::binary);
+    const std::string keptTable{std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(table, keptTable);
+    EXPECT_EQ(digest, kGoldenDigest);
 }

@@ -22,20 +22,20 @@ bool CCharRoster::RecruitToParty(const RecruitRequest& request)
     return true;
 }
 
-bool CCharRoster::StrengthenItem(int index, int slot)
+bool CCharRoster::StrengthenItem(int index, int /*slot*/)
 {
     testing_support::RecordCall("CCharRoster::StrengthenItem(" + std::to_string(index) + ")");
     return false;
 }
 
-bool CCharRoster::EnhanceItem(int index, int slot, int kind)
+bool CCharRoster::EnhanceItem(int index, int /*slot*/, int kind)
 {
     testing_support::RecordCall("CCharRoster::EnhanceItem(" + std::to_string(index) + "," + std::to_string(kind) + ")");
     return false;
 }
 
-void CCharRoster::TrainAbility(int index, int ability, int singlePoint) {}
+void CCharRoster::TrainAbility(int /*index*/, int /*ability*/, int /*singlePoint*/) {}
 
-int CCharRoster::GetTrainingRoom(int index, int ability) const { return -2; }
+int CCharRoster::GetTrainingRoom(int /*index*/, int /*ability*/) const { return -2; }
 
 void CCharRoster::RunCompanionsLeaving() {}

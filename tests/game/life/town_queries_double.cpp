@@ -109,7 +109,7 @@ void CTownManager::CopyWeaponShop(ShopBlock& out, int town) const
         out.Stock[i] = stock[i];
 }
 
-int CTownManager::GetItemPriceById(int town, int id) const { return GetGame()->m_pItems->GetItemPrice(id); }
+int CTownManager::GetItemPriceById(int /*town*/, int id) const { return GetGame()->m_pItems->GetItemPrice(id); }
 
 // The first item of the category among the town's nation's goods.
 int CTownManager::FindShopItemOfCategory(int town, int category) const

@@ -1,4 +1,4 @@
-#include "adventure/travel_dlg.h"
+#include "adventure/ui/travel_dlg.h"
 
 void CTravelDlg::TravelStep() {}
 

@@ -1,0 +1,281 @@
+#include "shell/shell_screen.h"
+
+#include "adventure/ui/travel_dlg.h"
+#include "base/sound_manager.h"
+#include "dialogs/child_level_dlg.h"
+#include "dialogs/text_input_dlg.h"
+#include "game/game.h"
+#include "platform/cursor.h"
+#include "platform/message_box.h"
+#include "shell/game_app.h"
+#include "shell/main_frame.h"
+#include "shell/minstrel.h"
+#include "shell/visual_wnd.h"
+#include "shell/window_manager.h"
+#include "shell/wnd_layout.h"
+
+using namespace platform;
+
+namespace {
+
+CSoundManager* Sounds()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    return frame ? frame->m_pSoundManager : nullptr;
+}
+
+void StopWalk() { CMainFrame::StopDungeonWalk(); }
+
+// A refusal's text from the string table, in an information box.
+void ShowRefusal(UINT stringId)
+{
+    CString text;
+    text.LoadString(stringId);
+    MessageBox(text, "確定", MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+int CShellScreen::GetMode() const
+{
+    const CMainFrame* frame = CMainFrame::Instance();
+    return frame ? frame->m_nMode : m_nMode;
+}
+
+void CShellScreen::SetMode(int mode)
+{
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->SetMode(mode);
+    else
+        m_nMode = mode;
+}
+
+void CShellScreen::SetModeQuietly(int mode)
+{
+    if (CMainFrame* frame = CMainFrame::Instance())
+        frame->m_nMode = mode;
+    else
+        m_nMode = mode;
+}
+
+void CShellScreen::PostCommand(unsigned id)
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) frame->PostMessage(WM_COMMAND, id);
+}
+
+void CShellScreen::RedrawFrame()
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        frame->Invalidate();
+        frame->UpdateWindow();
+    }
+}
+
+int CShellScreen::RefreshWindows(unsigned what)
+{
+    CWindowManager* manager = Manager();
+    return manager ? manager->RefreshWindows(what) : 0;
+}
+
+int CShellScreen::RefreshWindowsExcept(unsigned what, int skipRow)
+{
+    CWindowManager* manager = Manager();
+    if (!manager) return 0;
+    CWnd* skip = skipRow >= 0 && skipRow < kWindowRowCount ? manager->m_windows[skipRow] : nullptr;
+    return manager->RefreshWindows(what, skip);
+}
+
+int CShellScreen::ReassignStatusWindows(const int oldIds[6], const int newIds[6])
+{
+    CWindowManager* manager = Manager();
+    return manager ? manager->ReassignStatusWindows(oldIds, newIds, nullptr) : 0;
+}
+
+int CShellScreen::OpenWindow(int row)
+{
+    CWindowManager* manager = Manager();
+    if (!manager) return -1;
+    int result = -1;
+    manager->OpenWindow(row, nullptr, &result);
+    return result;
+}
+
+void CShellScreen::CloseWindow(int row)
+{
+    if (CWindowManager* manager = Manager()) manager->CloseWindow(row);
+}
+
+bool CShellScreen::IsWindowOpen(int row) const
+{
+    const CWindowManager* manager = Manager();
+    return manager && manager->GetOpenWindow(row);
+}
+
+void CShellScreen::CreateGameWindows(CGame& game)
+{
+    game.m_pWindowManager = new CWindowManager(&game);
+    game.m_pVisualWnd = game.m_pWindowManager->GetVisualWnd();
+}
+
+void CShellScreen::DeleteGameWindows(CGame& game)
+{
+    delete game.m_pWindowManager;
+    game.m_pWindowManager = nullptr;
+    game.m_pVisualWnd = nullptr;
+}
+
+void CShellScreen::HoldGame(CGame& game)
+{
+    if (game.m_pApp) game.m_pApp->m_pGame = &game;
+}
+
+void CShellScreen::ReleaseGame(CGame& game)
+{
+    if (game.m_pApp && game.m_pApp->m_pGame == &game) game.m_pApp->m_pGame = nullptr;
+}
+
+void CShellScreen::FadeToFrame()
+{
+    CGame* game = GetGame();
+    if (game && game->m_pVisualWnd) game->m_pVisualWnd->FadeToFrame();
+}
+
+void CShellScreen::TravelStep()
+{
+    CWindowManager* manager = Manager();
+    if (auto* travel = manager ? static_cast<CTravelDlg*>(manager->GetOpenWindow(WND_TRAVEL)) : nullptr)
+        travel->TravelStep();
+}
+
+void CShellScreen::TravelTick()
+{
+    CWindowManager* manager = Manager();
+    if (auto* travel = manager ? static_cast<CTravelDlg*>(manager->GetOpenWindow(WND_TRAVEL)) : nullptr)
+        travel->OnTick();
+}
+
+int CShellScreen::MinstrelTick()
+{
+    CWindowManager* manager = Manager();
+    auto* minstrel = manager ? static_cast<CMinstrel*>(manager->GetOpenWindow(WND_MINSTREL)) : nullptr;
+    if (!minstrel) return -1;
+    if (minstrel->OnTick() != 0) return 1;
+    minstrel->PostMessage(WM_CLOSE);
+    return 0;
+}
+
+CString CShellScreen::InputText(const char* defaultText, int maxLength, const char* caption)
+{
+    CTextInputDlg dialog(defaultText, maxLength, caption, nullptr);
+    dialog.DoModal();
+    return dialog.GetText();
+}
+
+int CShellScreen::ChooseChildClass(int child) { return CChildLevelDlg(child, nullptr).DoModal(); }
+
+bool CShellScreen::AskYesNo(CString question)
+{
+    int result = -1;
+    if (CWindowManager* manager = Manager()) {
+        CWndLayout layout;
+        layout.Caption = question;
+        manager->OpenWindow(WND_YESNO, &layout, &result);
+    }
+    StopWalk();
+    return result == IDOK;
+}
+
+void CShellScreen::ShowInfoBox(CString text, CString caption)
+{
+    MessageBox(text, caption, MB_OK | MB_ICONINFORMATION);
+    StopWalk();
+}
+
+void CShellScreen::ShowMessage(CString text, CString speaker)
+{
+    if (CWindowManager* manager = Manager()) {
+        CWndLayout layout;
+        layout.Caption = speaker;
+        layout.Text = text;
+        layout.WaitForClick = 1;
+        manager->OpenWindow(WND_MESSAGE, &layout);
+    }
+    StopWalk();
+}
+
+void CShellScreen::ShowMessageNoWait(CString text, CString speaker)
+{
+    if (CWindowManager* manager = Manager()) {
+        // The popup deletes the record; it closes before this returns, so the
+        // texts it points into outlive it.
+        auto* layout = new CWndLayout;
+        layout->Owned = 1;
+        layout->Caption = speaker;
+        layout->Text = text;
+        layout->WaitForClick = 0;
+        int result = -1;
+        manager->OpenWindow(WND_MESSAGE, layout, &result);
+        if (result == -1) delete layout;  // no popup took it
+    }
+    StopWalk();
+}
+
+void CShellScreen::ShowBattleSpeech(int participantId, CString text, int wait, int corner)
+{
+    CWindowManager* manager = Manager();
+    if (!manager) return;
+    auto* layout = new CWndLayout;
+    layout->Owned = 1;
+    layout->CharacterId = participantId;
+    layout->Text = text;
+    layout->WaitForClick = wait;
+    layout->Mode = corner;
+    if (!manager->OpenWindow(WND_BATTLE_POPUP, layout)) delete layout;  // the balloon is not built yet
+}
+
+void CShellScreen::ShowGoldGained(int amount, CString speaker)
+{
+    CString text;
+    text.Format("%dＧ黃金到手了。", amount);
+    ShowMessage(text, speaker);
+}
+
+void CShellScreen::ShowNotEnoughMoney() { ShowRefusal(40000); }
+
+void CShellScreen::ShowCannotAddMore()
+{
+    ShowRefusal(40003);
+    StopWalk();
+}
+
+void CShellScreen::ShowPartyFull()
+{
+    ShowRefusal(40002);
+    StopWalk();
+}
+
+int CShellScreen::PlayEffect(int stringId, int pan)
+{
+    CSoundManager* sounds = Sounds();
+    return sounds ? sounds->PlayEffect(stringId, pan) : 0;
+}
+
+void CShellScreen::StopEffects()
+{
+    if (CSoundManager* sounds = Sounds()) sounds->StopEffects();
+}
+
+int CShellScreen::PlayCdTrack(int track, int loop)
+{
+    CSoundManager* sounds = Sounds();
+    return sounds ? sounds->PlayCdTrack(track, loop) : 0;
+}
+
+void CShellScreen::StopCdMusic(int keepTrack)
+{
+    if (CSoundManager* sounds = Sounds()) sounds->StopCdMusic(keepTrack);
+}
+
+void CShellScreen::BeginWaitCursor() { DoWaitCursor(1); }
+
+void CShellScreen::EndWaitCursor() { DoWaitCursor(-1); }

@@ -1,0 +1,59 @@
+// CShellScreen: the screen of the game program. The world's requests go to
+// the main frame (mode, commands, repaint, sound), the game object's window
+// manager (windows by row, refreshes, messages and questions) and the
+// dialogs the world runs. The application puts it in place at start-up and
+// takes it away at exit; window tests put one in place themselves.
+#pragma once
+
+#include "game/screen.h"
+
+class CShellScreen final : public CScreen {
+public:
+    int GetMode() const override;
+    void SetMode(int mode) override;
+    void SetModeQuietly(int mode) override;
+    void PostCommand(unsigned id) override;
+    void RedrawFrame() override;
+
+    int RefreshWindows(unsigned what) override;
+    int RefreshWindowsExcept(unsigned what, int skipRow) override;
+    int ReassignStatusWindows(const int oldIds[6], const int newIds[6]) override;
+    int OpenWindow(int row) override;
+    void CloseWindow(int row) override;
+    bool IsWindowOpen(int row) const override;
+
+    void CreateGameWindows(CGame& game) override;
+    void DeleteGameWindows(CGame& game) override;
+    void HoldGame(CGame& game) override;
+    void ReleaseGame(CGame& game) override;
+
+    void FadeToFrame() override;
+    void TravelStep() override;
+    void TravelTick() override;
+    int MinstrelTick() override;
+
+    CString InputText(const char* defaultText, int maxLength, const char* caption) override;
+    int ChooseChildClass(int child) override;
+
+    bool AskYesNo(CString question) override;
+    void ShowInfoBox(CString text, CString caption) override;
+    void ShowMessage(CString text, CString speaker) override;
+    void ShowMessageNoWait(CString text, CString speaker) override;
+    void ShowBattleSpeech(int participantId, CString text, int wait, int corner) override;
+    void ShowGoldGained(int amount, CString speaker) override;
+    void ShowNotEnoughMoney() override;
+    void ShowCannotAddMore() override;
+    void ShowPartyFull() override;
+
+    int PlayEffect(int stringId, int pan) override;
+    void StopEffects() override;
+    int PlayCdTrack(int track, int loop) override;
+    void StopCdMusic(int keepTrack) override;
+
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+private:
+    // The mode while there is no main frame.
+    int m_nMode = ModeTitle;
+};

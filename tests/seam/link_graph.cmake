@@ -1,0 +1,31 @@
+# Writes the direct links of every target of the project, one line each:
+# "target|kind|dep;dep;...", into link_graph.txt of the build folder, for
+# check_layers.cmake. Run deferred at the end of the top-level
+# CMakeLists.txt, when every target exists.
+function(vg95_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    vg95_collect_targets(${sub} sub_targets)
+    list(APPEND targets ${sub_targets})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(vg95_write_link_graph)
+  set(file ${PROJECT_BINARY_DIR}/link_graph.txt)
+  vg95_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  set(lines "")
+  foreach(target IN LISTS targets)
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(NOT links)
+      set(links "")
+    endif()
+    string(APPEND lines "${target}|${kind}|${links}\n")
+  endforeach()
+  file(WRITE ${file} "${lines}")
+endfunction()

@@ -1,0 +1,110 @@
+#include "tests/support/recording_screen.h"
+
+#include <string>
+
+#include "tests/support/call_log.h"
+
+namespace testing_support {
+
+namespace {
+
+std::string Text(const CString& text) { return text.GetString(); }
+
+std::string Ids(const int ids[6])
+{
+    std::string list;
+    for (int i = 0; i < 6; ++i) list += (i ? "," : "") + std::to_string(ids[i]);
+    return list;
+}
+
+}  // namespace
+
+RecordingScreen::RecordingScreen() { SetScreen(this); }
+
+RecordingScreen::~RecordingScreen()
+{
+    if (&Screen() == this) SetScreen(nullptr);
+}
+
+void RecordingScreen::PostCommand(unsigned id) { RecordCall("PostCommand(" + std::to_string(id) + ")"); }
+
+void RecordingScreen::RedrawFrame() { RecordCall("RedrawFrame"); }
+
+int RecordingScreen::RefreshWindows(unsigned what)
+{
+    RecordCall("RefreshWindows(" + std::to_string(what) + ")");
+    return 0;
+}
+
+int RecordingScreen::RefreshWindowsExcept(unsigned what, int skipRow)
+{
+    RecordCall("RefreshWindowsExcept(" + std::to_string(what) + "," + std::to_string(skipRow) + ")");
+    return 0;
+}
+
+int RecordingScreen::ReassignStatusWindows(const int oldIds[6], const int newIds[6])
+{
+    RecordCall("ReassignStatusWindows(" + Ids(oldIds) + "|" + Ids(newIds) + ")");
+    return 0;
+}
+
+int RecordingScreen::OpenWindow(int row)
+{
+    RecordCall("OpenWindow(" + std::to_string(row) + ")");
+    return -1;
+}
+
+void RecordingScreen::CloseWindow(int row) { RecordCall("CloseWindow(" + std::to_string(row) + ")"); }
+
+void RecordingScreen::FadeToFrame() { RecordCall("FadeToFrame"); }
+
+CString RecordingScreen::InputText(const char* defaultText, int maxLength, const char* caption)
+{
+    RecordCall("InputText(" + std::string(caption) + "|" + std::to_string(maxLength) + ")");
+    return defaultText;
+}
+
+int RecordingScreen::ChooseChildClass(int child)
+{
+    RecordCall("ChooseChildClass(" + std::to_string(child) + ")");
+    return 2;  // IDCANCEL: no class chosen
+}
+
+bool RecordingScreen::AskYesNo(CString question)
+{
+    RecordCall("AskYesNo(" + Text(question) + ")");
+    return false;
+}
+
+void RecordingScreen::ShowInfoBox(CString text, CString caption)
+{
+    RecordCall("ShowInfoBox(" + Text(caption) + "|" + Text(text) + ")");
+}
+
+void RecordingScreen::ShowMessage(CString text, CString speaker)
+{
+    RecordCall("ShowMessage(" + Text(speaker) + "|" + Text(text) + ")");
+}
+
+void RecordingScreen::ShowMessageNoWait(CString text, CString speaker)
+{
+    RecordCall("ShowMessageNoWait(" + Text(speaker) + "|" + Text(text) + ")");
+}
+
+void RecordingScreen::ShowBattleSpeech(int participantId, CString text, int, int)
+{
+    RecordCall("ShowBattleSpeech(" + std::to_string(participantId) + "|" + Text(text) + ")");
+}
+
+void RecordingScreen::ShowGoldGained(int amount, CString speaker)
+{
+    RecordCall("ShowGoldGained(" + Text(speaker) + "|" + std::to_string(amount) + ")");
+}
+
+void RecordingScreen::ShowNotEnoughMoney() { RecordCall("ShowNotEnoughMoney"); }
+
+void RecordingScreen::ShowCannotAddMore() { RecordCall("ShowCannotAddMore"); }
+
+void RecordingScreen::ShowPartyFull() { RecordCall("ShowPartyFull"); }
+
+}  // namespace testing_support

@@ -104,8 +104,14 @@ int CCharRoster::Load(platform::CFile& file)
         ShowReadError();
         return 0;
     }
-    std::memcpy(m_pRecordBlock, block.data(), kRecordsSize);
-    std::memcpy(static_cast<RosterSavedTail*>(this), block.data() + kRecordsSize, sizeof(RosterSavedTail));
+    LoadBlock(block.data());
+    return 1;
+}
+
+void CCharRoster::LoadBlock(const char* block)
+{
+    std::memcpy(m_pRecordBlock, block, kRecordsSize);
+    std::memcpy(static_cast<RosterSavedTail*>(this), block + kRecordsSize, sizeof(RosterSavedTail));
 
     for (int i = 0; i < kRosterSize; ++i)
         CheckRecord(*Records[i], i);
@@ -118,5 +124,4 @@ int CCharRoster::Load(platform::CFile& file)
         CheckItem(Exhibit[i]);
         CheckItem(StolenItemLog[i]);
     }
-    return 1;
 }

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QSessionManager>
 
-#include "platform/event_loop_internal.h"
+#include "platform/internal/event_loop_internal.h"
 #include "platform/win_app.h"
 
 namespace platform::detail {

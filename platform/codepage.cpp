@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/cp950_table.h"
+#include "platform/internal/cp950_table.h"
 
 namespace platform {
 

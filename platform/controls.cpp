@@ -25,13 +25,13 @@
 #include <vector>
 
 #include "platform/dbcs.h"
-#include "platform/dib_image.h"
+#include "platform/internal/dib_image.h"
 #include "platform/dialog.h"
-#include "platform/dialog_internal.h"
-#include "platform/event_loop_internal.h"
-#include "platform/frame_internal.h"
-#include "platform/resource_image.h"
-#include "platform/widget_internal.h"
+#include "platform/internal/dialog_internal.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/frame_internal.h"
+#include "platform/internal/resource_image.h"
+#include "platform/internal/widget_internal.h"
 
 using namespace platform;
 

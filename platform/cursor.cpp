@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "platform/cursor.h"
-#include "platform/event_loop_internal.h"
-#include "platform/resource_image.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/resource_image.h"
 
 namespace platform {
 

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/dialog_internal.h"
-#include "platform/event_loop_internal.h"
+#include "platform/internal/dialog_internal.h"
+#include "platform/internal/event_loop_internal.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
-#include "platform/widget_internal.h"
+#include "platform/internal/widget_internal.h"
 
 using namespace platform;
 

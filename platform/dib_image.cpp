@@ -1,4 +1,4 @@
-#include "platform/dib_image.h"
+#include "platform/internal/dib_image.h"
 
 #include <QImage>
 

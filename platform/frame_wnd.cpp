@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "platform/dib_image.h"
+#include "platform/internal/dib_image.h"
 #include "platform/dib_section.h"
-#include "platform/event_loop_internal.h"
-#include "platform/frame_internal.h"
-#include "platform/resource_image.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/frame_internal.h"
+#include "platform/internal/resource_image.h"
 #include "platform/string_table.h"
 #include "platform/tool_bar.h"
 
@@ -245,7 +245,6 @@ BOOL CMDIFrameWnd::DestroyWindow()
     return result;
 }
 
-QMainWindow* CMDIFrameWnd::QtWindow() const { return m_pImpl->window; }
 
 void CMDIFrameWnd::ShowWindow(int showCommand)
 {
@@ -386,6 +385,7 @@ void CMDIFrameWnd::OnUpdateCmdUI(CCmdUI*) {}
 struct FrameAccess {
     static std::vector<CToolBar*>& Bars(CMDIFrameWnd* frame) { return frame->m_pImpl->bars; }
     static QMdiArea* Client(CMDIFrameWnd* frame) { return frame->m_pImpl->client; }
+    static QMainWindow* Window(const CMDIFrameWnd* frame) { return frame->m_pImpl->window; }
     static void Update(CMDIFrameWnd* frame, CCmdUI* ui) { frame->OnUpdateCmdUI(ui); }
 };
 
@@ -402,5 +402,7 @@ void RemoveFrameBar(CMDIFrameWnd* frame, CToolBar* bar)
 void UpdateCommand(CMDIFrameWnd* frame, CCmdUI* ui) { FrameAccess::Update(frame, ui); }
 
 QMdiArea* FrameClient(CMDIFrameWnd* frame) { return frame ? FrameAccess::Client(frame) : nullptr; }
+
+QMainWindow* FrameWindow(const CMDIFrameWnd* frame) { return frame ? FrameAccess::Window(frame) : nullptr; }
 
 }  // namespace platform::detail

@@ -10,8 +10,6 @@
 #include "platform/menu.h"
 #include "platform/wnd.h"
 
-class QMainWindow;
-
 namespace platform {
 
 
@@ -90,8 +88,6 @@ public:
     void UpdateCommandUI();
     // Lays out the bars and the client again.
     void RecalcLayout();
-
-    QMainWindow* QtWindow() const;
 
 protected:
     // WM_CREATE: 0 goes on, -1 makes creation fail.

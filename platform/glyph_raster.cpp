@@ -11,7 +11,7 @@
 
 #include "platform/codepage.h"
 #include "platform/gdi_constants.h"
-#include "platform/qt_gui_app.h"
+#include "platform/internal/qt_gui_app.h"
 
 namespace platform {
 

@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "platform/event_loop_internal.h"
-#include "platform/frame_internal.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/frame_internal.h"
 #include "platform/frame_wnd.h"
-#include "platform/resource_image.h"
+#include "platform/internal/resource_image.h"
 #include "platform/win_app.h"
 
 namespace platform {
@@ -21,7 +21,7 @@ void ShowInfoDialog(const char* caption, UINT iconId, const char* text, const ch
     // Over the main window; on the heap, as the window it lies over takes
     // it along when it goes.
     auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
-    QWidget* owner = frame && frame->QtWindow() ? frame->QtWindow() : QApplication::activeWindow();
+    QWidget* owner = frame && detail::FrameWindow(frame) ? detail::FrameWindow(frame) : QApplication::activeWindow();
     QPointer<QMessageBox> box = new QMessageBox(owner);
     box->setWindowTitle(detail::QtText(caption));
     box->setText(detail::QtText(text));

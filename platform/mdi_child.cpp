@@ -8,11 +8,11 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/dib_image.h"
+#include "platform/internal/dib_image.h"
 #include "platform/dib_section.h"
-#include "platform/event_loop_internal.h"
-#include "platform/frame_internal.h"
-#include "platform/widget_internal.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/frame_internal.h"
+#include "platform/internal/widget_internal.h"
 
 using namespace platform;
 

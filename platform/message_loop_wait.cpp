@@ -3,7 +3,7 @@
 // (waits and pumps) are kept on a stack with the loop level they run at: a
 // loop opened inside one of them (a modal dialog) runs at a deeper level and
 // is left alone, so it delivers ticks and input as usual.
-#include "platform/message_loop_wait.h"
+#include "platform/internal/message_loop_wait.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/event_loop_internal.h"
+#include "platform/internal/event_loop_internal.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "platform/event_loop_internal.h"
+#include "platform/internal/event_loop_internal.h"
 #include "platform/wnd.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "platform/event_loop_internal.h"
-#include "platform/widget_internal.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/widget_internal.h"
 
 using namespace platform;
 

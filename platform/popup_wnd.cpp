@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "platform/dib_image.h"
+#include "platform/internal/dib_image.h"
 #include "platform/dib_section.h"
-#include "platform/event_loop_internal.h"
+#include "platform/internal/event_loop_internal.h"
 #include "platform/system_metrics.h"
-#include "platform/widget_internal.h"
+#include "platform/internal/widget_internal.h"
 
 using namespace platform;
 

@@ -6,12 +6,12 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/event_loop_internal.h"
-#include "platform/frame_internal.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/frame_internal.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
-#include "platform/widget_internal.h"
+#include "platform/internal/widget_internal.h"
 
 using namespace platform;
 

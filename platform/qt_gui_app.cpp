@@ -1,4 +1,4 @@
-#include "platform/qt_gui_app.h"
+#include "platform/internal/qt_gui_app.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/resource_image.h"
+#include "platform/internal/resource_image.h"
 
 #include <QCursor>
 #include <QIcon>

@@ -10,7 +10,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/event_loop_internal.h"
+#include "platform/internal/event_loop_internal.h"
 #include "platform/timers.h"
 #include "platform/wnd.h"
 

@@ -15,10 +15,10 @@
 #include <QToolButton>
 #include <vector>
 
-#include "platform/dib_image.h"
-#include "platform/frame_internal.h"
+#include "platform/internal/dib_image.h"
+#include "platform/internal/frame_internal.h"
 #include "platform/frame_wnd.h"
-#include "platform/resource_image.h"
+#include "platform/internal/resource_image.h"
 #include "platform/string_table.h"
 
 using namespace platform;
@@ -141,15 +141,15 @@ CToolBar::~CToolBar()
 
 BOOL CToolBar::Create(CMDIFrameWnd* frame)
 {
-    if (!frame || !frame->QtWindow() || Bar()) return 0;
+    if (!frame || !detail::FrameWindow(frame) || m_pImpl->Bar()) return 0;
     CreateMessageTarget();
     m_pImpl->frame = frame;
-    auto* bar = new QToolBar(frame->QtWindow());
+    auto* bar = new QToolBar(detail::FrameWindow(frame));
     bar->setAllowedAreas(Qt::AllToolBarAreas);
     bar->setFloatable(true);
     bar->setMovable(true);
     bar->installEventFilter(m_pImpl);
-    frame->QtWindow()->addToolBar(Qt::TopToolBarArea, bar);
+    detail::FrameWindow(frame)->addToolBar(Qt::TopToolBarArea, bar);
     m_pImpl->docked = bar;
     detail::AddFrameBar(frame, this);
     return 1;
@@ -157,10 +157,10 @@ BOOL CToolBar::Create(CMDIFrameWnd* frame)
 
 BOOL CToolBar::CreatePalette(CMDIFrameWnd* frame)
 {
-    if (!frame || !frame->QtWindow() || Bar()) return 0;
+    if (!frame || !detail::FrameWindow(frame) || m_pImpl->Bar()) return 0;
     CreateMessageTarget();
     m_pImpl->frame = frame;
-    auto* window = new PaletteWindow(frame->QtWindow());
+    auto* window = new PaletteWindow(detail::FrameWindow(frame));
     m_pImpl->grid = new QGridLayout(window);
     m_pImpl->grid->setContentsMargins(5, 5, 5, 5);
     m_pImpl->grid->setSpacing(0);
@@ -170,13 +170,11 @@ BOOL CToolBar::CreatePalette(CMDIFrameWnd* frame)
     return 1;
 }
 
-QWidget* CToolBar::Bar() const { return m_pImpl->Bar(); }
-
 BOOL CToolBar::DestroyWindow()
 {
     if (m_pImpl->frame) detail::RemoveFrameBar(m_pImpl->frame, this);
     m_pImpl->frame = nullptr;
-    if (QWidget* bar = Bar()) bar->deleteLater();
+    if (QWidget* bar = m_pImpl->Bar()) bar->deleteLater();
     m_pImpl->docked = nullptr;
     m_pImpl->palette = nullptr;
     m_pImpl->widgets.clear();
@@ -191,7 +189,7 @@ BOOL CToolBar::LoadBitmap(UINT resourceId)
 
 BOOL CToolBar::SetButtons(const UINT* ids, int count)
 {
-    if (!Bar() || count < 0) return 0;
+    if (!m_pImpl->Bar() || count < 0) return 0;
     m_pImpl->ids.assign(ids, ids + count);
     m_pImpl->styles.assign(static_cast<size_t>(count), TBBS_BUTTON);
     for (int i = 0; i < count; ++i) {
@@ -210,7 +208,7 @@ void CToolBar::SetSizes(SIZE button, SIZE image)
 
 void CToolBar::SetWindowText(const char* caption)
 {
-    if (QWidget* bar = Bar()) bar->setWindowTitle(detail::QtText(caption));
+    if (QWidget* bar = m_pImpl->Bar()) bar->setWindowTitle(detail::QtText(caption));
 }
 
 int CToolBar::GetCount() const { return static_cast<int>(m_pImpl->ids.size()); }
@@ -238,7 +236,7 @@ void CToolBar::SetButtonStyle(int index, UINT style)
 void CToolBar::GetItemRect(int index, RECT* rect) const
 {
     *rect = RECT{0, 0, 0, 0};
-    QWidget* bar = Bar();
+    QWidget* bar = m_pImpl->Bar();
     if (!bar || index < 0 || index >= GetCount()) return;
     QWidget* widget = m_pImpl->widgets[static_cast<size_t>(index)];
     const QRect r(widget->mapTo(bar, QPoint(0, 0)), widget->size());
@@ -247,12 +245,12 @@ void CToolBar::GetItemRect(int index, RECT* rect) const
 
 void CToolBar::ShowWindow(bool show)
 {
-    if (QWidget* bar = Bar()) bar->setVisible(show);
+    if (QWidget* bar = m_pImpl->Bar()) bar->setVisible(show);
 }
 
 bool CToolBar::IsWindowVisible() const
 {
-    QWidget* bar = Bar();
+    QWidget* bar = m_pImpl->Bar();
     return bar && bar->isVisible();
 }
 
@@ -265,7 +263,7 @@ bool CToolBar::IsFloating() const
 DWORD CToolBar::GetBarStyle() const
 {
     if (!m_pImpl->docked) return CBRS_ALIGN_TOP;
-    QMainWindow* window = m_pImpl->frame ? m_pImpl->frame->QtWindow() : nullptr;
+    QMainWindow* window = m_pImpl->frame ? detail::FrameWindow(m_pImpl->frame) : nullptr;
     DWORD style = CBRS_ALIGN_TOP;
     if (window) {
         switch (window->toolBarArea(m_pImpl->docked)) {
@@ -281,7 +279,7 @@ DWORD CToolBar::GetBarStyle() const
 void CToolBar::GetWindowRect(RECT* rect) const
 {
     *rect = RECT{0, 0, 0, 0};
-    QWidget* bar = Bar();
+    QWidget* bar = m_pImpl->Bar();
     if (!bar) return;
     const QPoint topLeft = bar->isWindow() ? bar->pos() : bar->mapToGlobal(QPoint(0, 0));
     *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + bar->width(), topLeft.y() + bar->height()};
@@ -289,7 +287,7 @@ void CToolBar::GetWindowRect(RECT* rect) const
 
 void CToolBar::DockAt(DWORD side)
 {
-    QMainWindow* window = m_pImpl->frame ? m_pImpl->frame->QtWindow() : nullptr;
+    QMainWindow* window = m_pImpl->frame ? detail::FrameWindow(m_pImpl->frame) : nullptr;
     if (!m_pImpl->docked || !window) return;
     Qt::ToolBarArea area = Qt::TopToolBarArea;
     if (side & CBRS_ALIGN_LEFT) area = Qt::LeftToolBarArea;
@@ -313,7 +311,7 @@ void CToolBar::FloatAt(POINT screenPoint)
 
 void CToolBar::Invalidate()
 {
-    if (QWidget* bar = Bar()) bar->update();
+    if (QWidget* bar = m_pImpl->Bar()) bar->update();
 }
 
 void CToolBar::UpdateButtons(CMDIFrameWnd* frame)

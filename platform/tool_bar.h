@@ -9,7 +9,6 @@
 #include "platform/wnd.h"
 
 class CMDIFrameWnd;
-class QWidget;
 
 namespace platform {
 
@@ -83,6 +82,5 @@ protected:
 private:
     struct Impl;
     friend struct Impl;
-    QWidget* Bar() const;
     Impl* m_pImpl = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "platform/wait.h"
 
-#include "platform/message_loop_wait.h"
+#include "platform/internal/message_loop_wait.h"
 
 namespace platform {
 

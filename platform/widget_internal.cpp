@@ -1,4 +1,4 @@
-#include "platform/widget_internal.h"
+#include "platform/internal/widget_internal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include <map>
 
 #include "platform/codepage.h"
-#include "platform/frame_internal.h"
+#include "platform/internal/frame_internal.h"
 #include "platform/gdi_constants.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"

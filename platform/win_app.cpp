@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/event_loop_internal.h"
+#include "platform/internal/event_loop_internal.h"
 #include "platform/profile.h"
 #include "platform/window_message_box.h"
 #include "platform/wnd.h"

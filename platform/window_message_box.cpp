@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <vector>
 
-#include "platform/event_loop_internal.h"
-#include "platform/frame_internal.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/frame_internal.h"
 
 namespace platform {
 

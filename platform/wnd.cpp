@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/event_loop_internal.h"
-#include "platform/widget_internal.h"
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/widget_internal.h"
 #include "platform/timers.h"
 #include "platform/win_app.h"
 

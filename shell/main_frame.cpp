@@ -130,7 +130,7 @@ void CMainFrame::ForceRepaint()
     CGraphicsManager* graphics = CGraphicsManager::Instance();
     if (graphics) graphics->SetPaletteState(1);
     if (GetGame() && graphics) graphics->RepaintAllSurfaces();
-    if (QtWindow()) RepaintAllWindows();
+    if (GetSafeHwnd()) RepaintAllWindows();
 }
 
 void CMainFrame::SetWallpaper(int n)

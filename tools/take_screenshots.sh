@@ -7,5 +7,5 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/build/screenshots}
 mkdir -p "$out"
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
-    "$here/build/tests/windows/windows_tests" --gtest_filter='Screenshots.*'
+    "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*'
 ls "$out"

@@ -18,7 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/dialog.h"
 #include "platform/system_metrics.h"
-#include "platform/widget_internal.h"
+#include "platform/internal/widget_internal.h"
 
 namespace platform_testing {
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/event_loop_internal.h"
+#include "platform/internal/event_loop_internal.h"
 
 namespace platform_testing {
 

@@ -1,23 +1,34 @@
+cmake_minimum_required(VERSION 3.25)
+# Only platform/ sees Qt, and only in its sources and its internal headers
+# (platform/internal/): no other file, and no public header of platform/,
+# includes a Qt header, declares or names a Qt class, or includes one of
+# platform's internal headers (platform's test hooks aside). Build-time tools
+# are not part of the programs and may use Qt directly. One public header
+# still names Qt's widget class: wnd.h, whose CWnd holds its window's widget.
+set(allowed platform/wnd.h)
 file(GLOB_RECURSE files RELATIVE ${ROOT}
   ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cc)
 set(offenders "")
 foreach(f IN LISTS files)
-  if(f MATCHES "^(build|\\.git)/")
+  if(f MATCHES "^(build[^/]*|\\.git|tools)/")
     continue()
   endif()
-  if(f MATCHES "^platform/" AND NOT f MATCHES "\\.h(pp)?$")
+  if(f MATCHES "^platform/(internal/|[^/]*\\.cpp$|testing/[^/]*\\.cpp$)" OR f IN_LIST allowed)
     continue()
   endif()
-  # Build-time tools are not part of the programs and may use Qt directly.
-  if(f MATCHES "^tools/")
-    continue()
-  endif()
-  file(STRINGS ${ROOT}/${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt[A-Za-z]*/)")
-  if(hits)
-    list(APPEND offenders "${f}: ${hits}")
-  endif()
+  file(STRINGS ${ROOT}/${f} lines ENCODING UTF-8)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*//")
+      continue()
+    endif()
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt[A-Za-z]*/)"
+       OR line MATCHES "(^|[^A-Za-z0-9_])Q[A-Z][a-z][A-Za-z0-9]*([^A-Za-z0-9_]|$)"
+       OR (line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"platform/internal/" AND NOT f MATCHES "^platform/"))
+      list(APPEND offenders "${f}: ${line}")
+    endif()
+  endforeach()
 endforeach()
 if(offenders)
   list(JOIN offenders "\n" text)
-  message(FATAL_ERROR "Qt headers included outside platform's sources:\n${text}")
+  message(FATAL_ERROR "Qt seen outside platform's sources and internal headers:\n${text}")
 endif()

@@ -6,6 +6,7 @@
 
 class CMDIFrameWnd;
 class CToolBar;
+class QMainWindow;
 class QMdiArea;
 class QString;
 struct CCmdUI;
@@ -24,5 +25,7 @@ void RemoveFrameBar(CMDIFrameWnd* frame, CToolBar* bar);
 void UpdateCommand(CMDIFrameWnd* frame, CCmdUI* ui);
 // The MDI client area of a frame, or null.
 QMdiArea* FrameClient(CMDIFrameWnd* frame);
+// The frame's Qt window, or null.
+QMainWindow* FrameWindow(const CMDIFrameWnd* frame);
 
 }  // namespace platform::detail

@@ -13,7 +13,7 @@
 #include "shell/yesno_dlg.h"
 #include "tests/support/counting_wait.h"
 #include "tests/support/recording_message_box.h"
-#include "tests/windows/test_windows.h"
+#include "tests/shell/windows/test_windows.h"
 
 using namespace platform;
 using namespace windows_tests;

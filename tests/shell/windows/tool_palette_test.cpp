@@ -2,7 +2,7 @@
 
 #include "platform/tool_bar.h"
 #include "shell/mv_tool_bar.h"
-#include "tests/windows/test_windows.h"
+#include "tests/shell/windows/test_windows.h"
 
 using namespace platform;
 

@@ -10,7 +10,7 @@
 #include "platform/wait.h"
 #include "shell/sheet_frame_wnd.h"
 #include "shell/wnd_layout.h"
-#include "tests/windows/test_windows.h"
+#include "tests/shell/windows/test_windows.h"
 
 using namespace platform;
 using namespace windows_tests;

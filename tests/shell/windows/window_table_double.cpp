@@ -3,7 +3,7 @@
 #include "shell/message_popup_wnd.h"
 #include "shell/window_table.h"
 #include "shell/yesno_dlg.h"
-#include "tests/windows/test_windows.h"
+#include "tests/shell/windows/test_windows.h"
 
 using windows_tests::TestChildWnd;
 using windows_tests::TestModelessDlg;

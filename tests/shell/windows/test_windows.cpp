@@ -1,4 +1,4 @@
-#include "tests/windows/test_windows.h"
+#include "tests/shell/windows/test_windows.h"
 
 #include <algorithm>
 #include <iterator>

@@ -12,7 +12,7 @@
 #include "shell/sheet_frame_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/support/counting_wait.h"
-#include "tests/windows/test_windows.h"
+#include "tests/shell/windows/test_windows.h"
 
 using namespace platform;
 using namespace windows_tests;

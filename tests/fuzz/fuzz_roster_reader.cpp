@@ -120,12 +120,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (base.empty())
         return 0;
 
-    std::vector<char> block = base;
+    // One roster, game and block serve every input: LoadBlock replaces all
+    // that the roster reads, and a new 1.5 MB roster per input would cost
+    // more than the reading itself.
+    static CScenarioManager scenarios;
+    static CCharRoster roster;
+    static CGame game;
+    static std::vector<char> block(base.size());
     std::memcpy(block.data(), data, std::min(size, block.size()));
+    if (size < block.size())
+        std::memcpy(block.data() + size, base.data() + size, block.size() - size);
 
-    CScenarioManager scenarios;
-    CCharRoster roster;
-    CGame game;
     game.m_pScenarios = &scenarios;
     game.m_pRoster = &roster;
     SetGame(&game);

@@ -3,11 +3,12 @@
 # installs only what is missing and builds only what changed.
 #   ./dev.sh run          install, build the game and its data, and start it
 #   ./dev.sh test         install, build and run every test
-#   ./dev.sh thorough     also the sanitizer build and a bounded fuzzing run
+#   ./dev.sh thorough     the sanitizer build with every test, and every fuzzer
+#                         from its seed corpus for VG95_FUZZ_SECONDS (60) each
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang xvfb"
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb"
 
 install_missing() {
     missing=""
@@ -59,14 +60,21 @@ test)
     ;;
 thorough)
     install_missing
-    build build-asan -- -DVG95_SANITIZE=ON
+    # UndefinedBehaviorSanitizer stops at its first report, with a stack.
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    build build-asan -- -DVG95_SANITIZE=ON -DVG95_BENCHMARKS=OFF
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Only the fuzz targets: clang builds them without code page 950 literals.
     [ -f build-fuzz/build.ninja ] || cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON -DVG95_BENCHMARKS=OFF
     cmake --build build-fuzz --target fuzzers
     for f in build-fuzz/tests/fuzz/fuzz_*; do
-        [ -x "$f" ] && "$f" -max_total_time=60 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/
+        [ -x "$f" ] || continue
+        name=$(basename "$f")
+        # New inputs go to the build's folder; the seeds in the checkout stay as they are.
+        mkdir -p "build-fuzz/corpus/$name"
+        "$f" -max_total_time="${VG95_FUZZ_SECONDS:-60}" -rss_limit_mb=2048 -print_final_stats=1 \
+            -artifact_prefix=build-fuzz/ "build-fuzz/corpus/$name" "tests/fuzz/corpus/$name"
     done
     ;;
 *)

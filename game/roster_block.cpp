@@ -142,17 +142,23 @@ int CCharRoster::Load(platform::CFile& file)
         ShowReadError();
         return 0;
     }
+    return LoadBlock(block.data());
+}
+
+int CCharRoster::LoadBlock(const char* block)
+{
+    // A used record with a value outside its range refuses the whole block.
     for (int i = 0; i < kRosterSize; ++i) {
         CharRecord record;
-        std::memcpy(&record, block.data() + i * sizeof(CharRecord), sizeof record);
+        std::memcpy(&record, block + i * sizeof(CharRecord), sizeof record);
         const char* bad = record.Id == i ? BadValue(record) : nullptr;
         if (bad) {
             ShowDamagedRecord(i, bad);
             return 0;
         }
     }
-    std::memcpy(m_pRecordBlock, block.data(), kRecordsSize);
-    std::memcpy(static_cast<RosterSavedTail*>(this), block.data() + kRecordsSize, sizeof(RosterSavedTail));
+    std::memcpy(m_pRecordBlock, block, kRecordsSize);
+    std::memcpy(static_cast<RosterSavedTail*>(this), block + kRecordsSize, sizeof(RosterSavedTail));
 
     for (int i = 0; i < kRosterSize; ++i)
         CheckRecord(*Records[i], i);

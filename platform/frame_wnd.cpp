@@ -15,9 +15,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -353,8 +355,17 @@ BOOL CMDIFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
 {
     QMainWindow* window = m_pImpl->window;
     if (!window || !placement) return 0;
+    // Any rectangle, even one of a damaged settings file, gives a frame that
+    // lies wholly within the screen's work area.
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()).boundedTo(area.size());
     const RECT& r = placement->rcNormalPosition;
-    window->setGeometry(r.left, r.top, std::max(1, r.right - r.left), std::max(1, r.bottom - r.top));
+    const int64_t width = std::clamp<int64_t>(int64_t{r.right} - r.left, std::max(1, least.width()), area.width());
+    const int64_t height = std::clamp<int64_t>(int64_t{r.bottom} - r.top, std::max(1, least.height()), area.height());
+    const int64_t left = std::clamp<int64_t>(r.left, area.left(), area.left() + area.width() - width);
+    const int64_t top = std::clamp<int64_t>(r.top, area.top(), area.top() + area.height() - height);
+    window->setGeometry(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
     if (window->isVisible()) ShowWindow(static_cast<int>(placement->showCmd));
     return 1;
 }

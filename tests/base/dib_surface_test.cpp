@@ -331,7 +331,7 @@ TEST_F(PictureFiles, DrawingPicturesAndAMissingOne)
     EXPECT_EQ(missing.Width(), 0);
     target.CopyFrom(missing, nullptr);  // an empty surface draws nothing
     EXPECT_EQ(target.GetPixel(0, 0), 99);
-    EXPECT_EQ(testing_support::MessageBoxes().boxes.size(), 2u);
+    EXPECT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);  // the same file is named once
 
     // A palette whose picture is missing is the grey ramp.
     manager.LoadPalette(9002, 3, true);

@@ -17,6 +17,7 @@
 #include "base/memory_block.h"
 #include "platform/string_table.h"
 #include "resources/data_file_ids.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"
@@ -279,6 +280,20 @@ TEST(GameDataGenerator, SameSourcesGiveTheSameBytesAndRewriteNothing)
     const datagen::GeneratorResult second = datagen::GenerateAll(folder.Path().string());
     EXPECT_EQ(second.written, 0);
     EXPECT_EQ(second.unchanged, first.written);
+}
+
+TEST(GameDataGenerator, AWriteThatFailsKeepsTheOldFileAndLeavesNothingBeside)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(datagen::GenerateAll(folder.Path().string()).ok);
+    folder.WriteFile("res/plt_city.bmh", "old");
+    {
+        testing_support::FileSizeLimit full(1000);
+        EXPECT_FALSE(datagen::GenerateAll(folder.Path().string()).ok);
+    }
+    EXPECT_EQ(folder.ReadFile("res/plt_city.bmh"), "old");
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".new") << entry.path();
 }
 
 }  // namespace

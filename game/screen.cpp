@@ -27,7 +27,6 @@ public:
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     void OnBattleCommand(unsigned) override {}
     void SetBattleEnemies() override {}
-    void CloseTownWindows() override {}
     void ClosePartyCommandWindows() override {}
     void TravelStep() override {}
     void TravelTick() override {}

@@ -141,7 +141,6 @@ public:
     // The map window learns the enemies of the battle that starts.
     virtual void SetBattleEnemies() = 0;
     // The facility windows and the party's command windows closed.
-    virtual void CloseTownWindows() = 0;
     virtual void ClosePartyCommandWindows() = 0;
 
     // The open travel window's journey step and its per-tick work.

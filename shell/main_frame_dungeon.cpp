@@ -21,7 +21,7 @@ void CMainFrame::OnGoToDungeon()
     manager->CloseWindow(WND_CONTACT);
     // Not built yet. The town keeps no facility: the party is already on the
     // street.
-    if (game->m_pTowns && game->m_pTowns->EventPending()) return;
+    if (game->m_pTowns && game->m_pTowns->EventPending) return;
     CWndLayout layout;
     layout.Id = kDungeonCaption;
     int result = 0;

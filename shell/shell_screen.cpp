@@ -161,11 +161,6 @@ void CShellScreen::OnBattleCommand(unsigned /*command*/) {}
 
 void CShellScreen::SetBattleEnemies() {}
 
-void CShellScreen::CloseTownWindows()
-{
-    if (CWindowManager* manager = Manager()) manager->CloseTownWindows();
-}
-
 void CShellScreen::ClosePartyCommandWindows()
 {
     if (CWindowManager* manager = Manager()) manager->ClosePartyCommandWindows();

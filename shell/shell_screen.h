@@ -33,7 +33,6 @@ public:
     RepaintTarget* GetPictureWindow() override;
     void OnBattleCommand(unsigned command) override;
     void SetBattleEnemies() override;
-    void CloseTownWindows() override;
     void ClosePartyCommandWindows() override;
     void TravelStep() override;
     void TravelTick() override;

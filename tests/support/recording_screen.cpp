@@ -69,8 +69,6 @@ void RecordingScreen::OnBattleCommand(unsigned command)
 
 void RecordingScreen::SetBattleEnemies() { RecordCall("SetBattleEnemies"); }
 
-void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
-
 void RecordingScreen::ClosePartyCommandWindows() { RecordCall("ClosePartyCommandWindows"); }
 
 CString RecordingScreen::InputText(const char* defaultText, int maxLength, const char* caption)

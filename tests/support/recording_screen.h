@@ -46,7 +46,6 @@ public:
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     void OnBattleCommand(unsigned command) override;
     void SetBattleEnemies() override;
-    void CloseTownWindows() override;
     void ClosePartyCommandWindows() override;
     void TravelStep() override {}
     void TravelTick() override {}

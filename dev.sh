@@ -7,7 +7,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang xvfb"
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang xvfb"
 
 install_missing() {
     missing=""

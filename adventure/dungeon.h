@@ -1,16 +1,158 @@
-// The dungeons' saved state and the current dungeon: what the world's clock
-// and day, the roster's equipment operations, the game step and the frame's
-// mode switch use. Not built yet. A step does nothing and there is no
-// current dungeon.
+// The dungeon engine: the saved state of the world's 70 dungeons, the map of
+// the dungeon the party is in with its cell flags and rooms, and the view of
+// it in the picture window.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "adventure/dungeon_records.h"
+#include "platform/cstring.h"
+
+namespace platform {
+class CFile;
+struct POINT;
+}  // namespace platform
+class CDibSurface;
 
 enum DungeonCommand : int {
     CommandIdle = 0,
+    CommandSearch = 13,
+    CommandStop = 14,
+    CommandPickLock = 17,
+    CommandDisarmTrap = 18,
     CommandRest = 19,
+};
+
+// A cell of the five floors.
+struct DungeonCell {
+    int Floor;
+    int X;
+    int Y;
+};
+
+// A marker of the map window: {taken or floor, x, y}; first -1 when absent.
+struct DungeonMarker {
+    int First;
+    int X;
+    int Y;
 };
 
 class CDungeon {
 public:
+    static constexpr int kRevealSteps = 600;
+    static constexpr int kFullLight = 10000;
+    static constexpr int kLightRadius = 7;
+
+    CDungeon();
+    ~CDungeon();
+    CDungeon(const CDungeon&) = delete;
+    CDungeon& operator=(const CDungeon&) = delete;
+
+    // --- Saving ---
+    int Save(platform::CFile& file) const;
+    // A short or failing read reports the failure and changes nothing.
+    int Load(platform::CFile& file);
+    static size_t GetSaveSize() { return kDungeonBlockSize; }
+    // Forgets the explored maps of every dungeon (the player's adventurer changed).
+    void ForgetAllMaps();
+
+    // --- Static descriptions ---
+    static CString GetDungeonName(int d);
+    static int GetTileClass(int value);
+    // The first town whose slots hold d (the castle town of the nation for
+    // the prisons 66-69); -1 none.
+    static int GetTownOfDungeon(int d);
+    int GetNationOfDungeon(int d) const;
+
+    // --- Clearing ---
+    void ClearGroup(int d, int i, int release);
+    void ClearGroups(int d, int release);
+    void ClearBox(int d, int i, int release);
+    void ClearBoxes(int d, int release);
+    void ClearTrap(int d, int i);
+    void ClearTraps(int d);
+    void ClearMission(int d);
+
+    // --- Queries ---
+    int GetCurrentDungeon() const { return m_nCurrentDungeon; }
+    int GetFloorNumber() const;
+    int GetFloorNumberOf(int floor) const;
+    DungeonCell GetPosition() const { return {m_nFloor, m_nX, m_nY}; }
+    platform::POINT GetPositionXY() const;
+    int GetFacing() const { return m_nFacing; }
+    int GetFloor() const { return m_nFloor; }
+    DungeonCell GetCellAhead(int facing) const;
+    int TestCellFlags(int floor, int x, int y, int mask) const;
+    void SetCellFlags(int floor, int x, int y, int bits);
+    void ClearCellFlags(int floor, int x, int y, int bits);
+    void SetCellFlagsEverywhere(int bits, int set);
+    int GetFloorTile(int floor, int x, int y) const;
+    int GetOverlayTile(int floor, int x, int y) const;
+    bool IsFloorMapped(int floor) const;
+    int CountGroupsHere() const;
+    int CountGroups(int d) const;
+    bool BossGroupsLack(int d, int type) const;
+    DungeonMarker GetBoxMarker(int floor, int i) const;
+    DungeonMarker GetGroupMarker(int floor, int i) const;
+    DungeonMarker GetTrapMarker(int floor, int i) const;
+    bool AreGroupsRevealed() const { return m_nRevealGroups > 0; }
+    bool IsTreasureRevealed() const { return m_nRevealTreasure > 0; }
+    bool AreTrapsRevealed() const { return m_nRevealTraps > 0; }
+    int GetLightPercent() const { return m_nLight * 100 / kFullLight; }
+    int GetTimedAction() const;
+    bool IsRestForbiddenHere() const;
+    int GetRestHours() const { return m_nRestHours; }
+    void SetRestHours(int hours) { m_nRestHours = hours; }
+    bool IsReserved(int d) const;
+    bool HasMissionTarget(int d) const;
+    void SetMissionTarget(int d, int record, int days, int taker);
+    int GetCommand() const { return m_nCommand; }
+    int GetRoomAt(int x, int y) const;
+    const DungeonState& GetState(int d) const { return *m_pStates[d]; }
+    DungeonState& GetState(int d) { return *m_pStates[d]; }
+    const DungeonPlace& GetTrapPlace(int d, int i) const { return m_TrapPlaces[d][i]; }
+    const DungeonPlace& GetBoxPlace(int d, int i) const { return m_BoxPlaces[d][i]; }
+    const DungeonPlace& GetGroupPlace(int d, int i) const { return m_GroupPlaces[d][i]; }
+
+    // --- Item effects from the field ---
+    void RevealGroups() { m_nRevealGroups = kRevealSteps; }
+    void RevealTreasure() { m_nRevealTreasure = kRevealSteps; }
+    void RevealTraps() { m_nRevealTraps = kRevealSteps; }
+    void RefillLight() { m_nLight = kFullLight; }
+    // Recomputes the effects of the player's carried and equipped items in
+    // the current dungeon (light, flight, regeneration).
+    void UpdateCarriedItemEffects();
+
+    // --- The map of the current dungeon ---
+    // Reads the current dungeon's map file into the planes, the place tables
+    // and the state's header fields. 0 when the file is missing, too short or
+    // holds values outside the tile tables (those read as wall and nothing).
+    int LoadMap();
+    // The cell flags from the tiles, boxes and fallen adventurers, then the
+    // locked doors.
+    void DeriveCellFlags();
+    void LockDoors();
+    void BuildRoomMap(int floor);
+    // Every explored cell's bit set in the current state's bitmap.
+    void WriteExploredBits();
+    // The box's overlay look from its kind, content and state; -1 none.
+    static int BoxLook(const DungeonTreasureBox& box);
+
+    // --- The view ---
+    // The floor's sprite sets, the party figure and the group sheets; the
+    // picture window's surface is taken. FreeSprites lets them go.
+    void LoadSprites();
+    void FreeSprites();
+    void MarkVisibleCells();
+    void DrawView(int repaint);
+    platform::POINT ViewPointToCell(platform::POINT point) const;
+
+    // --- Entering, stepping and leaving ---
+    void Enter(int d);
+    void Leave();
+    // One step of the dungeon walk (the game step in the dungeon modes).
+    void Step();
     // The daily countdowns and repopulation of the dungeons.
     void OnDayPassed();
 
@@ -22,18 +164,72 @@ public:
     // window; a message to the player clears it.
     int m_bWalkWhileHeld = 0;
 
-    // Recomputes the effects of the player's carried and equipped items in
-    // the current dungeon (light, flight, regeneration).
-    void UpdateCarriedItemEffects();
+    // The in-memory state of the dungeon the party is in.
+    DungeonState* m_pState = nullptr;
+    int m_nCurrentDungeon = -1;
+    uint8_t m_Base[kDungeonFloors][kFloorCells];
+    uint8_t m_Overlay[kDungeonFloors][kFloorCells];
+    uint8_t m_Flags[kDungeonFloors][kFloorCells];
+    int m_nCommand = CommandIdle;
+    int m_nPreviousCommand = CommandIdle;
+    int m_bStepBusy = 0;
+    uint16_t m_RoomMap[kFloorCells];
+    int m_nRoomFloor = -1;
+    int m_nCurrentRoom = 0;
+    int m_nLightRadius = kLightRadius;
+    int m_nFacing = 0;
+    int m_nPose = 0;
+    int m_nX = 0;
+    int m_nY = 0;
+    int m_nFloor = 0;
+    DungeonCell m_StairsArrival{-1, -1, -1};
+    DungeonCell m_SpecialVisit{-1, -1, -1};
+    int m_bLeaveRequest = 0;
+    int m_nAnimationFrame = 0;
+    int m_nTimedCounter = 0;
+    int m_nLight = 0;
+    int m_bPermanentLight = 0;
+    int m_bFlee = 0;
+    int m_bIgnore = 0;
+    int m_nRevealGroups = 0;
+    int m_nRevealTreasure = 0;
+    int m_nRevealTraps = 0;
+    int m_nRestHours = 0;
+    int m_bLockPicked = 0;
+    int m_bTrapDisarmed = 0;
+    int m_DisarmTrap[4] = {-1, -1, -1, -1};
+    int m_bContact = 0;
+    int m_nContactGroup = -1;
+    int m_nContactSide = -1;
+    int m_bBossBeaten = 0;
+    static constexpr DungeonCell kWarningPoints[4] = {{2, 18, 32}, {3, 17, 20}, {4, 17, 41}, {4, 46, 18}};
 
-    // One step of the dungeon walk (the game step in the dungeon modes).
-    void Step();
-    // The party leaves the current dungeon.
-    void Leave();
-    // The dungeon the party is in, 0-69, or -1.
-    int GetCurrentDungeon() const;
-    // The command under way (CommandRest while the party rests).
-    int GetCommand() const;
-    // Forgets the explored maps of every dungeon (the player's adventurer changed).
-    void ForgetAllMaps();
+private:
+    void ClearState(int d);
+    void ReadMapHeaders();
+    void ReleaseCharacter(int index);
+    uint8_t& FlagsAt(int floor, int x, int y) { return m_Flags[floor][y * kDungeonSide + x]; }
+    const TileAttributes& OverlayAttributes(int value, int frame) const;
+    void LockDoorsNearBoxes();
+
+    // The view's pieces.
+    struct Object;
+    void DrawCell(CDibSurface& surface, int cx, int cy, int x, int y) const;
+    void DrawObject(CDibSurface& surface, const Object& object);
+
+    // The block of 70 records and the map file's place tables.
+    DungeonState* m_pBlock = nullptr;
+    DungeonState* m_pStates[kDungeonCount];
+    DungeonPlace m_TrapPlaces[kDungeonCount][kDungeonTraps];
+    DungeonPlace m_BoxPlaces[kDungeonCount][kDungeonBoxes];
+    DungeonPlace m_GroupPlaces[kDungeonCount][kDungeonGroups];
+
+    // Bad map files already reported to the player.
+    bool m_ReportedBadMaps[kDungeonCount] = {};
+    // The sprite sets of the current floor.
+    void* m_pBaseSprites = nullptr;
+    void* m_pOverlaySprites[3] = {nullptr, nullptr, nullptr};
+    void* m_pFigureSprites = nullptr;
+    void* m_pGroupSprites = nullptr;
+    void* m_pLargeSprites = nullptr;
 };

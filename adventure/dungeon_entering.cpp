@@ -1,5 +1,20 @@
-// Dungeons' population. Not built yet. The dungeon records are not kept: no
-// countdown runs and nothing is repopulated.
+// Entering and leaving a dungeon, and the walk's step.
 #include "adventure/dungeon.h"
 
-void CDungeon::OnDayPassed() {}
+void CDungeon::Enter(int)
+{
+    // Not built yet. The party can't enter a dungeon: nothing changes.
+}
+
+void CDungeon::Leave()
+{
+    FreeSprites();
+    WriteExploredBits();
+    // Not built yet. The player's whereabouts and a fallen adventurer's
+    // record stay as they are.
+}
+
+void CDungeon::Step()
+{
+    // Not built yet. The party doesn't move.
+}

@@ -1,5 +1,7 @@
-// The dungeon's item effects. Not built yet. There is no dungeon state, so
-// there is nothing to update.
+// The dungeon's item effects.
 #include "adventure/dungeon.h"
 
-void CDungeon::UpdateCarriedItemEffects() {}
+void CDungeon::UpdateCarriedItemEffects()
+{
+    // Not built yet. Light, flight and regeneration stay as they are.
+}

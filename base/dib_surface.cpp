@@ -29,15 +29,30 @@ bool Cut(Span& s, int sw, int sh, int tw, int th)
     return s.w > 0 && s.h > 0;
 }
 
+// Rows as long as both surfaces' rows lie back to back: the span is then
+// copied as one long row.
+bool IsOneRun(const CDibSurface& from, const CDibSurface& to, const Span& s)
+{
+    return s.h > 1 && to.Row(s.dy + 1) == to.Row(s.dy) + s.w && from.Row(s.sy + 1) == from.Row(s.sy) + s.w;
+}
+
 void CopyOpaque(const CDibSurface& from, CDibSurface& to, Span s)
 {
     if (!Cut(s, from.Width(), from.Height(), to.Width(), to.Height())) return;
+    if (IsOneRun(from, to, s)) {
+        s.w *= s.h;
+        s.h = 1;
+    }
     for (int y = 0; y < s.h; ++y) std::memcpy(to.Row(s.dy + y) + s.dx, from.Row(s.sy + y) + s.sx, static_cast<size_t>(s.w));
 }
 
 void CopyTransparent(const CDibSurface& from, CDibSurface& to, Span s)
 {
     if (!Cut(s, from.Width(), from.Height(), to.Width(), to.Height())) return;
+    if (IsOneRun(from, to, s)) {
+        s.w *= s.h;
+        s.h = 1;
+    }
     for (int y = 0; y < s.h; ++y) CopyRowTransparent(to.Row(s.dy + y) + s.dx, from.Row(s.sy + y) + s.sx, s.w);
 }
 
@@ -187,16 +202,17 @@ void CDibSurface::CopyRectCheckeredTo(CDibSurface& target, platform::POINT point
 {
     const int w = rect.right - rect.left;
     const int h = rect.bottom - rect.top;
+    // The columns whose source and target pixels both exist.
+    const int first = std::max({0, -rect.left, -point.x});
+    const int end = std::min({w, Width() - rect.left, target.Width() - point.x});
+    if (first >= end) return;
     for (int y = 0; y < h; ++y) {
         const int sy = rect.top + y;
         const int ty = point.y + y;
         if (sy < 0 || sy >= Height() || ty < 0 || ty >= target.Height()) continue;
-        for (int x = (w - 1 - y) & 1; x < w; x += 2) {
-            const int sx = rect.left + x;
-            const int tx = point.x + x;
-            if (sx < 0 || sx >= Width() || tx < 0 || tx >= target.Width()) continue;
-            target.Row(ty)[tx] = Row(sy)[sx];
-        }
+        // Row y copies the columns x with x = w - 1 - y (mod 2).
+        const int phase = ((w - 1 - y) ^ first) & 1;
+        CopyRowCheckered(target.Row(ty) + point.x + first, Row(sy) + rect.left + first, end - first, phase);
     }
 }
 

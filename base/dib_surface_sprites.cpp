@@ -129,14 +129,10 @@ void CDibSurface::DrawDib(int x, int y, const void* dib, int key)
     for (int row = top; row < bottom; ++row) {
         const uint8_t* in = bits + static_cast<size_t>(height - 1 - row) * stride;
         uint8_t* out = Row(y + row) + x;
-        if (key == -1) {
+        if (key == -1)
             std::copy(in + left, in + right, out + left);
-        } else if (key == 0) {
-            CopyRowTransparent(out + left, in + left, right - left);
-        } else {
-            for (int col = left; col < right; ++col)
-                if (in[col] != keyByte) out[col] = in[col];
-        }
+        else
+            CopyRowKeyed(out + left, in + left, right - left, keyByte);
     }
 }
 

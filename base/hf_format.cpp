@@ -15,10 +15,37 @@ constexpr size_t kBlockHeaderSize = sizeof(HfBlock);
 constexpr int16_t kEmpty = 0x7fff;
 constexpr int kTreeSize = 512;
 
+// The data bits are decoded through a table indexed by the next
+// kMaxLookupBits bits (fewer when no code is that long). An entry holds the
+// bits it accounts for (0: the path meets an empty entry, the data are
+// malformed), whether it ends in a leaf, and the leaf's byte value or the
+// inner node where the tree walk goes on.
+constexpr int kMaxLookupBits = 12;
+constexpr uint16_t kLengthMask = 0x0f;
+constexpr uint16_t kLeafFlag = 0x10;
+constexpr int kPayloadShift = 5;
+static_assert(kMaxLookupBits <= kLengthMask, "an entry's length fits its field");
+static_assert((kTreeSize - 1) << kPayloadShift <= 0xffff, "a node index fits an entry");
+
+// The same bits looked up for up to two bytes at once: the first byte, the
+// second, the bits both take, and how many bytes the entry holds (0 when the
+// first code isn't resolved by the table).
+constexpr int kPairSecondShift = 8;
+constexpr int kPairLengthShift = 16;
+constexpr int kPairCountShift = 20;
+
 uint32_t ReadU32(const uint8_t* p)
 {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// Eight bytes as one number, the first the most significant.
+uint64_t ReadU64BigEndian(const uint8_t* p)
+{
+    uint64_t value = 0;
+    for (int i = 0; i < 8; ++i) value = value << 8 | p[i];
+    return value;
 }
 
 // Reads one section most significant bit first; it never reads past end.
@@ -46,6 +73,53 @@ private:
     int m_position = -1;
 };
 
+// Reads the data bits most significant first through a 64-bit window, whole
+// words at a time where eight bytes remain; it never reads past end. The
+// window's unused low bits are 0, so peeking near the end sees 0 bits beyond
+// it, which callers check against Available().
+class WideBitReader {
+public:
+    WideBitReader(const uint8_t* begin, const uint8_t* end) : m_next(begin), m_end(end) {}
+
+    // Tops the window up to at least 56 bits, or to every bit left.
+    void Refill()
+    {
+        if (m_end - m_next >= 8) {
+            RefillFast();
+            return;
+        }
+        while (m_count <= 56 && m_next != m_end) {
+            m_window |= static_cast<uint64_t>(*m_next++) << (56 - m_count);
+            m_count += 8;
+        }
+    }
+
+    // Refill where eight bytes remain (CanRefillFast).
+    void RefillFast()
+    {
+        m_window |= ReadU64BigEndian(m_next) >> m_count;
+        m_next += (63 - m_count) >> 3;
+        m_count |= 56;
+    }
+
+    bool CanRefillFast() const { return m_end - m_next >= 8; }
+    int Available() const { return m_count; }
+    uint32_t Peek(int bits) const { return static_cast<uint32_t>(m_window >> (64 - bits)); }
+
+    // bits <= Available().
+    void Skip(int bits)
+    {
+        m_window <<= bits;
+        m_count -= bits;
+    }
+
+private:
+    const uint8_t* m_next;
+    const uint8_t* m_end;
+    uint64_t m_window = 0;
+    int m_count = 0;  // bits of the window still to be used
+};
+
 class HfDecoder {
 public:
     HfDecoder(const uint8_t* image, size_t limit) : m_image(image), m_limit(limit) {}
@@ -58,13 +132,20 @@ private:
     // false when it runs past the limit.
     bool TakeSection(uint64_t length, const uint8_t*& begin, const uint8_t*& end);
     bool BuildTree(const uint8_t* codeLengths, BitReader& codeBits);
-    bool DecodeBlock(BitReader& dataBits, uint8_t* output, uint32_t count) const;
+    void BuildLookup(int node, int depth, uint32_t prefix);
+    void FillLookup(int depth, uint32_t prefix, uint16_t entry);
+    void BuildPairs();
+    bool DecodeSymbol(WideBitReader& dataBits, uint8_t& symbol) const;
+    bool DecodeBlock(WideBitReader& dataBits, uint8_t* output, uint32_t count) const;
 
     const uint8_t* m_image;
     size_t m_limit;  // bytes of the image that may be read
     size_t m_offset = kHeaderSize;
     int16_t m_zeroTable[kTreeSize];  // followed on a 0 bit
     int16_t m_oneTable[kTreeSize];   // followed on a 1 bit
+    int m_lookupBits = 0;
+    uint16_t m_lookup[1 << kMaxLookupBits];
+    uint32_t m_pairs[1 << kMaxLookupBits];
 };
 
 bool HfDecoder::TakeSection(uint64_t length, const uint8_t*& begin, const uint8_t*& end)
@@ -81,8 +162,10 @@ bool HfDecoder::BuildTree(const uint8_t* codeLengths, BitReader& codeBits)
     std::fill(std::begin(m_zeroTable), std::end(m_zeroTable), kEmpty);
     std::fill(std::begin(m_oneTable), std::end(m_oneTable), kEmpty);
     int nodeCount = 0;
+    int longest = 0;
     for (int k = 0; k < 256; ++k) {
         const int length = codeLengths[k];
+        longest = std::max(longest, length);
         int node = 0;
         for (int i = 0; i < length; ++i) {
             int bit;
@@ -105,24 +188,119 @@ bool HfDecoder::BuildTree(const uint8_t* codeLengths, BitReader& codeBits)
             }
         }
     }
+    m_lookupBits = std::max(1, std::min(longest, kMaxLookupBits));
+    BuildLookup(0, 0, 0);
+    BuildPairs();
     return true;
 }
 
-bool HfDecoder::DecodeBlock(BitReader& dataBits, uint8_t* output, uint32_t count) const
+// Fills the lookup entries of every path below node, which sits depth bits
+// (the bits of prefix) below the root.
+void HfDecoder::BuildLookup(int node, int depth, uint32_t prefix)
 {
-    for (uint32_t n = 0; n < count; ++n) {
-        int node = 0;
-        for (;;) {
-            int bit;
-            if (!dataBits.ReadBit(bit)) return false;
-            const int16_t value = bit ? m_oneTable[node] : m_zeroTable[node];
-            if (value == kEmpty) return false;
-            if (value < 0) {
-                output[n] = static_cast<uint8_t>(value + 256);
-                break;
-            }
-            node = value;
+    if (depth == m_lookupBits) {
+        FillLookup(depth, prefix, static_cast<uint16_t>(node << kPayloadShift | m_lookupBits));
+        return;
+    }
+    for (int bit = 0; bit < 2; ++bit) {
+        const int16_t value = bit ? m_oneTable[node] : m_zeroTable[node];
+        const uint32_t next = prefix << 1 | static_cast<uint32_t>(bit);
+        if (value == kEmpty)
+            FillLookup(depth + 1, next, 0);
+        else if (value < 0)
+            FillLookup(depth + 1, next, static_cast<uint16_t>((value + 256) << kPayloadShift | kLeafFlag | (depth + 1)));
+        else
+            BuildLookup(value, depth + 1, next);
+    }
+}
+
+// Sets every entry whose first depth bits are prefix.
+void HfDecoder::FillLookup(int depth, uint32_t prefix, uint16_t entry)
+{
+    const int shift = m_lookupBits - depth;
+    uint16_t* first = m_lookup + (prefix << shift);
+    std::fill(first, first + (1u << shift), entry);
+}
+
+void HfDecoder::BuildPairs()
+{
+    const uint32_t mask = (1u << m_lookupBits) - 1;
+    for (uint32_t index = 0; index <= mask; ++index) {
+        const uint16_t first = m_lookup[index];
+        if (!(first & kLeafFlag)) {
+            m_pairs[index] = 0;
+            continue;
         }
+        const int firstLength = first & kLengthMask;
+        uint32_t pair = static_cast<uint32_t>(first >> kPayloadShift);
+        // The second code must end within the bits this index holds.
+        const uint16_t second = m_lookup[(index << firstLength) & mask];
+        const int secondLength = second & kLengthMask;
+        if ((second & kLeafFlag) && firstLength + secondLength <= m_lookupBits)
+            pair |= static_cast<uint32_t>(second >> kPayloadShift) << kPairSecondShift |
+                    static_cast<uint32_t>(firstLength + secondLength) << kPairLengthShift | 2u << kPairCountShift;
+        else
+            pair |= static_cast<uint32_t>(firstLength) << kPairLengthShift | 1u << kPairCountShift;
+        m_pairs[index] = pair;
+    }
+}
+
+// One byte, by the table and then, for a longer code, by the tree.
+bool HfDecoder::DecodeSymbol(WideBitReader& dataBits, uint8_t& symbol) const
+{
+    dataBits.Refill();
+    const uint16_t entry = m_lookup[dataBits.Peek(m_lookupBits)];
+    const int length = entry & kLengthMask;
+    // An empty entry, or a path longer than the bits that are left.
+    if (length == 0 || length > dataBits.Available()) return false;
+    dataBits.Skip(length);
+    if (entry & kLeafFlag) {
+        symbol = static_cast<uint8_t>(entry >> kPayloadShift);
+        return true;
+    }
+    int node = entry >> kPayloadShift;
+    for (;;) {
+        if (dataBits.Available() == 0) {
+            dataBits.Refill();
+            if (dataBits.Available() == 0) return false;
+        }
+        const int16_t value = dataBits.Peek(1) ? m_oneTable[node] : m_zeroTable[node];
+        dataBits.Skip(1);
+        if (value == kEmpty) return false;
+        if (value < 0) {
+            symbol = static_cast<uint8_t>(value + 256);
+            return true;
+        }
+        node = value;
+    }
+}
+
+bool HfDecoder::DecodeBlock(WideBitReader& dataBits, uint8_t* output, uint32_t count) const
+{
+    // Four table lookups take at most 48 bits, and a refill leaves 56; they
+    // give at most eight bytes.
+    static_assert(4 * kMaxLookupBits <= 56, "four lookups fit one refill");
+    uint32_t n = 0;
+    while (n < count) {
+        // A copy the output can't alias stays in registers.
+        WideBitReader bits = dataBits;
+        while (count - n >= 8 && bits.CanRefillFast()) {
+            bits.RefillFast();
+            int i = 0;
+            for (; i < 4; ++i) {
+                const uint32_t pair = m_pairs[bits.Peek(m_lookupBits)];
+                if (pair == 0) break;
+                bits.Skip(static_cast<int>(pair >> kPairLengthShift & 0x0f));
+                output[n] = static_cast<uint8_t>(pair);
+                output[n + 1] = static_cast<uint8_t>(pair >> kPairSecondShift);
+                n += pair >> kPairCountShift;
+            }
+            if (i < 4) break;
+        }
+        dataBits = bits;
+        if (n == count) break;
+        if (!DecodeSymbol(dataBits, output[n])) return false;
+        ++n;
     }
     return true;
 }
@@ -148,8 +326,10 @@ bool HfDecoder::Run(uint8_t* output, uint32_t unpackedSize)
             if (!TakeSection((codeBitCount + 7) / 8, begin, end)) return false;
             BitReader codeBits(begin, end);
             if (!BuildTree(codeLengths, codeBits)) return false;
+            // B only places the next block: the codes may run on past B's
+            // bytes as far as the image goes.
             if (!TakeSection((static_cast<uint64_t>(dataBitCount) + 7) / 8, begin, end)) return false;
-            BitReader dataBits(begin, end);
+            WideBitReader dataBits(begin, m_image + m_limit);
             if (!DecodeBlock(dataBits, output + produced, count)) return false;
         }
         produced += count;

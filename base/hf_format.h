@@ -6,6 +6,8 @@
 // (one byte per byte value, 0 when the value doesn't occur), then the code
 // bits of every occurring value in value order, then B data bits; both bit
 // sections start on a fresh byte and are packed most significant bit first.
+// B only places the next block: the codes of the N bytes are read on past B's
+// bytes when they need to, as far as the image goes.
 #pragma once
 
 #include <cstddef>

@@ -1,41 +1,43 @@
-// Row loops shared by the surface copies and the sprite blitters.
+// Row loops shared by the surface copies and the sprite blitters. Each has a
+// portable form (eight pixels in a 64-bit word) and, on x86-64, a wide form
+// in SSE2 registers (64 pixels a round); the plain names pick the wide one
+// where the machine has it. Both give the same pixels.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
+
+// Copies the bytes of a row that aren't key; the target keeps its bytes where
+// the source has key.
+void CopyRowKeyedPortable(uint8_t* out, const uint8_t* in, int width, uint8_t key);
+// Copies the bytes of a row at the even positions (phase 0) or the odd ones
+// (phase 1), counted from the row's start.
+void CopyRowCheckeredPortable(uint8_t* out, const uint8_t* in, int width, int phase);
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+constexpr bool kHaveWidePixelRows = true;
+void CopyRowKeyedWide(uint8_t* out, const uint8_t* in, int width, uint8_t key);
+void CopyRowCheckeredWide(uint8_t* out, const uint8_t* in, int width, int phase);
+#else
+constexpr bool kHaveWidePixelRows = false;
 #endif
 
-// Copies the non-zero bytes of a row: a byte mask of the source's zero bytes
-// keeps the target's bytes there, 16 (or 8) bytes at a time.
-inline void CopyRowTransparent(uint8_t* out, const uint8_t* in, int width)
+inline void CopyRowKeyed(uint8_t* out, const uint8_t* in, int width, uint8_t key)
 {
-    int x = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; x + 16 <= width; x += 16) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
-        const __m128i keep = _mm_cmpeq_epi8(s, zero);
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_or_si128(_mm_and_si128(keep, d), s));
-    }
+    CopyRowKeyedWide(out, in, width, key);
+#else
+    CopyRowKeyedPortable(out, in, width, key);
 #endif
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-    constexpr uint64_t kHigh = 0x8080808080808080ull;
-    for (; x + 8 <= width; x += 8) {
-        uint64_t s;
-        uint64_t d;
-        std::memcpy(&s, in + x, 8);
-        std::memcpy(&d, out + x, 8);
-        // High bit of each byte set where the source byte isn't 0.
-        const uint64_t nonZero = (((s & kLow7) + kLow7) | s) & kHigh;
-        const uint64_t mask = (nonZero >> 7) * 0xFF;
-        d = (d & ~mask) | (s & mask);
-        std::memcpy(out + x, &d, 8);
-    }
-    for (; x < width; ++x)
-        if (in[x]) out[x] = in[x];
 }
+
+inline void CopyRowCheckered(uint8_t* out, const uint8_t* in, int width, int phase)
+{
+#if defined(__SSE2__)
+    CopyRowCheckeredWide(out, in, width, phase);
+#else
+    CopyRowCheckeredPortable(out, in, width, phase);
+#endif
+}
+
+// The source's 0 bytes are transparent.
+inline void CopyRowTransparent(uint8_t* out, const uint8_t* in, int width) { CopyRowKeyed(out, in, width, 0); }

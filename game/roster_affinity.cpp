@@ -4,16 +4,11 @@
 #include <cstdlib>
 
 #include "game/char_roster.h"
+#include "game/roster_ties.h"
 
 bool CCharRoster::IsFamily(int a, int b) const
 {
-    const CharRecord& ra = Record(a);
-    const CharRecord& rb = Record(b);
-    if (ra.Spouse == b || rb.Spouse == a)
-        return true;
-    if (ra.Father == b || ra.Mother == b || rb.Father == a || rb.Mother == a)
-        return true;
-    return (ra.Father != -1 && ra.Father == rb.Father) || (ra.Mother != -1 && ra.Mother == rb.Mother);
+    return AreFamily(a, TiesOf(Record(a)), b, TiesOf(Record(b)));
 }
 
 int CCharRoster::GetCompatibility(int a, int b) const

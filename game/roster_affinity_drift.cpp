@@ -1,8 +1,14 @@
 // How feelings change with time: meetings within a party, party moods,
 // family affection, the weekly drift, neighbours at home, and grown children
 // leaving the family home.
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "base/random.h"
 #include "game/char_roster.h"
+#include "game/roster_ties.h"
 
 namespace {
 
@@ -12,6 +18,78 @@ constexpr int kNotNeighbourFlags = CharFilterPlayer | CharFilterBusy | CharFilte
     | CharFilterEmpty | CharFilterDead | CharFilterChild;
 
 bool IsLiving(const CharRecord& record) { return record.Id != -1 && !(record.Flags & CharFlagDead); }
+
+using RosterTies = std::array<CharTies, kRosterSize>;
+
+RosterTies AllTies(const CCharRoster& roster)
+{
+    RosterTies ties;
+    for (int index = 0; index < kRosterSize; ++index)
+        ties[index] = TiesOf(roster.Record(index));
+    return ties;
+}
+
+// The slots grouped by the value of one tie (spouse, father or mother).
+class TieIndex {
+public:
+    TieIndex(const RosterTies& ties, int32_t CharTies::*tie)
+    {
+        for (int slot = 0; slot < kRosterSize; ++slot)
+            if (ties[slot].*tie != -1)
+                m_entries.push_back({ties[slot].*tie, slot});
+        std::sort(m_entries.begin(), m_entries.end());
+    }
+
+    // Appends the slots whose tie is value.
+    void Find(int32_t value, std::vector<int>& out) const
+    {
+        auto at = std::lower_bound(m_entries.begin(), m_entries.end(), std::make_pair(value, 0));
+        for (; at != m_entries.end() && at->first == value; ++at)
+            out.push_back(at->second);
+    }
+
+private:
+    std::vector<std::pair<int32_t, int>> m_entries;
+};
+
+// The used slots that are family of index (IsFamily), in slot order: its
+// spouse and parents, those whose spouse or parent it is, and those sharing
+// its father or its mother.
+class FamilyLinks {
+public:
+    explicit FamilyLinks(const RosterTies& ties)
+        : m_ties(ties), m_bySpouse(ties, &CharTies::spouse), m_byFather(ties, &CharTies::father),
+          m_byMother(ties, &CharTies::mother)
+    {
+    }
+
+    const std::vector<int>& Of(int index)
+    {
+        const CharTies& own = m_ties[index];
+        m_found = {own.spouse, own.father, own.mother};
+        m_bySpouse.Find(index, m_found);
+        m_byFather.Find(index, m_found);
+        m_byMother.Find(index, m_found);
+        if (own.father != -1)
+            m_byFather.Find(own.father, m_found);
+        if (own.mother != -1)
+            m_byMother.Find(own.mother, m_found);
+        const auto unwanted = [this, index](int other) {
+            return other == index || other < 0 || other >= kRosterSize || !m_ties[other].used;
+        };
+        m_found.erase(std::remove_if(m_found.begin(), m_found.end(), unwanted), m_found.end());
+        std::sort(m_found.begin(), m_found.end());
+        m_found.erase(std::unique(m_found.begin(), m_found.end()), m_found.end());
+        return m_found;
+    }
+
+private:
+    const RosterTies& m_ties;
+    TieIndex m_bySpouse;
+    TieIndex m_byFather;
+    TieIndex m_byMother;
+    std::vector<int> m_found;
+};
 
 }  // namespace
 
@@ -65,25 +143,47 @@ void CCharRoster::RunPartyMoods()
     }
 }
 
+// Affinity changes touch no tie, so the ties are read once for the pass.
 void CCharRoster::RunFamilyAffinity()
 {
+    const RosterTies ties = AllTies(*this);
+    FamilyLinks family(ties);
     for (int index = 0; index < kRosterSize; ++index) {
-        if (IsLiving(Record(index)))
-            ChangeFamilyAffinity(index, 2);
+        if (!IsLiving(Record(index)))
+            continue;
+        for (int other : family.Of(index))
+            ChangeAffinity(other, index, 2);
     }
 }
 
 void CCharRoster::DriftAffinities()
 {
+    static_assert(kRosterSize % 64 == 0, "the roster's slots fill whole words of bits");
+    constexpr int kWords = kRosterSize / 64;
+    const RosterTies ties = AllTies(*this);
+    uint64_t others[kWords] = {};  // bits of the used slots but the player's
+    for (int j = 0; j < kRosterSize; ++j)
+        if (ties[j].used && j != PlayerIndex)
+            others[j / 64] |= uint64_t{1} << (j % 64);
     for (int i = 0; i < kRosterSize; ++i) {
-        if (!IsUsed(i))
+        const CharTies& own = ties[i];
+        if (!own.used)
             continue;
-        for (int j = 0; j < kRosterSize; ++j) {
-            if (j == i || Record(i).Affinity[j] == -1 || !IsUsed(j) || j == PlayerIndex || IsSameParty(i, j)
-                || IsFamily(i, j))
-                continue;
-            const int most = RandomRange(0, 3) != 0 ? 5 : 2;
-            ChangeAffinity(i, j, RandomRange(0, most));
+        // Most pairs never met: those who did are picked from words of bits,
+        // in slot order. A change of affinity touches no other slot of row i.
+        const int32_t* affinity = Record(i).Affinity;
+        for (int word = 0; word < kWords; ++word) {
+            uint64_t met = 0;
+            for (int bit = 0; bit < 64; ++bit)
+                met |= static_cast<uint64_t>(affinity[word * 64 + bit] != -1) << bit;
+            met &= others[word];
+            for (; met != 0; met &= met - 1) {
+                const int j = word * 64 + __builtin_ctzll(met);
+                if (j == i || AreSameParty(i, own, j, ties[j]) || AreFamily(i, own, j, ties[j]))
+                    continue;
+                const int most = RandomRange(0, 3) != 0 ? 5 : 2;
+                ChangeAffinity(i, j, RandomRange(0, most));
+            }
         }
     }
 }

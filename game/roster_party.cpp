@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "game/char_roster.h"
+#include "game/roster_ties.h"
 
 int CCharRoster::GetLevel(int index) const
 {
@@ -17,15 +18,7 @@ bool CCharRoster::IsSameParty(int a, int b) const
 {
     if (!IsUsed(a) || !IsUsed(b))
         return false;
-    const int linkA = Record(a).PartyLink;
-    const int linkB = Record(b).PartyLink;
-    if (linkA == -1 || linkB == -1)
-        return false;
-    if (linkA == kPartyLeader && linkB == a)
-        return true;
-    if (linkB == kPartyLeader && linkA == b)
-        return true;
-    return linkA != kPartyLeader && linkA == linkB;
+    return AreSameParty(a, TiesOf(Record(a)), b, TiesOf(Record(b)));
 }
 
 void CCharRoster::GetParty(PartyRecord& out, int index)

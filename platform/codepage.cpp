@@ -1,7 +1,7 @@
 #include "platform/codepage.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/internal/cp950_table.h"
 
@@ -22,10 +22,12 @@ char16_t PairToUnicode(unsigned char lead, unsigned char trail)
     return kCp950PairTable[(lead - kCp950FirstLead) * kCp950TrailCount + (trail - kCp950FirstTrail)];
 }
 
-const std::unordered_map<char16_t, uint16_t>& UnicodeToPair()
+// The pair of each UTF-16 unit, 0 where code page 950 has none: one flat
+// table, quick to fill at the first conversion and to look up.
+const std::vector<uint16_t>& UnicodeToPair()
 {
-    static const std::unordered_map<char16_t, uint16_t> map = [] {
-        std::unordered_map<char16_t, uint16_t> m;
+    static const std::vector<uint16_t> map = [] {
+        std::vector<uint16_t> m(0x10000, 0);
         const uint16_t* secondaryEnd = kCp950SecondaryPairs + kCp950SecondaryCount;
         for (int lead = 0; lead < kCp950LeadCount; ++lead) {
             for (int trail = 0; trail < kCp950TrailCount; ++trail) {
@@ -150,9 +152,9 @@ std::string Utf16ToCp950(const std::u16string& text)
             out += static_cast<char>(cp);
         } else if (cp == kByteFF) {
             out += static_cast<char>(0xFF);
-        } else if (const auto it = map.find(cp); it != map.end()) {
-            out += static_cast<char>(it->second >> 8);
-            out += static_cast<char>(it->second & 0xFF);
+        } else if (const uint16_t pair = map[cp]; pair != 0) {
+            out += static_cast<char>(pair >> 8);
+            out += static_cast<char>(pair & 0xFF);
         } else {
             // No character in code page 950; a surrogate pair counts as one.
             if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size()) ++i;

@@ -26,6 +26,7 @@
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/resource_image.h"
+#include "platform/startup_time.h"
 #include "platform/string_table.h"
 #include "platform/tool_bar.h"
 
@@ -85,7 +86,12 @@ namespace {
 
 class FrameWindow : public QMainWindow {
 public:
-    explicit FrameWindow(CMDIFrameWnd* owner) : m_owner(owner) {}
+    explicit FrameWindow(CMDIFrameWnd* owner) : m_owner(owner)
+    {
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            m_owner->PostMessage(WM_ACTIVATEAPP, state == Qt::ApplicationActive ? 1 : 0);
+        });
+    }
     CMDIFrameWnd* m_owner;
 
 protected:
@@ -117,6 +123,7 @@ struct CMDIFrameWnd::Impl {
             } else {
                 painter.fillRect(viewport()->rect(), QColor(128, 128, 128));  // the workspace colour
             }
+            detail::FramePainted();
         }
 
         void mousePressEvent(QMouseEvent* event) override

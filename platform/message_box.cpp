@@ -1,9 +1,11 @@
 #include "platform/message_box.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/startup_time.h"
 
 namespace platform {
 
@@ -31,7 +33,13 @@ const char* DefaultMessageBoxCaption() { return "VG95"; }
 
 int MessageBox(const char* text, const char* caption, unsigned type)
 {
-    if (g_backend) return g_backend->Show(text, caption, type);
+    if (g_backend) {
+        const auto shown = std::chrono::steady_clock::now();
+        const int answer = g_backend->Show(text, caption, type);
+        detail::AddMessageBoxWait(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count());
+        return answer;
+    }
     const std::string shownCaption = Cp950ToUtf8(caption ? caption : DefaultMessageBoxCaption());
     const std::string shownText = Cp950ToUtf8(text ? text : "");
     std::fprintf(stderr, "[%s] %s\n", shownCaption.c_str(), shownText.c_str());

@@ -3,10 +3,18 @@
 #pragma once
 
 enum DataFileId : unsigned {
+    IDS_DANC_M = 201,       // the party figures, male and female
+    IDS_DANC_W = 202,
     IDS_PLT_CITY = 208,     // the palettes: towns, the map, dungeons
     IDS_PLT_MAP = 209,
     IDS_PLT_DUNG = 210,
     IDS_OP_TITLE = 211,     // the opening picture
+    IDS_DA_MONW = 221,      // the dungeon groups' figures
+    IDS_DA_BIG_NATION0 = 222,  // the large monsters of nations 0, 1, 3 and 2,
+    IDS_DA_BIG_NATION1 = 223,  // then the demon king's
+    IDS_DA_BIG_NATION3 = 224,
+    IDS_DA_BIG_OTHER = 225,
+    IDS_DA_BIG_NATION2 = 226,
     IDS_WI_INFC = 230,      // the information window's backgrounds
     IDS_WI_INFD = 231,
     IDS_WI_MAPC = 232,      // the map window's backgrounds, + kind 0-2
@@ -19,4 +27,12 @@ enum DataFileId : unsigned {
     IDS_WP_ITEM = 383,      // the item icons, first and second sheet
     IDS_WP_ITEM2 = 384,
     IDS_PLT_BATT = 388,     // the battle's palette
+    IDS_DUNP_00 = 2000,     // the base tile sets (BaseTileSetId)
+    IDS_DUNO_00A = 2100,    // the overlay sets, + 3 x nation + animation frame
+    IDS_DUNO_LAIR_A = 2112, // the overlay set of the demons' lairs, + frame
+    IDS_DUNG00 = 9000,      // the dungeon maps, + dungeon
 };
+
+// The file of base tile set 0-23: the first of each set's three strings,
+// which skip id 2044.
+constexpr unsigned BaseTileSetId(int set) { return IDS_DUNP_00 + 3 * set + (set >= 15 ? 1 : 0); }

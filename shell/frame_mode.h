@@ -7,6 +7,7 @@
 enum : unsigned {
     ID_NEW_CHARACTER = 32790,
     ID_TOOL_PALETTE = 32793,
+    ID_GO_TO_DUNGEON = 32839,
     ID_PAUSE = 40003,
     ID_NEW_WORLD = 57600,
     ID_LOAD_GAME = 57601,

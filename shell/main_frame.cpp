@@ -66,7 +66,8 @@ int CMainFrame::OnCreate()
         if (!(app && app->m_pSystemInfo && app->m_pSystemInfo->m_isWindowsNT))
             MessageBox("DirectSound的格式化失敗\nDirectX的設定有問題。", nullptr, MB_ICONERROR);
     }
-    if (!SetTimer(kHeartbeatTimer, kHeartbeatMs)) {
+    m_bHeartbeatRunning = SetTimer(kHeartbeatTimer, kHeartbeatMs) != 0;
+    if (!m_bHeartbeatRunning) {
         MessageBox("秒表不足\n請關閉其他的程式", nullptr, MB_ICONERROR);
         PostMessage(WM_CLOSE);
     }
@@ -102,12 +103,24 @@ void CMainFrame::OnTimer(UINT_PTR id)
 
     if (!m_bOpeningShown) ShowOpening();
     m_hLastActiveInstance = active;
+    UpdateHeartbeat();
+}
+
+void CMainFrame::UpdateHeartbeat()
+{
+    const bool wanted = GetGame() != nullptr || !m_bOpeningShown;
+    if (wanted == m_bHeartbeatRunning) return;
+    if (wanted)
+        m_bHeartbeatRunning = SetTimer(kHeartbeatTimer, kHeartbeatMs) != 0;
+    else
+        m_bHeartbeatRunning = !KillTimer(kHeartbeatTimer);
 }
 
 void CMainFrame::ShowOpening()
 {
     ForceRepaint();
     m_bOpeningShown = 1;
+    UpdateHeartbeat();  // the opening's wait sleeps
     CStartPopupWnd popup;
     ShowCursor(0);
     m_pSoundManager->PlayEffect(kOpeningEffect, 0);
@@ -184,6 +197,11 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         UpdateCommandUI();
         return 1;
     }
+    // A sleeping heartbeat still sees the program's activation change.
+    if (message == WM_ACTIVATEAPP) {
+        if (!m_bHeartbeatRunning) OnTimer(kHeartbeatTimer);
+        return 0;
+    }
     const LRESULT result = CMDIFrameWnd::WindowProc(message, wParam, lParam);
     if (message == WM_COMMAND) UpdateCommandUI();  // the idle pass after a command
     return result;
@@ -195,6 +213,9 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     switch (id) {
     case ID_PAUSE:
         if (CGameApp* app = CGameApp::Instance(); app && app->m_bAllowPause == 1) m_bPaused = !m_bPaused;
+        return 1;
+    case ID_GO_TO_DUNGEON:
+        OnGoToDungeon();
         return 1;
     case ID_VIEW_TOOLBAR:
         m_wndToolBar.ShowWindow(!m_wndToolBar.IsWindowVisible());

@@ -32,6 +32,10 @@ public:
     void RebuildPartyMenu();
     void SetWallpaper(int n);
     void ForceRepaint();
+    // Starts the heartbeat while a world exists or the opening is still to
+    // come, and stops it otherwise: nothing on screen moves with it then, and
+    // the program sleeps until input or the next message.
+    void UpdateHeartbeat();
     // When a world exists, the party's walk with the button held stops.
     static void StopDungeonWalk();
     // Marks the whole frame for repainting, and repaints what is marked at once.
@@ -68,6 +72,7 @@ public:
     int m_bPaletteWanted = 1;
     int m_nGameSpeed = 0;
     int m_nTickCount = 0;
+    bool m_bHeartbeatRunning = false;
 
 protected:
     int OnCreate() override;
@@ -81,6 +86,8 @@ protected:
 
 private:
     void ShowOpening();
+    // The town's "go to a dungeon": the dungeon dialog, then the dungeon.
+    void OnGoToDungeon();
     void PlayModeMusic(int mode);
 
     CMenu m_menu;

@@ -127,6 +127,7 @@ void CShellScreen::DeleteGameWindows(CGame& game)
 void CShellScreen::HoldGame(CGame& game)
 {
     if (game.m_pApp) game.m_pApp->m_pGame = &game;
+    if (CMainFrame* frame = CMainFrame::Instance()) frame->UpdateHeartbeat();
 }
 
 void CShellScreen::ReleaseGame(CGame& game)

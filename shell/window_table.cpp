@@ -2,6 +2,7 @@
 // class: opening it does nothing and gives null.
 #include "shell/window_table.h"
 
+#include "adventure/ui/dungeon_dlg.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/yesno_dlg.h"
 
@@ -30,7 +31,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CMessagePopupWnd), 0},    // 21 WND_MESSAGE
     {WND_KIND_MODELESS_DIALOG, nullptr, 154},                          // 22 CTravelDlg
     {WND_KIND_MODELESS_DIALOG, nullptr, 167},                          // 23 CFormationDlg
-    {WND_KIND_MODAL_DIALOG, nullptr, 168},                             // 24 CDungeonDlg
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CDungeonDlg), 168},          // 24 WND_DUNGEON
     {WND_KIND_POPUP, nullptr, 136},                                    // 25 CExStatusPopupWnd
     {WND_KIND_MODELESS_DIALOG, nullptr, 169},                          // 26 CMissionDlg
     {WND_KIND_MODELESS_DIALOG, nullptr, 170},                          // 27 CRemoveDlg

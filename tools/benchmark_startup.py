@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Whole-process figures of the game's start, reported and never asserted:
-start-up to the first painted frame, and the processor time of the opening's
-six-second wait and of ten seconds idle at the title screen (goal: under 2 %
+start-up to the first painted frame as the game times it itself (median of
+five starts; goal: at most 300 ms), and the processor time of the opening's
+six-second wait and of ten seconds idle at the title screen (goal: under 1 %
 of one core each).
 
 Runs the built game (build/vg95) on a virtual X display of its own, in a
 temporary run folder, as tools/screenshot_title.sh does. The DirectSound box
 that the game shows at every start (no sound device yet) is answered with
-Return; the time it stood waiting for the key is left out of the start-up
-figure. Needs Xvfb, xdotool and ImageMagick. Usage: tools/benchmark_startup.py
+Return; the game leaves the time a message box stood open out of its
+figure. Needs Xvfb and xdotool. Usage: tools/benchmark_startup.py [starts]
 """
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -26,13 +28,21 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
 
 
-def pixel(x, y):
-    out = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "txt:-"],
-                         capture_output=True, text=True).stdout
-    return out.splitlines()[-1].split()[2] if out else ""
+def answer_box(proc, env):
+    """Presses Return in the DirectSound box once the game shows a window."""
+    subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--pid", str(proc.pid)],
+                   env=env, capture_output=True)
+    subprocess.run(["xdotool", "key", "Return"], env=env)
+
+
+def start(game, work, env, timed):
+    run_env = dict(env, VG95_STARTUP_TIME="1") if timed else env
+    return subprocess.Popen([game], cwd=work, env=run_env, stdout=subprocess.PIPE if timed else subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, text=True)
 
 
 def main():
+    starts = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     game = os.path.join(ROOT, "build", "vg95")
     run = os.path.join(ROOT, "build", "run")
     if not (os.access(game, os.X_OK) and os.path.isdir(os.path.join(run, "res"))):
@@ -53,32 +63,35 @@ def main():
             if subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0:
                 break
             time.sleep(0.1)
-        os.environ.update(env)
-        start = time.monotonic()
-        proc = subprocess.Popen([game], cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--pid", str(proc.pid)],
-                       capture_output=True)
-        box_shown = time.monotonic()
-        subprocess.run(["xdotool", "key", "Return"])
-        answered = time.monotonic()
-        # The wallpaper beside the opening picture: the frame has painted.
-        while pixel(700, 300) in ("", "#000000") and time.monotonic() - answered < 20:
-            time.sleep(0.02)
-        painted = time.monotonic()
+
+        figures = []
+        for _ in range(starts):
+            proc = start(game, work, env, True)
+            answer_box(proc, env)
+            out, _ = proc.communicate(timeout=60)
+            proc = None
+            line = next((l for l in out.splitlines() if l.startswith("start-up")), "")
+            if not line:
+                sys.exit("the game printed no start-up time")
+            print(line)
+            figures.append(float(line.split(":")[1].split()[0]))
+        print(f"start-up to the first painted frame, median of {starts}: {statistics.median(figures):.0f} ms "
+              f"(goal: at most 300 ms)")
+
+        proc = start(game, work, env, False)
+        answer_box(proc, env)
+        time.sleep(0.3)  # the opening starts with the heartbeat's first tick
         cpu_opening_start = cpu_seconds(proc.pid)
-        time.sleep(5.5)  # the six-second opening, from about 0.1 s into it
+        time.sleep(5)
         cpu_opening = cpu_seconds(proc.pid) - cpu_opening_start
-        time.sleep(1.5)
+        time.sleep(2)
         cpu_idle_start = cpu_seconds(proc.pid)
         time.sleep(10)
         cpu_idle = cpu_seconds(proc.pid) - cpu_idle_start
-        startup = (box_shown - start) + (painted - answered)
-        print(f"start-up to the first painted frame: {startup * 1000:.0f} ms "
-              f"(to the DirectSound box {(box_shown - start) * 1000:.0f} ms, "
-              f"box answered to painted frame {(painted - answered) * 1000:.0f} ms; "
-              f"screen polled about every 50 ms)")
-        print(f"opening wait: {cpu_opening:.2f} s of processor in 5.5 s = {100 * cpu_opening / 5.5:.1f} % of one core")
-        print(f"idle at the title: {cpu_idle:.2f} s of processor in 10 s = {100 * cpu_idle / 10:.1f} % of one core")
+        print(f"opening wait: {cpu_opening:.2f} s of processor in 5 s = {100 * cpu_opening / 5:.1f} % of one core "
+              f"(goal: under 1 %)")
+        print(f"idle at the title: {cpu_idle:.2f} s of processor in 10 s = {100 * cpu_idle / 10:.1f} % of one core "
+              f"(goal: under 1 %)")
     finally:
         if proc:
             proc.kill()

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Takes offscreen pictures of the game's windows (a yes/no question, a
-# message popup, a framed sheet with two pages) into a folder, default
+# message popup, a framed sheet with two pages, the dungeon view in three
+# dungeons of different build) into a folder, default
 # build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,4 +9,6 @@ out=${1:-$here/build/screenshots}
 mkdir -p "$out"
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*'
+VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
+    "$here/build/tests/adventure/adventure_tests" --gtest_filter='DungeonViewGolden.*'
 ls "$out"

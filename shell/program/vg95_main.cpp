@@ -1,4 +1,5 @@
 // The game program: its resources, its application object, and the run.
+#include "platform/startup_time.h"
 #include "resources/vg95_art.h"
 #include "resources/vg95_dialogs.h"
 #include "resources/vg95_menus.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::MarkProgramStart();
     resources::InstallVg95StringTable();
     resources::InstallVg95Menus();
     resources::InstallVg95Dialogs();

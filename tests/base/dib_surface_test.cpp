@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -81,6 +82,33 @@ TEST(DibSurfaceCopies, CheckeredCopyStartsByTheRectangleWidth)
         for (int x = 0; x < c.width; ++x) {
             EXPECT_EQ(target.GetPixel(1 + x, 1) == 9, c.row0[x] == 1) << c.width << " x " << x;
             EXPECT_EQ(target.GetPixel(1 + x, 2) == 9, c.row1[x] == 1) << c.width << " x " << x;
+        }
+    }
+}
+
+TEST(DibSurfaceCopies, CheckeredCopyCutToBothSurfaces)
+{
+    // Wide enough for the 64-pixel steps, cut on every side.
+    struct Case {
+        POINT point;
+        RECT rect;
+    };
+    const Case cases[] = {{{0, 0}, {0, 0, 100, 6}}, {{-3, -1}, {2, 1, 99, 7}}, {{5, 2}, {-7, -2, 90, 5}},
+                          {{90, 0}, {0, 0, 20, 3}}, {{-200, 0}, {0, 0, 100, 3}}};
+    CDibSurface source(100, 6, nullptr, nullptr);
+    Fill(source);
+    for (const Case& c : cases) {
+        CDibSurface target(97, 5, nullptr, nullptr);
+        source.CopyRectCheckeredTo(target, c.point, c.rect);
+        const int w = c.rect.right - c.rect.left;
+        for (int ty = 0; ty < target.Height(); ++ty) {
+            for (int tx = 0; tx < target.Width(); ++tx) {
+                const int x = tx - c.point.x;
+                const int y = ty - c.point.y;
+                const bool copied = x >= 0 && x < w && y >= 0 && y < c.rect.bottom - c.rect.top && ((w - 1 - y - x) & 1) == 0;
+                const int expected = copied ? std::max(source.GetPixel(c.rect.left + x, c.rect.top + y), 0) : 0;
+                ASSERT_EQ(target.GetPixel(tx, ty), expected) << c.point.x << "," << c.point.y << " at " << tx << "," << ty;
+            }
         }
     }
 }

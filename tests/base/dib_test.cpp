@@ -117,7 +117,9 @@ TEST_F(DibFiles, ColourCountsFollowTheBitCount)
         const auto* h = static_cast<const BITMAPINFOHEADER*>(loaded);
         EXPECT_EQ(h->biClrUsed, c.loadedCount) << c.bitCount;
         EXPECT_EQ(BlockSize(loaded), 40 + 4 * c.loadedCount + RowBytes(c.bitCount, 5) * 2) << c.bitCount;
-        if (c.bitCount == 24) EXPECT_EQ(GetDibBits(loaded), static_cast<uint8_t*>(loaded) + 40);
+        if (c.bitCount == 24) {
+            EXPECT_EQ(GetDibBits(loaded), static_cast<uint8_t*>(loaded) + 40);
+        }
         FreeBlock(loaded);
     }
 }

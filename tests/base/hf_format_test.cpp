@@ -111,6 +111,31 @@ std::string Repeat(const std::string& text, int times)
     return out;
 }
 
+// A code for each of the values 0 to longest: value k (k < longest) is k
+// ones and a zero, value longest is longest ones.
+std::vector<std::pair<int, std::string>> Ladder(int longest)
+{
+    std::vector<std::pair<int, std::string>> codes;
+    for (int k = 0; k <= longest; ++k) codes.push_back({k, Repeat("1", k) + (k < longest ? "0" : "")});
+    return codes;
+}
+
+// count values cycling through the ladder, and their codes.
+Bytes LadderBytes(int count, int longest)
+{
+    Bytes out;
+    for (int i = 0; i < count; ++i) out.push_back(static_cast<uint8_t>((i * 7) % (longest + 1)));
+    return out;
+}
+
+std::string LadderData(int count, int longest)
+{
+    const auto codes = Ladder(longest);
+    std::string bits;
+    for (uint8_t value : LadderBytes(count, longest)) bits += codes[value].second;
+    return bits;
+}
+
 }  // namespace
 
 TEST(HfFormat, DecodesWellFormedImages)
@@ -135,6 +160,15 @@ TEST(HfFormat, DecodesWellFormedImages)
          Bytes{5, 6}},
         {"B past the bits used: the next block starts behind B",
          Image(3).Coded(2, {{9, "0"}}, "00", 17).Stored({4}).Finish(), Bytes{9, 9, 4}},
+        {"codes running on past B's bytes into the next block's header",
+         Image(10).Coded(9, {{9, "0"}, {8, "1"}}, "00000000", 8).Stored({4}).Finish(),
+         Bytes{9, 9, 9, 9, 9, 9, 9, 9, 9, 4}},
+        {"codes longer than a table lookup, through the tree",
+         Image(4).Coded(4, {{1, "1"}, {2, Repeat("0", 19) + "1"}, {3, Repeat("0", 20)}},
+                        "1" + Repeat("0", 20) + Repeat("0", 19) + "1" + "1").Finish(),
+         Bytes{1, 3, 2, 1}},
+        {"codes of every length up to 16 bits, many bytes",
+         Image(64).Coded(64, Ladder(16), LadderData(64, 16)).Finish(), LadderBytes(64, 16)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +193,7 @@ TEST(HfFormat, RejectsMalformedImages)
         {"a code ending inside a longer one", Image(2).Coded(2, {{1, "01"}, {2, "0"}}, "010").Finish()},
         {"data reaching an empty entry", Image(2).Coded(2, {{1, "0"}}, "01").Finish()},
         {"no codes at all", Image(1).Coded(1, {}, "0").Finish()},
-        {"data bits run out within their section", Image(5).Coded(5, {{1, "00"}, {2, "01"}}, "00010001").Finish()},
+        {"data bits run out at the end of the image", Image(5).Coded(5, {{1, "00"}, {2, "01"}}, "00010001").Finish()},
         {"no block behind the header", Image(0).Finish()},
         {"first block larger than an unpacked size of 0", Image(0).Stored({1, 2, 3}).Finish()},
         {"stored block larger than what remains", Image(5).Stored({1, 2, 3}).Stored({4, 5, 6}).Finish()},

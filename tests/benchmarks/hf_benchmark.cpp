@@ -1,13 +1,17 @@
-// Unpacking speed of the "HF" format beside memcpy of the same bytes, on a
-// picture-sized input (210 KB) and on 4 MB.
+// Unpacking speed of the "HF" format beside zlib's inflate of the same bytes
+// deflated with Huffman codes only (raw deflate, no checksum) and memcpy, on
+// a picture-sized input (210 KB) and on 4 MB.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/hf_encoder.h"
 #include "base/hf_format.h"
 #include "base/random.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -54,6 +58,45 @@ void BM_UnpackHf(benchmark::State& state)
     ReportRate(state, data.size());
 }
 
+std::vector<uint8_t> DeflateHuffmanOnly(const std::vector<uint8_t>& data)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_HUFFMAN_ONLY);
+    std::vector<uint8_t> out(deflateBound(&stream, data.size()));
+    stream.next_in = const_cast<Bytef*>(data.data());
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+void BM_InflateHuffmanOnly(benchmark::State& state)
+{
+    const std::vector<uint8_t> data = PictureLike(static_cast<size_t>(state.range(0)));
+    std::vector<uint8_t> packed = DeflateHuffmanOnly(data);
+    std::vector<uint8_t> out(data.size());
+    z_stream stream{};
+    inflateInit2(&stream, -15);
+    int result = Z_OK;
+    for (auto _ : state) {
+        inflateReset(&stream);
+        stream.next_in = packed.data();
+        stream.avail_in = static_cast<uInt>(packed.size());
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<uInt>(out.size());
+        result = inflate(&stream, Z_FINISH);
+        benchmark::DoNotOptimize(result);
+        benchmark::ClobberMemory();
+    }
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END || out != data) state.SkipWithError("inflated bytes differ");
+    state.counters["packed %"] = 100.0 * static_cast<double>(packed.size()) / static_cast<double>(data.size());
+    ReportRate(state, data.size());
+}
+
 void BM_Memcpy(benchmark::State& state)
 {
     const std::vector<uint8_t> data = PictureLike(static_cast<size_t>(state.range(0)));
@@ -69,6 +112,15 @@ void BM_Memcpy(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_UnpackHf)->Arg(kPictureSize)->Arg(kLargeSize);
+BENCHMARK(BM_InflateHuffmanOnly)->Arg(kPictureSize)->Arg(kLargeSize);
 BENCHMARK(BM_Memcpy)->Arg(kPictureSize)->Arg(kLargeSize);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    std::vector<BenchmarkRatio> ratios;
+    for (size_t size : {kPictureSize, kLargeSize}) {
+        const std::string arg = "/" + std::to_string(size);
+        ratios.push_back({"BM_UnpackHf" + arg, "BM_InflateHuffmanOnly" + arg});
+    }
+    return RunBenchmarksWithRatios(argc, argv, ratios);
+}

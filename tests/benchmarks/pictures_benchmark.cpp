@@ -1,5 +1,6 @@
 // Surface copies and sprite blits on the 624 x 336 picture area, in
-// megapixels per second, beside memcpy of the same bytes.
+// megapixels per second, beside memcpy of the same bytes; the copies' times
+// against memcpy's are printed below the table.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -58,6 +60,32 @@ void BM_TransparentCopy(benchmark::State& state)
     Report(state, kWidth * kHeight);
 }
 
+void BM_CheckeredCopy(benchmark::State& state)
+{
+    CDibSurface from(kWidth, kHeight, nullptr, nullptr), to(kWidth, kHeight, nullptr, nullptr);
+    Pattern(from, 3);
+    for (auto _ : state) {
+        from.CopyRectCheckeredTo(to, platform::POINT{0, 0}, platform::RECT{0, 0, kWidth, kHeight});
+        benchmark::ClobberMemory();
+    }
+    Report(state, kWidth * kHeight);
+}
+
+// A whole-area picture drawn with the key colour 7 left out.
+void BM_KeyedPicture(benchmark::State& state)
+{
+    void* picture = CreateBlankDib(8, kWidth, kHeight);
+    uint8_t* bits = GetDibBits(picture);
+    for (int i = 0; i < kWidth * kHeight; ++i) bits[i] = static_cast<uint8_t>(i % 3 == 0 ? 7 : 1 + i % 200);
+    CDibSurface to(kWidth, kHeight, nullptr, nullptr);
+    for (auto _ : state) {
+        to.DrawDib(0, 0, picture, 7);
+        benchmark::ClobberMemory();
+    }
+    Report(state, kWidth * kHeight);
+    FreeBlock(picture);
+}
+
 // A 48 x 96 frame of rows of three runs, the dungeon's sprite size.
 std::vector<uint8_t> SpriteSet()
 {
@@ -102,6 +130,16 @@ void BM_SheetFrameShading(benchmark::State& state)
 BENCHMARK(BM_Memcpy);
 BENCHMARK(BM_SurfaceCopy);
 BENCHMARK(BM_TransparentCopy);
+BENCHMARK(BM_CheckeredCopy);
+BENCHMARK(BM_KeyedPicture);
 BENCHMARK(BM_RunLengthSprite);
 BENCHMARK(BM_SheetFrameShading);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithRatios(argc, argv,
+                                   {{"BM_SurfaceCopy", "BM_Memcpy"},
+                                    {"BM_TransparentCopy", "BM_Memcpy"},
+                                    {"BM_CheckeredCopy", "BM_Memcpy"},
+                                    {"BM_KeyedPicture", "BM_Memcpy"}});
+}

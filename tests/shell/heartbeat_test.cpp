@@ -39,6 +39,22 @@ TEST_F(FrameTest, TheOpeningWaitsSixSecondsWithTheCursorHiddenAndTheTitleMenuGre
     EXPECT_EQ(waits.durations.size(), 1u);
 }
 
+TEST_F(FrameTest, TheHeartbeatSleepsWithoutAWorldOnceTheOpeningHasRun)
+{
+    Start();
+    EXPECT_TRUE(frame->m_bHeartbeatRunning);  // its first tick shows the opening
+    Tick();
+    Pump();
+    EXPECT_FALSE(frame->m_bHeartbeatRunning);
+    EXPECT_EQ(frame->KillTimer(1), 0);  // no timer left to stop
+    new CGame(app, frame);
+    EXPECT_TRUE(frame->m_bHeartbeatRunning);
+    delete app->m_pGame;
+    Tick();
+    EXPECT_FALSE(frame->m_bHeartbeatRunning);
+    EXPECT_EQ(frame->KillTimer(1), 0);
+}
+
 TEST_F(FrameTest, TheStepRunsEveryPeriodOfTheGameSpeed)
 {
     Start();

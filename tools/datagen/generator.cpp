@@ -1,5 +1,9 @@
 #include "tools/datagen/generator.h"
 
+#include "tools/datagen/dungeon_figures.h"
+#include "tools/datagen/dungeon_maps.h"
+#include "tools/datagen/dungeon_overlays.h"
+#include "tools/datagen/dungeon_tiles.h"
 #include "tools/datagen/icon_sheets.h"
 #include "tools/datagen/item_icons.h"
 #include "tools/datagen/opening_picture.h"
@@ -17,10 +21,14 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteShellPictures(out);
     WriteIconSheets(out);
     WriteItemIcons(out);
+    WriteDungeonTiles(out);
+    WriteDungeonOverlays(out);
+    WriteDungeonFigures(out);
+    const bool mapsKeepTheRules = WriteDungeonMaps(out);
     GeneratorResult result;
     result.written = out.Written();
     result.unchanged = out.Unchanged();
-    result.ok = !out.Failed();
+    result.ok = !out.Failed() && mapsKeepTheRules;
     return result;
 }
 

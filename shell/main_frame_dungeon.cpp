@@ -1,0 +1,35 @@
+// The town's command that takes the party into a dungeon of the town.
+#include "adventure/dungeon.h"
+#include "adventure/town_manager.h"
+#include "game/game.h"
+#include "shell/frame_mode.h"
+#include "shell/main_frame.h"
+#include "shell/window_manager.h"
+#include "shell/wnd_layout.h"
+
+namespace {
+
+constexpr int kDungeonCaption = 33109;
+
+}  // namespace
+
+void CMainFrame::OnGoToDungeon()
+{
+    CGame* game = GetGame();
+    CWindowManager* manager = Manager();
+    if (!game || !manager) return;
+    manager->CloseWindow(WND_CONTACT);
+    // Not built yet. The town keeps no facility: the party is already on the
+    // street.
+    if (game->m_pTowns && game->m_pTowns->EventPending()) return;
+    CWndLayout layout;
+    layout.Id = kDungeonCaption;
+    int result = 0;
+    manager->OpenWindow(WND_DUNGEON, &layout, &result);
+    if (result != 1) return;
+    // Not built yet. The hidden test mode's dungeon chooser doesn't replace
+    // the choice.
+    game->m_pDungeon->Enter(m_nChosenDungeon);
+    // A dungeon that couldn't be entered leaves the party in town.
+    if (game->m_pDungeon->GetCurrentDungeon() == m_nChosenDungeon) SetMode(ModeDungeon);
+}

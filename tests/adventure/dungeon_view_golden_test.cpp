@@ -1,0 +1,58 @@
+// The dungeon view drawn from the generated maps and art, at fixed places in
+// three differently built dungeons, against the SHA-256 of its pixels. When
+// the view's drawing, a map or the dungeon art changes on purpose, look at
+// the pictures (tools/take_screenshots.sh writes them), then put the digests
+// this test prints into kScenes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/dib.h"
+#include "base/memory_block.h"
+#include "platform/testing/picture_probe.h"
+#include "resources/data_file_ids.h"
+#include "tests/adventure/dungeon_scene.h"
+#include "tests/support/sha256.h"
+
+namespace {
+
+struct Scene {
+    const char* name;
+    int d, dx, dy;
+    const char* digest;
+};
+
+const Scene kScenes[] = {
+    {"dungeon_court.png", 0, 0, 0, "98428e1fac49a7257e3aae3463645318a83d34d15e6f2aa8898e5a99eb1ff046"},
+    {"dungeon_lair.png", 52, -2, 3, "93832f2da708b243cddc5726fb0563af1f1c037fa640d4fe99b9e6163473ebe7"},
+    {"dungeon_tower.png", 63, -1, 0, "feee22eb3d6939f647884d42a57b7de3686acdd717e4ce9ffc29a47cfb2f7bba"},
+};
+
+std::string PixelDigest(const CDibSurface& surface)
+{
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < surface.Height(); ++y) pixels.insert(pixels.end(), surface.Row(y), surface.Row(y) + surface.Width());
+    return testing_support::Sha256Hex(pixels.data(), pixels.size());
+}
+
+TEST(DungeonViewGolden, ViewsAtFixedPlacesKeepTheirPixels)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    for (const Scene& scene : kScenes) {
+        testing_support::DungeonScene view(VG95_RUN_DIR, scene.d, scene.dx, scene.dy);
+        view.Dungeon().DrawView(0);
+        EXPECT_EQ(PixelDigest(view.Surface()), scene.digest) << scene.name;
+        if (folder) {
+            void* palette = LoadDibFromSource(IDS_PLT_DUNG, true);
+            ASSERT_NE(palette, nullptr);
+            const auto* colours = reinterpret_cast<const platform::RGBQUAD*>(static_cast<const uint8_t*>(palette) + 40);
+            EXPECT_TRUE(platform_testing::SaveIndexedPicture(view.Surface().Section(), colours,
+                                                             std::string(folder) + "/" + scene.name));
+            FreeBlock(palette);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// The dungeon view drawn whole from the generated data (27 x 27 cells, the
+// objects and the cells in front of them), as the walk draws it every step.
+#include <benchmark/benchmark.h>
+
+#include "resources/vg95_strings.h"
+#include "tests/adventure/dungeon_scene.h"
+
+namespace {
+
+void BM_DrawView(benchmark::State& state)
+{
+    testing_support::DungeonScene scene(VG95_RUN_DIR, static_cast<int>(state.range(0)), 0, 0);
+    for (auto _ : state) {
+        scene.Dungeon().DrawView(0);
+        benchmark::DoNotOptimize(scene.Surface().Row(168)[312]);
+    }
+}
+BENCHMARK(BM_DrawView)->Arg(0)->Arg(52)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    resources::InstallVg95StringTable();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

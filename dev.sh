@@ -1,13 +1,14 @@
 #!/bin/sh
 # Sets up, builds, and runs the game or the tests. Safe to run again: it
 # installs only what is missing and builds only what changed.
-#   ./dev.sh run          install, build and start the game
+#   ./dev.sh run          install, build the game and its data, and start it
 #   ./dev.sh test         install, build and run every test
-#   ./dev.sh thorough     also the sanitizer build and a bounded fuzzing run
+#   ./dev.sh thorough     the sanitizer build with every test, and every fuzzer
+#                         from its seed corpus for VG95_FUZZ_SECONDS (60) each
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang xvfb"
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb"
 
 install_missing() {
     missing=""
@@ -22,21 +23,31 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
 }
 
+# build FOLDER [TARGET...] [-- CMAKE_OPTION...]: configures the folder (again
+# when options are given), then builds the targets (everything when none).
 build() {
     dir=$1
     shift
+    targets=""
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        targets="$targets --target $1"
+        shift
+    done
+    [ $# -gt 0 ] && shift
     if [ -f "$dir/build.ninja" ]; then
         [ $# -eq 0 ] || cmake "$dir" "$@" >/dev/null
     else
         cmake -S . -B "$dir" -G Ninja "$@"
     fi
-    cmake --build "$dir"
+    # shellcheck disable=SC2086
+    cmake --build "$dir" $targets
 }
 
 case "${1:-}" in
 run)
     install_missing
-    build build
+    # Only the game and its data, not the tests and benchmarks.
+    build build vg95 game_data
     # The run folder holds the data files (res\...) and the settings file.
     mkdir -p build/run
     cd build/run && exec ../vg95
@@ -44,19 +55,26 @@ run)
 test)
     install_missing
     # Warnings fail the build here, as in CI.
-    build build -DVG95_WERROR=ON
+    build build -- -DVG95_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
     ;;
 thorough)
     install_missing
-    build build-asan -DVG95_SANITIZE=ON
+    # UndefinedBehaviorSanitizer stops at its first report, with a stack.
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    build build-asan -- -DVG95_SANITIZE=ON -DVG95_BENCHMARKS=OFF
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Only the fuzz targets: clang builds them without code page 950 literals.
     [ -f build-fuzz/build.ninja ] || cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON -DVG95_BENCHMARKS=OFF
     cmake --build build-fuzz --target fuzzers
     for f in build-fuzz/tests/fuzz/fuzz_*; do
-        [ -x "$f" ] && "$f" -max_total_time=60 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/
+        [ -x "$f" ] || continue
+        name=$(basename "$f")
+        # New inputs go to the build's folder; the seeds in the checkout stay as they are.
+        mkdir -p "build-fuzz/corpus/$name"
+        "$f" -max_total_time="${VG95_FUZZ_SECONDS:-60}" -rss_limit_mb=2048 -print_final_stats=1 \
+            -artifact_prefix=build-fuzz/ "build-fuzz/corpus/$name" "tests/fuzz/corpus/$name"
     done
     ;;
 *)

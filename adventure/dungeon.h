@@ -204,6 +204,13 @@ public:
     int m_bBossBeaten = 0;
     static constexpr DungeonCell kWarningPoints[4] = {{2, 18, 32}, {3, 17, 20}, {4, 17, 41}, {4, 46, 18}};
 
+    // --- After a battle in the dungeon ---
+    // The contacted group and the party's position after the battle: the
+    // party won, someone fled, the opponents still standing (-1 gone).
+    void ApplyBattleResult(int won, int fled, const int opponents[9]);
+    void RedrawAfterBattle();
+    void CheckMissionAfterBattle();
+
 private:
     void ClearState(int d);
     void ReadMapHeaders();

@@ -27,4 +27,19 @@ public:
     void CompleteAdventurerRequests();
     // ch stops being part of the world's requests.
     void DropRequestsOf(int ch);
+
+    // --- The dark guild's test ---
+    // The town of an offered jailbreak request, the given town preferred;
+    // -1 none.
+    int FindJailbreakTown(int town) const;
+    // The offered jailbreak request whose prison lies in the town; -1 none.
+    int FindJailbreakForPrisonTown(int town) const;
+    // The target of a live request; -1 for a free one.
+    int GetTarget(int request) const;
+    // The taker accepts the request; 0 when nothing changed.
+    int Accept(int request, int taker);
+    // The opponents defeated in the battle just ended (monster types and
+    // roster indices, -1 in unused entries).
+    void SetLastBattleOpponents(const int opponents[9]);
+    int LastBattleOpponents[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
 };

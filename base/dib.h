@@ -42,8 +42,8 @@ constexpr size_t kBitmapFileHeaderSize = 14;
 
 // A picture from a file: a compressed picture is unpacked, a Windows bitmap
 // (with or without its 14-byte file header) read. A file that can't be
-// opened shows ShowPictureReadError; one that can't be read gives null
-// without a message.
+// opened or read (cut short, malformed) gives null and shows
+// ShowPictureReadError, once in a run for each file.
 void* LoadDib(const char* path);
 // A picture from the program's resources: a bitmap, or raw data in the
 // compressed format. Null, without a message, when there is none.

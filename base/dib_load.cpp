@@ -1,5 +1,7 @@
 // Loading pictures from files and resources; the compressed ones are unpacked.
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "base/dib.h"
 #include "base/error_boxes.h"
@@ -21,17 +23,24 @@ void* Checked(void* dib)
     return dib;
 }
 
+// A missing or damaged picture file is named once in a run, however often it
+// is asked for.
+void ReportUnreadable(const char* path)
+{
+    static std::set<std::string> reported;
+    if (reported.insert(platform::ResolvePath(path)).second) ShowPictureReadError(path);
+}
+
 }  // namespace
 
 void* LoadDib(const char* path)
 {
     platform::CFile file;
-    if (!file.Open(path, platform::CFile::modeRead)) {
-        ShowPictureReadError(path);
-        return nullptr;
-    }
-    if (ProbeHfFile(file)) return Checked(UnpackOpenFile(file, nullptr));
-    return ReadDibFile(file);
+    void* dib = nullptr;
+    if (file.Open(path, platform::CFile::modeRead))
+        dib = ProbeHfFile(file) ? Checked(UnpackOpenFile(file, nullptr)) : ReadDibFile(file);
+    if (!dib) ReportUnreadable(path);
+    return dib;
 }
 
 void* LoadDib(unsigned resourceId)

@@ -5,13 +5,18 @@
 
 namespace {
 
-void ShowErrorBox(unsigned textId)
+void ShowWarningBox(const char* text)
 {
     CString caption;
-    CString text;
     caption.LoadString(32770);
-    text.LoadString(textId);
     platform::MessageBox(text, caption, platform::MB_OK | platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+}
+
+void ShowErrorBox(unsigned textId)
+{
+    CString text;
+    text.LoadString(textId);
+    ShowWarningBox(text);
 }
 
 }  // namespace
@@ -19,6 +24,8 @@ void ShowErrorBox(unsigned textId)
 void ShowWriteError() { ShowErrorBox(32771); }
 
 void ShowReadError() { ShowErrorBox(32773); }
+
+void ShowDamagedDataError(const char* text) { ShowWarningBox(text); }
 
 void ShowPictureReadError(const char* fileName)
 {

@@ -11,3 +11,7 @@ void ShowReadError();
 // "檔案讀取失敗 = %s" with the file name, in a system-modal error box with the
 // default caption.
 void ShowPictureReadError(const char* fileName);
+
+// A saved block whose values can't be right: the text, in a system-modal
+// error box captioned "警告".
+void ShowDamagedDataError(const char* text);

@@ -19,11 +19,24 @@ elseif(VG95_FUZZ)
   message(FATAL_ERROR "VG95_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
 endif()
 
+# The sanitizer build's programs carry the leak suppressions of system
+# libraries (tests/lsan_suppressions.txt) whether started by a test or by hand.
+if(VG95_SANITIZE)
+  file(READ ${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt VG95_LSAN_SUPPRESSIONS)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.cpp.in ${PROJECT_BINARY_DIR}/lsan_suppressions.cpp @ONLY)
+endif()
+
 function(vg95_target_defaults target)
   target_compile_options(${target} PRIVATE ${VG95_CHARSET_FLAGS} ${VG95_WARNING_FLAGS})
   if(VG95_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    # UndefinedBehaviorSanitizer stops the program at the first report.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                                             -fno-omit-frame-pointer)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/lsan_suppressions.cpp)
+    endif()
   endif()
   if(VG95_FUZZ)
     # Coverage for the fuzzer in every library; a fuzz target adds the

@@ -31,6 +31,21 @@ enum TimedCondition : int {
     CondFloat = 0x800000,
 };
 
+// Turns each timed condition lasts when it begins, in bit order, and the
+// speech situation of a fighter's reaction to it (-1 none).
+constexpr int kConditionTurns[8] = {3, 3, 3, 3, 6, 6, 6, 9};
+constexpr int kConditionSituations[8] = {500, 550, 450, 400, -1, -1, -1, -1};
+// The counter of a float that never ends.
+constexpr int kPermanentFloatTurns = 9999;
+
+// The counter slot (bit order) of one TimedCondition bit, -1 for any other value.
+inline int ConditionSlot(int bit)
+{
+    for (int slot = 0; slot < 8; ++slot)
+        if (bit == (CondPoison << slot)) return slot;
+    return -1;
+}
+
 enum CharClass : int {
     ClassWarrior = 0,
     ClassMagic = 1,

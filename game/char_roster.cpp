@@ -8,10 +8,11 @@
 
 namespace {
 
+// A slot that never held anyone: its flag word stays 0, so the filter finds
+// it among the living empty slots (an emptied one is flagged dead).
 void EmptySlot(CharRecord& record)
 {
     record.Id = -1;
-    record.Flags = CharFlagDead;
     record.PartyLink = -1;
 }
 

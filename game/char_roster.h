@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/char_enums.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_record.h"
 #include "game/item_record.h"
 #include "game/party_record.h"
@@ -51,6 +52,10 @@ public:
     static constexpr int kSaveSize = 1604340;
     int Save(platform::CFile& file) const;
     int Load(platform::CFile& file);
+    // Takes the roster from a whole block of kSaveSize bytes, as Load does
+    // after reading it: every value that serves as an index is checked, and
+    // a record with a value outside its range refuses the block (0).
+    int LoadBlock(const char* block);
     int GetSaveSize() const { return kSaveSize; }
 
     // --- Flags, state and filters ---
@@ -262,12 +267,27 @@ public:
 
     // --- House and bank ---
     void RunNpcHouseBuying();
+    // The weekly sales from the exhibit, thefts from the storage and the
+    // residents' mood.
+    void SellExhibitedItems();
+    void RunHouseBurglary();
+    void UpdateResidentsMood();
     void PayHouseUpkeep();
     void CopyHouseRecord(int from, int to);
     void RemoveOrbsFromStorage();
 
+    // --- Scripted events ---
+    // Posts the event (code, argument) to be run after the current step.
+    void PostPendingEvent(int code, int argument);
+    // The standing of index in the town, kept within 0-100.
+    void AddTownStanding(int index, int town, int delta);
+    // The king's messenger on a founding day; true when he came.
+    bool TryHeirTrial();
+
     // --- Requests, shops and facilities ---
     void RunNpcSelling();
+    // Shares the amount out among index's party.
+    void ShareGoldWithParty(int index, unsigned amount);
     bool BuyItemById(int town, int shopKind, int buyer, int id);
     bool RecruitToParty(const RecruitRequest& request);
     bool StrengthenItem(int index, int slot);
@@ -285,6 +305,35 @@ public:
     // --- Battle bits ---
     void InitBattleTactics(int index);
     int UseItem(ItemRecord item, int user, int target);
+    int GetPlayerIndex() const { return PlayerIndex; }
+    // The pending scripted event (-1 none; 900 the town guards).
+    int GetPendingEvent() const { return PendingEvent; }
+    // Settles the pending scripted event after its battle.
+    void OnEventBattleEnd(int won);
+    // The weapon kind of the weapon worn, 0 for none or a negative kind.
+    int GetWeaponKind(int index) const;
+    // The fighter's values readied for a battle on the side; -1 for a
+    // character who is out (dead).
+    int PrepareForBattle(int index, int monsterSet, int side);
+    FighterState& FighterStateOf(int index);
+    ParticipantSprite& SpriteOf(int index);
+    // The battle queues: 1 when appended, 0 when the queue is full or the
+    // entry names no one (Other -1 marks a free entry).
+    int AppendBattleEvent(int index, int other, int parameter, int type, int value, int step);
+    int AppendBattleAction(int index, int other, int parameter, int type, int value, int step);
+    void RemoveBattleEvent(int index, int position);
+    void RemoveBattleAction(int index, int position);
+    void EndBattleActionWithParameter(int index, int parameter);
+    // The leader's orders: the first free of three slots; 0 when all are taken.
+    int QueueBattleOrder(int index, int kind, int argument);
+    void RemoveFirstBattleOrder(int index);
+    // The command ends and the next order becomes the command.
+    void FinishBattleCommand(int index);
+    // The timed conditions (TimedCondition bits) and their turn counters.
+    void SetCondition(int index, int bit);
+    void ClearCondition(int index, int bits);
+    void ClearAllConditions(int index);
+    int TickConditions(int index);
 
     // --- Hidden test mode ---
     int TestSpecialMode(int mask) const;

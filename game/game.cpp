@@ -6,7 +6,10 @@
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"
+#include "base/dib_surface.h"
+#include "base/file_block.h"
 #include "base/graphics_manager.h"
+#include "base/memory_block.h"
 #include "battle/battle.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
@@ -42,6 +45,12 @@ CGame::CGame(CGameApp* app, CMainFrame* frame)
     m_pBands = new CRobberBands;
     m_pVendors = new CTravelingVendors;
     Screen().CreateGameWindows(*this);  // the window manager and the picture window
+    for (int i = 0; i < 6; ++i) {
+        m_pSurface[i] = new CDibSurface;
+        m_pSurface[i]->LoadBitmap(kSurfacePictures[i], true);
+    }
+    for (int i = 0; i < 4; ++i)
+        m_pStatusBitmap[i] = LoadFileBlockById(kStatusPictures[i]);
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
     Screen().EndWaitCursor();
 }
@@ -52,6 +61,14 @@ CGame::~CGame()
         Screen().SetMode(ModeStopped);
         Screen().StopCdMusic(0);
         Screen().StopEffects();
+    }
+    for (void*& bitmap : m_pStatusBitmap) {
+        FreeBlock(bitmap);
+        bitmap = nullptr;
+    }
+    for (CDibSurface*& surface : m_pSurface) {
+        delete surface;
+        surface = nullptr;
     }
     Screen().DeleteGameWindows(*this);
     delete m_pWorld;  // its destructor clears m_pWorld

@@ -2,6 +2,8 @@
 // is the one route from any code to them. The heartbeat drives its step.
 #pragma once
 
+#include "resources/data_file_ids.h"
+
 class CBanditGangs;
 class CBattle;
 class CCharRoster;
@@ -21,6 +23,12 @@ class CWorld;
 // Kinds of the player's chronicle entries.
 enum HistoryKind : int {
     HistoryChildBorn = 8,
+    HistoryTournamentWon = 9,
+    HistoryArenaWon = 10,
+    HistoryTownHero = 20,
+    HistoryTownVillain = 21,
+    HistoryBossDefeated = 11,
+    HistoryGodDefeated = 12,
 };
 
 class CGame {
@@ -54,11 +62,37 @@ public:
     void SetHistoryText1(const char* text);
     void SetHistoryText2(const char* text);
 
+    // --- The world's legends: a new entry, then its fields ---
+    void AddLegendEntry(int kind);
+    void SetLegendText(const char* text);
+    void SetLegendNation(int nation);
+    void SetLegendMonster(int monsterType);
+
+    // --- Play counters, each one up ---
+    void CountBattle();
+    void CountVictory();
+    void CountDefeat();
+    void CountEscape();
+    void CountCharacterDefeated();
+    void CountMonsterDefeated();
+    // The string ids of the shared pictures, in the order of m_pSurface, and
+    // of the detailed-status pictures, in the order of m_pStatusBitmap.
+    static constexpr unsigned kSurfacePictures[6] = {IDS_WP_LIGHT, IDS_WP_LTILE, IDS_WP_WIICO,
+                                                     IDS_WI_STAK,  IDS_WP_ITEM,  IDS_WP_ITEM2};
+    static constexpr unsigned kStatusPictures[4] = {IDS_WI_STA00, IDS_WI_STA00 + 1, IDS_WI_STA00 + 2,
+                                                    IDS_WI_STA00 + 3};
+
     // Made and deleted by the screen (CScreen::CreateGameWindows); the world
     // reaches the windows only through the screen.
     CWindowManager* m_pWindowManager = nullptr;
     CVisualWnd* m_pVisualWnd = nullptr;
     CDibSurface* m_pVisualSurface = nullptr;
+    // Whole-file memory blocks of the detailed-status pictures (null when a
+    // file can't be read).
+    void* m_pStatusBitmap[4] = {};
+    // The interface pictures the windows share: the light and level marks,
+    // the window icons, the status card and the two item icon sheets.
+    CDibSurface* m_pSurface[6] = {};
     CGameApp* m_pApp = nullptr;
     CMainFrame* m_pFrame = nullptr;
     int m_bBusy = 0;

@@ -1,5 +1,21 @@
-// Places of the player. Not built yet. The chronicle's place names are
-// missing: the place is not known (0).
+// Places of the player: the command id of the place, by which the help is
+// chosen.
+#include "adventure/town_manager.h"
 #include "game/game.h"
+#include "game/screen.h"
 
-int CGame::GetHelpCommand() const { return 0; }
+int CGame::GetHelpCommand() const
+{
+    switch (Screen().GetMode()) {
+    case ModeDungeon: return 33109;
+    case ModeBattle: return 32865;
+    case ModeOutsideTown:
+    case ModeTravelling: return 32840;
+    case ModeTournament: return 33119;
+    case ModeArena: return 33120;
+    default: break;
+    }
+    static const int kFacilityCommands[9] = {33113, 32831, 32832, 32833, 32834, 32835, 32837, 32838, 32838};
+    const int facility = m_pTowns ? m_pTowns->CurrentFacility : 0;
+    return facility >= 1 && facility <= 8 ? kFacilityCommands[facility] : 33113;
+}

@@ -32,7 +32,8 @@ void CheckIndex(int32_t& value, int last)
 
 // A block may come from a damaged file: every value that later serves as an
 // index is brought into range, a bad one treated as absent, and every text
-// gets its terminating zero.
+// gets its terminating zero. Other values out of their range refuse the
+// block (below).
 void CheckItem(ItemRecord& item)
 {
     item.Name[sizeof item.Name - 1] = 0;
@@ -83,6 +84,43 @@ void CheckRecord(CharRecord& record, int slot)
         house.State = -1;
 }
 
+bool IsLodging(int value)
+{
+    return value == LodgingTown || value == LodgingTavern || value == LodgingTrainingHall
+           || value == LodgingPlayerHouse || value == LodgingFamilyHome;
+}
+
+// The name of the first value of an adventurer that lies outside what it can
+// hold, or nullptr when all are sound. Such a record can't be mended without
+// guessing, so the whole block is refused.
+const char* BadValue(const CharRecord& record)
+{
+    if (!InRange(record.Sex, 0, 1))
+        return "性別";
+    if (record.Age < 0)
+        return "年齡";
+    if (!InRange(record.BirthMonth, 1, 12) || !InRange(record.BirthDay, 1, 31))
+        return "生日";
+    for (int32_t value : record.Alignment) {
+        if (!InRange(value, 0, 100))
+            return "陣營";
+    }
+    if (!InRange(record.Gold, 0, 100000000))
+        return "金錢";
+    if (!InRange(record.Activity, ActivityIdle, ActivityRetired))
+        return "行動";
+    if (!IsLodging(record.Lodging))
+        return "住處";
+    return nullptr;
+}
+
+void ShowDamagedRecord(int slot, const char* what)
+{
+    CString text;
+    text.Format("第%d號人物的%s資料不正確，檔案已經損壞，無法讀入。", slot, what);
+    ShowDamagedDataError(text);
+}
+
 }  // namespace
 
 int CCharRoster::Save(platform::CFile& file) const
@@ -104,8 +142,23 @@ int CCharRoster::Load(platform::CFile& file)
         ShowReadError();
         return 0;
     }
-    std::memcpy(m_pRecordBlock, block.data(), kRecordsSize);
-    std::memcpy(static_cast<RosterSavedTail*>(this), block.data() + kRecordsSize, sizeof(RosterSavedTail));
+    return LoadBlock(block.data());
+}
+
+int CCharRoster::LoadBlock(const char* block)
+{
+    // A used record with a value outside its range refuses the whole block.
+    for (int i = 0; i < kRosterSize; ++i) {
+        CharRecord record;
+        std::memcpy(&record, block + i * sizeof(CharRecord), sizeof record);
+        const char* bad = record.Id == i ? BadValue(record) : nullptr;
+        if (bad) {
+            ShowDamagedRecord(i, bad);
+            return 0;
+        }
+    }
+    std::memcpy(m_pRecordBlock, block, kRecordsSize);
+    std::memcpy(static_cast<RosterSavedTail*>(this), block + kRecordsSize, sizeof(RosterSavedTail));
 
     for (int i = 0; i < kRosterSize; ++i)
         CheckRecord(*Records[i], i);

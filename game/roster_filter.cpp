@@ -34,14 +34,12 @@ bool CCharRoster::MatchesFilter(int index, int mask) const
     const bool empty = record.Id == -1;
     if (empty != ((mask & CharFilterEmpty) != 0))
         return false;
-    // An empty slot keeps whatever age and flags it had: only a used one is
-    // asked whether it is dead or a child.
-    if (!empty) {
-        if (((record.Flags & CharFlagDead) != 0) != ((mask & CharFilterDead) != 0))
-            return false;
-        if ((record.Age < 16) != ((mask & CharFilterChild) != 0))
-            return false;
-    }
+    // An emptied slot is flagged dead and keeps the age it had: only a used
+    // one is asked whether it is a child.
+    if (((record.Flags & CharFlagDead) != 0) != ((mask & CharFilterDead) != 0))
+        return false;
+    if (!empty && (record.Age < 16) != ((mask & CharFilterChild) != 0))
+        return false;
     if (!(mask & RelationFlag(index)))
         return false;
     if ((mask & CharFilterNotSpecial) && index < 4)

@@ -70,3 +70,24 @@ int CCharRoster::GetEncounterChance() const
     }
     return static_cast<int>(chance);
 }
+
+// Each sharer (the player, or a member without a state bit) gets an equal
+// part and index the remainder; a part that would pass the gold cap is lost.
+void CCharRoster::ShareGoldWithParty(int index, unsigned amount)
+{
+    PartyRecord party;
+    GetParty(party, index);
+    int sharers[6];
+    int count = 0;
+    for (int i = 0; i < party.MemberCount; ++i) {
+        const int member = party.Members[i];
+        if (member == PlayerIndex || !(Record(member).Flags & CharFlagStateBits))
+            sharers[count++] = member;
+    }
+    if (count == 0)
+        return;
+    const unsigned share = amount / count;
+    for (int i = 0; i < count; ++i)
+        ReceiveGold(sharers[i], static_cast<int>(share));
+    ReceiveGold(index, static_cast<int>(amount - share * count));
+}

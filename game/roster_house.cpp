@@ -1,11 +1,18 @@
 // The houses of the adventurers and the player. Not built yet. Nobody buys a
-// house and no upkeep is paid; the house record copy and the orbs' leaving
-// the storage are whole.
+// house, no upkeep is paid, nothing of the exhibit sells, no thief comes and
+// the residents' mood stays; the house record copy and the orbs' leaving the
+// storage are whole.
 #include "game/char_roster.h"
 
 void CCharRoster::RunNpcHouseBuying() {}
 
 void CCharRoster::PayHouseUpkeep() {}
+
+void CCharRoster::SellExhibitedItems() {}
+
+void CCharRoster::RunHouseBurglary() {}
+
+void CCharRoster::UpdateResidentsMood() {}
 
 void CCharRoster::CopyHouseRecord(int from, int to) { Record(to).House = Record(from).House; }
 

@@ -56,7 +56,7 @@ void CCharRoster::RunNpcEquipmentBuying()
 void CCharRoster::BuyEquipment(int index, bool upgrade)
 {
     const int town = Record(index).CurrentTown;
-    if (!IsTown(town) || !GetGame()->m_pTowns->HasFacility(town, FacilityWeaponShop))
+    if (!IsTown(town) || !GetGame()->m_pTowns->HasFacility(town, FACILITY_WEAPON_SHOP))
         return;
     bool bought = false;
     // Buys a new piece of the kind, or on an upgrade day a better one than
@@ -103,7 +103,7 @@ int CCharRoster::BuyFromShop(int town, int buyer, int wanted)
     const int* const wantedAt = std::find(std::cbegin(shop.Stock), stockEnd, wanted);
     if (wantedAt == stockEnd)
         return -1;
-    if (BuyItemById(town, FacilityWeaponShop, buyer, wanted))
+    if (BuyItemById(town, FACILITY_WEAPON_SHOP, buyer, wanted))
         return wanted;
 
     const int slot = EquipSlotOf(wanted);
@@ -125,7 +125,7 @@ int CCharRoster::BuyFromShop(int town, int buyer, int wanted)
     for (const Offer& offer : offers) {
         if (static_cast<unsigned>(offer.price) > static_cast<unsigned>(Record(buyer).Gold))
             continue;
-        return BuyItemById(town, FacilityWeaponShop, buyer, offer.id) ? offer.id : -1;
+        return BuyItemById(town, FACILITY_WEAPON_SHOP, buyer, offer.id) ? offer.id : -1;
     }
     return -1;
 }
@@ -172,9 +172,9 @@ void CCharRoster::ImproveEquipment(int index)
         const int town = Record(index).CurrentTown;
         if (Record(index).Gold < 1000 || Record(index).Items[slot].Id == -1 || !IsTown(town))
             continue;
-        if (towns.HasFacility(town, FacilityWeaponShop))
+        if (towns.HasFacility(town, FACILITY_WEAPON_SHOP))
             StrengthenItem(index, slot);
-        if (towns.HasFacility(town, FacilityMagicShop)) {
+        if (towns.HasFacility(town, FACILITY_TEMPLE)) {
             const int kind = ChooseEnhancement(index, slot);
             if (kind != -1)
                 EnhanceItem(index, slot, kind);

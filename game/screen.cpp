@@ -17,11 +17,18 @@ public:
     int OpenWindow(int) override { return -1; }
     void CloseWindow(int) override {}
     bool IsWindowOpen(int) const override { return false; }
+    void CloseTownWindows() override {}
     void CreateGameWindows(CGame&) override {}
     void DeleteGameWindows(CGame&) override {}
     void HoldGame(CGame&) override {}
     void ReleaseGame(CGame&) override {}
     void FadeToFrame() override {}
+    void RestoreSnapshot() override {}
+    RepaintTarget* GetPictureWindow() override { return nullptr; }
+    void OnBattleCommand(unsigned) override {}
+    void SetBattleEnemies() override {}
+    void CloseTownWindows() override {}
+    void ClosePartyCommandWindows() override {}
     void TravelStep() override {}
     void TravelTick() override {}
     int MinstrelTick() override { return -1; }

@@ -4,6 +4,7 @@
 // implementation in place at start-up and tests put a recording one.
 #pragma once
 
+#include "base/repaint_target.h"
 #include "platform/cstring.h"
 
 class CGame;
@@ -114,6 +115,8 @@ public:
     virtual int OpenWindow(int row) = 0;
     virtual void CloseWindow(int row) = 0;
     virtual bool IsWindowOpen(int row) const = 0;
+    // Closes every town-only row, then the contact pages.
+    virtual void CloseTownWindows() = 0;
 
     // The game object's windows (the window manager and the picture window),
     // made for a new game object and deleted before its managers; and the
@@ -126,6 +129,21 @@ public:
 
     // The picture window fades to the empty frame picture.
     virtual void FadeToFrame() = 0;
+    // The picture window gets back the picture it kept before a battle.
+    virtual void RestoreSnapshot() = 0;
+    // The picture window, to repaint after drawing into the game object's
+    // picture surface; null when there is none.
+    virtual RepaintTarget* GetPictureWindow() = 0;
+
+    // --- What a battle asks of the frame and its windows ---
+    // The frame's battle menu command (32866-32873): its dialog or sheet.
+    virtual void OnBattleCommand(unsigned command) = 0;
+    // The map window learns the enemies of the battle that starts.
+    virtual void SetBattleEnemies() = 0;
+    // The facility windows and the party's command windows closed.
+    virtual void CloseTownWindows() = 0;
+    virtual void ClosePartyCommandWindows() = 0;
+
     // The open travel window's journey step and its per-tick work.
     virtual void TravelStep() = 0;
     virtual void TravelTick() = 0;

@@ -77,6 +77,16 @@ void CWorld::GetWorldName(CString& out) const { out = ReadTextField(WorldName, s
 
 void CWorld::SetWorldName(const char* text) { StoreTextField(WorldName, sizeof WorldName, 32, text); }
 
+bool CWorld::AddWonItem(const ItemRecord& item)
+{
+    for (ItemRecord& slot : WonItemsPool) {
+        if (slot.Id != -1) continue;
+        slot = item;
+        return true;
+    }
+    return false;
+}
+
 void CWorld::EmptyWonItems()
 {
     for (ItemRecord& item : WonItemsPool)

@@ -105,12 +105,18 @@ public:
     void AddWeaponTrend(int delta);
     // Nations 0-3 and the fairy land (4).
     static void GetNationName(CString& out, int nation);
+    // News of the alignment forces at 700 or more (monthly).
+    void AnnounceRisingForces();
 
     // --- Won items ---
     // Every slot of the pool empty; presence flags untouched.
     void EmptyWonItems();
     // The presence flag of every held item cleared, then every slot empty.
     void ClearWonItems();
+    // The item in the first empty slot of the pool; false when it is full.
+    bool AddWonItem(const ItemRecord& item);
+    // The outcome of the last battle (BattleResult; 0 while one runs).
+    void SetLastBattleResult(int result) { LastBattleResult = result; }
 
     // --- Forces, fallen adventurers, tracked items, event pictures ---
     // A force 0-3 drawn by the four alignment forces, the favoured one
@@ -120,6 +126,8 @@ public:
     void WithdrawLastFallenAdventurer();
     // True when the tracked item is in state 2 (held).
     bool IsTrackedItemHeld(int id) const;
+    // The tracked item is taken away from whoever holds it.
+    void ReleaseTrackedItem(int id);
     // A full-screen event picture 0-23 with a text under the speaker.
     void ShowEventPicture(int picture, const char* text, const char* speaker);
 

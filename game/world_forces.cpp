@@ -85,3 +85,15 @@ void CWorld::GetNationName(CString& out, int nation)
     else
         out.Empty();
 }
+
+void CWorld::AnnounceRisingForces()
+{
+    static const char* const kRising[4] = {"現在好像是秩序的勢力在伸展。", "現在好像是混沌的勢力在伸展。",
+                                           "現在好像是善的勢力在伸展。", "現在好像是惡的勢力在伸展。"};
+    for (int force = ForceOrder; force <= ForceEvil; ++force) {
+        if (Forces[force] < 700)
+            continue;
+        const int day = force <= ForceChaos ? Date.Day : Date.Day + 14;
+        GetGame()->m_pTowns->AddNews({10, Date.Month, day, 7, kFairyTown, kRising[force]});
+    }
+}

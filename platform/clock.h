@@ -9,4 +9,9 @@ namespace platform {
 // wraps around after 2^32 ms (about 49.7 days), so compare differences.
 uint32_t timeGetTime();
 
+// Tests may put a clock of their own in the system clock's place (null
+// restores it); returns the previous one.
+using ClockSource = uint32_t (*)();
+ClockSource SetClockSource(ClockSource source);
+
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/codepage.h"
@@ -142,10 +144,13 @@ bool CFile::Open(const char* path, unsigned flags)
     return m_file != nullptr;
 }
 
-void CFile::Close()
+bool CFile::Close()
 {
-    if (m_file) std::fclose(m_file);
+    if (!m_file) return true;
+    const bool ok = !std::ferror(m_file);
+    const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;
+    return ok && closed;
 }
 
 long CFile::Read(void* buffer, size_t count)
@@ -188,6 +193,40 @@ int64_t CFile::GetLength() const
 }
 
 bool CFile::Flush() { return m_file && std::fflush(m_file) == 0; }
+
+namespace {
+
+bool WriteAll(int fd, const void* bytes, size_t size)
+{
+    const auto* next = static_cast<const char*>(bytes);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, next, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        next += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const char* path, const void* bytes, size_t size)
+{
+    const std::string native = ResolvePath(path);
+    struct stat info;
+    const bool exists = ::stat(native.c_str(), &info) == 0;
+    if (exists && (S_ISDIR(info.st_mode) || !(info.st_mode & S_IWUSR))) return false;
+    const std::string temporary = native + ".new";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = (!exists || ::fchmod(fd, info.st_mode & 07777) == 0) && WriteAll(fd, bytes, size) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), native.c_str()) == 0;
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}
 
 bool FileExists(const char* path)
 {

@@ -36,7 +36,9 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     bool Open(const char* path, unsigned flags);
-    void Close();
+    // False when the file's buffered bytes can't be written out or the system
+    // reports an error on closing: written data may be lost. Closed either way.
+    bool Close();
     bool IsOpen() const { return m_file != nullptr; }
 
     // Bytes read, fewer than count only at the end of the file; -1 on a read error.
@@ -53,6 +55,14 @@ public:
 private:
     std::FILE* m_file = nullptr;
 };
+
+// Writes a whole file so that it holds either its old bytes or all the new
+// ones, whatever happens on the way (a full disk, a killed program): the bytes
+// go to "<path>.new" beside it, are flushed to the disk and the file closed,
+// and only then is it renamed over the file, keeping the old one's permissions.
+// False, with the old file as it was and no ".new" file left, when any step
+// fails or the existing file is read-only or a folder.
+bool WriteWholeFile(const char* path, const void* bytes, size_t size);
 
 bool FileExists(const char* path);
 // The current folder as a program path (code page 950) in buffer; the

@@ -15,9 +15,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -154,11 +156,15 @@ struct CMDIFrameWnd::Impl {
     // Builds the Qt menu of a submenu; the actions post their commands.
     static void FillMenu(CMDIFrameWnd* frame, QMenu* target, const CMenu& menu)
     {
+        for (QAction* action : target->actions()) {
+            if (QMenu* sub = action->menu()) sub->deleteLater();
+        }
+        target->clear();
         for (const CMenu::Item& item : menu.Items()) {
             if (item.popup) {
                 QMenu* sub = target->addMenu(detail::QtText(item.text));
                 sub->setEnabled(!item.grayed);
-                FillMenu(frame, sub, *item.popup);
+                AttachMenu(frame, sub, *item.popup);
             } else if (item.text.empty()) {
                 target->addSeparator();
             } else {
@@ -172,7 +178,17 @@ struct CMDIFrameWnd::Impl {
                 QObject::connect(action, &QAction::triggered, [frame, id] { frame->PostMessage(WM_COMMAND, id); });
             }
         }
-        QObject::connect(target, &QMenu::aboutToShow, [frame, target] { UpdateMenu(frame, target); });
+    }
+
+    // A submenu follows its menu: items appended or deleted after the menu was
+    // set show the next time it opens.
+    static void AttachMenu(CMDIFrameWnd* frame, QMenu* target, const CMenu& menu)
+    {
+        FillMenu(frame, target, menu);
+        QObject::connect(target, &QMenu::aboutToShow, [frame, target, &menu] {
+            FillMenu(frame, target, menu);
+            UpdateMenu(frame, target);
+        });
     }
 
     // The update pass over the commands of one Qt menu, before it opens.
@@ -298,7 +314,7 @@ void CMDIFrameWnd::SetMenu(CMenu* menu)
             if (item.popup) {
                 QMenu* sub = bar->addMenu(detail::QtText(item.text));
                 sub->menuAction()->setEnabled(!item.grayed);
-                Impl::FillMenu(this, sub, *item.popup);
+                Impl::AttachMenu(this, sub, *item.popup);
             } else if (!item.text.empty()) {
                 QAction* action = bar->addAction(detail::QtText(item.text));
                 const UINT id = item.id;
@@ -315,7 +331,7 @@ void CMDIFrameWnd::TrackPopupMenu(CMenu* popup, POINT screenPoint)
 {
     if (!popup || !m_pImpl->window) return;
     QMenu menu(m_pImpl->window);
-    Impl::FillMenu(this, &menu, *popup);
+    Impl::AttachMenu(this, &menu, *popup);
     menu.exec(QPoint(screenPoint.x, screenPoint.y));
 }
 
@@ -339,8 +355,17 @@ BOOL CMDIFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
 {
     QMainWindow* window = m_pImpl->window;
     if (!window || !placement) return 0;
+    // Any rectangle, even one of a damaged settings file, gives a frame that
+    // lies wholly within the screen's work area.
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()).boundedTo(area.size());
     const RECT& r = placement->rcNormalPosition;
-    window->setGeometry(r.left, r.top, std::max(1, r.right - r.left), std::max(1, r.bottom - r.top));
+    const int64_t width = std::clamp<int64_t>(int64_t{r.right} - r.left, std::max(1, least.width()), area.width());
+    const int64_t height = std::clamp<int64_t>(int64_t{r.bottom} - r.top, std::max(1, least.height()), area.height());
+    const int64_t left = std::clamp<int64_t>(r.left, area.left(), area.left() + area.width() - width);
+    const int64_t top = std::clamp<int64_t>(r.top, area.top(), area.top() + area.height() - height);
+    window->setGeometry(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
     if (window->isVisible()) ShowWindow(static_cast<int>(placement->showCmd));
     return 1;
 }

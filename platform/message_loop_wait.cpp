@@ -29,6 +29,28 @@ struct LoopScope {
 
 std::vector<LoopScope> g_loops;
 
+platform::WaitLoopHook& LoopHook()
+{
+    static platform::WaitLoopHook hook;
+    return hook;
+}
+
+// Runs the hook once the wait's loop handles events at its own level: while
+// a loop opened inside it runs, the call goes back to the end of the queue.
+void CallHookAtLevel(QEventLoop* loop, int level)
+{
+    QMetaObject::invokeMethod(
+        loop,
+        [loop, level] {
+            if (CurrentLoopLevel() != level) {
+                CallHookAtLevel(loop, level);
+                return;
+            }
+            if (platform::WaitLoopHook hook = LoopHook()) hook();
+        },
+        Qt::QueuedConnection);
+}
+
 // Input while one of our loops runs at the current level: the mouse is held
 // for the main frame, which has no use for it, so no window gets clicks,
 // moves or the wheel (a release still reaches the window that saw the press,
@@ -136,6 +158,7 @@ void FinishMessageLoopWait(WaitRequest& request)
         QObject::connect(&cursorStep, &QTimer::timeout, [&step] { SetCursor(LoadCursor(103 + step++ % 3)); });
         if (request.mode == 1 && request.showCursor) cursorStep.start(1000);
 
+        if (LoopHook()) CallHookAtLevel(&loop, CurrentLoopLevel() + 1);
         loop.exec();
     }
     if (!request.showCursor) return;
@@ -147,6 +170,13 @@ void FinishMessageLoopWait(WaitRequest& request)
 }
 
 }  // namespace platform::detail
+
+platform::WaitLoopHook platform::SetWaitLoopHook(WaitLoopHook hook)
+{
+    WaitLoopHook previous = std::move(LoopHook());
+    LoopHook() = std::move(hook);
+    return previous;
+}
 
 void PumpPendingMessages()
 {

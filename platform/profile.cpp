@@ -1,10 +1,15 @@
 #include "platform/profile.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dbcs.h"
@@ -15,6 +20,45 @@ namespace platform {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// A file as last read or written. While it has changes not yet written it
+// stays as it is here; otherwise it is read again only when the file on disk
+// changed since (another identity, size or time).
+struct CachedFile {
+    Lines lines;
+    bool readable = false;  // false: the file exists but can't be read
+    bool changed = false;   // changes not yet written
+    bool lostWrite = false; // a change refused because the file couldn't be read
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified = {};
+};
+
+std::map<std::string, CachedFile>& Cache()
+{
+    static std::map<std::string, CachedFile> cache;
+    return cache;
+}
+
+// The file's key in the cache: its native path, made absolute, so that the
+// same relative name in another current folder is another file.
+std::string CacheKey(const std::string& native)
+{
+    if (!native.empty() && native[0] == '/') return native;
+    char folder[4096];
+    if (!::getcwd(folder, sizeof folder)) return native;
+    return std::string(folder) + "/" + native;
+}
+
+bool SameStamp(const CachedFile& cached, bool exists, const struct stat& info)
+{
+    if (!exists) return !cached.exists;
+    return cached.exists && cached.device == info.st_dev && cached.inode == info.st_ino &&
+           cached.size == info.st_size && cached.modified.tv_sec == info.st_mtim.tv_sec &&
+           cached.modified.tv_nsec == info.st_mtim.tv_nsec;
+}
 
 // Reads the file's lines without their line ends. A missing file reads as
 // no lines; false only when an existing file can't be read.
@@ -42,16 +86,42 @@ bool ReadLines(const std::string& native, Lines& lines)
     return true;
 }
 
-bool WriteLines(const std::string& native, const Lines& lines)
+// The file's cache entry, read from disk when it has no pending changes and
+// the file changed since it was last read.
+CachedFile& Fetch(const char* file)
 {
-    std::FILE* file = std::fopen(native.c_str(), "wb");
-    if (!file) return false;
-    bool ok = true;
-    for (const std::string& line : lines) {
-        ok = ok && std::fwrite(line.data(), 1, line.size(), file) == line.size();
-        ok = ok && std::fwrite("\r\n", 1, 2, file) == 2;
+    const std::string native = ResolvePath(file);
+    CachedFile& cached = Cache()[CacheKey(native)];
+    if (cached.changed || cached.lostWrite) return cached;
+    struct stat info;
+    const bool exists = ::stat(native.c_str(), &info) == 0;
+    if (cached.readable && SameStamp(cached, exists, info)) return cached;
+    cached.readable = ReadLines(native, cached.lines);
+    cached.exists = exists;
+    if (exists) {
+        cached.device = info.st_dev;
+        cached.inode = info.st_ino;
+        cached.size = info.st_size;
+        cached.modified = info.st_mtim;
     }
-    return std::fclose(file) == 0 && ok;
+    return cached;
+}
+
+// Writes the entry's lines over the file as a whole; false, with the
+// changes kept for another try, when it can't.
+bool WriteBack(const char* file, CachedFile& cached)
+{
+    if (cached.lostWrite) {
+        cached.lostWrite = false;  // reported once
+        return false;
+    }
+    if (!cached.changed) return true;
+    std::string text;
+    for (const std::string& line : cached.lines) text += line + "\r\n";
+    if (!WriteWholeFile(file, text.data(), text.size())) return false;
+    cached.changed = false;
+    cached.readable = false;  // read again at the next use, with the new stamp
+    return true;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -142,8 +212,9 @@ bool FindKey(const Lines& lines, size_t header, size_t end, const std::string& k
 bool LookUp(const char* section, const char* key, const char* file, std::string& value)
 {
     if (!section || !key || !file) return false;
-    Lines lines;
-    if (!ReadLines(ResolvePath(file), lines)) return false;
+    const CachedFile& cached = Fetch(file);
+    if (!cached.readable) return false;
+    const Lines& lines = cached.lines;
     size_t header = 0, end = 0, index = 0;
     std::string storedKey;
     if (!FindSection(lines, section, header, end)) return false;
@@ -204,10 +275,19 @@ unsigned GetPrivateProfileString(const char* section, const char* key, const cha
 
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file)
 {
-    if (!section || !file) return false;
-    const std::string native = ResolvePath(file);
-    Lines lines;
-    if (!ReadLines(native, lines)) return false;
+    if (!file) return false;
+    if (!section && !key && !value) {
+        auto found = Cache().find(CacheKey(ResolvePath(file)));
+        return found == Cache().end() || WriteBack(file, found->second);
+    }
+    if (!section) return false;
+    CachedFile& cached = Fetch(file);
+    if (!cached.readable) {
+        // Writing over a file that can't be read would lose its other lines.
+        cached.lostWrite = true;
+        return false;
+    }
+    Lines lines = cached.lines;
 
     size_t header = 0, end = 0, index = 0;
     std::string storedKey, oldValue;
@@ -232,7 +312,11 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
         lines.push_back("[" + std::string(section) + "]");
         lines.push_back(std::string(key) + "=" + value);
     }
-    return WriteLines(native, lines);
+    if (lines != cached.lines) {
+        cached.lines = std::move(lines);
+        cached.changed = true;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -5,6 +5,12 @@
 // Text is code page 950 bytes as it stands. Files are program paths (see
 // file.h); lines end in CRLF when written, LF or CRLF when read. Section and
 // key must be given: listing every section or key is not supported.
+//
+// As on Windows, a file is read once and kept: later calls read it again only
+// when it changed on disk. Writes change the kept copy; the file itself is
+// written, as a whole, when it is flushed (all of section, key and value
+// null), so that a program writes its settings once, and a failure or an
+// interruption leaves the old file whole.
 #pragma once
 
 namespace platform {
@@ -25,7 +31,9 @@ unsigned GetPrivateProfileString(const char* section, const char* key, const cha
 // Sets key to value, creating the file, the section and the key as needed;
 // every other line keeps its text and place. A null value removes the key, a
 // null key removes the section with all its lines. False when the file can't
-// be read or written.
+// be read. With section, key and value all null, writes the file's changes;
+// false when they can't be written (they are kept for another try) or a write
+// since the last flush was refused.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
 
 }  // namespace platform

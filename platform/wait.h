@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/cursor.h"
 
@@ -38,6 +39,12 @@ WaitBackend* SetWaitBackend(WaitBackend* backend);
 void BeginWait(WaitRequest& request);
 void FinishWait(WaitRequest& request);
 void ShowWaitCursor(bool on);
+
+// Called from inside the loop of every message-loop wait once it runs, as the
+// first thing it handles; tests deliver input to a wait from here. An empty
+// function removes the hook; returns the previous one.
+using WaitLoopHook = std::function<void()>;
+WaitLoopHook SetWaitLoopHook(WaitLoopHook hook);
 
 }  // namespace platform
 

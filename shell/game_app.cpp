@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "base/error_boxes.h"
 #include "base/random.h"
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/cpu.h"
 #include "platform/file.h"
+#include "platform/profile.h"
 #include "platform/single_instance.h"
 #include "shell/frame_mode.h"
 #include "shell/main_frame.h"
@@ -83,6 +85,8 @@ int CGameApp::ExitInstance()
         CString key;
         key.LoadString(32783);
         WriteProfileInt(section, key, m_nWallpaper);
+        // Every setting of the run is written here, at once.
+        if (!WritePrivateProfileString(nullptr, nullptr, nullptr, m_pszProfileName)) ShowWriteError();
         m_pszProfileName = m_pszSavedProfileName;
         delete[] m_pszSettingsPath;
         m_pszSettingsPath = nullptr;

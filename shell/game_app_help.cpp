@@ -1,10 +1,12 @@
 // Help by place: the help text of the place the player is at, from the help
-// texts kept beside the program ("help\<context>.txt", code page 950).
+// texts kept beside the program ("help\<context>.txt", code page 950), shown
+// in the program's help window.
 #include <vector>
 
 #include "base/error_boxes.h"
 #include "game/game.h"
 #include "platform/file.h"
+#include "platform/help_window.h"
 #include "platform/message_box.h"
 #include "shell/game_app.h"
 
@@ -30,7 +32,9 @@ void ShowHelpContext(int context)
     path.Format("help\\%d.txt", context);
     CFile file;
     if (!file.Open(path, CFile::modeRead)) {
-        ShowReadError();
+        CString text;
+        text.Format("找不到這裡的說明（%s）。", path.GetString());
+        MessageBox(text, "說明", MB_OK | MB_ICONINFORMATION);
         return;
     }
     std::vector<char> text(static_cast<size_t>(file.GetLength() > 0 ? file.GetLength() : 0) + 1, 0);
@@ -38,7 +42,7 @@ void ShowHelpContext(int context)
         ShowReadError();
         return;
     }
-    MessageBox(text.data(), "說明", MB_OK | MB_ICONINFORMATION);
+    ShowHelpWindow("VG95 說明", text.data());
 }
 
 }  // namespace

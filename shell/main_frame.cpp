@@ -34,7 +34,7 @@ CMainFrame* CMainFrame::Instance() { return g_frame; }
 CMainFrame::CMainFrame()
 {
     g_frame = this;
-    m_pSoundManager = new CSoundManager(this);
+    m_pSoundManager = new CSoundManager(this, this);
     char folder[128] = "";
     GetCurrentDirectory(sizeof folder, folder);
     m_nSaveDrive = 2;  // C:, the drive of the current folder
@@ -61,7 +61,7 @@ CMainFrame::~CMainFrame()
 int CMainFrame::OnCreate()
 {
     if (!SetToolBar(2) || !SetToolPalette(1)) return -1;
-    if (!m_pSoundManager->LoadEffects(this)) {
+    if (!m_pSoundManager->InitDirectSound(this) || !m_pSoundManager->LoadEffects(this)) {
         CGameApp* app = CGameApp::Instance();
         if (!(app && app->m_pSystemInfo && app->m_pSystemInfo->m_isWindowsNT))
             MessageBox("DirectSound的格式化失敗\nDirectX的設定有問題。", nullptr, MB_ICONERROR);
@@ -92,7 +92,7 @@ void CMainFrame::OnTimer(UINT_PTR id)
     }
     if (active != m_hLastActiveInstance && active == ours && m_nPaletteState == 2) ForceRepaint();
 
-    m_pSoundManager->PollBuffers();
+    m_pSoundManager->PollWaves();
 
     CGame* game = GetGame();
     if (m_wndToolBar.m_nPressed == -1 && !m_bPaused && game) {
@@ -185,8 +185,29 @@ void CMainFrame::OnMDIClientRButtonDown(POINT screenPoint)
     TrackPopupMenu(menu.GetSubMenu(0), screenPoint);
 }
 
+void CMainFrame::BeginErrorBoxes()
+{
+    m_bErrorBoxesModal = GetGame() != nullptr;
+    if (m_bErrorBoxesModal) SetMode(ModeModal);
+}
+
+void CMainFrame::EndErrorBoxes()
+{
+    if (m_bErrorBoxesModal) SetMode(-1);
+    m_bErrorBoxesModal = false;
+}
+
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == MM_MCINOTIFY) {
+        if (!m_pSoundManager) return 1;
+        if (wParam == MCI_NOTIFY_FAILURE) {
+            m_pSoundManager->ReportMciError(MCIERR_HARDWARE);
+        } else {
+            m_pSoundManager->OnMciNotify();
+        }
+        return 1;
+    }
     if (message == WM_RELOAD_MENU) {
         m_menu.DestroyMenu();
         m_menu.LoadMenu(static_cast<UINT>(m_nMenuId));
@@ -234,6 +255,15 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
             const int row = kPaletteRows[m_nMode];
             SetToolPalette(row == -1 ? 1 : row);
         }
+        return 1;
+    case ID_MUSIC_ON:
+    case ID_MUSIC_OFF:
+        m_pSoundManager->EnableMusic(id == ID_MUSIC_ON ? 1 : 0);
+        return 1;
+    case ID_EFFECTS_ON:
+    case ID_EFFECTS_OFF:
+        m_pSoundManager->m_bEffectsOn = id == ID_EFFECTS_ON ? 1 : 0;
+        m_pSoundManager->EnableSound(m_pSoundManager->m_bEffectsOn);
         return 1;
     default:
         break;

@@ -12,7 +12,7 @@
 class CDibSurface;
 class CStartPopupWnd;
 
-class CMainFrame : public CMDIFrameWnd {
+class CMainFrame : public CMDIFrameWnd, public SoundErrorHost {
 public:
     CMainFrame();
     ~CMainFrame() override;
@@ -49,6 +49,11 @@ public:
 
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
+    // While a world exists, the sound manager's error boxes are shown in the
+    // modal mode.
+    void BeginErrorBoxes() override;
+    void EndErrorBoxes() override;
+
     int m_nChosenDungeon = 0;
     CSoundManager* m_pSoundManager = nullptr;
     int m_nMovieSize = 1;
@@ -59,6 +64,7 @@ public:
     CDibSurface* m_pWallpaper = nullptr;
     platform::HINSTANCE m_hLastActiveInstance = nullptr;
     int m_bOpeningShown = 0;
+    bool m_bErrorBoxesModal = false;
     int m_nMode = 0;
     int m_nPrevMode = 0;
     int m_nPrevMode2 = 0;

@@ -7,6 +7,7 @@
 #include "adventure/town_manager.h"
 #include "base/graphics_manager.h"
 #include "battle/battle.h"
+#include "game/char_roster.h"
 #include "game/game.h"
 #include "shell/frame_mode.h"
 #include "shell/main_frame.h"
@@ -105,7 +106,7 @@ void CMainFrame::PlayModeMusic(int mode)
     int track = 0;
     if (mode == ModeTown && game && game->m_pTowns) track = TownTrack(game->m_pTowns->GetPlayerTownNation());
     if (mode == ModeDungeon && game && game->m_pDungeon) track = DungeonTrack(game->m_pDungeon->GetCurrentDungeon());
-    if (mode == ModeBattle && game && game->m_pBattle) track = BattleTrack(game->m_pBattle->m_nMusicKey);
+    if (mode == ModeBattle && game && game->m_pBattle) track = BattleTrack(game->m_pBattle->TopEnemyEntry);
     if (track == -1) {
         m_pSoundManager->StopCdMusic(0);
     } else if (track > 0) {
@@ -253,6 +254,13 @@ void CMainFrame::RebuildPartyMenu()
         if (status) status->DeleteMenu(32901 + i, MF_BYCOMMAND);
         if (detailed) detailed->DeleteMenu(32908 + i, MF_BYCOMMAND);
     }
-    // The party's names come with the party (the roster's party members);
-    // until then the submenus hold only their "all" items.
+    CGame* game = GetGame();
+    if (!game || !game->m_pRoster) return;
+    PartyRecord party;
+    game->m_pRoster->GetPlayerParty(party);
+    for (UINT i = 0; i < 6 && party.Members[i] != -1; ++i) {
+        const CString name = game->m_pRoster->GetName(party.Members[i]);
+        if (status) status->AppendMenu(MF_STRING, 32901 + i, name);
+        if (detailed) detailed->AppendMenu(MF_STRING, 32908 + i, name);
+    }
 }

@@ -1,5 +1,6 @@
 // Closing the frame and the settings it keeps in the settings file.
-#include <cstdio>
+#include <climits>
+#include <cstdlib>
 
 #include "game/game.h"
 #include "platform/message_box.h"
@@ -17,6 +18,21 @@ const char* Text(unsigned id)
     static CString text;
     text.LoadString(id);
     return text;
+}
+
+// The ten comma-separated numbers of a saved placement; false unless the text
+// is exactly that. A number beyond the range of int is held at its end.
+bool ParsePlacement(const char* text, int (&values)[10])
+{
+    for (int i = 0; i < 10; ++i) {
+        if (i > 0 && *text++ != ',') return false;
+        char* end = nullptr;
+        const long long value = std::strtoll(text, &end, 10);
+        if (end == text) return false;
+        values[i] = static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+        text = end;
+    }
+    return *text == '\0';
 }
 
 }  // namespace
@@ -84,15 +100,16 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
     CGameApp* app = CGameApp::Instance();
     if (!app) return;
     const CString position = app->GetProfileString("Settings", "FrameWindowPos", "");
-    WINDOWPLACEMENT placement;
-    char tail = 0;
-    const int read = std::sscanf(position, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d%c", &placement.flags, &placement.showCmd,
-                                 &placement.ptMinPosition.x, &placement.ptMinPosition.y, &placement.ptMaxPosition.x,
-                                 &placement.ptMaxPosition.y, &placement.rcNormalPosition.left,
-                                 &placement.rcNormalPosition.top, &placement.rcNormalPosition.right,
-                                 &placement.rcNormalPosition.bottom, &tail);
+    int values[10];
     int show = showCommand;
-    if (read == 10) {
+    if (ParsePlacement(position, values)) {
+        // Any rectangle gives a frame within the screen's work area.
+        WINDOWPLACEMENT placement;
+        placement.flags = static_cast<UINT>(values[0]);
+        placement.showCmd = static_cast<UINT>(values[1]);
+        placement.ptMinPosition = POINT{values[2], values[3]};
+        placement.ptMaxPosition = POINT{values[4], values[5]};
+        placement.rcNormalPosition = RECT{values[6], values[7], values[8], values[9]};
         if (showCommand != SW_SHOWNORMAL) placement.showCmd = static_cast<UINT>(showCommand);
         SetWindowPlacement(&placement);
         show = static_cast<int>(placement.showCmd);
@@ -107,5 +124,6 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
     RecalcLayout();
     m_pSoundManager->EnableMusic(static_cast<int>(app->GetProfileInt(section, Text(32780), 1)));
     m_pSoundManager->m_bEffectsOn = static_cast<int>(app->GetProfileInt(section, Text(32781), 1));
+    m_pSoundManager->EnableSound(m_pSoundManager->m_bEffectsOn);
     m_nMovieSize = static_cast<int>(app->GetProfileInt(section, Text(32782), 1));
 }

@@ -111,10 +111,16 @@ bool CShellScreen::IsWindowOpen(int row) const
     return manager && manager->GetOpenWindow(row);
 }
 
+void CShellScreen::CloseTownWindows()
+{
+    if (CWindowManager* manager = Manager()) manager->CloseTownWindows();
+}
+
 void CShellScreen::CreateGameWindows(CGame& game)
 {
     game.m_pWindowManager = new CWindowManager(&game);
     game.m_pVisualWnd = game.m_pWindowManager->GetVisualWnd();
+    game.m_pVisualSurface = game.m_pVisualWnd ? game.m_pVisualWnd->GetSurface() : nullptr;
 }
 
 void CShellScreen::DeleteGameWindows(CGame& game)
@@ -122,6 +128,7 @@ void CShellScreen::DeleteGameWindows(CGame& game)
     delete game.m_pWindowManager;
     game.m_pWindowManager = nullptr;
     game.m_pVisualWnd = nullptr;
+    game.m_pVisualSurface = nullptr;
 }
 
 void CShellScreen::HoldGame(CGame& game)
@@ -139,6 +146,29 @@ void CShellScreen::FadeToFrame()
 {
     CGame* game = GetGame();
     if (game && game->m_pVisualWnd) game->m_pVisualWnd->FadeToFrame();
+}
+
+// The picture window's kept picture and its repaint after a battle, the
+// frame's battle menu commands and the map window's list of enemies.
+// Not built yet. The picture stays as the battle left it, the battle is
+// drawn into the picture surface without a window to repaint, a battle
+// command opens nothing and the map window lists no enemies.
+void CShellScreen::RestoreSnapshot() {}
+
+RepaintTarget* CShellScreen::GetPictureWindow() { return nullptr; }
+
+void CShellScreen::OnBattleCommand(unsigned /*command*/) {}
+
+void CShellScreen::SetBattleEnemies() {}
+
+void CShellScreen::CloseTownWindows()
+{
+    if (CWindowManager* manager = Manager()) manager->CloseTownWindows();
+}
+
+void CShellScreen::ClosePartyCommandWindows()
+{
+    if (CWindowManager* manager = Manager()) manager->ClosePartyCommandWindows();
 }
 
 void CShellScreen::TravelStep()

@@ -21,6 +21,7 @@ public:
     int OpenWindow(int row) override;
     void CloseWindow(int row) override;
     bool IsWindowOpen(int row) const override;
+    void CloseTownWindows() override;
 
     void CreateGameWindows(CGame& game) override;
     void DeleteGameWindows(CGame& game) override;
@@ -28,6 +29,12 @@ public:
     void ReleaseGame(CGame& game) override;
 
     void FadeToFrame() override;
+    void RestoreSnapshot() override;
+    RepaintTarget* GetPictureWindow() override;
+    void OnBattleCommand(unsigned command) override;
+    void SetBattleEnemies() override;
+    void CloseTownWindows() override;
+    void ClosePartyCommandWindows() override;
     void TravelStep() override;
     void TravelTick() override;
     int MinstrelTick() override;

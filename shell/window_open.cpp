@@ -44,7 +44,7 @@ CWnd* CWindowManager::OpenWindow(int row, CWndLayout* layout, int* result)
         }
         CloseWindow(row);
         CGame* game = GetGame();
-        if (game && game->m_pTowns && game->m_pTowns->EventPending()) return nullptr;
+        if (game && game->m_pTowns && game->m_pTowns->EventPending) return nullptr;
     }
     switch (entry.kind & WND_KIND_MASK) {
     case WND_KIND_CHILD: {

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
 #include <QToolBar>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace platform_testing {
@@ -43,6 +45,23 @@ std::vector<TopMenu> MainMenuBar()
     for (QAction* action : window->menuBar()->actions())
         menus.push_back({action->text().toStdString(), action->isEnabled()});
     return menus;
+}
+
+std::vector<std::string> OpenedMenuItems(const std::vector<int>& path)
+{
+    std::vector<std::string> texts;
+    QMainWindow* window = MainWindow();
+    if (!window || path.empty()) return texts;
+    QList<QAction*> actions = window->menuBar()->actions();
+    QMenu* menu = nullptr;
+    for (int position : path) {
+        if (position < 0 || position >= actions.size() || !actions[position]->menu()) return texts;
+        menu = actions[position]->menu();
+        emit menu->aboutToShow();
+        actions = menu->actions();
+    }
+    for (QAction* action : actions) texts.push_back(action->text().toStdString());
+    return texts;
 }
 
 void PressToolBarButton(int index)
@@ -85,6 +104,34 @@ std::vector<uint32_t> TopLevelWindowPixels(int width, int height)
         break;
     }
     return pixels;
+}
+
+namespace {
+
+QPlainTextEdit* HelpWidget()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "HelpWindow" && widget->isVisible()) return qobject_cast<QPlainTextEdit*>(widget);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+HelpWindowView HelpWindow()
+{
+    HelpWindowView view;
+    if (QPlainTextEdit* window = HelpWidget()) {
+        view.shown = true;
+        view.caption = window->windowTitle().toStdString();
+        view.text = window->toPlainText().toStdString();
+    }
+    return view;
+}
+
+void CloseHelpWindow()
+{
+    if (QPlainTextEdit* window = HelpWidget()) window->close();
 }
 
 }  // namespace platform_testing

@@ -13,6 +13,10 @@ struct TopMenu {
     bool enabled;
 };
 std::vector<TopMenu> MainMenuBar();
+// The item texts (UTF-8; separators empty) of a menu of the main window's
+// menu bar as the player sees them when he opens it: the top-level menu at
+// path[0], then the submenu at each further position, each opened in turn.
+std::vector<std::string> OpenedMenuItems(const std::vector<int>& path);
 
 // Presses or releases the left mouse button on the index-th item of the main
 // window's docked tool bar.
@@ -35,5 +39,15 @@ bool SaveMainWindowPicture(const std::string& path);
 // that size, painted as the window paints itself: 0xRRGGBB values row by
 // row; empty when there is no such window.
 std::vector<uint32_t> TopLevelWindowPixels(int width, int height);
+
+// The program's help window on screen: its caption and text (UTF-8).
+struct HelpWindowView {
+    bool shown = false;
+    std::string caption;
+    std::string text;
+};
+HelpWindowView HelpWindow();
+// Closes it, as the player does when done.
+void CloseHelpWindow();
 
 }  // namespace platform_testing

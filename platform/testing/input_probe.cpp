@@ -5,12 +5,13 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/wait.h"
 
 namespace platform_testing {
 
@@ -59,6 +60,12 @@ Qt::Key KeyOf(int virtualKey)
     }
 }
 
+std::deque<std::function<void()>>& WaitActions()
+{
+    static std::deque<std::function<void()>> actions;
+    return actions;
+}
+
 }  // namespace
 
 void ShowInputProbe()
@@ -86,16 +93,26 @@ void ClickMouse()
     QTest::mouseClick(InputTarget(), Qt::LeftButton);
 }
 
-void PressKeyLater(int delayMs, int virtualKey, bool ctrl)
+void RunInNextWait(std::function<void()> action)
 {
-    platform::detail::EnsureApplication();
-    QTimer::singleShot(delayMs, Qt::PreciseTimer, qApp, [virtualKey, ctrl] { PressKey(virtualKey, ctrl); });
+    static const bool installed = [] {
+        platform::SetWaitLoopHook([] {
+            if (WaitActions().empty()) return;
+            std::function<void()> next = std::move(WaitActions().front());
+            WaitActions().pop_front();
+            next();
+        });
+        return true;
+    }();
+    (void)installed;
+    WaitActions().push_back(std::move(action));
 }
 
-void ClickMouseLater(int delayMs)
+int PendingWaitActions()
 {
-    platform::detail::EnsureApplication();
-    QTimer::singleShot(delayMs, Qt::PreciseTimer, qApp, [] { ClickMouse(); });
+    const int pending = static_cast<int>(WaitActions().size());
+    WaitActions().clear();
+    return pending;
 }
 
 MessageBoxView ActiveMessageBox()

@@ -3,6 +3,7 @@
 // this library.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform_testing {
@@ -28,10 +29,12 @@ void PressKey(int virtualKey, bool ctrl = false);
 // A left click in the middle of the same window.
 void ClickMouse();
 
-// The same from the event loop after delayMs: input that arrives while the
-// program runs whatever loop it is in.
-void PressKeyLater(int delayMs, int virtualKey, bool ctrl = false);
-void ClickMouseLater(int delayMs);
+// Runs the action from inside the next timed wait's loop once it runs (the
+// window the wait is for is on screen by then): input for a wait is given
+// there, whatever the machine's speed. Actions queue up, one per wait.
+void RunInNextWait(std::function<void()> action);
+// Actions left unused; clears them.
+int PendingWaitActions();
 
 // The message box on screen, if any (texts in UTF-8).
 struct MessageBoxView {

@@ -66,6 +66,30 @@ TEST(DibSurfaceCopies, OpaqueAndTransparentCopies)
     EXPECT_EQ(Pixels(whole), Pixels(sprite));
 }
 
+TEST(DibSurfaceCopies, SeeThroughPixelsAnywhereInARow)
+{
+    // Widths around the copy's 16- and 8-byte steps; in each row one more
+    // see-through pixel from the right end, and a few scattered ones.
+    for (int width : {1, 7, 8, 9, 15, 16, 17, 24, 31, 33, 40}) {
+        CDibSurface sprite(width, width + 1, nullptr, nullptr);
+        Fill(sprite);
+        for (int y = 0; y < sprite.Height(); ++y) {
+            for (int x = width - y; x < width; ++x)
+                if (x >= 0) sprite.Row(y)[x] = 0;
+            if (y % 3 == 0) sprite.Row(y)[(y * 5) % width] = 0;
+        }
+        CDibSurface target(width, width + 1, nullptr, nullptr);
+        Fill(target, 200);
+        target.CopyTransparentFrom(sprite, POINT{0, 0});
+        for (int y = 0; y < sprite.Height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int source = sprite.GetPixel(x, y);
+                ASSERT_EQ(target.GetPixel(x, y), source == 0 ? 200 : source) << width << ": " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(DibSurfaceCopies, CheckeredCopyStartsByTheRectangleWidth)
 {
     struct Case {
@@ -307,7 +331,7 @@ TEST_F(PictureFiles, DrawingPicturesAndAMissingOne)
     EXPECT_EQ(missing.Width(), 0);
     target.CopyFrom(missing, nullptr);  // an empty surface draws nothing
     EXPECT_EQ(target.GetPixel(0, 0), 99);
-    EXPECT_EQ(testing_support::MessageBoxes().boxes.size(), 2u);
+    EXPECT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);  // the same file is named once
 
     // A palette whose picture is missing is the grey ramp.
     manager.LoadPalette(9002, 3, true);

@@ -124,7 +124,7 @@ TEST_F(DibFiles, ColourCountsFollowTheBitCount)
     }
 }
 
-TEST_F(DibFiles, BrokenPicturesGiveNullWithoutAMessage)
+TEST_F(DibFiles, BrokenPicturesGiveNullAndNameEachFileOnce)
 {
     const Bytes good = PackedDib(8, 8, 4, 256, 256);
     auto with = [&](size_t offset, uint32_t value) {
@@ -151,11 +151,25 @@ TEST_F(DibFiles, BrokenPicturesGiveNullWithoutAMessage)
         EXPECT_EQ(LoadDib("pic_bad.bmh"), nullptr) << "packed case " << n;
         ++n;
     }
-    EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+    const auto& boxes = testing_support::MessageBoxes().boxes;
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "檔案讀取失敗 = pic_bad.bmp");
+    EXPECT_EQ(boxes[1].text, "檔案讀取失敗 = pic_bad.bmh");
+    EXPECT_EQ(boxes[1].type, platform::MB_ICONHAND | platform::MB_SYSTEMMODAL);
+
+    // A whole compressed header over a body of noise.
+    Bytes noise = PackHf(good.data(), good.size());
+    uint32_t state = 12345;
+    for (size_t i = 24; i < noise.size(); ++i) noise[i] = uint8_t((state = state * 1103515245u + 12345u) >> 24);
+    Write("pic_noise.bmh", noise);
+    EXPECT_EQ(LoadDib("pic_noise.bmh"), nullptr);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[2].text, "檔案讀取失敗 = pic_noise.bmh");
 }
 
 TEST_F(DibFiles, AMissingFileShowsOneErrorBox)
 {
+    EXPECT_EQ(LoadDib("RES\\NO_SUCH.BMH"), nullptr);
     EXPECT_EQ(LoadDib("RES\\NO_SUCH.BMH"), nullptr);
     ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
     const auto& box = testing_support::MessageBoxes().boxes[0];

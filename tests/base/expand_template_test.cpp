@@ -9,6 +9,7 @@ TEST(ExpandTemplate, FillsNumbersAndTexts)
     TemplateValue values[kTemplateValueCount] = {};
     values[0].number = 120;
     values[1].number = -7;
+    values[9].number = 42;
     values[10].text = "王小明";
     values[35].text = "Z";
     char out[128];
@@ -18,6 +19,7 @@ TEST(ExpandTemplate, FillsNumbersAndTexts)
     } cases[] = {
         {"%A %0", "王小明 120"},
         {"%1G", "-7G"},
+        {"%9%2", "420"},  // the last number, and one left at 0
         {"%Z!", "Z!"},
         {"a%%b%ac", "abc"},  // "%%" and a small letter insert nothing
         {"end%", "end"},     // a trailing percent sign is dropped

@@ -1,7 +1,7 @@
 // Ten years of a peopled world's days (3,650 day ticks, no redraw, no
-// festival checks) with the living world tests' scripted towns, shop counter
-// and recruiting in place of the neighbours not built yet, so that journeys,
-// shopping and parties take place. The call log of the doubles is emptied
+// festival checks) with its towns and the living world tests' scripted shop
+// counter and recruiting in place of the neighbours not built yet, so that
+// journeys, shopping and parties take place. The call log of the doubles is emptied
 // every year outside the timing.
 #include <benchmark/benchmark.h>
 
@@ -9,16 +9,16 @@
 #include <memory>
 
 #include "tests/game/game_fixture.h"
-#include "tests/game/life/towns_script.h"
+#include "tests/game/life/counter_script.h"
 #include "tests/support/call_log.h"
 
 namespace {
 
-void BM_AdvanceTenYearsWithScriptedTowns(benchmark::State& state)
+void BM_AdvanceTenYearsOfTheLivingWorld(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        testing_support::Towns().Reset();
+        testing_support::Counter().Reset();
         auto test = std::make_unique<testing_support::TestGame>();
         state.ResumeTiming();
         for (int year = 0; year < 10; ++year) {
@@ -37,7 +37,7 @@ void BM_AdvanceTenYearsWithScriptedTowns(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_AdvanceTenYearsWithScriptedTowns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvanceTenYearsOfTheLivingWorld)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,10 @@
-// Feeds the roster reader damaged roster blocks: a valid block with the
-// input's patches (4-byte offset, 4-byte value) written over it, sometimes
-// cut short; then asks every reading operation about every slot.
+// Feeds the roster reader damaged roster blocks, in memory: the input is the
+// start of a block (the seeds are whole blocks of real worlds), the rest
+// comes from a small valid block; then asks every reading operation about
+// every slot.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +27,8 @@ class SilentBoxes : public platform::MessageBoxBackend {
 
 const std::string& BlockPath()
 {
-    // In the temporary folder, one file per fuzzing process.
+    // The base block is made by the roster's own writer, once, in the
+    // temporary folder (one file per fuzzing process).
     static const std::string path =
         (std::filesystem::temp_directory_path() / ("fuzz_roster_block_" + std::to_string(::getpid()) + ".bin")).string();
     return path;
@@ -59,6 +62,7 @@ std::vector<char> MakeBaseBlock()
             block.clear();
         std::fclose(in);
     }
+    std::remove(BlockPath().c_str());
     return block;
 }
 
@@ -116,34 +120,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (base.empty())
         return 0;
 
-    std::vector<char> block = base;
-    size_t i = 0;
-    if (size % 8 == 1) {  // an odd remainder cuts the block short
-        block.resize(data[0] * block.size() / 256);
-        i = 1;
-    }
-    for (; i + 8 <= size; i += 8) {
-        uint32_t offset;
-        std::memcpy(&offset, data + i, 4);
-        offset %= static_cast<uint32_t>(CCharRoster::kSaveSize - 3);
-        if (offset + 4 <= block.size())
-            std::memcpy(block.data() + offset, data + i + 4, 4);
-    }
-    std::FILE* out = std::fopen(BlockPath().c_str(), "wb");
-    if (!out)
-        return 0;
-    std::fwrite(block.data(), 1, block.size(), out);
-    std::fclose(out);
+    // One roster, game and block serve every input: LoadBlock replaces all
+    // that the roster reads, and a new 1.5 MB roster per input would cost
+    // more than the reading itself.
+    static CScenarioManager scenarios;
+    static CCharRoster roster;
+    static CGame game;
+    static std::vector<char> block(base.size());
+    std::memcpy(block.data(), data, std::min(size, block.size()));
+    if (size < block.size())
+        std::memcpy(block.data() + size, base.data() + size, block.size() - size);
 
-    CScenarioManager scenarios;
-    CCharRoster roster;
-    CGame game;
     game.m_pScenarios = &scenarios;
     game.m_pRoster = &roster;
     SetGame(&game);
-    platform::CFile file;
-    if (file.Open(BlockPath().c_str(), platform::CFile::modeRead) && roster.Load(file))
-        AskEverything(roster);
+    roster.LoadBlock(block.data());
+    AskEverything(roster);
     SetGame(nullptr);
     game.m_pScenarios = nullptr;  // owned here, not by the game object
     game.m_pRoster = nullptr;

@@ -377,8 +377,13 @@ TEST(ItemCatalog, RarePicksOfEachKind)
     EXPECT_LE(fallen, 2 * 64 + 55);
     // Other kinds and nations outside 0-3 give none.
     EXPECT_EQ(items.PickRareItem(0, 3, 1), -1);
-    EXPECT_EQ(items.PickRareItem(4, 0, 1), -1);
-    EXPECT_EQ(items.PickRareItem(-1, 1, 1), -1);
+    for (int kind = 0; kind <= 1; ++kind) {
+        for (int fallback = 0; fallback <= 1; ++fallback) {
+            EXPECT_EQ(items.PickRareItem(4, kind, fallback), -1) << kind << fallback;
+            EXPECT_EQ(items.PickRareItem(-1, kind, fallback), -1) << kind << fallback;
+        }
+    }
+    EXPECT_EQ(items.PickRareItem(4, 2, 1), -1);  // every legendary item is out, and no fifth nation
 }
 
 TEST(ItemCatalog, LegendaryTreasureOnlyWhenTheDrawnOneIsFree)

@@ -28,6 +28,8 @@ protected:
     void Fill()
     {
         CharRecord& a = Add(5);
+        a.BirthMonth = 9;
+        a.BirthDay = 30;
         roster.SetName(5, "艾爾文");
         roster.SetTitle(5, "流浪的");
         a.PartyLink = 999;
@@ -36,7 +38,16 @@ protected:
         std::strcpy(a.Items[0].Name, "長劍");
         a.Equipment[0] = 0;
         a.RequestLink[0] = 12;
-        Add(6).PartyLink = 5;
+        CharRecord& b = Add(6);
+        b.PartyLink = 5;
+        b.Sex = 1;
+        b.BirthMonth = 12;
+        b.BirthDay = 31;
+        b.Gold = 100000000;
+        b.Activity = ActivityRetired;
+        b.Lodging = LodgingFamilyHome;
+        b.Alignment[AlignOrder] = 100;
+        b.Alignment[AlignChaos] = 0;
         roster.PlayerIndex = 5;
         roster.Formation[4] = 6;
         roster.LockOpener = 6;
@@ -128,6 +139,7 @@ TEST_F(RosterBlockTest, BadIndexesInALoadedBlockBecomeAbsent)
     PutInt(bytes, slot5 + 3828, 16);                      // equipped slot
     PutInt(bytes, slot5 + 5164, 256);                     // request link
     PutInt(bytes, 6 * 6104, 200);                         // an id that is not its slot
+    PutInt(bytes, 6 * 6104 + 48, 7);                      // and a sex it can't have: the slot is empty
     PutInt(bytes, kTail, 256);                            // player index
     PutInt(bytes, kTail + 4, -5);                         // formation cell 0
     PutInt(bytes, 1562868, 9999);                         // storage slot 0
@@ -156,6 +168,38 @@ TEST_F(RosterBlockTest, BadIndexesInALoadedBlockBecomeAbsent)
     EXPECT_EQ(loaded.Formation[4], 6);
     EXPECT_EQ(loaded.Storage[0].Id, -1);
     EXPECT_EQ(loaded.Record(6).PartyLink, 5);
+}
+
+TEST_F(RosterBlockTest, AValueOutOfItsRangeRefusesTheBlockAndKeepsTheRoster)
+{
+    Fill();
+    const std::string path = TempPath("roster_range.bin");
+    ASSERT_EQ(SaveTo(roster, path), 1);
+    const std::vector<char> good = ReadBytes(path);
+    struct Case {
+        size_t offset;  // within slot 6
+        int32_t value;
+        const char* what;
+    };
+    for (const Case& c : {Case{48, 2, "性別"}, Case{48, -1, "性別"}, Case{52, -1, "年齡"},
+                          Case{60, 0, "生日"}, Case{60, 13, "生日"}, Case{64, 0, "生日"}, Case{64, 32, "生日"},
+                          Case{76, 101, "陣營"}, Case{88, -1, "陣營"}, Case{224, -1, "金錢"},
+                          Case{224, 100000001, "金錢"}, Case{5132, -2, "行動"}, Case{5132, 8, "行動"},
+                          Case{5152, 2, "住處"}, Case{5152, -1, "住處"}, Case{5152, 9, "住處"}}) {
+        std::vector<char> bytes = good;
+        PutInt(bytes, 6 * 6104 + c.offset, c.value);
+        WriteBytes(path, bytes);
+        MessageBoxes().boxes.clear();
+        CCharRoster other;
+        other.PlayerIndex = 9;
+        EXPECT_EQ(LoadFrom(other, path), 0) << c.offset << " " << c.value;
+        EXPECT_EQ(other.PlayerIndex, 9);
+        EXPECT_EQ(other.Record(5).Id, -1);
+        ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+        EXPECT_EQ(MessageBoxes().boxes[0].text,
+                  std::string("第6號人物的") + c.what + "資料不正確，檔案已經損壞，無法讀入。");
+        EXPECT_EQ(MessageBoxes().boxes[0].caption, "警告");
+    }
 }
 
 }  // namespace

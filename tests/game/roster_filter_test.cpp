@@ -72,6 +72,14 @@ TEST_F(RosterFilterTest, MasksSelectTheirCharacters)
         EXPECT_EQ(Matching(c.mask), c.expected) << "mask 0x" << std::hex << c.mask;
 }
 
+TEST_F(RosterFilterTest, AnEmptiedSlotIsAmongTheDeadEmptySlots)
+{
+    roster.RemoveCharacter(2);
+    EXPECT_EQ(Matching(0x1010), (std::set<int>{36}));  // never used
+    EXPECT_EQ(Matching(0x3010), (std::set<int>{2}));
+    EXPECT_EQ(Matching(0x10), (std::set<int>{30, 31, 35}));
+}
+
 TEST_F(RosterFilterTest, CategoryFlagsDescribeTheSlot)
 {
     EXPECT_EQ(roster.GetCategoryFlags(10, 0xFFFF), 0x1 | 0x800 | 0x40 | 0x100 | 0x400);
@@ -84,15 +92,29 @@ TEST_F(RosterFilterTest, CategoryFlagsDescribeTheSlot)
     EXPECT_EQ(roster.GetCategoryFlags(34, 0xFFFF), 0);
 }
 
+TEST_F(RosterTest, ChildhoodEndsAtSixteen)
+{
+    for (int age : {0, 15, 16, 17}) {
+        Add(40, age);
+        const bool child = age < 16;
+        EXPECT_EQ(roster.MatchesFilter(40, 0x4010), child) << age;
+        EXPECT_EQ(roster.MatchesFilter(40, 0x10), !child) << age;
+        EXPECT_EQ(roster.GetCategoryFlags(40, 0x4000), child ? 0x4000 : 0) << age;
+    }
+}
+
 TEST_F(RosterTest, FreshRosterIsAllEmptySlots)
 {
     int empty = 0;
+    int emptied = 0;
     int adults = 0;
     for (int i = 0; i < kRosterSize; ++i) {
         empty += roster.MatchesFilter(i, 0x1010);
+        emptied += roster.MatchesFilter(i, 0x3010);
         adults += roster.MatchesFilter(i, 0x1E);
     }
     EXPECT_EQ(empty, 256);
+    EXPECT_EQ(emptied, 0);
     EXPECT_EQ(adults, 0);
     EXPECT_EQ(roster.PlayerIndex, -1);
     EXPECT_EQ(roster.Formation[8], -1);

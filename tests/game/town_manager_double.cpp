@@ -1,5 +1,8 @@
-// A recording town manager, linked into the game tests in place of the town
-// setup, town life and town events.
+// A recording town manager, linked into the game tests in place of the
+// towns' set-up, day and month, influence drift, restocking, dungeons near
+// towns, visitors, festival calendar and news expiry (town_setup.cpp,
+// town_days.cpp, town_influence.cpp, town_restock.cpp, town_dungeons.cpp,
+// town_visitors.cpp, town_festival_calendar.cpp, town_news_expiry.cpp).
 #include <string>
 
 #include "adventure/town_manager.h"

@@ -1,6 +1,8 @@
 // The day tick's order of calls, checked against the recording doubles, and
 // the periodic redraw.
 #include <algorithm>
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ struct DayCase {
     Calls expected;
     Date end;
 };
+
+// Shown with a case's name and in the test's listing instead of its bytes.
+void PrintTo(const DayCase& c, std::ostream* out) { *out << c.what; }
 
 class DayTickOrderTest : public GameTest, public testing::WithParamInterface<DayCase> {};
 
@@ -98,7 +103,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {971, 7, 13}},
         DayCase{"festivals off", {971, 7, 12}, ModeTown, 0x10001,
                 Join({kManagersDay, kTownDay, kRedraw, kBeforeTheDateMoves, {"CTownManager::ExpireNews(7,13)"}}),
-                {971, 7, 13}}));
+                {971, 7, 13}}),
+    [](const testing::TestParamInfo<DayCase>& info) {
+        // The start date, and the mode and flags when they are not a plain day in town.
+        const DayCase& c = info.param;
+        char name[64];
+        std::snprintf(name, sizeof name, "Y%dM%02dD%02d", c.start[0], c.start[1], c.start[2]);
+        std::string result = name;
+        switch (c.mode) {
+        case ModeTravelling: result += "Travelling"; break;
+        case ModeDungeon: result += "InADungeon"; break;
+        case ModeOutsideTown: result += "OutsideTown"; break;
+        default: break;
+        }
+        if (c.flags & 0x10000) result += "FestivalsOff";
+        return result;
+    });
 
 TEST_F(GameTest, NewYearMovesTheTrendsAfterTheFestivalCheck)
 {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
 #include "platform/file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 using namespace platform;
+using testing_support::FileSizeLimit;
 using testing_support::TempFolder;
 
 TEST(ResolvePath, FindsExistingComponentsWhateverTheirCase)
@@ -118,6 +122,62 @@ TEST(CFile, FailsOnMissingFilesAndFolders)
     EXPECT_FALSE(file.Write(&byte, 1));
     EXPECT_EQ(file.GetLength(), -1);
     EXPECT_EQ(file.Seek(0, CFile::begin), -1);
+}
+
+TEST(CFile, CloseReportsBytesThatCouldNotBeWritten)
+{
+    TempFolder folder;
+    CFile file;
+    ASSERT_TRUE(file.Open("SAVE.DAT", CFile::modeCreate | CFile::modeWrite));
+    {
+        FileSizeLimit full(10);
+        EXPECT_TRUE(file.Write("0123456789abcdef", 16));  // still in the buffer
+        EXPECT_FALSE(file.Close());
+    }
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_TRUE(file.Close());  // nothing open, nothing lost
+
+    ASSERT_TRUE(file.Open("SAVE.DAT", CFile::modeCreate | CFile::modeWrite));
+    {
+        FileSizeLimit full(10);
+        EXPECT_TRUE(file.Write("0123456789abcdef", 16));
+        EXPECT_FALSE(file.Flush());
+    }
+    EXPECT_FALSE(file.Close());  // the failed flush is remembered
+    ASSERT_TRUE(file.Open("SAVE.DAT", CFile::modeCreate | CFile::modeWrite));
+    EXPECT_TRUE(file.Write("0123456789abcdef", 16));
+    EXPECT_TRUE(file.Close());
+}
+
+TEST(WriteWholeFile, GivesTheOldFileOrTheNewOne)
+{
+    TempFolder folder;
+    folder.WriteFile("Res/Data.bin", "old bytes");
+    ::chmod("Res/Data.bin", 0640);
+    const std::string bytes(10000, 'n');
+    for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, rlim_t{9999}}) {
+        SCOPED_TRACE(limit);
+        FileSizeLimit full(limit);
+        EXPECT_FALSE(WriteWholeFile("RES\\DATA.BIN", bytes.data(), bytes.size()));
+    }
+    EXPECT_EQ(folder.ReadFile("Res/Data.bin"), "old bytes");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Res/Data.bin.new"));
+
+    EXPECT_TRUE(WriteWholeFile("RES\\DATA.BIN", bytes.data(), bytes.size()));
+    EXPECT_EQ(folder.ReadFile("Res/Data.bin"), bytes);
+    struct stat info;
+    ASSERT_EQ(::stat("Res/Data.bin", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("Res"), {}), 1);
+
+    // A read-only file, a folder and a missing folder are refused.
+    folder.WriteFile("locked.bin", "locked");
+    ::chmod("locked.bin", 0444);
+    for (const char* path : {"locked.bin", "Res", "NOFOLDER\\X.BIN"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(WriteWholeFile(path, "x", 1));
+    }
+    EXPECT_EQ(folder.ReadFile("locked.bin"), "locked");
 }
 
 TEST(Files, ExistRemoveAndCreateFolders)

@@ -57,20 +57,18 @@ TEST(WaitTimer, DropsTicksAndTheTimerResumesAfterIt)
 TEST(WaitTimer, NoLimitModeOneEndsOnAKeyThatReachesItsWindow)
 {
     platform_testing::ShowInputProbe();
-    platform_testing::PressKeyLater(30, 'A');
-    const long waited = TimedWait(0, 0, 1);
-    EXPECT_GE(waited, 25);
-    EXPECT_LT(waited, 5000);
+    platform_testing::RunInNextWait([] { platform_testing::PressKey('A'); });
+    TimedWait(0, 0, 1);  // returns only once the key ended it
+    EXPECT_EQ(platform_testing::PendingWaitActions(), 0);
     EXPECT_EQ(platform_testing::InputProbeCounts().keys, 1);
 }
 
 TEST(WaitTimer, NoLimitModeOneEndsOnAClickThatNoWindowGets)
 {
     platform_testing::ShowInputProbe();
-    platform_testing::ClickMouseLater(30);
-    const long waited = TimedWait(0, 0, 1);
-    EXPECT_GE(waited, 25);
-    EXPECT_LT(waited, 5000);
+    platform_testing::RunInNextWait([] { platform_testing::ClickMouse(); });
+    TimedWait(0, 0, 1);
+    EXPECT_EQ(platform_testing::PendingWaitActions(), 0);
     EXPECT_EQ(platform_testing::InputProbeCounts().clicks, 0);  // the main frame holds the mouse
 
     platform_testing::ClickMouse();  // after the wait, clicks reach windows again
@@ -80,8 +78,10 @@ TEST(WaitTimer, NoLimitModeOneEndsOnAClickThatNoWindowGets)
 TEST(WaitTimer, KeysAndClicksDontShortenATimeOnlyWait)
 {
     platform_testing::ShowInputProbe();
-    platform_testing::PressKeyLater(10, 'B');
-    platform_testing::ClickMouseLater(20);
+    platform_testing::RunInNextWait([] {
+        platform_testing::PressKey('B');
+        platform_testing::ClickMouse();
+    });
     EXPECT_GE(TimedWait(400, 0, 0), 399);
     EXPECT_EQ(platform_testing::InputProbeCounts().keys, 1);  // handled all the same
     EXPECT_EQ(platform_testing::InputProbeCounts().clicks, 0);
@@ -90,7 +90,7 @@ TEST(WaitTimer, KeysAndClicksDontShortenATimeOnlyWait)
 TEST(WaitTimer, ShortcutsDontFireDuringAWait)
 {
     platform_testing::ShowInputProbe();
-    platform_testing::PressKeyLater(10, 'P', true);
+    platform_testing::RunInNextWait([] { platform_testing::PressKey('P', true); });
     TimedWait(400, 0, 0);
     EXPECT_EQ(platform_testing::InputProbeCounts().shortcuts, 0);
     EXPECT_EQ(platform_testing::InputProbeCounts().keys, 2);  // Ctrl, then P as a plain key
@@ -106,17 +106,23 @@ TEST(WaitTimer, WaitsNestAndAKeyEndsOnlyTheInnermost)
     RecordingWindow window;
     window.react = [&](UINT message, WPARAM, LPARAM) {
         if (message != WM_USER) return false;
-        platform_testing::PressKeyLater(20, 'A');
-        platform_testing::PressKeyLater(60, 'B');
+        platform_testing::RunInNextWait([&] {
+            order += "B ";
+            platform_testing::PressKey('B');
+        });
         TimedWait(0, 0, 1);
         order += "inner ";
         return true;
     };
-    window.PostMessage(WM_USER);
-    const long waited = TimedWait(0, 0, 1);
+    window.PostMessage(WM_USER);  // handled inside the outer wait, which then waits on
+    platform_testing::RunInNextWait([&] {
+        order += "A ";
+        platform_testing::PressKey('A');
+    });
+    TimedWait(0, 0, 1);
     order += "outer";
-    EXPECT_EQ(order, "inner outer");
-    EXPECT_GE(waited, 55);
+    // The inner wait runs first at its own level and takes the first key.
+    EXPECT_EQ(order, "A inner B outer");
     EXPECT_EQ(platform_testing::InputProbeCounts().keys, 2);
 }
 

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/profile.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 using namespace platform;
+using testing_support::FileSizeLimit;
 using testing_support::TempFolder;
 
 namespace {
@@ -44,6 +50,8 @@ std::string ReadString(const char* section, const char* key, const char* default
     EXPECT_EQ(length, std::string(buffer).size());
     return buffer;
 }
+
+bool Flush(const char* file) { return WritePrivateProfileString(nullptr, nullptr, nullptr, file); }
 
 }  // namespace
 
@@ -135,6 +143,7 @@ TEST(Profile, WritingChangesOnlyWhatItNames)
         TempFolder folder;
         folder.WriteFile("Vg95.ini", before);
         EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, "VG95.INI"));
+        EXPECT_TRUE(Flush("VG95.INI"));
         EXPECT_EQ(folder.ReadFile("Vg95.ini"), c.after);
     }
 }
@@ -146,11 +155,93 @@ TEST(Profile, WritingCreatesTheFileInTheCurrentFolder)
     EXPECT_TRUE(WritePrivateProfileString("Switch", "Mall", "1", path.c_str()));
     EXPECT_TRUE(WritePrivateProfileString("Settings", "FrameWindowPos", "2,3", path.c_str()));
     EXPECT_TRUE(WritePrivateProfileString("Switch", "Music", "0", path.c_str()));
+    EXPECT_TRUE(Flush(path.c_str()));
     EXPECT_EQ(folder.ReadFile("vg95.ini"), "[Switch]\r\nMall=1\r\nMusic=0\r\n\r\n[Settings]\r\nFrameWindowPos=2,3\r\n");
     EXPECT_EQ(GetPrivateProfileInt("Switch", "Mall", 7, path.c_str()), 1u);
 
     // Removing from a missing file creates nothing; a missing folder fails.
     EXPECT_TRUE(WritePrivateProfileString("Switch", "Mall", nullptr, "other.ini"));
+    EXPECT_TRUE(Flush("other.ini"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "other.ini"));
-    EXPECT_FALSE(WritePrivateProfileString("Switch", "Mall", "1", "NOFOLDER\\vg95.ini"));
+    EXPECT_TRUE(WritePrivateProfileString("Switch", "Mall", "1", "NOFOLDER\\vg95.ini"));
+    EXPECT_FALSE(Flush("NOFOLDER\\vg95.ini"));
+}
+
+TEST(Profile, WritesWaitForTheFlushAndReadsSeeThemAtOnce)
+{
+    TempFolder folder;
+    folder.WriteFile("vg95.ini", kSettings);
+    EXPECT_TRUE(WritePrivateProfileString("Switch", "Mall", "4", "vg95.ini"));
+    EXPECT_TRUE(WritePrivateProfileString("Switch", "Music", "0", "vg95.ini"));
+    EXPECT_EQ(GetPrivateProfileInt("Switch", "Mall", 0, "vg95.ini"), 4u);
+    EXPECT_EQ(folder.ReadFile("vg95.ini"), kSettings);
+    EXPECT_TRUE(Flush("vg95.ini"));
+    EXPECT_NE(folder.ReadFile("vg95.ini").find("Mall=4\r\n  checkmmx = 0"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "vg95.ini.new"));
+
+    // A file changed on disk is read again.
+    folder.WriteFile("vg95.ini", "[Switch]\nMall=6\n");
+    EXPECT_EQ(GetPrivateProfileInt("Switch", "Mall", 0, "vg95.ini"), 6u);
+    EXPECT_TRUE(Flush("vg95.ini"));  // nothing to write
+    EXPECT_EQ(folder.ReadFile("vg95.ini"), "[Switch]\nMall=6\n");
+}
+
+TEST(Profile, AWriteFailingAtAnyByteKeepsTheOldFileAndTheChanges)
+{
+    TempFolder folder;
+    folder.WriteFile("vg95.ini", kSettings);
+    EXPECT_TRUE(WritePrivateProfileString("Switch", "Mall", "4", "vg95.ini"));
+    for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{100}, rlim_t{kSettings.size()}}) {
+        SCOPED_TRACE(limit);
+        {
+            FileSizeLimit full(limit);
+            EXPECT_FALSE(Flush("vg95.ini"));
+        }
+        EXPECT_EQ(folder.ReadFile("vg95.ini"), kSettings);
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "vg95.ini.new"));
+    }
+    EXPECT_TRUE(Flush("vg95.ini"));
+    EXPECT_EQ(GetPrivateProfileInt("Switch", "Mall", 0, "vg95.ini"), 4u);
+}
+
+TEST(ProfileDeathTest, AWriterKilledMidwayLeavesTheOldFileWhole)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempFolder folder;
+    folder.WriteFile("vg95.ini", kSettings);
+    EXPECT_EXIT(
+        {
+            WritePrivateProfileString("Switch", "Mall", "4", "vg95.ini");
+            FileSizeLimit::KillAtByte(50);
+            Flush("vg95.ini");
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(folder.ReadFile("vg95.ini"), kSettings);
+    // The next writer clears what the killed one left.
+    EXPECT_TRUE(WritePrivateProfileString("Switch", "Mall", "5", "vg95.ini"));
+    EXPECT_TRUE(Flush("vg95.ini"));
+    EXPECT_EQ(GetPrivateProfileInt("Switch", "Mall", 0, "vg95.ini"), 5u);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "vg95.ini.new"));
+}
+
+TEST(Profile, ATargetThatCantBeWrittenReportsItOnce)
+{
+    TempFolder folder;
+    folder.WriteFile("readonly.ini", kSettings);
+    ::chmod("readonly.ini", 0444);
+    std::filesystem::create_directory("folder.ini");
+    // A file in a folder nobody may create files in, root included.
+    const char* targets[] = {"readonly.ini", "folder.ini", "/proc/vg95.ini"};
+    for (const char* file : targets) {
+        SCOPED_TRACE(file);
+        WritePrivateProfileString("Switch", "Mall", "4", file);
+        EXPECT_FALSE(Flush(file));
+    }
+    EXPECT_EQ(folder.ReadFile("readonly.ini"), kSettings);
+    EXPECT_TRUE(std::filesystem::is_directory("folder.ini"));
+    // A refused write is reported by one flush.
+    EXPECT_FALSE(WritePrivateProfileString("Switch", "Mall", "4", "folder.ini"));
+    EXPECT_FALSE(Flush("folder.ini"));
+    EXPECT_TRUE(Flush("folder.ini"));
 }

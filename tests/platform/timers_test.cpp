@@ -41,8 +41,8 @@ TEST(Timers, DestroyingTheWindowStopsItsTimersAndNoTimerForAWindowThatIsGone)
     EXPECT_FALSE(KillTimer(handle, 1));
 }
 
-// Ends the nested loop should its ticks not come, so that the test fails
-// instead of hanging.
+// Ends the nested loop should its ticks not come at all, so that the test
+// fails instead of hanging; long enough for ticks on a machine under load.
 struct Guard : RecordingWindow {
     explicit Guard(std::function<void()> rescue)
     {
@@ -50,7 +50,7 @@ struct Guard : RecordingWindow {
             if (message == WM_TIMER) rescue();
             return false;
         };
-        SetTimer(1, 1000);
+        SetTimer(1, 30000);
     }
 };
 

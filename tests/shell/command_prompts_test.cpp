@@ -62,3 +62,17 @@ TEST_F(FrameTest, ToolBarAndPaletteButtonsShowATipAndAPrompt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringTable, CaptionsOfThePictureWindowAndTheFacilities)
+{
+    EXPECT_STREQ(FindString(132), "視訊視窗");  // the picture window and the yes/no question
+    EXPECT_STREQ(FindString(1073), "打招呼");
+    const char* const facilities[] = {"旅館", "武器店", "道具店", "寺院", "訓練所", "裝備", "情報屋",
+                                      "房子", "移動", "前往洞窟", "使用魔法", "使用道具", "接近探險家", "廣場",
+                                      "交付道具", "旅館", "跟伙伴打招呼", "王立武器商", "流動商人"};
+    for (UINT id = 33100; id <= 33118; ++id) EXPECT_STREQ(FindString(id), facilities[id - 33100]) << id;
+}
+
+}  // namespace

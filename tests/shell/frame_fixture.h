@@ -1,12 +1,14 @@
 // The real application object and main frame, started in a folder of their
 // own (the settings file lies there), with timed waits that return at once
-// and ticks handed to the frame one by one.
+// and ticks handed to the frame one by one, on a machine without an audio
+// output and with a recording music disc.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "game/game.h"
@@ -18,6 +20,7 @@
 #include "shell/main_frame.h"
 #include "tests/support/call_log.h"
 #include "tests/support/counting_wait.h"
+#include "tests/support/recording_sound.h"
 #include "tests/support/temp_folder.h"
 
 class FrameTest : public testing::Test {
@@ -52,9 +55,18 @@ protected:
     // Handles what was posted (the menu reloads among them).
     static void Pump() { PumpPendingMessages(); }
 
+    // The game's data files, as the build wrote them, in the test's folder.
+    void LinkGameData()
+    {
+        const std::filesystem::path res = folder.Path() / "res";
+        if (!std::filesystem::exists(res))
+            std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / "res", res);
+    }
+
     // The opening has run and a world is in town.
     void EnterTown()
     {
+        LinkGameData();
         Tick();
         Pump();
         new CGame(app, frame);
@@ -70,6 +82,8 @@ protected:
 
     testing_support::TempFolder folder;
     testing_support::CountingWait waits;
+    testing_support::RecordingSound sound{false};
+    testing_support::RecordingCdAudio disc;
     CGameApp* app = nullptr;
     CMainFrame* frame = nullptr;
 };

@@ -18,7 +18,7 @@ uint32_t Rgb(const platform::RGBQUAD& c) { return (uint32_t(c.rgbRed) << 16) | (
 
 TEST_F(FrameTest, TheOpeningPopupShowsThePictureInItsOwnColours)
 {
-    std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / "res", folder.Path() / "res");
+    LinkGameData();
     Start();
     void* dib = LoadDibFromSource(211, true);
     ASSERT_NE(dib, nullptr);

@@ -22,6 +22,7 @@ class TitleCommandTest : public FrameTest {
 protected:
     void StartAtTitle()
     {
+        LinkGameData();
         Start();
         Tick();  // the opening
         Pump();

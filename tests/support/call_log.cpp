@@ -8,6 +8,16 @@ std::vector<std::string>& CallLog()
     return log;
 }
 
-void RecordCall(const std::string& call) { CallLog().push_back(call); }
+std::function<void(const std::string&)>& CallHook()
+{
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+void RecordCall(const std::string& call)
+{
+    CallLog().push_back(call);
+    if (CallHook()) CallHook()(call);
+}
 
 }  // namespace testing_support

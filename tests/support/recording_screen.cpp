@@ -56,7 +56,22 @@ int RecordingScreen::OpenWindow(int row)
 
 void RecordingScreen::CloseWindow(int row) { RecordCall("CloseWindow(" + std::to_string(row) + ")"); }
 
+void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
+
 void RecordingScreen::FadeToFrame() { RecordCall("FadeToFrame"); }
+
+void RecordingScreen::RestoreSnapshot() { RecordCall("RestoreSnapshot"); }
+
+void RecordingScreen::OnBattleCommand(unsigned command)
+{
+    RecordCall("OnBattleCommand(" + std::to_string(command) + ")");
+}
+
+void RecordingScreen::SetBattleEnemies() { RecordCall("SetBattleEnemies"); }
+
+void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
+
+void RecordingScreen::ClosePartyCommandWindows() { RecordCall("ClosePartyCommandWindows"); }
 
 CString RecordingScreen::InputText(const char* defaultText, int maxLength, const char* caption)
 {
@@ -73,7 +88,11 @@ int RecordingScreen::ChooseChildClass(int child)
 bool RecordingScreen::AskYesNo(CString question)
 {
     RecordCall("AskYesNo(" + Text(question) + ")");
-    return false;
+    if (answers.empty())
+        return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
 }
 
 void RecordingScreen::ShowInfoBox(CString text, CString caption)

@@ -1,9 +1,15 @@
 // The screen of the world's tests: it is in place while it lives, keeps the
-// frame mode a test sets, opens no window, answers every question "否" and
+// frame mode a test sets, opens no window, answers the questions from
+// `answers` (each "是" or "否" in turn; "否" once they run out) and
 // records in the call log what the world shows or asks: "ShowMessage(
 // speaker|text)", "RefreshWindows(4096)", "RefreshWindowsExcept(4096,19)",
-// "RedrawFrame" and the like (the mode, the cursor and sound go unrecorded).
+// "RedrawFrame" and the like (the mode and the cursor go unrecorded; the
+// effects played are kept apart).
 #pragma once
+
+#include <deque>
+#include <utility>
+#include <vector>
 
 #include "game/screen.h"
 
@@ -28,6 +34,7 @@ public:
     int OpenWindow(int row) override;
     void CloseWindow(int row) override;
     bool IsWindowOpen(int) const override { return false; }
+    void CloseTownWindows() override;
 
     void CreateGameWindows(CGame&) override {}
     void DeleteGameWindows(CGame&) override {}
@@ -35,6 +42,12 @@ public:
     void ReleaseGame(CGame&) override {}
 
     void FadeToFrame() override;
+    void RestoreSnapshot() override;
+    RepaintTarget* GetPictureWindow() override { return nullptr; }
+    void OnBattleCommand(unsigned command) override;
+    void SetBattleEnemies() override;
+    void CloseTownWindows() override;
+    void ClosePartyCommandWindows() override;
     void TravelStep() override {}
     void TravelTick() override {}
     int MinstrelTick() override { return -1; }
@@ -52,7 +65,11 @@ public:
     void ShowCannotAddMore() override;
     void ShowPartyFull() override;
 
-    int PlayEffect(int, int) override { return 0; }
+    int PlayEffect(int stringId, int pan) override
+    {
+        effects.push_back({stringId, pan});
+        return 0;
+    }
     void StopEffects() override {}
     int PlayCdTrack(int, int) override { return 0; }
     void StopCdMusic(int) override {}
@@ -61,6 +78,10 @@ public:
     void EndWaitCursor() override {}
 
     int mode = ModeTitle;
+    // The answers to the next questions, first first.
+    std::deque<bool> answers;
+    // The effects played, {string id, pan}, in order.
+    std::vector<std::pair<int, int>> effects;
 };
 
 }  // namespace testing_support

@@ -12,6 +12,7 @@ class ResetMessageBoxes : public testing::EmptyTestEventListener {
     {
         testing_support::MessageBoxes().Reset();
         testing_support::CallLog().clear();
+        testing_support::CallHook() = nullptr;
     }
 };
 

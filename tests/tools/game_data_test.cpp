@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "base/memory_block.h"
 #include "platform/string_table.h"
 #include "resources/data_file_ids.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/datagen/generator.h"
 
@@ -101,25 +105,36 @@ bool CellIsEmpty(const Picture& p, int left, int top, int width, int height)
 
 const unsigned kPaletteIds[4] = {IDS_PLT_CITY, IDS_PLT_MAP, IDS_PLT_DUNG, IDS_PLT_BATT};
 
-TEST_F(GameData, EveryFileTheShellReadsAtStartLoadsWithoutABox)
+// The data files of the string table (every string naming a file under
+// res\) and the files the generator wrote into the run folder are the same
+// set, and each loads as the game loads it: a whole packed bitmap of 256
+// colours, without a box.
+TEST_F(GameData, TheStringTableNamesEveryFileTheGeneratorWritesAndEachLoads)
 {
-    const unsigned ids[] = {IDS_PLT_CITY, IDS_PLT_MAP,  IDS_PLT_DUNG,    IDS_PLT_BATT,    IDS_OP_TITLE,
-                            IDS_WI_VMAIN, IDS_WI_INFC,  IDS_WI_INFD,     IDS_WI_MAPC,     IDS_WI_MAPC + 1,
-                            IDS_WI_MAPC + 2, IDS_WI_STAK, IDS_WP_LIGHT, IDS_WP_LTILE, IDS_WP_WIICO,
-                            IDS_WP_ITEM, IDS_WP_ITEM2};
-    for (unsigned id : ids) {
-        const Picture p = Load(id);
-        EXPECT_EQ(p.colours, 256) << id;
-    }
-    // The detailed-status pages are whole-file blocks holding a packed bitmap.
-    for (unsigned id = IDS_WI_STA00; id <= IDS_WI_STA00 + 3; ++id) {
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::replace(text.begin(), text.end(), '\\', '/');
+        return text;
+    };
+    std::set<std::string> named;
+    for (unsigned id = 0; id <= 0xFFFF; ++id) {
+        const char* text = platform::FindString(id);
+        if (!text || lower(text).rfind("res/", 0) != 0) continue;
+        named.insert(lower(text));
         void* block = LoadFileBlockById(id);
-        ASSERT_NE(block, nullptr) << id;
-        EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(block)->biWidth, 280) << id;
-        EXPECT_EQ(static_cast<const BITMAPINFOHEADER*>(block)->biHeight, 368) << id;
+        ASSERT_NE(block, nullptr) << id << " " << text;
         EXPECT_TRUE(CheckPackedDib(block, BlockSize(block))) << id;
+        EXPECT_EQ(DibColorCount(*static_cast<const BITMAPINFOHEADER*>(block)), 256) << id;
         FreeBlock(block);
+        Load(id);  // and through the picture loader
     }
+    std::set<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(VG95_RUN_DIR) / "res")) {
+        if (entry.is_regular_file())
+            written.insert(lower(fs::relative(entry.path(), VG95_RUN_DIR).generic_string()));
+    }
+    EXPECT_FALSE(named.empty());
+    EXPECT_EQ(named, written);
     EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
 }
 
@@ -261,21 +276,24 @@ TEST(GameDataGenerator, SameSourcesGiveTheSameBytesAndRewriteNothing)
     const datagen::GeneratorResult first = datagen::GenerateAll(folder.Path().string());
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.unchanged, 0);
-    size_t compared = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
-        if (!entry.is_regular_file()) continue;
-        const fs::path built = fs::path(VG95_RUN_DIR) / fs::relative(entry.path(), folder.Path());
-        std::ifstream a(entry.path(), std::ios::binary), b(built, std::ios::binary);
-        ASSERT_TRUE(b) << built;
-        const std::string x((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
-        const std::string y((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(x == y) << entry.path();
-        ++compared;
-    }
-    EXPECT_EQ(compared, static_cast<size_t>(first.written));
+    EXPECT_EQ(testing_support::ExpectSameFilesAs(folder.Path(), VG95_RUN_DIR), static_cast<size_t>(first.written));
     const datagen::GeneratorResult second = datagen::GenerateAll(folder.Path().string());
     EXPECT_EQ(second.written, 0);
     EXPECT_EQ(second.unchanged, first.written);
+}
+
+TEST(GameDataGenerator, AWriteThatFailsKeepsTheOldFileAndLeavesNothingBeside)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(datagen::GenerateAll(folder.Path().string()).ok);
+    folder.WriteFile("res/plt_city.bmh", "old");
+    {
+        testing_support::FileSizeLimit full(1000);
+        EXPECT_FALSE(datagen::GenerateAll(folder.Path().string()).ok);
+    }
+    EXPECT_EQ(folder.ReadFile("res/plt_city.bmh"), "old");
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".new") << entry.path();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include "base/dib.h"
 #include "base/hf_encoder.h"
+#include "platform/codepage.h"
+#include "platform/file.h"
 #include "platform/string_table.h"
 
 namespace datagen {
@@ -96,19 +98,9 @@ bool Output::WriteFile(const std::string& relativeName, const std::vector<uint8_
     }
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    // Written beside and renamed, so that an interrupted run leaves no half file.
-    const fs::path temporary = path.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "datagen: can't write %s\n", temporary.string().c_str());
-            m_failed = true;
-            return false;
-        }
-    }
-    fs::rename(temporary, path, error);
-    if (error) {
+    // Written beside, flushed, closed and renamed: an interrupted run or a
+    // full disk leaves the old file and nothing else.
+    if (!platform::WriteWholeFile(platform::Utf8ToCp950(path.string()).c_str(), bytes.data(), bytes.size())) {
         std::fprintf(stderr, "datagen: can't write %s\n", path.string().c_str());
         m_failed = true;
         return false;

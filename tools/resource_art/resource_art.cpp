@@ -206,5 +206,9 @@ int main(int argc, char** argv)
     std::fprintf(out, "};\n\n}  // namespace\n\nnamespace resources {\n\n");
     std::fprintf(out, "void InstallVg95Art() { platform::InstallResources(kArt, std::size(kArt)); }\n\n");
     std::fprintf(out, "}  // namespace resources\n");
-    return std::fclose(out) == 0 ? 0 : 1;
+    // A file cut short by a write error would look up to date to the build.
+    const bool written = !std::ferror(out);
+    if (std::fclose(out) == 0 && written) return 0;
+    std::remove(argv[1]);
+    return 1;
 }

@@ -9,7 +9,7 @@
 
 using testing_support::CallLog;
 using testing_support::Scenarios;
-using testing_support::Towns;
+using testing_support::Counter;
 
 namespace {
 
@@ -156,15 +156,21 @@ TEST_F(LifeTest, IdlePartiesSetOffEvenWhenTheyCantPayTheFare)
     }
     roster.Record(20).Gold = 1000;
     roster.Record(21).Gold = 10;
-    Towns().routes[5] = {{6, 3, 40}};
     roster.StartPartyJourneys();
+    // One of town 5's roads, its days and its fare.
+    Route road{-1, 0, 0};
+    for (int slot = 0; slot < 4; ++slot) {
+        if (CTownManager::GetRoute(5, slot).Destination == roster.Record(20).Destination)
+            road = CTownManager::GetRoute(5, slot);
+    }
+    ASSERT_NE(road.Destination, -1);
     for (int i : {20, 21}) {
         EXPECT_EQ(roster.Record(i).Activity, ActivityTravelling) << i;
-        EXPECT_EQ(roster.Record(i).Destination, 6);
-        EXPECT_EQ(roster.Record(i).ActivityDays, 3);
+        EXPECT_EQ(roster.Record(i).Destination, road.Destination);
+        EXPECT_EQ(roster.Record(i).ActivityDays, road.Days);
         EXPECT_EQ(roster.Record(i).Whereabouts, WhereaboutsRoad);
     }
-    EXPECT_EQ(roster.Record(20).Gold, 960);
+    EXPECT_EQ(roster.Record(20).Gold, 1000 - road.Price);
     EXPECT_EQ(roster.Record(21).Gold, 10);
 
     // A client of a request stays, and so does one whose days aren't over.
@@ -247,13 +253,16 @@ TEST_F(LifeTest, ShopBuysTheWantedItemOrTheDearestThatCanBePaid)
     CharRecord& c = roster.Record(20);
     roster.ClearInventory(20);
     // Item 2 (1,700 G) and 0 (240 G) are one-handed weapons of the table.
-    Towns().weaponStock[5] = {0, 2};
+    int32_t* stock = test.towns.Town(5).WeaponShop.Stock;
+    std::fill(stock, stock + 256, -1);
+    stock[0] = 0;
+    stock[1] = 2;
     c.Gold = 5000;
     EXPECT_EQ(roster.BuyFromShop(5, 20, 2), 2);
     EXPECT_EQ(c.Gold, 3300);
     EXPECT_EQ(roster.BuyFromShop(5, 20, 11), -1);  // not stocked: nothing at all
     EXPECT_EQ(c.Gold, 3300);
-    Towns().shopsSell = false;
+    Counter().shopsSell = false;
     CallLog().clear();
     EXPECT_EQ(roster.BuyFromShop(5, 20, 2), -1);  // refused, then the cheaper one refused too
     EXPECT_EQ(CountLogged("CCharRoster::BuyItemById("), 2);
@@ -265,13 +274,12 @@ TEST_F(LifeTest, NoWeaponShopNoPurchase)
     roster.ClearInventory(20);
     c.Ability[0] = c.Ability[1] = c.Ability[2] = 90;  // level 9
     c.Gold = 3000;
-    c.CurrentTown = 5;
-    Towns().weaponShop[5] = false;
+    c.CurrentTown = 2;  // no weapon shop
     CallLog().clear();
     roster.BuyEquipment(20, false);
     EXPECT_EQ(CountLogged("CCharRoster::BuyItemById("), 0);
     EXPECT_EQ(c.Gold, 3000);
-    Towns().weaponShop[5] = true;
+    c.CurrentTown = test.towns.FindCastleTown(c.Nation);
     roster.BuyEquipment(20, false);
     EXPECT_GT(CountLogged("CCharRoster::BuyItemById("), 0);
 }
@@ -289,12 +297,12 @@ TEST_F(LifeTest, EnhancementFollowsAlignmentOrTheItemAndNeedsTheTownsNation)
     c.Alignment[AlignChaos] = 70;
     c.Alignment[AlignGood] = 70;
     c.Alignment[AlignEvil] = 30;
-    c.CurrentTown = 4;  // nation 1
+    c.CurrentTown = test.towns.FindCastleTown(1);
     EXPECT_EQ(roster.ChooseEnhancement(20, 0), 1);  // chaos before good on a tie
-    c.CurrentTown = 0;
+    c.CurrentTown = test.towns.FindCastleTown(0);
     EXPECT_EQ(roster.ChooseEnhancement(20, 0), -1);
     c.Items[0].EnhancementMax[3] = 2;
-    c.CurrentTown = 12;
+    c.CurrentTown = test.towns.FindCastleTown(3);
     EXPECT_EQ(roster.ChooseEnhancement(20, 0), 3);
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/game_fixture.h"
-#include "tests/game/life/towns_script.h"
+#include "tests/game/life/counter_script.h"
 #include "tests/game/scenario_manager_double.h"
 #include "tests/support/call_log.h"
 
@@ -15,7 +15,7 @@ struct CleanLifeScripts {
     CleanLifeScripts()
     {
         Scenarios().Reset();
-        Towns().Reset();
+        Counter().Reset();
         CallLog().clear();
     }
 };

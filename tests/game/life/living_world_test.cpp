@@ -1,5 +1,7 @@
 // Ten simulated years of a peopled world: the roster's invariants hold every
 // day and the population stays near its target; and a golden year.
+#include <openssl/sha.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,10 +13,23 @@
 #include "platform/codepage.h"
 #include "platform/file.h"
 #include "tests/game/life/life_test.h"
-#include "tests/support/sha256.h"
 #include "tests/support/temp_path.h"
 
 namespace {
+
+// SHA-256 of the bytes, as 64 lower-case hex digits.
+std::string Sha256Hex(const std::vector<char>& bytes)
+{
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    std::string hex;
+    char pair[3];
+    for (unsigned char byte : digest) {
+        std::snprintf(pair, sizeof pair, "%02x", byte);
+        hex += pair;
+    }
+    return hex;
+}
 
 // Twenty couples, married as the marriage would marry them, each in the
 // husband's town.
@@ -130,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "4e29f38c50a2dbd276287defd674c7494148a6a6eeee0c4d12ffd8d76357b349";
+    constexpr char kGoldenDigest[] = "99f877a4bd2e7d751b0d7295a67354ddee86b1debb9458c7f26c459b736bf807";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);
@@ -148,7 +163,7 @@ TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
     std::remove(path.c_str());
     ASSERT_EQ(bytes.size(), static_cast<size_t>(CCharRoster::kSaveSize));
     const std::string table = RosterTable(*test.roster);
-    const std::string digest = testing_support::Sha256Hex(bytes.data(), bytes.size());
+    const std::string digest = Sha256Hex(bytes);
 
     const char* rewrite = std::getenv("VG95_REWRITE_GOLDEN");
     if (rewrite && std::string(rewrite) == "1") {

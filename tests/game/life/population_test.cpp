@@ -9,7 +9,7 @@
 
 using testing_support::CallLog;
 using testing_support::Scenarios;
-using testing_support::Towns;
+using testing_support::Counter;
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST_F(LifeTest, NewWorldHoldsTheFourFixedCharactersAndItsAdventurers)
         EXPECT_LE(c.Lifespan, c.Age > 95 ? c.Age + 5 : 100);
         ASSERT_GE(c.Nation, 0);
         ASSERT_LE(c.Nation, 3);
-        EXPECT_EQ(Towns().nation[c.HomeTown], c.Nation);
+        EXPECT_EQ(test.towns.GetTownNation(c.HomeTown), c.Nation);
         EXPECT_EQ(c.CurrentTown, c.HomeTown);
         EXPECT_GE(c.TownStanding[c.HomeTown], c.Age / 2);
         EXPECT_EQ(c.TownStanding[16], 0);
@@ -384,8 +384,10 @@ TEST_F(LifeTest, ChangingThePlayerSetsPassesLockAndDropsTheOldPlayersHouse)
     roster.Storage[1].Id = 262;
     CharRecord& c = roster.Record(10);
     c.Lifespan = 50;
-    c.CurrentTown = 13;  // nation 3
+    c.CurrentTown = test.towns.FindCastleTown(3);
     c.Nation = 1;
+    for (int town = 0; town < kTownCount; ++town)
+        test.towns.SetWanted(town, 1, 5);
     c.PartyLink = 12;
     roster.Record(12).PartyLink = kPartyLeader;
     world.CurrentTrial = 1;
@@ -409,7 +411,8 @@ TEST_F(LifeTest, ChangingThePlayerSetsPassesLockAndDropsTheOldPlayersHouse)
     EXPECT_EQ(roster.Record(41).Lodging, LodgingTown);
     EXPECT_EQ(world.CurrentTrial, -1);
     EXPECT_EQ(world.HeirTrialDays[2], -1);
-    EXPECT_TRUE(Logged("CTownManager::SetWanted(16,-1,0)"));
+    for (int town = 0; town < kTownCount; ++town)
+        EXPECT_EQ(test.towns.GetWantedState(town), -1) << town;
 }
 
 TEST_F(LifeTest, ChangingThePlayerToMinusOneRetiresThePlayer)

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/char_roster.h"
-#include "tests/game/life/towns_script.h"
+#include "tests/game/life/counter_script.h"
 #include "tests/support/call_log.h"
 
 bool CCharRoster::RecruitToParty(const RecruitRequest& request)
@@ -13,7 +13,7 @@ bool CCharRoster::RecruitToParty(const RecruitRequest& request)
                                 + std::to_string(request.Candidate) + "," + std::to_string(request.Forced) + ")");
     const int leader = request.Leader;
     const int candidate = request.Candidate;
-    if (!testing_support::Towns().recruitsJoin || candidate == leader || candidate == PlayerIndex
+    if (!testing_support::Counter().recruitsJoin || candidate == leader || candidate == PlayerIndex
         || Record(candidate).PartyLink != -1 || CountPartyMembers(leader) >= 6)
         return false;
     Record(leader).PartyLink = kPartyLeader;

@@ -6,7 +6,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
-#include "tests/game/life/towns_script.h"
+#include "tests/game/life/counter_script.h"
 #include "tests/support/call_log.h"
 
 void CCharRoster::RunNpcSelling() {}
@@ -16,7 +16,7 @@ bool CCharRoster::BuyItemById(int town, int shopKind, int buyer, int id)
     testing_support::RecordCall("CCharRoster::BuyItemById(" + std::to_string(town) + "," + std::to_string(shopKind)
                                 + "," + std::to_string(buyer) + "," + std::to_string(id) + ")");
     const int price = GetGame()->m_pItems->GetItemPrice(id);
-    if (!testing_support::Towns().shopsSell || static_cast<unsigned>(Record(buyer).Gold) < static_cast<unsigned>(price)
+    if (!testing_support::Counter().shopsSell || static_cast<unsigned>(Record(buyer).Gold) < static_cast<unsigned>(price)
         || FindFreeItemSlot(buyer) == -1)
         return false;
     AddItemById(buyer, id, 0);

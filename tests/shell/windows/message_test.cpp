@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "adventure/dungeon.h"
@@ -27,37 +26,6 @@ CMessagePopupWnd* ShownMessagePopup()
     }
     return nullptr;
 }
-
-// The real waits, with a key pressed 40 ms into every wait for a key or
-// button: the key comes from within the wait's own loop, however long the
-// popup took to appear.
-class KeyDuringTheWait : public WaitBackend {
-public:
-    KeyDuringTheWait() { SetWaitBackend(this); }
-    ~KeyDuringTheWait() override { SetWaitBackend(nullptr); }
-    void BeginWait(WaitRequest& request) override
-    {
-        Real([&] { platform::BeginWait(request); });
-    }
-    void FinishWait(WaitRequest& request) override
-    {
-        if (request.mode == 1) platform_testing::PressKeyLater(40, 'A');
-        Real([&] { platform::FinishWait(request); });
-    }
-    void ShowWaitCursor(bool on) override
-    {
-        Real([&] { platform::ShowWaitCursor(on); });
-    }
-
-private:
-    template <typename Call>
-    void Real(Call call)
-    {
-        SetWaitBackend(nullptr);
-        call();
-        SetWaitBackend(this);
-    }
-};
 
 TEST_F(WindowsTest, AskYesNoAsksInTheTitleBarAndOnlyYesIsTrue)
 {
@@ -129,11 +97,14 @@ TEST_F(WindowsTest, MessagesWaitForTheirClickOrShowFiveSeconds)
 
 TEST_F(WindowsTest, AMessageReturnsOnlyAfterAKey)
 {
-    KeyDuringTheWait key;
-    const auto start = std::chrono::steady_clock::now();
+    bool shownWhileWaiting = false;
+    platform_testing::RunInNextWait([&] {
+        shownWhileWaiting = ShownMessagePopup() != nullptr;
+        platform_testing::PressKey('A');
+    });
     ShowMessage("不知從何處傳來聲響。", "確定");
-    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    EXPECT_GE(waited.count(), 35);
+    EXPECT_TRUE(shownWhileWaiting);  // the wait ran with the popup on screen and the key ended it
+    EXPECT_EQ(platform_testing::PendingWaitActions(), 0);
     EXPECT_EQ(ShownMessagePopup(), nullptr);
 }
 

@@ -1,0 +1,9 @@
+// What the requests learn from a battle.
+#include <algorithm>
+
+#include "adventure/scenario_manager.h"
+
+void CScenarioManager::SetLastBattleOpponents(const int opponents[9])
+{
+    std::copy(opponents, opponents + 9, LastBattleOpponents);
+}

@@ -1,0 +1,12 @@
+// The jailbreak requests the dark guild tests the player with, and the
+// acceptance of a request. Not built yet. The engine keeps no request
+// records, so there is no jailbreak to offer and nothing to accept.
+#include "adventure/scenario_manager.h"
+
+int CScenarioManager::FindJailbreakTown(int /*town*/) const { return -1; }
+
+int CScenarioManager::FindJailbreakForPrisonTown(int /*town*/) const { return -1; }
+
+int CScenarioManager::GetTarget(int /*request*/) const { return -1; }
+
+int CScenarioManager::Accept(int /*request*/, int /*taker*/) { return 0; }

@@ -1,0 +1,25 @@
+// The royal auction letter delivered at the inn before the winter's end.
+#include "adventure/town_festival_texts.h"
+#include "adventure/town_manager.h"
+#include "adventure/town_player.h"
+#include "game/screen.h"
+
+using namespace towns_detail;
+
+int CTownManager::DeliverAuctionInvitation()
+{
+    const CString nation = PlayerTownNationName();
+    ShowMessage(Line("%s嗎?剛剛王宮使者來說要交給你這封信。", Roster().GetName(Player())), "旅館的主人");
+    ShowMessage(Line("信上的收件人姓名是自己，印有%s國的符水印徽章。", nation), "確定");
+    ShowMessage(Line("這次將在%s國王宮廣場拍賣王室的武器，屆時敬請蒞臨。", nation), "請柬");
+    if (!AskYesNo("要去看看嗎?"))
+        return 0;
+    ShowTownView(1);
+    Screen().RefreshWindows(UPDATE_STATE);
+    if (Screen().IsWindowOpen(WND_CONTACT))
+        Screen().CloseWindow(WND_CONTACT);
+    // The facility sheet, on the royal weapon dealer (facility id 33117).
+    // Not built yet. The sheet can't open and can't be given the facility
+    // id, so the player can't reach the auction.
+    return Screen().OpenWindow(WND_TOWN_FACILITY) == -1 ? 0 : 1;
+}

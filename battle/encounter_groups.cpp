@@ -1,0 +1,78 @@
+#include "battle/encounter_groups.h"
+
+#include <vector>
+
+#include "base/random.h"
+
+namespace {
+
+using resources::kEncounterGroupCount;
+using resources::kEncounterTable;
+
+void MakeEmpty(EncounterGroup& out)
+{
+    out = EncounterGroup{0, 0, 0, 0, {-1, -1, -1, -1, -1, -1, -1, -1, -1}};
+}
+
+bool Matches(const EncounterGroup& group, int k2, int k1, int k0, int k3)
+{
+    return (group.Mask2 & k2) && (group.Mask1 & k1) && (group.Mask0 & k0) && (group.Mask3 & k3);
+}
+
+int CountOf(const EncounterGroup& group, int type)
+{
+    int count = 0;
+    for (int cell : group.Formation) count += cell == type;
+    return count;
+}
+
+}  // namespace
+
+void GetEncounterGroup(EncounterGroup& out, int index)
+{
+    if (index < 0 || index >= kEncounterGroupCount) {
+        MakeEmpty(out);
+        return;
+    }
+    out = kEncounterTable[index];
+}
+
+void PickEncounterGroup(EncounterGroup& out, int k2, int k1, int k0, int k3)
+{
+    std::vector<int> found;
+    for (int i = 0; i < kEncounterGroupCount; ++i)
+        if (Matches(kEncounterTable[i], k2, k1, k0, k3)) found.push_back(i);
+    if (!found.empty()) {
+        out = kEncounterTable[found[RandomRange(0, static_cast<int>(found.size()) - 1)]];
+        return;
+    }
+    for (int i = 0; i < kEncounterGroupCount; ++i) {
+        if (Matches(kEncounterTable[i], k2, 0xFFFF, k0, k3)) {
+            out = kEncounterTable[i];
+            return;
+        }
+    }
+    MakeEmpty(out);
+}
+
+void PickEncounterGroupWithMonster(EncounterGroup& out, int monsterType, int exactlyOnce)
+{
+    std::vector<int> found;
+    for (int i = 0; i < kEncounterGroupCount; ++i) {
+        const int count = CountOf(kEncounterTable[i], monsterType);
+        if (exactlyOnce ? count == 1 : count > 0) found.push_back(i);
+    }
+    if (!found.empty()) {
+        out = kEncounterTable[found[RandomRange(0, static_cast<int>(found.size()) - 1)]];
+        return;
+    }
+    MakeEmpty(out);
+    out.Formation[4] = monsterType;
+}
+
+void FillEncounterGroup(EncounterGroup& out, const EncounterGroup& group, int monsterType)
+{
+    out = group;
+    for (int32_t& cell : out.Formation)
+        if (cell != -1) cell = monsterType;
+}

@@ -1,0 +1,155 @@
+#include "platform/cd_folder.h"
+
+#include <QTimer>
+#include <cstdio>
+#include <vector>
+
+#include "platform/file.h"
+#include "platform/wave_format.h"
+#include "platform/wnd.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kFramesPerSecond = 75;
+
+struct Track {
+    PCMWAVEFORMAT format;
+    std::vector<uint8_t> samples;
+    DWORD Frames() const { return static_cast<DWORD>(samples.size() / format.nBlockAlign); }
+};
+
+bool ReadTrack(const std::string& path, Track* track)
+{
+    return LoadWaveFile(path.c_str(), &track->format, &track->samples) == WaveError::None;
+}
+
+// The sample frame at minutes, seconds and frames (1/75 s) into a track.
+DWORD SampleAt(const Track& track, int minutes, int seconds, int frames)
+{
+    const uint64_t ms75 = (static_cast<uint64_t>(minutes) * 60 + seconds) * kFramesPerSecond + frames;
+    return static_cast<DWORD>(std::min<uint64_t>(ms75 * track.format.nSamplesPerSec / kFramesPerSecond, track.Frames()));
+}
+
+}  // namespace
+
+// The timer is deleted later: its own timeout may end the play.
+struct CdFolderDriver::UnheardPlay {
+    QTimer* timer = new QTimer;
+    ~UnheardPlay()
+    {
+        timer->stop();
+        timer->deleteLater();
+    }
+};
+
+CdFolderDriver::CdFolderDriver(std::string folder, std::function<SoundLibrary*()> library)
+    : m_folder(std::move(folder)), m_library(std::move(library))
+{
+}
+
+CdFolderDriver::~CdFolderDriver()
+{
+    if (m_open) Close(kDeviceId);
+}
+
+std::string CdFolderDriver::TrackPath(int track) const
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "\\TRACK%02d.WAV", track);
+    return m_folder + name;
+}
+
+MCIERROR CdFolderDriver::Open(MCIDEVICEID* device)
+{
+    if (m_open) return MCIERR_MUST_USE_SHAREABLE;
+    std::vector<FolderEntry> entries;
+    if (!ListFolder(m_folder.c_str(), entries)) return MCIERR_HARDWARE;
+    m_open = true;
+    *device = kDeviceId;
+    return 0;
+}
+
+MCIERROR CdFolderDriver::SetTimeFormatTmsf(MCIDEVICEID device)
+{
+    return m_open && device == kDeviceId ? MCIERROR{0} : MCIERROR{MCIERR_INVALID_DEVICE_ID};
+}
+
+MCIERROR CdFolderDriver::GetTrackLength(MCIDEVICEID device, int track, DWORD* msf)
+{
+    if (!m_open || device != kDeviceId) return MCIERR_INVALID_DEVICE_ID;
+    Track read;
+    if (track < 1 || track > 99 || !ReadTrack(TrackPath(track), &read)) return MCIERR_OUTOFRANGE;
+    const uint64_t frames = static_cast<uint64_t>(read.Frames()) * kFramesPerSecond / read.format.nSamplesPerSec;
+    const uint64_t seconds = frames / kFramesPerSecond;
+    *msf = MCI_MAKE_MSF(static_cast<int>(std::min<uint64_t>(seconds / 60, 255)), static_cast<int>(seconds % 60),
+                        static_cast<int>(frames % kFramesPerSecond));
+    return 0;
+}
+
+MCIERROR CdFolderDriver::Play(MCIDEVICEID device, DWORD from, DWORD to, CWnd* notify)
+{
+    if (!m_open || device != kDeviceId) return MCIERR_INVALID_DEVICE_ID;
+    const int track = MCI_TMSF_TRACK(from);
+    Track read;
+    if (track < 1 || track > 99 || !ReadTrack(TrackPath(track), &read)) return MCIERR_OUTOFRANGE;
+    // Positions are tracks, minutes, seconds and frames: from's bytes 1-3
+    // and to's bytes 1-3 when to lies in the same track.
+    const DWORD first = SampleAt(read, from >> 8 & 0xFF, from >> 16 & 0xFF, from >> 24 & 0xFF);
+    const DWORD last = MCI_TMSF_TRACK(to) == track ? SampleAt(read, to >> 8 & 0xFF, to >> 16 & 0xFF, to >> 24 & 0xFF)
+                                                   : read.Frames();
+    if (last <= first) return MCIERR_OUTOFRANGE;
+
+    EndPlay(MCI_NOTIFY_SUPERSEDED);
+    m_notify = notify ? notify->GetSafeHwnd() : nullptr;
+    m_playing = true;
+    const auto onEnd = [this] { EndPlay(MCI_NOTIFY_SUCCESSFUL); };
+    if (!m_device) {
+        if (SoundLibrary* library = m_library()) m_device = library->CreateDevice(SoundLatency::Music);
+    }
+    if (m_device) {
+        const uint16_t block = read.format.nBlockAlign;
+        m_buffer = m_device->CreateBuffer(read.format, (last - first) * block, 0);
+        if (m_buffer && m_buffer->Write(read.samples.data() + static_cast<size_t>(first) * block, (last - first) * block)) {
+            m_buffer->SetEndNotification(onEnd);
+            m_buffer->Play(false);
+            return 0;
+        }
+        m_buffer.reset();
+    }
+    m_unheard = std::make_unique<UnheardPlay>();
+    m_unheard->timer->setSingleShot(true);
+    QObject::connect(m_unheard->timer, &QTimer::timeout, onEnd);
+    m_unheard->timer->start(static_cast<int>(static_cast<uint64_t>(last - first) * 1000 / read.format.nSamplesPerSec));
+    return 0;
+}
+
+void CdFolderDriver::EndPlay(WPARAM code)
+{
+    if (!m_playing) return;
+    m_playing = false;
+    if (m_buffer) m_buffer->Stop();
+    m_buffer.reset();
+    m_unheard.reset();
+    if (m_notify) PostMessage(m_notify, MM_MCINOTIFY, code, kDeviceId);
+    m_notify = nullptr;
+}
+
+MCIERROR CdFolderDriver::Stop(MCIDEVICEID device)
+{
+    if (!m_open || device != kDeviceId) return MCIERR_INVALID_DEVICE_ID;
+    EndPlay(MCI_NOTIFY_ABORTED);
+    return 0;
+}
+
+MCIERROR CdFolderDriver::Close(MCIDEVICEID device)
+{
+    if (!m_open || device != kDeviceId) return MCIERR_INVALID_DEVICE_ID;
+    EndPlay(MCI_NOTIFY_ABORTED);
+    m_device.reset();
+    m_open = false;
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,181 @@
+// The festivals of the castle towns, each on its date in a simulated year,
+// with their messages; the lottery's fresh tickets and the tournament that
+// can't start its bouts without the battle.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "tests/adventure/town_fixture.h"
+
+using testing_support::CallLog;
+
+namespace {
+
+using Date = std::tuple<int, int, int>;
+
+}  // namespace
+
+class FestivalTest : public TownTest {
+protected:
+    // The player stays in the castle town of the nation from 1 January of
+    // the year to its end; the dates on which the line was shown.
+    std::vector<Date> DatesOf(int nation, int year, const std::string& line)
+    {
+        const int town = towns.FindCastleTown(nation);
+        const int player = MakePlayerIn(town);
+        test.SetDate(year, 1, 1);
+        std::vector<Date> dates;
+        for (int day = 0; day < 365; ++day) {
+            CallLog().clear();
+            roster.Record(player).CurrentTown = town;
+            roster.Record(player).Gold = 100000;
+            world.DayTick(0);
+            if (Count(line) > 0)
+                dates.emplace_back(world.Date.Year, world.Date.Month, world.Date.Day);
+        }
+        return dates;
+    }
+
+    static std::string Message(const char* speaker, const std::string& text)
+    {
+        return std::string("ShowMessage(") + speaker + "|" + text + ")";
+    }
+
+    static std::string NationName(int nation)
+    {
+        CString name;
+        CWorld::GetNationName(name, nation);
+        return name.GetString();
+    }
+};
+
+TEST_F(FestivalTest, TheLotteryComesOnTheNationsFoundingDay)
+{
+    const std::string line = Message("彩券行的老人", "今天是" + NationName(2) + "國的建國記念日哦!!");
+    EXPECT_EQ(DatesOf(NationOfGood, 973, line), (std::vector<Date>{{973, 10, 23}}));
+}
+
+TEST_F(FestivalTest, TheTournamentComesOn10AugustToTheNationOfTheYear)
+{
+    const std::string line = Message("武術比賽司儀", "各位，今天是一年一度的大活動，天下第一武術大會開幕的日子。!");
+    EXPECT_EQ(DatesOf(NationOfEvil, 971, line), (std::vector<Date>{{971, 8, 10}}));
+    EXPECT_EQ(Count("AskYesNo(要參加武術大會嗎?)"), 0);  // asked on that day only
+}
+
+TEST_F(FestivalTest, TheTournamentSkipsOtherNationsCastles)
+{
+    const std::string line = Message("武術比賽司儀", "各位，今天是一年一度的大活動，天下第一武術大會開幕的日子。!");
+    EXPECT_TRUE(DatesOf(NationOfOrder, 971, line).empty());
+}
+
+TEST_F(FestivalTest, TheAuctionLetterComesTo22DecemberAtTheInn)
+{
+    const int town = towns.FindCastleTown(NationOfChaos);
+    CharRecord& player = roster.Record(kPlayer);
+    towns.CurrentFacility = FACILITY_INN;
+    player.TownStanding[town] = 80;
+    player.Alignment[AlignChaos] = 95;
+    const std::string line = Message("請柬", "這次將在" + NationName(1) + "國王宮廣場拍賣王室的武器，屆時敬請蒞臨。");
+    EXPECT_EQ(DatesOf(NationOfChaos, 974, line), (std::vector<Date>{{974, 12, 22}}));
+}
+
+TEST_F(FestivalTest, TheArenaOpensOn8FebruaryInEvenYearsOnly)
+{
+    const std::string line = Message("警笛", "喂喂，今天是圓形劇場開幕的日子哦!令人捏一把冷汗的劍擊比賽就要開始了!");
+    EXPECT_EQ(DatesOf(NationOfGood, 972, line), (std::vector<Date>{{972, 2, 8}}));
+    EXPECT_TRUE(DatesOf(NationOfGood, 973, line).empty());
+}
+
+TEST_F(FestivalTest, ALotteryWithoutTicketsBoughtWinsNothing)
+{
+    const int player = MakePlayerIn(towns.FindCastleTown(NationOfOrder));
+    // Last year's tickets would cover every number.
+    towns.SetLotteryFirstNumber(1);
+    towns.SetLotteryTicketCount(999);
+    test.screen.answers = {true, false};  // buy, without the rules
+    const int items = roster.FindFreeItemSlot(player);
+    towns.RunLottery();
+    EXPECT_EQ(towns.LotteryTicketCount, 0);
+    EXPECT_EQ(roster.Record(player).Gold, 100000);
+    EXPECT_EQ(roster.FindFreeItemSlot(player), items);
+    EXPECT_EQ(Count(Message((NationName(0) + "小姐").c_str(), "中獎號碼是．．．")), 1);
+    for (const std::string& call : CallLog())
+        EXPECT_EQ(call.find("恭禧恭禧"), std::string::npos) << call;
+}
+
+TEST_F(FestivalTest, TheTournamentEndsCleanlyWhenItsBoutCannotStart)
+{
+    const int player = MakePlayerIn(towns.FindCastleTown(NationOfEvil));
+    test.screen.answers = {true, false};  // enter, without the rules
+    ASSERT_EQ(towns.OpenTournament(), 1);
+    EXPECT_EQ(roster.Record(player).Gold, 100000 - 500);
+    EXPECT_EQ(test.screen.mode, ModeTournament);
+    for (int round = 0; round < 5; ++round)
+        EXPECT_NE(towns.FestivalOpponents[round], player);
+    towns.StepTournament();
+    EXPECT_EQ(towns.FestivalRound, 1);
+    EXPECT_EQ(Count("CloseTownWindows"), 1);
+    EXPECT_EQ(Count(Message("武術大會司儀", "比賽場地出了問題，今天的比賽無法進行，大會就此中止。")), 1);
+    EXPECT_EQ(test.screen.mode, ModeTown);
+}
+
+TEST_F(FestivalTest, WithTooFewEntrantsTheTournamentIsCalledOff)
+{
+    MakePlayerIn(towns.FindCastleTown(NationOfEvil));
+    for (int i = 4; i < kRosterSize; ++i) {
+        if (i != kPlayer && i > 7)
+            roster.Record(i).Flags |= CharFlagDead;
+    }
+    EXPECT_EQ(towns.OpenTournament(), 0);
+    EXPECT_EQ(Count(Message("城鎮的人", "搞什麼嘛，天下第一武術大會今年居然因為參加者太少停辦了。現在的探險家真是窩囊透了。")), 1);
+}
+
+TEST_F(FestivalTest, ArenaRoundsPayThePlayerAloneAndTheFourthGivesAPotionOnce)
+{
+    const int player = MakePlayerIn(towns.FindCastleTown(NationOfChaos));
+    roster.ClearInventory(player);
+    towns.FestivalRound = 4;
+    world.LastBattleResult = 1;
+    EXPECT_EQ(towns.OnArenaFight(), 0);
+    EXPECT_EQ(roster.Record(player).Gold, 100000 + 3000);
+    EXPECT_TRUE(roster.HasItem(player, 93, 1));  // the gift of nation 1
+    EXPECT_EQ(Count(Message("受理小姐", "這是我送的禮物，不要告訴別人哦!")), 1);
+
+    CallLog().clear();
+    towns.FestivalRound = 4;
+    EXPECT_EQ(towns.OnArenaFight(), 0);
+    EXPECT_EQ(Count(Message("受理小姐", "這是我送的禮物，不要告訴別人哦!")), 0);  // he carries one already
+
+    towns.FestivalRound = 5;
+    EXPECT_EQ(towns.OnArenaFight(), 1);
+    EXPECT_TRUE(roster.HasItem(player, 437, 1));
+    EXPECT_EQ(roster.Record(player).Gold, 100000 + 3000 + 3000 + 5000);
+
+    towns.FestivalRound = 2;
+    world.LastBattleResult = 6;  // fled: a loss
+    EXPECT_EQ(towns.OnArenaFight(), 1);
+    EXPECT_EQ(roster.Record(player).Gold, 100000 + 11000);
+}
+
+TEST_F(FestivalTest, TheChampionsPrizeGoesToTheBagAndItsGoldIsShared)
+{
+    const int player = MakePlayerIn(towns.FindCastleTown(NationOfEvil));
+    roster.ClearInventory(player);
+    const int companion = 30;
+    roster.Record(player).PartyLink = kPartyLeader;
+    roster.Record(companion).PartyLink = player;
+    roster.Record(companion).Flags &= ~CharFlagStateBits;
+    const int companionGold = roster.Record(companion).Gold;
+    for (int round = 0; round < 5; ++round)
+        towns.FestivalOpponents[round] = 40 + round;
+    towns.FestivalRound = 5;
+    world.LastBattleResult = 2;
+    EXPECT_EQ(towns.OnTournamentBout(), 1);
+    EXPECT_TRUE(roster.HasItem(player, 436, 1));
+    EXPECT_EQ(roster.Record(player).Gold, 100000 + 5000);
+    EXPECT_EQ(roster.Record(companion).Gold, companionGold + 5000);
+
+    towns.FestivalRound = 2;
+    world.LastBattleResult = 3;  // a win before the final goes on
+    EXPECT_EQ(towns.OnTournamentBout(), 0);
+}

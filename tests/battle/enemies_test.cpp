@@ -1,0 +1,281 @@
+// The enemies: monster records and sets, monster fighters, their conditions,
+// values, items and drops, the encounter groups and their pickers, and the
+// integrity of the tables.
+#include <map>
+
+#include "base/random.h"
+#include "battle/encounter_groups.h"
+#include "game/item_catalog.h"
+#include "resources/encounter_table.h"
+#include "resources/monster_table.h"
+#include "tests/battle/battle_test.h"
+
+using resources::kEncounterTable;
+using resources::kMonsterTable;
+
+class EnemiesTest : public BattleTest {
+protected:
+    CBattleMonsters& monsters = battle.Monsters;
+};
+
+TEST_F(EnemiesTest, TheGivenRecordsAreAsTheTableSays)
+{
+    struct Row {
+        int type, hp, mp, attack, defence, gold, drop, chance, kind;
+        std::vector<int> held;
+    };
+    const Row rows[] = {
+        {1000, 25, 0, 2, 10, 0, -1, 0, 0x20000, {272}},
+        {1080, 901, 43, 94, 232, 80000, 256, 5000, 7, {272, 293, 249}},
+        {1110, 99999, 200, 80, 200, 0, -1, 0, 5, {287}},
+        {1113, 904, 303, 109, 255, 0, 255, 10000, 7, {272, 288, 295}},
+        {1118, 1999, 706, 122, 271, 0, 429, 10000, 0x10005, {272, 292}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        const MonsterRecord& r = *CBattleMonsters::GetMonsterRecord(row.type - 1000, 0);
+        EXPECT_EQ(r.TypeId, row.type);
+        EXPECT_EQ(r.HP, row.hp);
+        EXPECT_EQ(r.MP, row.mp);
+        EXPECT_EQ(r.AttackPower, row.attack);
+        EXPECT_EQ(r.DefencePower, row.defence);
+        EXPECT_EQ(r.Gold, row.gold);
+        EXPECT_EQ(r.Drop[0], row.drop);
+        EXPECT_EQ(r.Drop[1], row.chance);
+        EXPECT_EQ(r.KindWord, row.kind);
+        for (size_t i = 0; i < 8; ++i) EXPECT_EQ(r.HeldItems[i], i < row.held.size() ? row.held[i] : -1);
+    }
+    const EncounterGroup& g150 = kEncounterTable[150];
+    EXPECT_EQ(std::vector<int>(g150.Formation, g150.Formation + 9),
+              (std::vector<int>{1009, 1009, 1009, 1066, -1, 1066, -1, 1052, -1}));
+    EXPECT_EQ(g150.Mask0, 3);
+    EXPECT_EQ(g150.Mask2, 65);
+    const int guardians[5] = {1114, 1115, 1116, 1118, 1119};
+    for (int g = 193; g <= 197; ++g) {
+        EXPECT_EQ(kEncounterTable[g].Formation[4], guardians[g - 193]);
+        EXPECT_EQ(kEncounterTable[g].Mask1, 128);
+        EXPECT_EQ(kEncounterTable[g].Mask3, 125);
+        EXPECT_EQ(kEncounterTable[g].Mask2, g == 197 ? 1 : 256);
+    }
+}
+
+TEST_F(EnemiesTest, TheTablesHoldTogether)
+{
+    for (int set = 0; set < resources::kMonsterSetCount; ++set) {
+        for (int i = 0; i < resources::kMonstersPerSet; ++i) {
+            const MonsterRecord& r = kMonsterTable[set][i];
+            SCOPED_TRACE(testing::Message() << "set " << set << " type " << r.TypeId);
+            ASSERT_EQ(r.TypeId, 1000 + i);
+            ASSERT_NE(r.Name[0], 0);
+            ASSERT_EQ(r.Name[27], 0);
+            EXPECT_TRUE(r.Classes[0] >= 0 && r.Classes[0] <= 3);
+            for (int a : r.Alignment) EXPECT_TRUE(a >= 0 && a <= 100);
+            EXPECT_TRUE(r.SmallValue >= 0 && r.SmallValue <= 3);
+            EXPECT_GT(r.HP, 0);
+            EXPECT_GE(r.MP, 0);
+            EXPECT_GE(r.Gold, 0);
+            EXPECT_TRUE(r.Drop[0] == -1 ? r.Drop[1] == 0 : r.Drop[0] < 446 && r.Drop[1] > 0 && r.Drop[1] <= 10000);
+            // The natural weapon first, then items the catalogue knows.
+            EXPECT_TRUE(r.HeldItems[0] >= 272 && r.HeldItems[0] <= 295);
+            for (int held : r.HeldItems) EXPECT_TRUE(held >= -1 && held < 446);
+            EXPECT_GT(r.BodySheet[1], 0);
+            EXPECT_GT(r.BodySheet[3], 0);
+            EXPECT_EQ(r.Reserved[0] | r.Reserved[1], 0);
+            const bool large = IsLargeShadowClass(r.KindWord);
+            const bool shouldBeLarge = r.TypeId == 1080 || r.TypeId == 1088 || r.TypeId == 1096 ||
+                                       r.TypeId == 1104 || (r.TypeId >= 1110 && r.TypeId <= 1119 && r.TypeId != 1111);
+            EXPECT_EQ(large, shouldBeLarge);
+        }
+    }
+    // Every group's members exist, at least one stands in front, and the
+    // guardians' groups hold their one guardian in the centre.
+    std::map<int, std::vector<int>> hpByStrength;
+    for (int g = 0; g < resources::kEncounterGroupCount; ++g) {
+        const EncounterGroup& group = kEncounterTable[g];
+        SCOPED_TRACE(g);
+        EXPECT_TRUE(group.Mask0 && group.Mask1 && group.Mask2 && group.Mask3);
+        int members = 0;
+        for (int cell : group.Formation) {
+            if (cell == -1) continue;
+            ++members;
+            EXPECT_TRUE(IsMonsterType(cell));
+        }
+        EXPECT_GT(members, 0);
+        if (g >= 187) {
+            EXPECT_EQ(members, 1);
+            EXPECT_TRUE(IsMonsterType(group.Formation[4]));
+            EXPECT_EQ(group.Mask1, 128);
+            continue;
+        }
+        EXPECT_TRUE(group.Formation[0] != -1 || group.Formation[1] != -1 || group.Formation[2] != -1);
+        if (group.Mask2 == 1) continue;  // people on the roads
+        for (int s = 0; s < 7; ++s) {
+            if (!(group.Mask1 & (1 << s))) continue;
+            for (int cell : group.Formation)
+                if (cell != -1) hpByStrength[s].push_back(kMonsterTable[0][cell - 1000].HP);
+        }
+    }
+    // Deeper dungeons, stronger monsters.
+    double last = 0;
+    for (const auto& [strength, hps] : hpByStrength) {
+        double mean = 0;
+        for (int hp : hps) mean += hp;
+        mean /= hps.size();
+        EXPECT_GT(mean, last) << "strength " << strength;
+        last = mean;
+    }
+    EXPECT_EQ(hpByStrength.size(), 7u);
+    // Each region's kin are stronger than the western kingdom's.
+    EXPECT_GT(kMonsterTable[3][13].HP, kMonsterTable[0][13].HP);
+    EXPECT_EQ(kMonsterTable[3][80].HP, kMonsterTable[0][80].HP);
+}
+
+TEST_F(EnemiesTest, RecordsBySetAndBySpecialName)
+{
+    EXPECT_EQ(CBattleMonsters::GetMonsterRecord(13, 6), &kMonsterTable[2][13]);
+    EXPECT_EQ(CBattleMonsters::GetMonsterRecord(13, 4), &kMonsterTable[0][13]);
+    EXPECT_EQ(CBattleMonsters::GetMonsterRecord(128, 0), nullptr);
+    EXPECT_EQ(CBattleMonsters::GetMonsterRecord(-1, 0), nullptr);
+    // Set 6: values of set 2, names of set 0.
+    EXPECT_EQ(CBattleMonsters::GetTypeName(1013, 6), CString(kMonsterTable[0][13].Name));
+    EXPECT_EQ(CBattleMonsters::GetTypeName(1013, 2), CString(kMonsterTable[2][13].Name));
+    EXPECT_EQ(CBattleMonsters::GetTypeName(2000, 0), CString());
+    roster.SetName(0, "@Gorgo@");
+    EXPECT_EQ(CBattleMonsters::GetMonsterRecord(99, 3), &kMonsterTable[0][40]);
+    roster.SetName(0, "@gorgo@");
+    EXPECT_EQ(CBattleMonsters::GetMonsterRecord(99, 3), &kMonsterTable[3][99]);
+}
+
+TEST_F(EnemiesTest, ANewMonsterFighter)
+{
+    monsters.ResetSlots();
+    int low = 1000;
+    int high = 0;
+    for (int n = 0; n < 9; ++n) {
+        const int id = monsters.AddMonster(1000, 0, 1);
+        ASSERT_EQ(id, 2000 + n);
+        const MonsterSlot& slot = *monsters.Slot(id);
+        low = std::min(low, slot.MaxHP);
+        high = std::max(high, slot.MaxHP);
+        EXPECT_EQ(slot.HP, slot.MaxHP);
+        EXPECT_EQ(slot.Side, 1);
+        // Always floating: body, shadow, floating shadow, lifted, CondFloat.
+        EXPECT_EQ(slot.BattleFlags, 7);
+        EXPECT_EQ(slot.State.Lift, -34);
+        EXPECT_TRUE(slot.Flags & CondFloat);
+        EXPECT_EQ(slot.EventQueue[0].Other, -1);
+    }
+    EXPECT_GE(low, 20);
+    EXPECT_LE(high, 30);
+    // The nine slots are all there is.
+    EXPECT_EQ(monsters.AddMonster(1000, 0, 1), -1);
+    EXPECT_EQ(monsters.GetCount(), 9);
+    monsters.ResetSlots();
+    EXPECT_EQ(monsters.AddMonster(999, 0, 1), -1);
+    EXPECT_EQ(monsters.AddMonster(1128, 0, 1), -1);
+    const int destroyer = monsters.AddMonster(1118, 0, 1);
+    EXPECT_EQ(monsters.Slot(destroyer)->BattleFlags, BattleFlagBody);
+}
+
+TEST_F(EnemiesTest, ConditionsAndTheirTurns)
+{
+    monsters.ResetSlots();
+    const int floater = monsters.AddMonster(1000, 0, 1);
+    // Always floating, counter 0: the first tick ends the float, which comes
+    // straight back for good.
+    EXPECT_TRUE(monsters.TickConditions(floater));
+    EXPECT_TRUE(monsters.Slot(floater)->Flags & CondFloat);
+    EXPECT_EQ(monsters.Slot(floater)->ConditionTurns[7], 9999);
+    EXPECT_EQ(monsters.Slot(floater)->EventQueue[0].Other, -1);
+
+    const int wolf = monsters.AddMonster(1013, 0, 1);
+    monsters.SetCondition(wolf, CondPoison);
+    EXPECT_EQ(monsters.Slot(wolf)->ConditionTurns[0], 3);
+    EXPECT_EQ(monsters.Slot(wolf)->EventQueue[0].Other, -1);  // wolves never speak
+    monsters.Slot(wolf)->ConditionTurns[0] = 1;
+    EXPECT_TRUE(monsters.TickConditions(wolf));
+    EXPECT_FALSE(monsters.Slot(wolf)->Flags & CondPoison);
+    EXPECT_EQ(monsters.Slot(wolf)->EventQueue[0].Other, -1);  // ended: no poison event
+
+    monsters.SetCondition(wolf, CondParalysis);
+    EXPECT_TRUE(monsters.TickConditions(wolf));
+    EXPECT_EQ(monsters.Slot(wolf)->EventQueue[0].Type, EventParalysis);
+    monsters.SetCondition(wolf, CondFloat);
+    EXPECT_TRUE(monsters.Slot(wolf)->BattleFlags & BattleFlagFloating);
+    monsters.ClearCondition(wolf, CondFloat);
+    EXPECT_EQ(monsters.Slot(wolf)->EventQueue[1].Type, EventFloatEnded);
+    monsters.SetCondition(wolf, CondCharm);
+    monsters.Slot(wolf)->State.Command = BattleCommandAttack;
+    monsters.ClearAllConditions(wolf);
+    EXPECT_EQ(monsters.Slot(wolf)->Flags & 0xFF0000, 0);
+    EXPECT_EQ(monsters.Slot(wolf)->State.Command, 0);
+
+    // A talking monster answers a condition with its line.
+    const int witch = monsters.AddMonster(1084, 0, 1);
+    monsters.SetCondition(witch, CondSilence);
+    EXPECT_EQ(monsters.Slot(witch)->EventQueue[0].Type, EventSpeech);
+    EXPECT_EQ(monsters.Slot(witch)->EventQueue[0].Value, 400 + 14);
+}
+
+TEST_F(EnemiesTest, ValuesItemsAndDrops)
+{
+    monsters.ResetSlots();
+    const int boss = monsters.AddMonster(1080, 0, 1);
+    MonsterSlot& slot = *monsters.Slot(boss);
+    EXPECT_EQ(monsters.GetAttackPower(boss), 94);
+    slot.Flags |= CondAttackUp;
+    EXPECT_EQ(monsters.GetAttackPower(boss), 124);
+    slot.Alignment[0] = 80;
+    EXPECT_EQ(monsters.ApplyAttribute(boss, 0, 100, 1), 130);
+    EXPECT_EQ(monsters.ApplyAttribute(boss, 0, 100, 0), 70);
+    EXPECT_EQ(monsters.ApplyAttribute(boss, 0, 1, 0), 1);
+    slot.MagicDefence[1] = 25;
+    EXPECT_EQ(monsters.ApplyMagicDefence(boss, 1, 80), 60);
+    slot.HP = 50;
+    EXPECT_FALSE(monsters.DamageHP(boss, 20));
+    EXPECT_TRUE(monsters.DamageHP(boss, 99));
+    EXPECT_FALSE(monsters.DamageHP(boss, -100000));
+    EXPECT_EQ(slot.HP, slot.MaxHP);
+    monsters.AdjustBattleTactics(boss, 0, 9);
+    EXPECT_EQ(slot.Tactics & 7, 7);
+    EXPECT_TRUE(monsters.HasItem(boss, 249, 0));
+    EXPECT_TRUE(monsters.RemoveItem(boss, 249, 0));
+    EXPECT_FALSE(monsters.HasItem(boss, 249, 0));
+    // A chance of 10000 drops unless the draw is 10000; 0 never drops.
+    int drops = 0;
+    slot.DropChance = 10000;
+    for (int n = 0; n < 20000; ++n) drops += monsters.GetDropItem(boss) == 256;
+    EXPECT_GT(drops, 19990);
+    EXPECT_LT(drops, 20000);
+    slot.DropChance = 0;
+    EXPECT_EQ(monsters.GetDropItem(boss), -1);
+}
+
+TEST_F(EnemiesTest, PickersFindTheirGroups)
+{
+    EncounterGroup group;
+    GetEncounterGroup(group, 198);
+    EXPECT_EQ(group.Mask0, 0);
+    EXPECT_EQ(group.Formation[4], -1);
+    // Journeys meet people of their road and nation.
+    for (int n = 0; n < 30; ++n) {
+        PickEncounterGroup(group, 1, 1, 1 << 2, 1 << 3);
+        EXPECT_TRUE(group.Mask2 & 1);
+        EXPECT_TRUE(group.Mask0 & (1 << 2));
+    }
+    // A strength nobody has: the first group of the place and kind.
+    PickEncounterGroup(group, 4, 1 << 20, 0xFFFF, 64);
+    EXPECT_EQ(group.Formation[0], 1000);
+    PickEncounterGroup(group, 0x8000, 1, 1, 1);
+    EXPECT_EQ(group.Mask0, 0);
+    PickEncounterGroupWithMonster(group, 1118, 1);
+    EXPECT_EQ(group.Formation[4], 1118);
+    EXPECT_EQ(group.Mask1, 128);
+    PickEncounterGroupWithMonster(group, 1111, 0);
+    EXPECT_EQ(group.Mask0, 0);
+    EXPECT_EQ(group.Formation[4], 1111);
+    EncounterGroup filled;
+    FillEncounterGroup(filled, kEncounterTable[0], 1049);
+    EXPECT_EQ(std::vector<int>(filled.Formation, filled.Formation + 9),
+              (std::vector<int>{1049, -1, 1049, -1, 1049, 1049, 1049, 1049, -1}));
+}

@@ -1,0 +1,46 @@
+// Battles per second, headless with the test runner (no drawing, no trace):
+// a party of six against a group of six, each monster falling in turn, from
+// the start to the hand-back to the dungeon.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "tests/battle/battle_runner.h"
+
+namespace {
+
+void BM_PartyOfSixAgainstAGroup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<testing_support::BattleRunner>(static_cast<uint32_t>(state.iterations()));
+        for (int i = 0; i < 6; ++i) run->AddCharacter(i, i % 4, i % 2);
+        run->MakeParty({0, 1, 2, 3, 4, 5});
+        run->battle->SetInputTime(10);
+        run->keepTrace = false;
+        for (int k = 0; k < 6; ++k)
+            run->fates.push_back({40 + 40 * k, 1000, testing_support::ScriptedFate::Falls});
+        state.ResumeTiming();
+        run->StartEncounter(0);
+        run->Run(5000);
+        benchmark::DoNotOptimize(run->world.LastBattleResult);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_PartyOfSixAgainstAGroup)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,7 +7,6 @@
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
 #include "base/pixel_rows.h"
-#include "base/wait_timer.h"
 
 namespace {
 
@@ -225,53 +224,6 @@ void CDibSurface::CopyTransparentFrom(const CDibSurface& source, platform::POINT
 void CDibSurface::CopyRectTransparentFrom(const CDibSurface& source, platform::POINT point, const platform::RECT& rect)
 {
     CopyTransparent(source, *this, Span{point.x, point.y, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top});
-}
-
-void CDibSurface::Dissolve(RepaintTarget* window, const CDibSurface& source, platform::POINT point,
-                           const platform::RECT& rect, bool transparent, uint32_t msPerStep)
-{
-    const int w = rect.right - rect.left;
-    const int h = rect.bottom - rect.top;
-    platform::ShowWaitCursor(true);
-    for (int step = 0; step < 64; ++step) {
-        CWaitTimer wait(msPerStep, false, 0);
-        const int o = (23 * step) % 64;
-        const int dx = o % 8;
-        const int dy = o / 8;
-        for (int cy = dy; cy < h; cy += 8) {
-            const int sy = rect.top + cy;
-            const int ty = point.y + cy;
-            if (sy < 0 || sy >= source.Height() || ty < 0 || ty >= Height()) continue;
-            for (int cx = dx; cx < w; cx += 8) {
-                const int sx = rect.left + cx;
-                const int tx = point.x + cx;
-                if (sx < 0 || sx >= source.Width() || tx < 0 || tx >= Width()) continue;
-                const uint8_t c = source.Row(sy)[sx];
-                if (!transparent || c != 0) Row(ty)[tx] = c;
-            }
-        }
-        if (window) {
-            window->Invalidate(true);
-            window->UpdateWindow();
-        }
-    }
-    platform::ShowWaitCursor(false);
-}
-
-void CDibSurface::DissolveFrom(RepaintTarget* window, const CDibSurface& source, uint32_t msPerStep)
-{
-    Dissolve(window, source, platform::POINT{0, 0}, platform::RECT{0, 0, Width(), Height()}, false, msPerStep);
-}
-
-void CDibSurface::DissolveTransparentFrom(RepaintTarget* window, const CDibSurface& source, uint32_t msPerStep)
-{
-    Dissolve(window, source, platform::POINT{0, 0}, platform::RECT{0, 0, Width(), Height()}, true, msPerStep);
-}
-
-void CDibSurface::DissolveRectTransparentFrom(RepaintTarget* window, const CDibSurface& source, platform::POINT point,
-                                              const platform::RECT& rect, uint32_t msPerStep)
-{
-    Dissolve(window, source, point, rect, true, msPerStep);
 }
 
 void CDibSurface::MosaicRectFrom(const CDibSurface& source, platform::POINT point, const platform::RECT& rect, int blockSize)

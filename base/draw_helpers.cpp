@@ -9,16 +9,6 @@
 #include "base/graphics_manager.h"
 #include "platform/system_metrics.h"
 
-bool CreatePaletteFromColors(platform::CPalette& palette, const platform::RGBQUAD* colours, int count)
-{
-    count = std::min(count, 256);
-    if (count <= 0) return false;
-    platform::PALETTEENTRY entries[256];
-    for (int i = 0; i < count; ++i)
-        entries[i] = platform::PALETTEENTRY{colours[i].rgbRed, colours[i].rgbGreen, colours[i].rgbBlue, platform::PC_NOCOLLAPSE};
-    return palette.CreatePalette(entries, count);
-}
-
 void DrawTextLabel(platform::CDC& dc, const CWndSizer& sizer, const platform::RECT& rect, const char* text,
                    unsigned format, platform::COLORREF textColour, platform::COLORREF backgroundColour, int flags)
 {

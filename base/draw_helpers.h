@@ -11,11 +11,6 @@
 class CDibSurface;
 class CWndSizer;
 
-// A palette from a colour table (blue, green, red, reserved per entry) of
-// count entries, each PC_NOCOLLAPSE. On our display, deeper than 8 bits,
-// every entry comes from the table.
-bool CreatePaletteFromColors(platform::CPalette& palette, const platform::RGBQUAD* colours, int count);
-
 enum : int {
     LABEL_BOTTOM_LINE = 1,    // a one-pixel line in the window colour along the bottom row
     LABEL_NO_BACKGROUND = 2,  // the rectangle isn't filled first

@@ -5,13 +5,22 @@
 
 #include "base/dib.h"
 #include "base/dib_surface.h"
-#include "base/draw_helpers.h"
 #include "base/memory_block.h"
 #include "platform/gdi_constants.h"
 #include "platform/system_version.h"
 
 namespace {
 CGraphicsManager* g_instance = nullptr;
+}
+
+bool CreatePaletteFromColors(platform::CPalette& palette, const platform::RGBQUAD* colours, int count)
+{
+    count = std::min(count, 256);
+    if (count <= 0) return false;
+    platform::PALETTEENTRY entries[256];
+    for (int i = 0; i < count; ++i)
+        entries[i] = platform::PALETTEENTRY{colours[i].rgbRed, colours[i].rgbGreen, colours[i].rgbBlue, platform::PC_NOCOLLAPSE};
+    return palette.CreatePalette(entries, count);
 }
 
 CGraphicsManager::CGraphicsManager()

@@ -20,6 +20,11 @@ struct PaletteBlock {
 };
 static_assert(sizeof(PaletteBlock) == 8, "a palette block's header is two ints");
 
+// A palette from a colour table (blue, green, red, reserved per entry) of
+// count entries, each PC_NOCOLLAPSE. On our display, deeper than 8 bits,
+// every entry comes from the table.
+bool CreatePaletteFromColors(platform::CPalette& palette, const platform::RGBQUAD* colours, int count);
+
 class CGraphicsManager {
 public:
     static constexpr int kSurfaceSlots = 20;

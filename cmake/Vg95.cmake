@@ -49,16 +49,24 @@ endfunction()
 
 # A static library made of a folder's own sources (FOLDERS: of several
 # folders, relative to the project's root; their subfolders are not part).
+# SOURCES names the folder's files it is made of instead; EXCLUDE leaves
+# files out, for a folder that two libraries share.
 function(vg95_folder_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCES;EXCLUDE;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   set(sources)
-  if(ARG_FOLDERS)
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  elseif(ARG_FOLDERS)
     foreach(folder IN LISTS ARG_FOLDERS)
       file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
       list(APPEND sources ${folder_sources})
     endforeach()
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  if(ARG_EXCLUDE)
+    list(TRANSFORM ARG_EXCLUDE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM sources ${ARG_EXCLUDE})
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -125,7 +125,7 @@ struct CMDIFrameWnd::Impl {
             } else {
                 painter.fillRect(viewport()->rect(), QColor(128, 128, 128));  // the workspace colour
             }
-            detail::FramePainted();
+            if (detail::FramePainted()) PostQuitMessage(0);
         }
 
         void mousePressEvent(QMouseEvent* event) override

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/window_messages.h"
-
 namespace platform {
 
 namespace {
@@ -27,16 +25,16 @@ void MarkProgramStart()
 
 void detail::AddMessageBoxWait(double ms) { g_messageBoxMs += ms; }
 
-void detail::FramePainted()
+bool detail::FramePainted()
 {
-    if (!g_started || g_painted) return;
+    if (!g_started || g_painted) return false;
     g_painted = true;
-    if (!std::getenv("VG95_STARTUP_TIME")) return;
+    if (!std::getenv("VG95_STARTUP_TIME")) return false;
     const double total = std::chrono::duration<double, std::milli>(Clock::now() - g_start).count();
     std::printf("start-up to the first painted frame: %.0f ms (message boxes waiting for an answer: %.0f ms, left out)\n",
                 total - g_messageBoxMs, g_messageBoxMs);
     std::fflush(stdout);
-    PostQuitMessage(0);
+    return true;
 }
 
 }  // namespace platform

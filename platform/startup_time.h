@@ -13,8 +13,9 @@ namespace detail {
 
 // Time a message box stood open, in milliseconds.
 void AddMessageBoxWait(double ms);
-// The end of each paint of the main frame's client area.
-void FramePainted();
+// The end of each paint of the main frame's client area; true once, after
+// the first, when the time was asked for and printed: the program then ends.
+bool FramePainted();
 
 }  // namespace detail
 

@@ -1,11 +1,13 @@
 # The project's libraries stack in layers without a cycle (GRAPH: the file
 # link_graph.cmake wrote). A library links only libraries of its own layer or
 # below; only platform links Qt; no library of a layer links a program, a
-# test library or an outside library other than Qt.
+# test library or an outside library other than Qt. A _core library, and a
+# fuzz target (those of fuzz_reading_with_qt aside), reaches Qt through no
+# library it links.
 cmake_minimum_required(VERSION 3.25)
 
-set(layer_platform platform)
-set(layer_base base)
+set(layer_platform platform_core platform)
+set(layer_base base_core base)
 set(layer_resources resources resources_art)
 set(layer_model model)
 set(layer_windows dialogs shell)
@@ -100,6 +102,42 @@ foreach(target IN LISTS targets)
   if(cycle)
     list(APPEND offenders "a cycle: ${cycle}")
     break()
+  endif()
+endforeach()
+
+# The fuzz target that reads with the whole model, which stands over the
+# whole platform.
+set(fuzz_reading_with_qt fuzz_roster_reader)
+
+function(reaches_qt target out)
+  set(${out} "" PARENT_SCOPE)
+  set(seen "")
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    foreach(dep IN LISTS links_${current})
+      if(dep MATCHES "^Qt")
+        set(${out} "${current} links ${dep}" PARENT_SCOPE)
+        return()
+      elseif(dep IN_LIST targets)
+        list(APPEND pending ${dep})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+foreach(target IN LISTS targets)
+  if(target MATCHES "_core$" OR (target MATCHES "^fuzz_" AND NOT target IN_LIST fuzz_reading_with_qt))
+    reaches_qt(${target} qt_link)
+    if(qt_link)
+      string(REGEX REPLACE "^fuzz_.*" "fuzz target" kind "${target}")
+      string(REGEX REPLACE ".*_core$" "library" kind "${kind}")
+      list(APPEND offenders "${kind} ${target} reaches Qt: ${qt_link}")
+    endif()
   endif()
 endforeach()
 

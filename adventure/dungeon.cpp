@@ -116,15 +116,23 @@ int CDungeon::GetTownOfDungeon(int d)
     CGame* game = GetGame();
     if (!game || !game->m_pTowns) return -1;
     if (d >= 66 && d < kDungeonCount) return game->m_pTowns->FindCastleTown(d - 66);
-    // Not built yet. The towns' dungeon slots aren't kept, so no town lists d.
+    if (d < 0 || d >= kDungeonCount) return -1;
+    for (int town = 0; town < kTownTotal; ++town)
+        for (int32_t slot : game->m_pTowns->TownDungeonTable[town])
+            if (slot == d) return town;
     return -1;
 }
 
-int CDungeon::GetNationOfDungeon(int) const
+// The nation of the last town whose slots hold d; 0 when none does.
+int CDungeon::GetNationOfDungeon(int d) const
 {
-    // Not built yet. The towns' dungeon slots aren't kept, so no town lists
-    // d: the nation is 0, as for a dungeon no town holds.
-    return 0;
+    CGame* game = GetGame();
+    if (!game || !game->m_pTowns) return 0;
+    int nation = 0;
+    for (int town = 0; town < kTownTotal; ++town)
+        for (int32_t slot : game->m_pTowns->TownDungeonTable[town])
+            if (slot == d) nation = game->m_pTowns->GetTownNation(town);
+    return nation;
 }
 
 // A roster character set free from a dungeon group or box: back in a town,

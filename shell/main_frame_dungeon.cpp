@@ -19,8 +19,7 @@ void CMainFrame::OnGoToDungeon()
     CWindowManager* manager = Manager();
     if (!game || !manager) return;
     manager->CloseWindow(WND_CONTACT);
-    // Not built yet. The town keeps no facility: the party is already on the
-    // street.
+    if (game->m_pTowns) game->m_pTowns->SetCurrentFacility(FACILITY_NONE);
     if (game->m_pTowns && game->m_pTowns->EventPending) return;
     CWndLayout layout;
     layout.Id = kDungeonCaption;

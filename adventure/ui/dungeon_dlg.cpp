@@ -44,20 +44,36 @@ BOOL CDungeonDlg::OnInitDialog()
 {
     CBaseDlg::OnInitDialog();
     m_wndList.ResetContent();
-    // Not built yet. The towns keep no castles, dungeon slots or names: the
-    // prison row, the town's dungeons and the town's name don't show.
+    int rows = 0;
+    CTownManager* towns = m_pGame ? m_pGame->m_pTowns : nullptr;
+    if (towns && m_nTown >= 0) {
+        if (towns->HasCastle(m_nTown)) {
+            m_wndList.AddString("城堡的地下牢房");
+            m_Rows[rows++] = 66 + towns->GetTownNation(m_nTown);
+        }
+        int slots[8];
+        towns->GetTownDungeons(slots, m_nTown);
+        for (int dungeon : slots) {
+            if (dungeon == -1 || rows >= kRows) continue;
+            m_wndList.AddString(CDungeon::GetDungeonName(dungeon));
+            m_Rows[rows++] = dungeon;
+        }
+    }
     if (m_wndList.GetCount() > 0) {
         m_nSelected = 0;
         m_wndList.SetCurSel(0);
     }
-    CString nation;
+    CString place;
     if (m_nTown == kFairyRealm) {
-        nation = "妖精界";
-    } else if (m_pGame && m_pGame->m_pTowns) {
-        CWorld::GetNationName(nation, m_pGame->m_pTowns->GetTownNation(m_nTown));
-        nation += "國";
+        place = "妖精界";
+    } else if (towns) {
+        CWorld::GetNationName(place, towns->GetTownNation(m_nTown));
+        place += "國";
     }
-    m_wndTown.SetWindowText(nation);
+    CString townName;
+    GetTownName(townName, m_nTown);
+    place += townName;
+    m_wndTown.SetWindowText(place);
     return 1;
 }
 
@@ -92,10 +108,9 @@ void CDungeonDlg::OnOK()
 
 int CDungeonDlg::CheckPrisonPass()
 {
-    // Not built yet. The town shows no facility picture: the castle prison's
-    // picture doesn't come up, and the street doesn't come back after.
-    ShowMessage("什麼，要見囚犯？「通行證」給我看一下。", "警衛");
     CGame* game = GetGame();
+    if (game && game->m_pTowns) game->m_pTowns->SetCurrentFacility(FACILITY_CASTLE_PRISON);
+    ShowMessage("什麼，要見囚犯？「通行證」給我看一下。", "警衛");
     int passed = 0;
     if (game && game->m_pRoster) {
         CCharRoster& roster = *game->m_pRoster;
@@ -106,6 +121,7 @@ int CDungeonDlg::CheckPrisonPass()
         }
     }
     ShowMessage(passed ? "．．．好像是真的。好，過去吧。" : "沒有通行證者一律不許過。快回去吧。", "警衛");
+    if (game && game->m_pTowns) game->m_pTowns->SetCurrentFacility(FACILITY_NONE);
     Screen().RefreshWindows(UPDATE_STATE);
     return passed;
 }

@@ -163,3 +163,22 @@ TEST_F(TownTest, NamesCaptionsAndFacilitiesComeFromTheTables)
     EXPECT_FALSE(towns.HasFacility(16, FACILITY_WEAPON_SHOP));
     EXPECT_FALSE(towns.HasFacility(5, FACILITY_HOUSE));
 }
+
+// A dungeon belongs to the first town whose slots hold it and takes the
+// nation of the last; the prisons belong to their nation's castle town.
+TEST_F(TownTest, ADungeonsTownAndNationComeFromTheTownsSlots)
+{
+    auto clear = [&] {
+        for (auto& slots : towns.TownDungeonTable)
+            for (int32_t& slot : slots)
+                if (slot == 30) slot = -1;
+    };
+    clear();
+    EXPECT_EQ(CDungeon::GetTownOfDungeon(30), -1);
+    EXPECT_EQ(test.dungeon.GetNationOfDungeon(30), 0);
+    towns.TownDungeonTable[3][0] = 30;
+    towns.TownDungeonTable[9][5] = 30;
+    EXPECT_EQ(CDungeon::GetTownOfDungeon(30), 3);
+    EXPECT_EQ(test.dungeon.GetNationOfDungeon(30), towns.GetTownNation(9));
+    EXPECT_EQ(CDungeon::GetTownOfDungeon(66 + 2), towns.FindCastleTown(2));
+}

@@ -11,6 +11,7 @@
 #include "resources/vg95_strings.h"
 #include "tests/support/counting_wait.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/temp_folder.h"
 
 using platform::POINT;
 using platform::RECT;
@@ -266,6 +267,7 @@ const char* WritePicture(const char* name)
 
 }  // namespace
 
+// Each test in a folder of its own: CTest runs them side by side.
 class PictureFiles : public testing::Test {
 protected:
     void SetUp() override
@@ -274,11 +276,9 @@ protected:
         static const platform::StringTableEntry entries[] = {{9001, "palette_source.bmp"}, {9002, "missing.bmh"}};
         platform::InstallStringTable(entries, 2);
     }
-    void TearDown() override
-    {
-        resources::InstallVg95StringTable();
-        std::remove("palette_source.bmp");
-    }
+    void TearDown() override { resources::InstallVg95StringTable(); }
+
+    testing_support::TempFolder m_folder;
 };
 
 TEST_F(PictureFiles, PalettesComeFromPicturesAndPaintRefreshesTheMiddleColours)

@@ -3,7 +3,7 @@
 
 namespace resources {
 
-const char kDungeonNameTable[kDungeonCount][16] = {
+const char* const kDungeonNameTable[kDungeonCount] = {
     "王族宮廷的遺跡", "熊穴的巢跡", "岩盤的裂縫", "陷沒洞窟",
     "信徒的墓場", "礦坑遺跡", "地下墓地", "採掘場遺跡",
     "勇者之墓", "迷走森林", "裁判的洞窟", "大洞窟",

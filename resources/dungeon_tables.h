@@ -88,8 +88,8 @@ struct TileAttributes {
 
 namespace resources {
 
-// The dungeon names, code page 950, in 16-byte fields.
-extern const char kDungeonNameTable[kDungeonCount][16];
+// The dungeon names, code page 950, each fitting a 16-byte field.
+extern const char* const kDungeonNameTable[kDungeonCount];
 // The base tile set (0-23) of each dungeon's five floors.
 extern const uint8_t kDungeonTileSetTable[kDungeonCount][kDungeonFloors];
 // The base plane's attributes, and the overlay plane's six tables (frames

@@ -148,3 +148,12 @@ TEST(DungeonTables, HazardsHurtInTheirOwnFrameOnly)
 }
 
 }  // namespace
+
+TEST(DungeonNames, EachFitsItsSixteenByteField)
+{
+    for (int d = 0; d < kDungeonCount; ++d) {
+        const CString name = CDungeon::GetDungeonName(d);
+        EXPECT_GT(name.GetLength(), 0) << d;
+        EXPECT_LT(name.GetLength(), 16) << d;
+    }
+}

@@ -21,8 +21,8 @@ void CCharRoster::GetEffectiveAbilities(int out[4], int index) const
 {
     const CharRecord& record = Record(index);
     for (int i = 0; i < 4; ++i) {
-        const int value = record.Ability[i] + record.EquipmentBonus[i];
-        out[i] = value < 0 ? 0 : value;
+        // 64-bit, so that a damaged record's values can't overflow.
+        out[i] = Clamp(static_cast<long long>(record.Ability[i]) + record.EquipmentBonus[i], 0, 1 << 30);
     }
     if (record.Flags & CondAgilityUp)
         out[AbilityAgility] += 20;

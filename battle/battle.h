@@ -127,7 +127,7 @@ public:
     void ReleasePicture(int stringId);
     void ReleaseAllPictures();
 
-    // --- The steps of later parts of the battle ---
+    // --- Events, actions, decisions and the scene ---
     int ProcessEvents(int id);
     int StepActions(int id);
     void DecideCommand(int id);

@@ -9,11 +9,7 @@ using namespace towns_detail;
 
 namespace {
 
-const char kHost[] = "劍術大會司儀";
 const char kReception[] = "受理小姐";
-const int kRoundGold[5] = {500, 1000, 2000, 3000, 5000};
-// The potion a winner of round four gets, by the nation of his town.
-const int kRoundFourGift[4] = {29, 93, 157, 221};
 
 }  // namespace
 

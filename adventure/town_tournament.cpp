@@ -14,30 +14,9 @@ using namespace towns_detail;
 
 namespace {
 
-const char kHost[] = "武術大會司儀";
 const char kAnnouncer[] = "武術比賽司儀";
 const char kReception[] = "受理小姐";
 constexpr int kEntryFee = 500;
-
-const char* const kRemarkWhenBeaten[6] = {
-    "比我強的人太多了。",
-    "我，我怎麼會輸給那個傢伙呢!!下次一定要打倒他!!腦袋洗乾淨等著受死吧!!",
-    "好痛啊，我認輸了。訓練還是很重要的。",
-    "啊，輸了。世界上強者太多了。",
-    "美麗如我，怎會輸給你這下等人呢!!算了，這種小比賽輸了也無所謂啦!!",
-    "痛啊!看你對這麼可愛的女人做了什麼!太失禮了!",
-};
-
-const char* const kRemarkWhenWon[6] = {
-    "你這種程度也敢向我挑戰，再等一百年吧!!",
-    "呼，好強的對手。",
-    "哼，要想贏我啊，再去修行吧!",
-    "什麼?我贏了?太弱了吧",
-    "哎呀，我這麼強，結果當然是如此囉。",
-    "像我這麼強又這麼美，誰能跟我比呢。",
-};
-
-// Everyone of the player's and the opponent's parties is healed.
 
 }  // namespace
 

@@ -15,9 +15,7 @@ using namespace towns_detail;
 namespace {
 
 const char kHost[] = "武術大會司儀";
-const char kAnnouncer[] = "武術比賽司儀";
 const char kReception[] = "受理小姐";
-constexpr int kEntryFee = 500;
 
 const char* const kRemarkWhenBeaten[6] = {
     "比我強的人太多了。",

@@ -155,6 +155,8 @@ public:
     void Step();
     // The daily countdowns and repopulation of the dungeons.
     void OnDayPassed();
+    // Refills dungeon d with its groups.
+    void Repopulate(int d);
 
     // Set while the player wears an item that restores hit points or magic
     // points in a dungeon; the world's minute step reads them.

@@ -93,6 +93,9 @@ public:
     bool IsInSameTown(int a, int b) const;
     void SetPartyLink(int index, int link);
     void UnlinkFromParty(int index);
+    // Unlinks index from its party and tells the request engine; true when
+    // it was in a party of two or more.
+    bool LeaveParty(int index);
     int GetLockOpener() const;
     void SetLockOpener(int index);
     void SetKeySettings(int useKeys, int keysFirst);

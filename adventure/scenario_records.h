@@ -179,3 +179,12 @@ static_assert(kScenarioRecordsSize == 356352);
 static_assert(kScenarioIdOffset == 466512);
 static_assert(kScenarioVariablesOffset == 466516);
 static_assert(kScenarioBlockSize == 476756);
+
+// A running step: live and taken, in action or achieved.
+inline bool IsRunningStep(const ScenarioRecord& r)
+{
+    return r.Kind != -1 && r.Step != -1 && (r.State == ScenarioInAction || r.State == ScenarioAchieved);
+}
+
+// Item ids a request can be about: 0-271 and 302-445.
+inline bool IsRequestItem(int id) { return (id >= 0 && id <= 271) || (id >= 302 && id <= 445); }

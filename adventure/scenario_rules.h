@@ -10,9 +10,6 @@ namespace scenario_rules {
 
 inline bool IsCharacter(int index) { return index >= 0 && index < kRosterSize; }
 
-// The items requests may ask for (the others are never looked at).
-inline bool IsRequestItem(int id) { return (id >= 0 && id <= 271) || (id >= 302 && id <= 445); }
-
 inline bool IsTownDestination(int destination) { return destination >= 0 && destination < kTownCount; }
 
 // The dungeon of a destination of 1000 + dungeon, -1 for any other.

@@ -93,8 +93,8 @@ public:
     bool IsInSameTown(int a, int b) const;
     void SetPartyLink(int index, int link);
     void UnlinkFromParty(int index);
-    // Unlinks index from its party and tells the request engine; true when
-    // it was in a party of two or more.
+    // Takes the character out of its party; true when the party had two or
+    // more members.
     bool LeaveParty(int index);
     int GetLockOpener() const;
     void SetLockOpener(int index);

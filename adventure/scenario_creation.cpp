@@ -114,13 +114,14 @@ int CScenarioManager::StartScenario(int kind, int town)
 
 int CScenarioManager::NewScenarioId() const
 {
+    bool used[kScenarioIds] = {};
+    for (const ScenarioRecord* r : Records) {
+        if (r->ScenarioId >= 0 && r->ScenarioId < kScenarioIds) used[r->ScenarioId] = true;
+    }
     int candidate = 0;
     for (int n = 0; n < 1001; ++n) {
         candidate = (candidate + 1) % kScenarioIds;
-        bool used = false;
-        for (const ScenarioRecord* r : Records)
-            used = used || r->ScenarioId == candidate;
-        if (!used) return candidate;
+        if (!used[candidate]) return candidate;
     }
     return candidate;
 }

@@ -13,13 +13,16 @@ namespace {
 
 bool IsCharacter(int index) { return index >= 0 && index < 256; }
 
+// A saved game may hold any value: towns are checked before they are used.
+bool IsTownIndex(int town) { return town >= 0 && town < kTownTotal; }
+
 bool IsWanted(int type) { return type == ScenarioWantedNotice || type == ScenarioWantedNotice2; }
 
 bool IsPurchase(int type) { return type == ScenarioPurchase || type == ScenarioSmuggledPurchase; }
 
 void TakeOffShopList(const ScenarioRecord& r)
 {
-    GetGame()->m_pTowns->RemoveShopItem(r.Destination, r.Place, r.Item);
+    if (IsTownIndex(r.Destination)) GetGame()->m_pTowns->RemoveShopItem(r.Destination, r.Place, r.Item);
 }
 
 // A person of the player's party says goodbye and leaves it; the status
@@ -112,7 +115,7 @@ void CScenarioManager::FailAtDeadline(int i)
         switch (r.Type) {
         case ScenarioDelivery:
         case ScenarioSmuggling:
-            if (!achieved) game.m_pTowns->SetWanted(r.Town, 1, 120);
+            if (!achieved && IsTownIndex(r.Town)) game.m_pTowns->SetWanted(r.Town, 1, 120);
             break;
         case ScenarioEscort:
             if (inParty(CharFlagEscorted)) {

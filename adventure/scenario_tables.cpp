@@ -66,22 +66,43 @@ const ScenarioMonsterEntry SubjugationTable[4][4][6] = {
     },
 };
 
+namespace {
+
+constexpr int kMaxSteps = 8;
+
+// Where each kind's steps begin in the stream, read once; -1 none.
+struct StepIndex {
+    int Offset[kScenarioKinds][kMaxSteps];
+
+    StepIndex()
+    {
+        constexpr int kStepSize = 1 + kTemplateHeaderValues + 13 * kTemplateOutcomeValues + 1;
+        for (auto& row : Offset) {
+            for (int& offset : row)
+                offset = -1;
+        }
+        int p = 0;
+        while (p < kScenarioTemplateInts && ScenarioTemplateTable[p] != kTemplateStreamEnd) {
+            const int kind = ScenarioTemplateTable[p++];
+            while (p + kStepSize <= kScenarioTemplateInts && ScenarioTemplateTable[p] != kTemplateKindEnd) {
+                const int step = ScenarioTemplateTable[p];
+                if (kind >= 0 && kind < kScenarioKinds && step >= 0 && step < kMaxSteps) Offset[kind][step] = p;
+                p += kStepSize;
+            }
+            ++p;
+        }
+    }
+};
+
+}  // namespace
+
 bool FindStepTemplate(int kind, int step, ScenarioStepTemplate& out)
 {
-    constexpr int kStepSize = 1 + kTemplateHeaderValues + 13 * kTemplateOutcomeValues + 1;
-    int p = 0;
-    while (p < kScenarioTemplateInts && ScenarioTemplateTable[p] != kTemplateStreamEnd) {
-        const bool wanted = ScenarioTemplateTable[p] == kind;
-        ++p;
-        while (p + kStepSize <= kScenarioTemplateInts && ScenarioTemplateTable[p] != kTemplateKindEnd) {
-            if (wanted && ScenarioTemplateTable[p] == step) {
-                out.Header = &ScenarioTemplateTable[p + 1];
-                out.Outcomes = out.Header + kTemplateHeaderValues;
-                return true;
-            }
-            p += kStepSize;
-        }
-        ++p;
-    }
-    return false;
+    static const StepIndex index;
+    if (kind < 0 || kind >= kScenarioKinds || step < 0 || step >= kMaxSteps) return false;
+    const int p = index.Offset[kind][step];
+    if (p == -1) return false;
+    out.Header = &ScenarioTemplateTable[p + 1];
+    out.Outcomes = out.Header + kTemplateHeaderValues;
+    return true;
 }

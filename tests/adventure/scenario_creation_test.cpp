@@ -179,6 +179,15 @@ TEST_F(ScenarioCreationTest, BoardsFillToTheirQuotasAndStayFilledForAYear)
             ASSERT_TRUE(r.State >= ScenarioScheduled && r.State <= ScenarioAchieved) << day;
         }
         ASSERT_EQ(scenarios.PickTownBelowQuota(), -1) << "day " << day;
+        // No captive is locked into two boxes.
+        std::set<int> captives;
+        for (int d = 0; d < kDungeonCount; ++d) {
+            for (const DungeonTreasureBox& box : test.dungeon.GetState(d).Boxes) {
+                if (box.Present && box.Kind == 2) {
+                    ASSERT_TRUE(captives.insert(box.Content).second) << day;
+                }
+            }
+        }
     }
     for (int t = 0; t < 16; ++t) {
         int n = 0;

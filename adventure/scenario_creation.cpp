@@ -189,7 +189,7 @@ int CScenarioManager::CreateStep(int id, int kind, int step, int town)
         return -1;
     }
     BuildDescription(i);
-    if ((r.Type == ScenarioWantedNotice || r.Type == ScenarioWantedNotice2) && r.Target >= 0 && r.Target < 256)
+    if ((r.Type == ScenarioWantedNotice || r.Type == ScenarioWantedNotice2) && IsRequestCharacter(r.Target))
         GetGame()->m_pRoster->SetFlags(r.Target, CharFlagWanted);
     return i;
 }

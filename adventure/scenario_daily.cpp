@@ -11,8 +11,6 @@
 
 namespace {
 
-bool IsCharacter(int index) { return index >= 0 && index < 256; }
-
 // A saved game may hold any value: towns are checked before they are used.
 bool IsTownIndex(int town) { return town >= 0 && town < kTownTotal; }
 
@@ -99,10 +97,10 @@ void CScenarioManager::FailAtDeadline(int i)
     CCharRoster& roster = *game.m_pRoster;
     const int player = roster.GetPlayerIndex();
     const int target = r.Target;
-    const bool hasTarget = IsCharacter(target);
+    const bool hasTarget = IsRequestCharacter(target);
     const bool achieved = r.State == ScenarioAchieved;
     auto inParty = [&](int flag) {
-        return hasTarget && IsCharacter(r.Taker) && roster.IsSameParty(r.Taker, target)
+        return hasTarget && IsRequestCharacter(r.Taker) && roster.IsSameParty(r.Taker, target)
             && (roster.Record(target).Flags & flag);
     };
 
@@ -184,7 +182,7 @@ void CScenarioManager::FailAtDeadline(int i)
             break;
         }
     } else {
-        if (IsCharacter(r.Taker)) roster.ClearRequest(r.Taker);
+        if (IsRequestCharacter(r.Taker)) roster.ClearRequest(r.Taker);
         if (hasTarget) {
             switch (r.Type) {
             case ScenarioEscort:
@@ -233,7 +231,7 @@ void CScenarioManager::FailAtDeadline(int i)
 void CScenarioManager::PostWantedNews(int i)
 {
     const ScenarioRecord& r = *Records[i];
-    if (!IsWanted(r.Type) || r.Step != 3 || !IsCharacter(r.Target)) return;
+    if (!IsWanted(r.Type) || r.Step != 3 || !IsRequestCharacter(r.Target)) return;
     static const char* const kPatterns[5] = {
         "通緝中的%s脫逃了，現在不知道躲在哪裡。",
         "%s逃掉了，重重部署居然也能突破。",

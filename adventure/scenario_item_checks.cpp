@@ -8,7 +8,7 @@ void CScenarioManager::CheckItemsObtained()
     const CCharRoster& roster = *GetGame()->m_pRoster;
     for (int i = 0; i < kScenarioRecords; ++i) {
         const ScenarioRecord& r = *Records[i];
-        if (IsRunningStep(r) && r.Taker >= 0 && r.Taker < 256 && IsRequestItem(r.Item)
+        if (IsRunningStep(r) && IsRequestCharacter(r.Taker) && IsRequestItem(r.Item)
             && roster.HasItem(r.Taker, r.Item, 1))
             ApplyOutcome(i, OutcomeItemObtained);
     }

@@ -4,25 +4,19 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 
-namespace {
-
-bool IsCharacter(int index) { return index >= 0 && index < 256; }
-
-}  // namespace
-
 void CScenarioManager::CheckTargetsJoined()
 {
     const CCharRoster& roster = *GetGame()->m_pRoster;
     for (int i = 0; i < kScenarioRecords; ++i) {
         const ScenarioRecord& r = *Records[i];
-        if (IsRunningStep(r) && IsCharacter(r.Taker) && IsCharacter(r.Target) && roster.IsSameParty(r.Taker, r.Target))
+        if (IsRunningStep(r) && IsRequestCharacter(r.Taker) && IsRequestCharacter(r.Target) && roster.IsSameParty(r.Taker, r.Target))
             ApplyOutcome(i, OutcomeTargetJoined);
     }
 }
 
 void CScenarioManager::OnTargetLeft(int taker, int person)
 {
-    if (!IsCharacter(taker) || !IsCharacter(person)) return;
+    if (!IsRequestCharacter(taker) || !IsRequestCharacter(person)) return;
     for (int i = 0; i < kScenarioRecords; ++i) {
         const ScenarioRecord& r = *Records[i];
         if (IsRunningStep(r) && r.Taker == taker && r.Target == person) ApplyOutcome(i, OutcomeTargetLeft);
@@ -34,14 +28,14 @@ void CScenarioManager::CheckTargetsDead()
     const CCharRoster& roster = *GetGame()->m_pRoster;
     for (int i = 0; i < kScenarioRecords; ++i) {
         const ScenarioRecord& r = *Records[i];
-        if (IsRunningStep(r) && IsCharacter(r.Target) && (roster.Record(r.Target).Flags & CharFlagDead))
+        if (IsRunningStep(r) && IsRequestCharacter(r.Target) && (roster.Record(r.Target).Flags & CharFlagDead))
             ApplyOutcome(i, OutcomeTargetDead);
     }
 }
 
 void CScenarioManager::OnItemSold(int character, int item)
 {
-    if (!IsCharacter(character) || !IsRequestItem(item)) return;
+    if (!IsRequestCharacter(character) || !IsRequestItem(item)) return;
     for (int i = 0; i < kScenarioRecords; ++i) {
         const ScenarioRecord& r = *Records[i];
         if (IsRunningStep(r) && r.Taker == character && r.Item == item) ApplyOutcome(i, OutcomeItemSold);
@@ -50,7 +44,7 @@ void CScenarioManager::OnItemSold(int character, int item)
 
 void CScenarioManager::OnItemDiscarded(int character, int item)
 {
-    if (!IsCharacter(character) || !IsRequestItem(item)) return;
+    if (!IsRequestCharacter(character) || !IsRequestItem(item)) return;
     for (int i = 0; i < kScenarioRecords; ++i) {
         const ScenarioRecord& r = *Records[i];
         if (IsRunningStep(r) && r.Taker == character && r.Item == item) ApplyOutcome(i, OutcomeItemDiscarded);

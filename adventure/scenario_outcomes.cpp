@@ -58,7 +58,7 @@ int CScenarioManager::ApplyOutcome(int i, int outcome)
         if (j == -1) j = CreateStep(id, kind, s, r.Town);
         if (j != -1) Records[j]->Prerequisites |= block.StartBits[k];
     }
-    if (r.Taker >= 0 && r.Taker < 256)
+    if (IsRequestCharacter(r.Taker))
         GetGame()->m_pRoster->ShiftAlignment(r.Taker, block.OrderTarget, block.GoodTarget);
     return 1;
 }

@@ -18,8 +18,6 @@ constexpr int kDungeonTries = 5;
 constexpr int kAnyKind = -1;  // every kind bit
 constexpr int kPrisonGuard = 49;
 
-bool IsCharacter(int index) { return index >= 0 && index < 256; }
-
 // The strength of a group of the monster index.
 int StrengthOf(int monster) { return monster < 39 ? 30 : 64; }
 
@@ -86,11 +84,11 @@ int ChooseDestination(int i, ScenarioRecord& r, bool& listed)
     case ScenarioKidnapping:
     case ScenarioKidnappingForHire:
     case ScenarioArrest:
-        return IsCharacter(r.Target) ? roster.Record(r.Target).CurrentTown : -1;
+        return IsRequestCharacter(r.Target) ? roster.Record(r.Target).CurrentTown : -1;
     case ScenarioEscort:
     case ScenarioEscape:
     case ScenarioEscapeDarkGuild: {
-        if (!IsCharacter(r.Target)) return -1;
+        if (!IsRequestCharacter(r.Target)) return -1;
         const CharRecord& target = roster.Record(r.Target);
         int t = target.HomeTown;
         while (t == target.CurrentTown)
@@ -98,7 +96,7 @@ int ChooseDestination(int i, ScenarioRecord& r, bool& listed)
         return t;
     }
     case ScenarioRescue:
-        for (int tries = 0; tries < kDungeonTries && IsCharacter(r.Target); ++tries) {
+        for (int tries = 0; tries < kDungeonTries && IsRequestCharacter(r.Target); ++tries) {
             const int d = FreeDungeonNear(RandomTown());
             if (d != -1 && dungeons.PlaceInTreasureBox(d, r.Target, -1)) {
                 roster.SetFlags(r.Target, CharFlagToRescue);
@@ -126,7 +124,7 @@ int ChooseDestination(int i, ScenarioRecord& r, bool& listed)
         }
         return -1;
     case ScenarioPersonSearch:
-        for (int tries = 0; tries < kDungeonTries && IsCharacter(r.Target); ++tries) {
+        for (int tries = 0; tries < kDungeonTries && IsRequestCharacter(r.Target); ++tries) {
             const int d = FreeDungeonNear(RandomTown());
             if (d != -1 && dungeons.PlaceAdventurerGroup(d, r.Target)) {
                 roster.SetFlags(r.Target, CharFlagMissing);
@@ -223,7 +221,7 @@ bool StockPrison(int d, int i, const ScenarioRecord& r)
     if (dungeons.HasMissionTarget(d)) return true;
     ClearDungeon(d);
     int level = RandomRange(0, 5);
-    if (IsCharacter(r.Target)) {
+    if (IsRequestCharacter(r.Target)) {
         if (!dungeons.PlaceInTreasureBox(d, r.Target, -1)) return false;
         game.m_pRoster->SetFlags(r.Target, CharFlagJailbreak);
         level = game.m_pRoster->GetLevel(r.Target);

@@ -18,7 +18,7 @@ int32_t* ScenarioVariableOf(const ScenarioRecord& r, int code)
 
 bool IsDeadCharacter(int index)
 {
-    return index >= 0 && index < 256 && (GetGame()->m_pRoster->Record(index).Flags & CharFlagDead);
+    return IsRequestCharacter(index) && (GetGame()->m_pRoster->Record(index).Flags & CharFlagDead);
 }
 
 int CScenarioManager::PickTown(int /*i*/, int town) { return town == -1 ? RandomRange(0, 15) : town; }
@@ -182,7 +182,7 @@ int CScenarioManager::PickClient(int code, int i)
     } else if (code == -1) {
         value = ChooseClient(r.Type, false);
     }
-    if (value >= 0 && value < 256) {
+    if (IsRequestCharacter(value)) {
         const CCharRoster& roster = *GetGame()->m_pRoster;
         const bool movesWithClient = r.Type == ScenarioEscort || r.Type == ScenarioEscape
             || r.Type == ScenarioEscapeDarkGuild;

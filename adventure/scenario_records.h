@@ -186,5 +186,9 @@ inline bool IsRunningStep(const ScenarioRecord& r)
     return r.Kind != -1 && r.Step != -1 && (r.State == ScenarioInAction || r.State == ScenarioAchieved);
 }
 
+// A roster index: clients, takers and targets outside 0-255 are no
+// characters.
+inline bool IsRequestCharacter(int index) { return index >= 0 && index < 256; }
+
 // Item ids a request can be about: 0-271 and 302-445.
 inline bool IsRequestItem(int id) { return (id >= 0 && id <= 271) || (id >= 302 && id <= 445); }

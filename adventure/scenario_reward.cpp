@@ -9,7 +9,7 @@
 
 namespace {
 
-int LevelOf(int index) { return index >= 0 && index < 256 ? GetGame()->m_pRoster->GetLevel(index) : 0; }
+int LevelOf(int index) { return IsRequestCharacter(index) ? GetGame()->m_pRoster->GetLevel(index) : 0; }
 
 // The value of driving out monsters of the index: 1000 e + f.
 int ExpulsionValue(int monster)

@@ -180,6 +180,15 @@ TEST_F(ScenarioCreationTest, BoardsFillToTheirQuotasAndStayFilledForAYear)
             ASSERT_TRUE(r.State >= ScenarioScheduled && r.State <= ScenarioAchieved) << day;
         }
         ASSERT_EQ(scenarios.PickTownBelowQuota(), -1) << "day " << day;
+        // No captive is locked into two boxes.
+        std::set<int> captives;
+        for (int d = 0; d < kDungeonCount; ++d) {
+            for (const DungeonTreasureBox& box : test.dungeon.GetState(d).Boxes) {
+                if (box.Present && box.Kind == 2) {
+                    ASSERT_TRUE(captives.insert(box.Content).second) << day;
+                }
+            }
+        }
     }
     for (int t = 0; t < 16; ++t) {
         int n = 0;
@@ -189,4 +198,37 @@ TEST_F(ScenarioCreationTest, BoardsFillToTheirQuotasAndStayFilledForAYear)
     }
     EXPECT_GE(createdTypes.size(), 5u);
     EXPECT_EQ(createdTypes, endedTypes);
+}
+
+TEST_F(ScenarioCreationTest, ASubjugationSetsABossOfTheDungeonsNationAndPaysByIt)
+{
+    struct Range {
+        int boss;
+        int low;
+        int high;
+    };
+    const Range ranges[] = {{74, 2000, 3000}, {81, 4000, 5000}, {89, 4000, 5000}, {82, 3000, 4000},
+                            {97, 3000, 4000}, {83, 1000, 2000}, {84, 0, 1000},    {105, 1800, 2600}};
+    int made = 0;
+    for (int tries = 0; tries < 60 && made < 6; ++tries) {
+        const int i = scenarios.CreateStep(scenarios.NewScenarioId(), tries % 2 ? 26 : 31, 0, tries % 16);
+        if (i == -1) continue;
+        ++made;
+        const ScenarioRecord& r = Rec(i);
+        const int d = r.Destination - 1000;
+        ASSERT_GE(d, 0);
+        const int nation = test.dungeon.GetNationOfDungeon(d);
+        bool ofNation = false;
+        for (const auto& row : SubjugationTable[nation])
+            ofNation = ofNation || (row[0].Monster != -1 && row[0].Monster == r.Opponent);
+        EXPECT_TRUE(ofNation) << r.Opponent << " nation " << nation;
+        EXPECT_TRUE(test.dungeon.HasMissionTarget(d));
+        if (r.Reward <= 0) continue;  // an item of about that value
+        for (const Range& range : ranges) {
+            if (range.boss != r.Opponent) continue;
+            EXPECT_GE(r.Reward, 10000 + range.low);
+            EXPECT_LE(r.Reward, 10000 + range.high);
+        }
+    }
+    EXPECT_GT(made, 0);
 }

@@ -140,20 +140,27 @@ TEST_F(ScenarioDailyTest, DeadlinesFailRunningRequestsByType)
         int state;
         bool playerTakes;
         int flag;          // the target's state bit before, in the taker's party
-        bool dies;
+        int dies;          // 1 dies, 0 lives, -1 by chance
+        bool farewell;     // the target says goodbye
         std::string message;  // "" none
     };
     const Case cases[] = {
-        {ScenarioRescue, ScenarioInAction, true, 0, true, "ShowMessage(確定|營救委託的期限到了！)"},
-        {ScenarioRescue, ScenarioAchieved, true, CharFlagToRescue, false, ""},
-        {ScenarioArrest, ScenarioAchieved, true, CharFlagArrested, false, ""},
-        {ScenarioKidnappingForHire, ScenarioAchieved, true, CharFlagKidnapped, false, ""},
-        {ScenarioEscort, ScenarioInAction, false, 0, true, ""},
-        {ScenarioRescue, ScenarioInAction, false, 0, true, ""},
-        {ScenarioArrest, ScenarioAchieved, false, CharFlagArrested, true, ""},
-        {ScenarioKidnappingForHire, ScenarioAchieved, false, CharFlagKidnapped, true, ""},
-        {ScenarioJailbreak, ScenarioInAction, true, CharFlagJailbreak, false, ""},
-        {ScenarioPersonSearch, ScenarioAchieved, false, CharFlagMissing, false, ""},
+        {ScenarioRescue, ScenarioInAction, true, 0, 1, false, "ShowMessage(確定|營救委託的期限到了！)"},
+        {ScenarioRescue, ScenarioAchieved, true, CharFlagToRescue, 0, false, ""},
+        {ScenarioArrest, ScenarioAchieved, true, CharFlagArrested, 0, false, ""},
+        {ScenarioKidnappingForHire, ScenarioAchieved, true, CharFlagKidnapped, 0, false, ""},
+        {ScenarioEscort, ScenarioInAction, true, CharFlagEscorted, -1, true, ""},
+        {ScenarioEscape, ScenarioInAction, true, CharFlagFugitive, -1, true, ""},
+        {ScenarioPersonSearch, ScenarioAchieved, true, CharFlagMissing, 0, true, ""},
+        {ScenarioJailbreak, ScenarioAchieved, true, CharFlagJailbreak, 0, true, ""},
+        {ScenarioJailbreak, ScenarioInAction, true, CharFlagJailbreak, 0, false, ""},
+        {ScenarioEscort, ScenarioInAction, false, 0, 1, false, ""},
+        {ScenarioRescue, ScenarioInAction, false, 0, 1, false, ""},
+        {ScenarioArrest, ScenarioAchieved, false, CharFlagArrested, 1, false, ""},
+        {ScenarioKidnappingForHire, ScenarioAchieved, false, CharFlagKidnapped, 1, false, ""},
+        {ScenarioEscapeDarkGuild, ScenarioInAction, false, CharFlagFugitive, -1, false, ""},
+        {ScenarioJailbreak, ScenarioAchieved, false, CharFlagJailbreak, 0, false, ""},
+        {ScenarioPersonSearch, ScenarioAchieved, false, CharFlagMissing, 0, false, ""},
     };
     int target = 40;
     for (const Case& c : cases) {
@@ -174,7 +181,14 @@ TEST_F(ScenarioDailyTest, DeadlinesFailRunningRequestsByType)
         EXPECT_EQ(Rec(i).State, ScenarioFailed) << c.type;
         const int flags = roster.Record(target).Flags;
         EXPECT_EQ(flags & CharFlagStateBits, 0) << c.type;
-        EXPECT_EQ((flags & CharFlagDead) != 0, c.dies) << c.type << " state " << c.state;
+        if (c.dies != -1) {
+            EXPECT_EQ((flags & CharFlagDead) != 0, c.dies == 1) << c.type << " state " << c.state;
+        }
+        int farewells = 0;
+        const std::string byTarget = "ShowMessage(" + std::string(roster.GetName(target).GetString()) + "|";
+        for (const std::string& call : testing_support::CallLog())
+            farewells += call.compare(0, byTarget.size(), byTarget) == 0 ? 1 : 0;
+        EXPECT_EQ(farewells, c.farewell ? 1 : 0) << c.type << " state " << c.state;
         if (!c.message.empty()) {
             EXPECT_EQ(Count(c.message), 1);
         }

@@ -1,5 +1,5 @@
 // Small rules the request engine's operations share: which values name a
-// character, an item or a dungeon, and which request types belong together.
+// character, a town or a dungeon, and which request types belong together.
 #pragma once
 
 #include "adventure/scenario_records.h"
@@ -20,12 +20,8 @@ inline int DungeonOf(int destination)
 }
 
 inline bool IsAssassination(int type) { return type >= 40 && type <= 42; }
-inline bool IsKidnapping(int type) { return type == 50 || type == 51; }
-inline bool IsExpulsion(int type) { return type == 70 || type == 71; }
-inline bool IsSubjugation(int type) { return type == 100 || type == 101; }
 inline bool IsWantedNotice(int type) { return type == 120 || type == 121; }
 inline bool IsEscape(int type) { return type == 140 || type == 141; }
-inline bool IsDelivery(int type) { return type == 0 || type == 1; }
 inline bool IsPurchase(int type) { return type == 10 || type == 11; }
 
 // The requests whose item goes to the client at the hand-over.

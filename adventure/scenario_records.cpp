@@ -98,6 +98,12 @@ int CScenarioManager::Load(platform::CFile& file)
     std::memcpy(&id, block.data() + kScenarioIdOffset, sizeof id);
     CurrentScenarioId = id;
     std::memcpy(ScenarioVariables, block.data() + kScenarioVariablesOffset, sizeof ScenarioVariables);
+    // A damaged file may hold records of no kind or no town: no board could
+    // list them, so they are let go.
+    for (int i = 0; i < kScenarioRecords; ++i) {
+        const ScenarioRecord& r = *Records[i];
+        if (IsLive(r) && (r.Kind < 0 || r.Kind > 33 || r.Town < 0 || r.Town > 16)) FreeRecord(i, 0);
+    }
     return 1;
 }
 

@@ -45,6 +45,11 @@ TEST(ScenarioBlock, RoundTripsByteForByte)
     for (int id = 0; id < kScenarioIds; ++id)
         ScenarioVariables[id][id % 10] = id;
     const std::string path = testing_support::TempPath("scenarios.bin");
+    // Every record's kind and town in range, so that loading keeps them all.
+    for (int i = 0; i < kScenarioRecords; ++i) {
+        saved.Records[i]->Kind = i % 34;
+        saved.Records[i]->Town = i % 17;
+    }
     const std::vector<char> first = SavedBytes(saved, path);
     ASSERT_EQ(first.size(), 476756u);
     EXPECT_EQ(CScenarioManager::GetSaveSize(), 476756);
@@ -58,6 +63,19 @@ TEST(ScenarioBlock, RoundTripsByteForByte)
     EXPECT_EQ(loaded.CurrentScenarioId, 77);
     EXPECT_EQ(ScenarioVariables[13][3], 13);
     EXPECT_EQ(SavedBytes(loaded, path), first);
+
+    // A record of no kind or of no town is let go; the others stay.
+    saved.Records[3]->Town = 40;
+    saved.Records[4]->Kind = 90;
+    SavedBytes(saved, path);
+    {
+        platform::CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), platform::CFile::modeRead));
+        ASSERT_EQ(loaded.Load(file), 1);
+    }
+    EXPECT_EQ(loaded.Records[3]->Kind, -1);
+    EXPECT_EQ(loaded.Records[4]->Kind, -1);
+    EXPECT_EQ(loaded.Records[5]->Kind, 5);
     std::remove(path.c_str());
 }
 

@@ -126,3 +126,23 @@ TEST_F(AdventurerRequestTest, ARobberLeavesThePlayersWornItem)
     EXPECT_EQ(Rec(i).State, ScenarioInAction);
     EXPECT_TRUE(roster.IsItemEquipped(kPlayer, worn));
 }
+
+// Experience lands in the party's ability experience within the type's
+// ranges; a jailbreak teaches an adventurer nothing.
+TEST_F(AdventurerRequestTest, RequestExperienceFollowsTheTypeAndWhoDidIt)
+{
+    const int adventurer = Adventurer();
+    for (int ability = 0; ability < 4; ++ability)
+        roster.Record(adventurer).AbilityExperience[ability] = 0;
+    scenarios.GrantRequestExperience(130, adventurer, 1);
+    scenarios.GrantRequestExperience(90, adventurer, 1);
+    for (int ability = 0; ability < 4; ++ability)
+        EXPECT_EQ(roster.Record(adventurer).AbilityExperience[ability], 0);
+    scenarios.GrantRequestExperience(0, adventurer, 0);
+    const int low[4] = {100, 100, 200, 100};
+    const int high[4] = {200, 200, 300, 200};
+    for (int ability = 0; ability < 4; ++ability) {
+        EXPECT_GE(roster.Record(adventurer).AbilityExperience[ability], low[ability]);
+        EXPECT_LE(roster.Record(adventurer).AbilityExperience[ability], high[ability]);
+    }
+}

@@ -32,3 +32,62 @@ protected:
     CBattle& battle = *run.battle;
     CCharRoster& roster = run.roster;
 };
+
+// Fighters standing in a started battle with empty queues, for the event
+// step, the scripts and resolution: the player (0) and a companion (1) on
+// side 0 in cells 0 and 1, and the monsters given on side 1.
+class FightTest : public BattleTest {
+protected:
+    void Stand(const int monsters[9], bool companion = true)
+    {
+        run.AddCharacter(1);
+        run.MakeParty(companion ? std::vector<int>{0, 1} : std::vector<int>{0});
+        run.Start(monsters);
+        battle.PauseTicks = 0;
+        battle.CloseBalloon();
+        Clear();
+    }
+    // Every queue empty and every fighter's command its defence.
+    void Clear()
+    {
+        for (const auto& side : battle.Formation)
+            for (int id : side)
+                if (id != -1) ClearQueues(id);
+        ClearQueues(PARTICIPANT_GROUP_UNDER);
+        ClearQueues(PARTICIPANT_GROUP_OVER);
+        run.screen.effects.clear();
+    }
+    void ClearQueues(int id)
+    {
+        while (battle.GetEventEntry(id, 0)) battle.RemoveEvent(id, 0);
+        while (battle.GetActionEntry(id, 0)) battle.RemoveAction(id, 0);
+    }
+    // The monster standing in the cell of side 1.
+    int Cell(int cell) const { return battle.Formation[1][cell]; }
+    // The entries of a queue as {type, other, parameter, value, step}.
+    std::vector<std::vector<int>> Events(int id) const
+    {
+        std::vector<std::vector<int>> out;
+        for (int p = 0; const BattleQueueEntry* e = battle.GetEventEntry(id, p); ++p)
+            out.push_back({e->Type, e->Other, e->Parameter, e->Value, e->Step});
+        return out;
+    }
+    std::vector<std::vector<int>> Actions(int id) const
+    {
+        std::vector<std::vector<int>> out;
+        for (int p = 0; const BattleQueueEntry* e = battle.GetActionEntry(id, p); ++p)
+            out.push_back({e->Type, e->Other, e->Parameter, e->Value, e->Step});
+        return out;
+    }
+    // Steps the participant's actions until its queue is empty or the
+    // limit; the steps it took.
+    int Finish(int id, int limit = 400)
+    {
+        int steps = 0;
+        while (battle.GetActionEntry(id, 0) && steps < limit) {
+            battle.StepActions(id);
+            ++steps;
+        }
+        return steps;
+    }
+};

@@ -79,6 +79,29 @@ protected:
             out.push_back({e->Type, e->Other, e->Parameter, e->Value, e->Step});
         return out;
     }
+    // Event and action steps for everyone until nobody has anything queued
+    // (or the limit); the rounds it took.
+    int Settle(int limit = 600)
+    {
+        int rounds = 0;
+        auto busy = [&] {
+            for (const auto& side : battle.Formation)
+                for (int id : side)
+                    if (id != -1 && (battle.GetEventEntry(id, 0) || battle.GetActionEntry(id, 0))) return true;
+            return false;
+        };
+        while (busy() && rounds < limit) {
+            for (const auto& side : battle.Formation) {
+                for (int id : side) {
+                    if (id == -1) continue;
+                    battle.ProcessEvents(id);
+                    battle.StepActions(id);
+                }
+            }
+            ++rounds;
+        }
+        return rounds;
+    }
     // Steps the participant's actions until its queue is empty or the
     // limit; the steps it took.
     int Finish(int id, int limit = 400)

@@ -76,6 +76,8 @@ public:
     // --- Accessors by participant id ---
     int TestFlags(int id, int mask) const;
     void SetBattleFlags(int id, int bits);
+    // The battle flag word (the drawing layers) of any participant.
+    int GetBattleFlags(int id) const;
     int GetSide(int id) const;
     int GetTypeId(int id) const;
     int GetTarget(int id) const;

@@ -166,7 +166,7 @@ int CBattle::ActEvadeLarge(int id, int /*position*/, BattleQueueEntry& entry) { 
 int CBattle::ActDeath(int id, int /*position*/, BattleQueueEntry& entry)
 {
     if (entry.Step == -1) {
-        if (PromptShown || TestFlags(id, BattleFlagOverlay)) return 1;
+        if (PromptShown || (GetBattleFlags(id) & BattleFlagOverlay)) return 1;
         for (int position = 0; const BattleQueueEntry* other = GetActionEntry(id, position); ++position)
             if (other->Type != 93) return 1;
         // Healed while the death waited: the fighter lives on.

@@ -101,6 +101,17 @@ void CBattle::SetDamageOffset(int id, int x, int y)
     }
 }
 
+int CBattle::GetBattleFlags(int id) const
+{
+    if (id == PARTICIPANT_SCENE) return SceneFlags;
+    if (const GroupParticipant* group = Group(id)) return group->Flags;
+    if (IsMonsterParticipant(id)) {
+        const MonsterSlot* slot = Monsters.Slot(id);
+        return slot ? slot->BattleFlags : 0;
+    }
+    return IsRosterIndex(id) && Roster ? Roster->Record(id).BattleFlags : 0;
+}
+
 void CBattle::ClearBattleFlags(int id, int bits)
 {
     if (id == PARTICIPANT_SCENE) {
@@ -286,7 +297,7 @@ void CBattle::PassOnChain(int id, const BattleQueueEntry& entry, int cell, int e
 int CBattle::OpenBalloon(int id, BattleQueueEntry& entry, const char* text, int frame, int waitOwnOverlay)
 {
     if (PromptShown) return 0;
-    if (waitOwnOverlay && TestFlags(id, BattleFlagOverlay) && !IsSceneOrGroup(id)) return 0;
+    if (waitOwnOverlay && (GetBattleFlags(id) & BattleFlagOverlay)) return 0;
     if (!Settings.DialogueOn || !text) {
         entry.Step = 0;
         return 1;

@@ -151,7 +151,7 @@ TEST_F(ActionStepTest, DeathWithAndWithoutItsLastWords)
         }
         EXPECT_EQ(calls, c.calls);
         EXPECT_FALSE(battle.PromptShown);
-        EXPECT_FALSE(battle.TestFlags(1, BattleFlagOverlay));
+        EXPECT_FALSE((battle.GetBattleFlags(1) & BattleFlagOverlay));
         EXPECT_EQ(fallen.HP, 0);
     }
     // A second death waits while the first one's words are shown.

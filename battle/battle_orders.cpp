@@ -3,17 +3,17 @@
 // them.
 #include "battle/battle.h"
 
-// Not built yet: no fighter counts as standing in another's column.
+// Not built yet. No fighter counts as standing in another's column.
 int CBattle::InSameColumn(int /*a*/, int /*b*/) const { return 0; }
 
-// Not built yet: the order is not carried out and gets no answer.
+// Not built yet. The order is not carried out and gets no answer.
 int CBattle::ObeyOrder(int /*id*/, const BattleQueueEntry& /*order*/) { return -1; }
 
-// Not built yet: the command is never kept with a new target.
+// Not built yet. The command is never kept with a new target.
 int CBattle::RetargetAreaCommand(int /*id*/) { return 0; }
 
-// Not built yet: the sword does not grow.
+// Not built yet. The sword does not grow.
 void CBattle::CursedSwordGrows(int /*id*/, int /*parameter*/) {}
 
-// Not built yet: the item is not used.
+// Not built yet. The item is not used.
 int CBattle::UseItem(const ItemRecord& /*item*/, int /*user*/, int /*target*/, int /*parameter*/) { return 0; }

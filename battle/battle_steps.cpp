@@ -1,4 +1,4 @@
-// The decision of a command and the scene. Not built yet: a fighter
+// The decision of a command and the scene. Not built yet. A fighter
 // without a command (or with one aimed at nobody) defends; the scene shows
 // the bare background.
 #include "base/dib_surface.h"

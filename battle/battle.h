@@ -331,6 +331,9 @@ private:
     int ActReactionFamily(int id, int position, BattleQueueEntry& entry);
     // A large monster's special blow on the entry's target.
     void SpecialBlow(int id, const BattleQueueEntry& entry);
+    // One step of a special attack counting down from its first step, with
+    // the blow at the given step.
+    int SpecialAttackStep(int id, BattleQueueEntry& entry, int first, int blowAt);
     int EndSpecialScript(int id);
     int EndHitReaction(int id, const BattleQueueEntry& entry, int skipEventOneWhenOut);
     // The values resolution reads.

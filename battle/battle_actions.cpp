@@ -98,14 +98,16 @@ int CBattle::EndSpecialScript(int id)
     return 0;
 }
 
-int CBattle::ActAttack1113(int id, int /*position*/, BattleQueueEntry& entry)
+int CBattle::SpecialAttackStep(int id, BattleQueueEntry& entry, int first, int blowAt)
 {
-    if (entry.Step < 1 || entry.Step > 9) return EndSpecialScript(id);
+    if (entry.Step < 1 || entry.Step > first) return EndSpecialScript(id);
     SpecialSceneNumber = entry.Step;
-    if (entry.Step == 6) SpecialBlow(id, entry);
+    if (entry.Step == blowAt) SpecialBlow(id, entry);
     --entry.Step;
     return 1;
 }
+
+int CBattle::ActAttack1113(int id, int /*position*/, BattleQueueEntry& entry) { return SpecialAttackStep(id, entry, 9, 6); }
 
 int CBattle::ActAttack1114(int id, int /*position*/, BattleQueueEntry& entry)
 {
@@ -116,14 +118,7 @@ int CBattle::ActAttack1114(int id, int /*position*/, BattleQueueEntry& entry)
     return 1;
 }
 
-int CBattle::ActAttack1115(int id, int /*position*/, BattleQueueEntry& entry)
-{
-    if (entry.Step < 1 || entry.Step > 18) return EndSpecialScript(id);
-    SpecialSceneNumber = entry.Step;
-    if (entry.Step == 3) SpecialBlow(id, entry);
-    --entry.Step;
-    return 1;
-}
+int CBattle::ActAttack1115(int id, int /*position*/, BattleQueueEntry& entry) { return SpecialAttackStep(id, entry, 18, 3); }
 
 int CBattle::ActAttack1118(int id, int /*position*/, BattleQueueEntry& entry)
 {

@@ -4,14 +4,6 @@
 
 using testing_support::RunEnd;
 
-namespace {
-
-constexpr int kNone = -1;
-constexpr int kSerial = 7;
-using Entries = std::vector<std::vector<int>>;
-
-}  // namespace
-
 class ActionStepTest : public FightTest {
 protected:
     void StandAgainst(int type)

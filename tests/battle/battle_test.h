@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/neighbours_double.h"
@@ -32,6 +33,9 @@ protected:
     CBattle& battle = *run.battle;
     CCharRoster& roster = run.roster;
 };
+
+// A queue's entries as {type, other, parameter, value, step}.
+using Entries = std::vector<std::vector<int>>;
 
 // Fighters standing in a started battle with empty queues, for the event
 // step, the scripts and resolution: the player (0) and a companion (1) on
@@ -64,17 +68,19 @@ protected:
     }
     // The monster standing in the cell of side 1.
     int Cell(int cell) const { return battle.Formation[1][cell]; }
-    // The entries of a queue as {type, other, parameter, value, step}.
-    std::vector<std::vector<int>> Events(int id) const
+    static constexpr int kNone = -1;
+    static constexpr int kSerial = 7;  // the Parameter of the cases' entries
+
+    Entries Events(int id) const
     {
-        std::vector<std::vector<int>> out;
+        Entries out;
         for (int p = 0; const BattleQueueEntry* e = battle.GetEventEntry(id, p); ++p)
             out.push_back({e->Type, e->Other, e->Parameter, e->Value, e->Step});
         return out;
     }
-    std::vector<std::vector<int>> Actions(int id) const
+    Entries Actions(int id) const
     {
-        std::vector<std::vector<int>> out;
+        Entries out;
         for (int p = 0; const BattleQueueEntry* e = battle.GetActionEntry(id, p); ++p)
             out.push_back({e->Type, e->Other, e->Parameter, e->Value, e->Step});
         return out;

@@ -1,14 +1,6 @@
 // The event step: what each event type does to its receiver.
 #include "tests/battle/battle_test.h"
 
-namespace {
-
-constexpr int kNone = -1;
-constexpr int kSerial = 7;
-using Entries = std::vector<std::vector<int>>;
-
-}  // namespace
-
 class EventStepTest : public FightTest {
 protected:
     EventStepTest()

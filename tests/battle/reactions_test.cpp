@@ -2,14 +2,6 @@
 // script shares.
 #include "tests/battle/battle_test.h"
 
-namespace {
-
-constexpr int kNone = -1;
-constexpr int kSerial = 7;
-using Entries = std::vector<std::vector<int>>;
-
-}  // namespace
-
 class ReactionsTest : public FightTest {
 protected:
     ReactionsTest()

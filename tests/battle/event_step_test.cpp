@@ -201,3 +201,28 @@ TEST_F(EventStepTest, TheTurnStartsTheCommandAsAnAction)
     EXPECT_TRUE(battle.ProcessEvents(self));
     EXPECT_EQ(Actions(self), (Entries{{14, 0, serial, -1, 2}}));
 }
+
+TEST_F(EventStepTest, AlliesDropAHealForOneWhoNeedsNoMoreAndCommandsAtTheFled)
+{
+    // 111: the companion drops its heal aimed at the player; the player keeps
+    // its own command, and a monster is no ally.
+    for (const auto& [receiver, keeps] : {std::pair{1, false}, std::pair{0, true}}) {
+        Clear();
+        battle.SetCommandState(receiver, BattleCommandItem, 1 - receiver, 74, 0, 18);
+        battle.QueueEvent(receiver, 1 - receiver, -1, 111, 0, 0);
+        EXPECT_FALSE(battle.ProcessEvents(receiver));
+        EXPECT_EQ(battle.GetTarget(receiver) == 1 - receiver, keeps) << receiver;
+    }
+    battle.SetCommandState(self, BattleCommandAttack, 0, 74, 0, 18);
+    EXPECT_FALSE(Receive(111, 0, 0, 0));
+    EXPECT_EQ(battle.GetTarget(self), 0);
+    // 110: a fled fighter's attackers drop their commands, without a word.
+    const int fled = Cell(1);
+    battle.Formation[1][1] = -1;
+    battle.SetCommandState(0, BattleCommandAttack, fled, 14, -1, 2);
+    battle.SetDialogueOn(1);
+    self = 0;
+    EXPECT_FALSE(Receive(110, 0, 0, fled));
+    EXPECT_EQ(battle.GetTarget(0), -1);
+    EXPECT_TRUE(Actions(0).empty());
+}

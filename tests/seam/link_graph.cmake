@@ -29,3 +29,17 @@ function(vg95_write_link_graph)
   endforeach()
   file(WRITE ${file} "${lines}")
 endfunction()
+
+# The built file of every static library of the project, "target|file" a
+# line, into link_files.txt of the build folder, for check_link_symbols.cmake.
+function(vg95_write_link_files)
+  vg95_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  set(lines "")
+  foreach(target IN LISTS targets)
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY")
+      string(APPEND lines "${target}|$<TARGET_FILE:${target}>\n")
+    endif()
+  endforeach()
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/link_files.txt CONTENT "${lines}")
+endfunction()

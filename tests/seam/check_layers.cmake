@@ -1,9 +1,8 @@
 # The project's libraries stack in layers without a cycle (GRAPH: the file
 # link_graph.cmake wrote). A library links only libraries of its own layer or
 # below; only platform links Qt; no library of a layer links a program, a
-# test library or an outside library other than Qt. A _core library, and a
-# fuzz target (those of fuzz_reading_with_qt aside), reaches Qt through no
-# library it links.
+# test library or an outside library other than Qt. A _core library, the
+# model and every fuzz target reach Qt through no library they link.
 cmake_minimum_required(VERSION 3.25)
 
 set(layer_platform platform_core platform)
@@ -100,10 +99,6 @@ foreach(target IN LISTS targets)
   endif()
 endforeach()
 
-# The fuzz target that reads with the whole model, which stands over the
-# whole platform.
-set(fuzz_reading_with_qt fuzz_roster_reader)
-
 function(reaches_qt target out)
   set(${out} "" PARENT_SCOPE)
   set(seen "")
@@ -126,11 +121,11 @@ function(reaches_qt target out)
 endfunction()
 
 foreach(target IN LISTS targets)
-  if(target MATCHES "_core$" OR (target MATCHES "^fuzz_" AND NOT target IN_LIST fuzz_reading_with_qt))
+  if(target MATCHES "_core$" OR target STREQUAL "model" OR target MATCHES "^fuzz_")
     reaches_qt(${target} qt_link)
     if(qt_link)
       string(REGEX REPLACE "^fuzz_.*" "fuzz target" kind "${target}")
-      string(REGEX REPLACE ".*_core$" "library" kind "${kind}")
+      string(REGEX REPLACE "(.*_core|model)$" "library" kind "${kind}")
       list(APPEND offenders "${kind} ${target} reaches Qt: ${qt_link}")
     endif()
   endif()

@@ -27,6 +27,7 @@
 #include "platform/dib_section.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
+#include "platform/internal/widget_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/startup_time.h"
 #include "platform/string_table.h"
@@ -223,7 +224,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
     CreateMessageTarget();
     auto* window = new FrameWindow(this);
     m_pImpl->window = window;
-    AttachWidget(window, nullptr, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN);
+    AttachWidget(detail::WidgetHandle(window), nullptr, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     const char* title = FindString(resourceId);
     window->setWindowTitle(detail::QtText(title ? title : ""));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/internal/dib_image.h"
 #include "platform/dib_section.h"
@@ -211,9 +212,19 @@ BOOL CMDIChildWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
         m_bIconic = false;
         detail::ShowFrameClient(window, true);
     }
+    // Any position, even one of a damaged saved game, keeps the window
+    // wholly within the frame's client area (at its top left corner when it
+    // is larger than the area).
     const RECT& r = placement->rcNormalPosition;
-    window->move(r.left, r.top);
-    m_rcNormal = RECT{r.left, r.top, r.left + window->width(), r.top + window->height()};
+    const QWidget* area = window->parentWidget();
+    const int64_t width = window->width();
+    const int64_t height = window->height();
+    const int64_t areaWidth = area ? area->width() : width;
+    const int64_t areaHeight = area ? area->height() : height;
+    const int left = static_cast<int>(std::clamp<int64_t>(r.left, 0, std::max<int64_t>(0, areaWidth - width)));
+    const int top = static_cast<int>(std::clamp<int64_t>(r.top, 0, std::max<int64_t>(0, areaHeight - height)));
+    window->move(left, top);
+    m_rcNormal = RECT{left, top, left + window->width(), top + window->height()};
     switch (placement->showCmd) {
     case SW_HIDE: window->hide(); break;
     case SW_SHOWMINIMIZED:

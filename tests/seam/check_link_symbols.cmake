@@ -6,16 +6,8 @@
 # order of the programs' link lines keeps working.
 cmake_minimum_required(VERSION 3.25)
 
-file(STRINGS ${GRAPH} lines)
-foreach(line IN LISTS lines)
-  string(REPLACE "|" ";" fields "${line}")
-  list(GET fields 0 target)
-  list(LENGTH fields count)
-  set(links_${target} "")
-  if(count GREATER 2)
-    list(SUBLIST fields 2 -1 links_${target})
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/link_graph.cmake)
+vg95_read_link_graph(${GRAPH})
 
 file(STRINGS ${FILES} lines)
 set(libraries "")

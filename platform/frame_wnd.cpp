@@ -89,20 +89,22 @@ namespace {
 
 class FrameWindow : public QMainWindow {
 public:
-    explicit FrameWindow(CMDIFrameWnd* owner) : m_owner(owner)
+    FrameWindow()
     {
+        // Only while the frame holds this window: once it has let go (the
+        // window is deleted later), the frame object may be gone.
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            m_owner->PostMessage(WM_ACTIVATEAPP, state == Qt::ApplicationActive ? 1 : 0);
+            if (CWnd* owner = detail::WndOf(this))
+                owner->PostMessage(WM_ACTIVATEAPP, state == Qt::ApplicationActive ? 1 : 0);
         });
     }
-    CMDIFrameWnd* m_owner;
 
 protected:
     void closeEvent(QCloseEvent* event) override
     {
         // The frame decides in its WM_CLOSE handler whether it closes.
         event->ignore();
-        m_owner->PostMessage(WM_CLOSE);
+        if (CWnd* owner = detail::WndOf(this)) owner->PostMessage(WM_CLOSE);
     }
 };
 
@@ -222,7 +224,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
     detail::EnsureApplication();
     if (m_pImpl->window) return 0;
     CreateMessageTarget();
-    auto* window = new FrameWindow(this);
+    auto* window = new FrameWindow;
     m_pImpl->window = window;
     AttachWidget(detail::WidgetHandle(window), nullptr, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN);
     window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -142,7 +142,7 @@ void CBattle::Draw()
         scene.Create(kBattleWidth, kBattleHeight);
         scene.CopyFrom(*PictureSurface, nullptr);
         DrawBattleScene(&scene);
-        PictureSurface->DissolveFrom(PictureWindow, scene, kDissolveStepMs);
+        Screen().DissolveFrom(*PictureSurface, PictureWindow, scene, kDissolveStepMs);
         SceneFlags &= ~SceneFlagShowBackground;
         return;
     }

@@ -1,5 +1,7 @@
 #include "game/screen.h"
 
+#include "base/dib_surface.h"
+
 namespace {
 
 // No player to reach: nothing is shown, nothing plays, no window opens, and
@@ -26,6 +28,10 @@ public:
     void FadeToFrame() override {}
     void RestoreSnapshot() override {}
     RepaintTarget* GetPictureWindow() override { return nullptr; }
+    void DissolveFrom(CDibSurface& picture, RepaintTarget*, const CDibSurface& scene, uint32_t) override
+    {
+        picture.CopyFrom(scene, nullptr);
+    }
     void OnBattleCommand(unsigned) override {}
     void SetBattleEnemies() override {}
     void ClosePartyCommandWindows() override {}

@@ -4,9 +4,12 @@
 // implementation in place at start-up and tests put a recording one.
 #pragma once
 
+#include <cstdint>
+
 #include "base/repaint_target.h"
 #include "platform/cstring.h"
 
+class CDibSurface;
 class CGame;
 
 // The frame modes.
@@ -136,6 +139,11 @@ public:
     // The picture window, to repaint after drawing into the game object's
     // picture surface; null when there is none.
     virtual RepaintTarget* GetPictureWindow() = 0;
+    // Dissolves the picture into the scene, step by step in the player's
+    // time with the wait cursor up, repainting the window after each step;
+    // without a screen the picture becomes the scene at once.
+    virtual void DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,
+                              uint32_t msPerStep) = 0;
 
     // --- What a battle asks of the frame and its windows ---
     // The frame's battle menu command (32866-32873): its dialog or sheet.

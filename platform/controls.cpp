@@ -312,7 +312,7 @@ QListWidgetItem* MakeRow(const char* text)
 template <typename T>
 T* As(const CWnd* window)
 {
-    return window ? dynamic_cast<T*>(window->Widget()) : nullptr;
+    return window ? dynamic_cast<T*>(detail::QtWidget(window->Widget())) : nullptr;
 }
 
 void ConnectButton(QAbstractButton* button, HWND target, int id, DWORD style)
@@ -553,10 +553,10 @@ BOOL CButton::Create(const char* text, DWORD style, const RECT& rect, CWnd* pare
     if (Widget() || !parent || !parent->ClientWidget()) return 0;
     const DialogControlTemplate control{id, ControlKind::Button, text, 0, 0, 0, 0, style};
     QWidget* widget =
-        detail::CreateControlWidget(parent, control, parent->ClientWidget(), DialogBaseUnits{4, 8}, nullptr);
+        detail::CreateControlWidget(parent, control, detail::QtWidget(parent->ClientWidget()), DialogBaseUnits{4, 8}, nullptr);
     widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     CreateMessageTarget();
-    AttachWidget(widget, parent, style | WS_CHILD, id);
+    AttachWidget(detail::WidgetHandle(widget), parent, style | WS_CHILD, id);
     if (auto* dialog = dynamic_cast<CDialog*>(parent)) dialog->AddRuntimeControl(this, id);
     return 1;
 }
@@ -589,15 +589,15 @@ void CBitmapButton::Apply()
 
 void CButton::SetFontHeight(int pixelHeight)
 {
-    if (Widget()) detail::SetCellFont(Widget(), pixelHeight);
+    if (Widget()) detail::SetCellFont(detail::QtWidget(Widget()), pixelHeight);
 }
 
 void CButton::SetCheck(int check)
 {
-    if (Widget()) detail::SetChecked(Widget(), check);
+    if (Widget()) detail::SetChecked(detail::QtWidget(Widget()), check);
 }
 
-int CButton::GetCheck() const { return Widget() ? detail::Checked(Widget()) : 0; }
+int CButton::GetCheck() const { return Widget() ? detail::Checked(detail::QtWidget(Widget())) : 0; }
 
 void CEdit::LimitText(int bytes)
 {

@@ -95,7 +95,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
     CDialog::Impl* impl = pDX->m_pDlgWnd->GetImpl();
     CDialog::Impl::Control* found = impl->Find(id);
     if (!found || control.Widget()) return;
-    control.AttachWidget(found->widget, pDX->m_pDlgWnd, found->object->GetStyle(), id);
+    control.AttachWidget(detail::WidgetHandle(found->widget), pDX->m_pDlgWnd, found->object->GetStyle(), id);
     found->bound.push_back(&control);
 }
 
@@ -136,18 +136,18 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool child)
     CreateMessageTarget();
     QWidget* widget = nullptr;
     if (child) {
-        widget = new QWidget(parent->ClientWidget());
+        widget = new QWidget(detail::QtWidget(parent->ClientWidget()));
         widget->setGeometry(0, 0, width, height);
         widget->hide();
         m_pImpl->client = widget;
-        AttachWidget(widget, parent, (tmpl->style & ~(WS_POPUP | WS_VISIBLE)) | WS_CHILD);
+        AttachWidget(detail::WidgetHandle(widget), parent, (tmpl->style & ~(WS_POPUP | WS_VISIBLE)) | WS_CHILD);
     } else {
-        QWidget* owner = parent && parent->Widget() ? parent->Widget() : detail::MainWindowWidget();
+        QWidget* owner = parent && parent->Widget() ? detail::QtWidget(parent->Widget()) : detail::MainWindowWidget();
         widget = detail::CreateTopWindow(owner, tmpl->style, true);
         m_pImpl->client = detail::TopWindowClient(widget);
         detail::SetTopWindowClientSize(widget, width, height);
         detail::SetWidgetText(widget, tmpl->caption ? tmpl->caption : "");
-        AttachWidget(widget, parent, tmpl->style & ~WS_VISIBLE, 0, m_pImpl->client);
+        AttachWidget(detail::WidgetHandle(widget), parent, tmpl->style & ~WS_VISIBLE, 0, detail::WidgetHandle(m_pImpl->client));
     }
     detail::SetCellFont(m_pImpl->client, m_pImpl->units.cy);
     m_pImpl->filter = new Impl::KeyFilter(this);
@@ -163,7 +163,7 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool child)
         detail::SetControlGroup(made, group);
         made->installEventFilter(m_pImpl->filter);
         CWnd* object = detail::NewControlObject(control.kind, control.style);
-        object->AttachWidget(made, this, control.style | WS_CHILD, control.id);
+        object->AttachWidget(detail::WidgetHandle(made), this, control.style | WS_CHILD, control.id);
         m_pImpl->controls.push_back({control.id, made, object, true, {}});
         if (control.kind == ControlKind::Button && (control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && !m_pImpl->defId)
             m_pImpl->defId = control.id;
@@ -188,7 +188,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
     if (!CreateFromTemplate(templateId, parent, false)) return 0;
     if (OnInitDialog()) FocusFirstControl();
     if (!Widget()) return 1;  // destroyed during its initialisation
-    CentreOnOwner(Widget());
+    CentreOnOwner(detail::QtWidget(Widget()));
     if (m_pImpl->tmpl->style & WS_VISIBLE) ShowWindow(SW_SHOW);
     return 1;
 }
@@ -201,7 +201,7 @@ int CDialog::DoModal()
     detail::DisableOwnerInput(owner);
     if (OnInitDialog()) FocusFirstControl();
     if (!m_pImpl->ended && Widget()) {
-        CentreOnOwner(Widget());
+        CentreOnOwner(detail::QtWidget(Widget()));
         ShowWindow(SW_SHOW);
         RunModalHook(this);
         if (!m_pImpl->ended) RunModalLoop();
@@ -250,8 +250,8 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CDialog::AddRuntimeControl(CWnd* control, int id)
 {
-    if (control->Widget()) control->Widget()->installEventFilter(m_pImpl->filter);
-    m_pImpl->controls.push_back({id, control->Widget(), control, false, {}});
+    if (control->Widget()) detail::QtWidget(control->Widget())->installEventFilter(m_pImpl->filter);
+    m_pImpl->controls.push_back({id, detail::QtWidget(control->Widget()), control, false, {}});
 }
 
 BOOL CDialog::UpdateData(BOOL save)
@@ -322,13 +322,13 @@ UINT CDialog::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
 
 void CDialog::CheckDlgButton(int id, UINT check)
 {
-    if (CWnd* control = GetDlgItem(id); control && control->Widget()) detail::SetChecked(control->Widget(), check);
+    if (CWnd* control = GetDlgItem(id); control && control->Widget()) detail::SetChecked(detail::QtWidget(control->Widget()), check);
 }
 
 UINT CDialog::IsDlgButtonChecked(int id) const
 {
     CWnd* control = GetDlgItem(id);
-    return control && control->Widget() ? detail::Checked(control->Widget()) : 0;
+    return control && control->Widget() ? detail::Checked(detail::QtWidget(control->Widget())) : 0;
 }
 
 void CDialog::CheckRadioButton(int first, int last, int id)
@@ -401,7 +401,7 @@ void CDialog::OnClose()
 
 void CDialog::OnEnterKey()
 {
-    QWidget* focus = Widget() ? Widget()->window()->focusWidget() : nullptr;
+    QWidget* focus = detail::QtWidget(Widget()) ? detail::QtWidget(Widget())->window()->focusWidget() : nullptr;
     for (Impl::Control& control : m_pImpl->controls) {
         if (control.widget == focus && detail::IsPushButton(focus)) {
             if (focus->isEnabled()) SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(control.id), BN_CLICKED));

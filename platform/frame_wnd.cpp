@@ -27,6 +27,7 @@
 #include "platform/dib_section.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
+#include "platform/internal/widget_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/startup_time.h"
 #include "platform/string_table.h"
@@ -88,20 +89,22 @@ namespace {
 
 class FrameWindow : public QMainWindow {
 public:
-    explicit FrameWindow(CMDIFrameWnd* owner) : m_owner(owner)
+    FrameWindow()
     {
+        // Only while the frame holds this window: once it has let go (the
+        // window is deleted later), the frame object may be gone.
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            m_owner->PostMessage(WM_ACTIVATEAPP, state == Qt::ApplicationActive ? 1 : 0);
+            if (CWnd* owner = detail::WndOf(this))
+                owner->PostMessage(WM_ACTIVATEAPP, state == Qt::ApplicationActive ? 1 : 0);
         });
     }
-    CMDIFrameWnd* m_owner;
 
 protected:
     void closeEvent(QCloseEvent* event) override
     {
         // The frame decides in its WM_CLOSE handler whether it closes.
         event->ignore();
-        m_owner->PostMessage(WM_CLOSE);
+        if (CWnd* owner = detail::WndOf(this)) owner->PostMessage(WM_CLOSE);
     }
 };
 
@@ -221,9 +224,9 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
     detail::EnsureApplication();
     if (m_pImpl->window) return 0;
     CreateMessageTarget();
-    auto* window = new FrameWindow(this);
+    auto* window = new FrameWindow;
     m_pImpl->window = window;
-    AttachWidget(window, nullptr, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN);
+    AttachWidget(detail::WidgetHandle(window), nullptr, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     const char* title = FindString(resourceId);
     window->setWindowTitle(detail::QtText(title ? title : ""));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/internal/dib_image.h"
 #include "platform/dib_section.h"
@@ -131,7 +132,7 @@ BOOL CMDIChildWnd::Create(const char* caption, DWORD style, const RECT& rect, CM
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(client);
     CreateMessageTarget();
-    AttachWidget(window, frame, (style | WS_CHILD) & ~WS_VISIBLE, 0, client);
+    AttachWidget(detail::WidgetHandle(window), frame, (style | WS_CHILD) & ~WS_VISIBLE, 0, detail::WidgetHandle(client));
     detail::SetWidgetText(window, caption ? caption : "");
     window->hide();
     m_bIconic = false;
@@ -142,10 +143,10 @@ BOOL CMDIChildWnd::Create(const char* caption, DWORD style, const RECT& rect, CM
 
 void CMDIChildWnd::MDIActivate()
 {
-    QWidget* window = Widget();
+    QWidget* window = detail::QtWidget(Widget());
     if (!window) return;
     window->raise();
-    for (CMDIChildWnd* child : GetChildren(m_pFrame)) detail::SetFrameActive(child->Widget(), child == this);
+    for (CMDIChildWnd* child : GetChildren(m_pFrame)) detail::SetFrameActive(detail::QtWidget(child->Widget()), child == this);
 }
 
 void CMDIChildWnd::MDIRestore()
@@ -160,7 +161,7 @@ void CMDIChildWnd::MDIMinimize()
 
 void CMDIChildWnd::Minimize()
 {
-    QWidget* window = Widget();
+    QWidget* window = detail::QtWidget(Widget());
     if (!window) return;
     m_rcNormal = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
     m_bIconic = true;
@@ -177,7 +178,7 @@ void CMDIChildWnd::Minimize()
 
 void CMDIChildWnd::Restore()
 {
-    QWidget* window = Widget();
+    QWidget* window = detail::QtWidget(Widget());
     if (!window || !OnQueryOpen()) return;
     m_bIconic = false;
     detail::ShowFrameClient(window, true);
@@ -190,35 +191,46 @@ void CMDIChildWnd::Restore()
 
 BOOL CMDIChildWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
 {
-    if (!placement || !Widget()) return 0;
+    const QWidget* window = detail::QtWidget(Widget());
+    if (!placement || !window) return 0;
     *placement = WINDOWPLACEMENT();
     placement->showCmd = m_bIconic ? SW_SHOWMINIMIZED : (IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE);
     if (m_bIconic) {
         placement->rcNormalPosition = m_rcNormal;
-        placement->ptMinPosition = POINT{Widget()->x(), Widget()->y()};
+        placement->ptMinPosition = POINT{window->x(), window->y()};
     } else {
-        placement->rcNormalPosition =
-            RECT{Widget()->x(), Widget()->y(), Widget()->x() + Widget()->width(), Widget()->y() + Widget()->height()};
+        placement->rcNormalPosition = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
     }
     return 1;
 }
 
 BOOL CMDIChildWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
 {
-    if (!placement || !Widget()) return 0;
+    QWidget* window = detail::QtWidget(Widget());
+    if (!placement || !window) return 0;
     if (m_bIconic) {
         m_bIconic = false;
-        detail::ShowFrameClient(Widget(), true);
+        detail::ShowFrameClient(window, true);
     }
+    // Any position, even one of a damaged saved game, keeps the window
+    // wholly within the frame's client area (at its top left corner when it
+    // is larger than the area).
     const RECT& r = placement->rcNormalPosition;
-    Widget()->move(r.left, r.top);
-    m_rcNormal = RECT{r.left, r.top, r.left + Widget()->width(), r.top + Widget()->height()};
+    const QWidget* area = window->parentWidget();
+    const int64_t width = window->width();
+    const int64_t height = window->height();
+    const int64_t areaWidth = area ? area->width() : width;
+    const int64_t areaHeight = area ? area->height() : height;
+    const int left = static_cast<int>(std::clamp<int64_t>(r.left, 0, std::max<int64_t>(0, areaWidth - width)));
+    const int top = static_cast<int>(std::clamp<int64_t>(r.top, 0, std::max<int64_t>(0, areaHeight - height)));
+    window->move(left, top);
+    m_rcNormal = RECT{left, top, left + window->width(), top + window->height()};
     switch (placement->showCmd) {
-    case SW_HIDE: Widget()->hide(); break;
+    case SW_HIDE: window->hide(); break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE: Minimize(); break;
     default:
-        Widget()->show();
+        window->show();
         MDIActivate();
         break;
     }
@@ -233,7 +245,7 @@ std::vector<CMDIChildWnd*> CMDIChildWnd::GetChildren(CMDIFrameWnd* frame)
     const QObjectList& list = area->children();  // bottom first: the stacking order
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         auto* widget = qobject_cast<QWidget*>(*it);
-        if (auto* child = dynamic_cast<CMDIChildWnd*>(detail::WndOf(widget)); child && widget == child->Widget())
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(detail::WndOf(widget)); child && widget == detail::QtWidget(child->Widget()))
             children.push_back(child);
     }
     return children;

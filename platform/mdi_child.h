@@ -37,7 +37,9 @@ public:
     void MDIMinimize();
     bool IsIconic() const { return m_bIconic; }
 
-    // The placement in client coordinates of the MDI client area.
+    // The placement in client coordinates of the MDI client area. Setting
+    // it moves the window (its size stays) to the given corner, kept so that
+    // the window lies wholly within the area.
     platform::BOOL GetWindowPlacement(platform::WINDOWPLACEMENT* placement) const;
     platform::BOOL SetWindowPlacement(const platform::WINDOWPLACEMENT* placement);
 

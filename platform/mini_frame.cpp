@@ -35,11 +35,12 @@ BOOL CMiniFrameWnd::Create(const char* caption, DWORD style, const RECT& rect, C
 {
     detail::EnsureApplication();
     if (Widget()) return 0;
-    QWidget* ownerWidget = owner && owner->Widget() ? owner->Widget() : detail::MainWindowWidget();
+    QWidget* ownerWidget = owner && owner->Widget() ? detail::QtWidget(owner->Widget()) : detail::MainWindowWidget();
     QWidget* window = detail::CreateTopWindow(ownerWidget, style | WS_BORDER, false);
     window->setFocusPolicy(Qt::StrongFocus);
     CreateMessageTarget();
-    AttachWidget(window, owner, style & ~WS_VISIBLE, 0, detail::TopWindowClient(window));
+    AttachWidget(detail::WidgetHandle(window), owner, style & ~WS_VISIBLE, 0,
+                 detail::WidgetHandle(detail::TopWindowClient(window)));
     detail::SetWidgetText(window, caption ? caption : "");
     auto* filter = new Frame(this);
     filter->setParent(window);
@@ -56,8 +57,8 @@ BOOL CMiniFrameWnd::Create(const char* caption, DWORD style, const RECT& rect, C
 void CMiniFrameWnd::CalcWindowRect(RECT* clientRect) const
 {
     if (!clientRect || !Widget()) return;
-    const int border = detail::TopWindowBorder(Widget());
-    const int caption = detail::TopWindowCaption(Widget());
+    const int border = detail::TopWindowBorder(detail::QtWidget(Widget()));
+    const int caption = detail::TopWindowCaption(detail::QtWidget(Widget()));
     clientRect->left -= border;
     clientRect->top -= border + caption;
     clientRect->right += border;

@@ -58,7 +58,7 @@ BOOL CPopupWnd::CreatePopupEx(const char* caption, DWORD style, const RECT& wind
     detail::EnsureApplication();
     if (Widget()) return 0;
     if (!(style & WS_CAPTION)) style &= ~WS_SYSMENU;
-    QWidget* ownerWidget = owner ? owner->Widget() : detail::MainWindowWidget();
+    QWidget* ownerWidget = owner ? detail::QtWidget(owner->Widget()) : detail::MainWindowWidget();
     QWidget* window = detail::CreateTopWindow(ownerWidget, style | WS_POPUP, false);
     const int frameWidth = 2 * detail::TopWindowBorder(window);
     const int frameHeight = 2 * detail::TopWindowBorder(window) + detail::TopWindowCaption(window);
@@ -75,7 +75,7 @@ BOOL CPopupWnd::CreatePopupEx(const char* caption, DWORD style, const RECT& wind
     layout->addWidget(client);
     detail::SetTopWindowClientSize(window, width, height);
     window->move(windowRect.left, windowRect.top);
-    AttachWidget(window, owner, style | WS_POPUP, 0, client);
+    AttachWidget(detail::WidgetHandle(window), owner, style | WS_POPUP, 0, detail::WidgetHandle(client));
     if (style & WS_CAPTION) detail::SetWidgetText(window, caption ? caption : "");
     return 1;
 }

@@ -198,9 +198,9 @@ bool CPropertySheet::MakePageWindow(CPropertyPage* page)
     if (!page->CreateFromTemplate(page->GetTemplateId(), this, true)) return false;
     RECT display = GetTabControlRect();
     AdjustTabRect(0, &display);
-    page->MoveWindow(display.left, display.top, page->Widget()->width(), page->Widget()->height());
+    page->MoveWindow(display.left, display.top, detail::QtWidget(page->Widget())->width(), detail::QtWidget(page->Widget())->height());
     if (page->OnInitDialog()) page->FocusFirstControl();
-    return page->Widget() != nullptr;
+    return detail::QtWidget(page->Widget()) != nullptr;
 }
 
 bool CPropertySheet::Activate(int index, bool byPlayer)
@@ -236,16 +236,16 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style)
     CreateMessageTarget();
     QWidget* widget = nullptr;
     if (style & WS_CHILD) {
-        widget = new QWidget(parent && parent->ClientWidget() ? parent->ClientWidget() : nullptr);
+        widget = new QWidget(parent && parent->ClientWidget() ? detail::QtWidget(parent->ClientWidget()) : nullptr);
         widget->hide();
         m_pImpl->client = widget;
-        AttachWidget(widget, parent, style & ~WS_VISIBLE);
+        AttachWidget(detail::WidgetHandle(widget), parent, style & ~WS_VISIBLE);
     } else {
-        QWidget* owner = parent && parent->Widget() ? parent->Widget() : detail::MainWindowWidget();
+        QWidget* owner = parent && parent->Widget() ? detail::QtWidget(parent->Widget()) : detail::MainWindowWidget();
         widget = detail::CreateTopWindow(owner, style | WS_CAPTION, true);
         m_pImpl->client = detail::TopWindowClient(widget);
         detail::SetWidgetText(widget, m_strTitle.Bytes());
-        AttachWidget(widget, parent, style & ~WS_VISIBLE, 0, m_pImpl->client);
+        AttachWidget(detail::WidgetHandle(widget), parent, style & ~WS_VISIBLE, 0, detail::WidgetHandle(m_pImpl->client));
     }
     m_pImpl->tab = new TabControl(m_pImpl->client);
     detail::SetCellFont(m_pImpl->tab->tabs, m_pImpl->tabFontHeight);
@@ -292,7 +292,7 @@ int CPropertySheet::RunModal()
     detail::DisableOwnerInput(owner);
     m_bModal = true;
     m_bEnded = false;
-    QWidget* window = Widget();
+    QWidget* window = detail::QtWidget(Widget());
     if (QWidget* ownerWidget = window->parentWidget()) {
         window->move(ownerWidget->frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
     }
@@ -338,7 +338,7 @@ void CPropertySheet::AdjustTabRect(BOOL larger, RECT* rect) const
 
 void CPropertySheet::SetSheetSize(int width, int height)
 {
-    QWidget* widget = Widget();
+    QWidget* widget = detail::QtWidget(Widget());
     if (!widget) return;
     if (GetStyle() & WS_CHILD) {
         widget->resize(width, height);

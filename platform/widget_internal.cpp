@@ -52,7 +52,7 @@ std::map<CWnd*, int>& DisabledOwners()
 // the windows it owns), or a window's client area.
 void SetOwnerInput(CWnd* owner, bool enabled)
 {
-    QWidget* widget = owner ? owner->Widget() : nullptr;
+    QWidget* widget = owner ? detail::QtWidget(owner->Widget()) : nullptr;
     if (!widget) return;
     if (auto* main = qobject_cast<QMainWindow*>(widget)) {
         for (QObject* child : main->children()) {
@@ -61,7 +61,7 @@ void SetOwnerInput(CWnd* owner, bool enabled)
         }
         return;
     }
-    owner->ClientWidget()->setEnabled(enabled);
+    detail::QtWidget(owner->ClientWidget())->setEnabled(enabled);
 }
 
 }  // namespace
@@ -245,7 +245,7 @@ int TopWindowCaption(const QWidget* top)
 QWidget* MainWindowWidget()
 {
     CWnd* main = AfxGetMainWnd();
-    return main ? main->Widget() : nullptr;
+    return main ? detail::QtWidget(main->Widget()) : nullptr;
 }
 
 void DisableOwnerInput(CWnd* owner)

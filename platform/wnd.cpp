@@ -36,7 +36,7 @@ CWnd::~CWnd()
 {
     // A window destroyed with its object: the derived parts are gone, so only
     // the framework's own steps run.
-    if (m_hWnd || m_pWidget) CWnd::DestroyWindow();
+    if (m_hWnd || m_hWidget) CWnd::DestroyWindow();
 }
 
 BOOL CWnd::CreateMessageTarget()
@@ -50,13 +50,13 @@ BOOL CWnd::CreateMessageTarget()
 
 BOOL CWnd::DestroyWindow()
 {
-    if (!m_hWnd && !m_pWidget) return 0;
+    if (!m_hWnd && !m_hWidget) return 0;
     if (m_bDestroying) return 0;
     m_bDestroying = true;
     OnDestroy();
     // The child windows that are objects of their own go first. Each is
     // looked up by its handle again: destroying one may delete another.
-    if (m_pWidget) {
+    if (m_hWidget) {
         std::vector<HWND> children;
         for (auto& [handle, window] : Windows()) {
             if (window != this && window->m_pParentWnd == this && (window->m_dwStyle & WS_CHILD))
@@ -146,9 +146,9 @@ void CWnd::OnNcDestroy()
         Windows().erase(reinterpret_cast<std::uintptr_t>(m_hWnd));
         m_hWnd = nullptr;
     }
-    if (QWidget* widget = m_pWidget) {
-        m_pWidget = nullptr;
-        m_pClientWidget = nullptr;
+    if (QWidget* widget = detail::QtWidget(m_hWidget)) {
+        m_hWidget = nullptr;
+        m_hClientWidget = nullptr;
         detail::ReleaseWidget(widget);
     }
     CWinApp* app = AfxGetApp();
@@ -164,76 +164,81 @@ void CWnd::PostNcDestroy() {}
 
 void CWnd::ReleaseParts() {}
 
-void CWnd::AttachWidget(QWidget* widget, CWnd* parent, DWORD style, int ctrlId, QWidget* client)
+void CWnd::AttachWidget(HWIDGET widget, CWnd* parent, DWORD style, int ctrlId, HWIDGET client)
 {
-    m_pWidget = widget;
-    m_pClientWidget = client;
+    m_hWidget = widget;
+    m_hClientWidget = client;
     m_pParentWnd = parent;
     m_dwStyle = style;
     m_nCtrlId = ctrlId;
-    if (widget) detail::BindWidget(widget, this);
+    if (widget) detail::BindWidget(detail::QtWidget(widget), this);
 }
 
-QWidget* CWnd::ClientWidget() const { return m_pClientWidget ? m_pClientWidget : m_pWidget; }
+HWIDGET CWnd::ClientWidget() const { return m_hClientWidget ? m_hClientWidget : m_hWidget; }
 
 BOOL CWnd::ShowWindow(int showCommand)
 {
-    if (!m_pWidget) return 0;
-    const BOOL wasVisible = m_pWidget->isVisible();
+    QWidget* widget = detail::QtWidget(m_hWidget);
+    if (!widget) return 0;
+    const BOOL wasVisible = widget->isVisible();
     switch (showCommand) {
-    case SW_HIDE: m_pWidget->hide(); break;
+    case SW_HIDE: widget->hide(); break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE: m_pWidget->showMinimized(); break;
-    case SW_SHOWMAXIMIZED: m_pWidget->showMaximized(); break;
+    case SW_MINIMIZE: widget->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE: m_pWidget->showNormal(); break;
-    default: m_pWidget->show(); break;
+    case SW_RESTORE: widget->showNormal(); break;
+    default: widget->show(); break;
     }
-    if (showCommand != SW_HIDE && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE &&
-        m_pWidget->isWindow())
-        m_pWidget->activateWindow();
-    m_dwStyle = m_pWidget->isHidden() ? (m_dwStyle & ~WS_VISIBLE) : (m_dwStyle | WS_VISIBLE);
+    if (showCommand != SW_HIDE && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE && widget->isWindow())
+        widget->activateWindow();
+    m_dwStyle = widget->isHidden() ? (m_dwStyle & ~WS_VISIBLE) : (m_dwStyle | WS_VISIBLE);
     return wasVisible;
 }
 
-bool CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible(); }
+bool CWnd::IsWindowVisible() const { return m_hWidget && detail::QtWidget(m_hWidget)->isVisible(); }
 
 BOOL CWnd::EnableWindow(BOOL enable)
 {
-    if (!m_pWidget) return 0;
-    const BOOL wasDisabled = !m_pWidget->isEnabled();
-    m_pWidget->setEnabled(enable != 0);
+    QWidget* widget = detail::QtWidget(m_hWidget);
+    if (!widget) return 0;
+    const BOOL wasDisabled = !widget->isEnabled();
+    widget->setEnabled(enable != 0);
     return wasDisabled;
 }
 
-bool CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled(); }
+bool CWnd::IsWindowEnabled() const { return m_hWidget && detail::QtWidget(m_hWidget)->isEnabled(); }
 
 void CWnd::SetWindowText(const char* text)
 {
-    if (m_pWidget) detail::SetWidgetText(m_pWidget, text ? text : "");
+    if (m_hWidget) detail::SetWidgetText(detail::QtWidget(m_hWidget), text ? text : "");
 }
 
-CString CWnd::GetWindowText() const { return m_pWidget ? CString(detail::WidgetText(m_pWidget)) : CString(); }
+CString CWnd::GetWindowText() const
+{
+    return m_hWidget ? CString(detail::WidgetText(detail::QtWidget(m_hWidget))) : CString();
+}
 
 void CWnd::GetWindowRect(RECT* rect) const
 {
     if (!rect) return;
     *rect = RECT{0, 0, 0, 0};
-    if (!m_pWidget) return;
-    const QPoint origin = m_pWidget->isWindow() ? m_pWidget->pos() : m_pWidget->mapToGlobal(QPoint(0, 0));
-    *rect = RECT{origin.x(), origin.y(), origin.x() + m_pWidget->width(), origin.y() + m_pWidget->height()};
+    const QWidget* widget = detail::QtWidget(m_hWidget);
+    if (!widget) return;
+    const QPoint origin = widget->isWindow() ? widget->pos() : widget->mapToGlobal(QPoint(0, 0));
+    *rect = RECT{origin.x(), origin.y(), origin.x() + widget->width(), origin.y() + widget->height()};
 }
 
 void CWnd::GetClientRect(RECT* rect) const
 {
     if (!rect) return;
-    const QWidget* client = ClientWidget();
+    const QWidget* client = detail::QtWidget(ClientWidget());
     *rect = client ? RECT{0, 0, client->width(), client->height()} : RECT{0, 0, 0, 0};
 }
 
 void CWnd::ClientToScreen(POINT* point) const
 {
-    const QWidget* client = ClientWidget();
+    const QWidget* client = detail::QtWidget(ClientWidget());
     if (!client || !point) return;
     const QPoint global = client->mapToGlobal(QPoint(point->x, point->y));
     *point = POINT{global.x(), global.y()};
@@ -249,7 +254,7 @@ void CWnd::ClientToScreen(RECT* rect) const
 
 void CWnd::ScreenToClient(POINT* point) const
 {
-    const QWidget* client = ClientWidget();
+    const QWidget* client = detail::QtWidget(ClientWidget());
     if (!client || !point) return;
     const QPoint local = client->mapFromGlobal(QPoint(point->x, point->y));
     *point = POINT{local.x(), local.y()};
@@ -265,8 +270,8 @@ void CWnd::ScreenToClient(RECT* rect) const
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
-    if (!m_pWidget) return;
-    detail::PlaceWidget(m_pWidget, x, y, width, height);
+    if (!m_hWidget) return;
+    detail::PlaceWidget(detail::QtWidget(m_hWidget), x, y, width, height);
 }
 
 void CWnd::MoveWindow(const RECT& rect, BOOL repaint)
@@ -276,27 +281,28 @@ void CWnd::MoveWindow(const RECT& rect, BOOL repaint)
 
 void CWnd::SetWindowPos(int x, int y)
 {
-    if (m_pWidget) detail::PlaceWidget(m_pWidget, x, y, m_pWidget->width(), m_pWidget->height());
+    if (QWidget* widget = detail::QtWidget(m_hWidget)) detail::PlaceWidget(widget, x, y, widget->width(), widget->height());
 }
 
 void CWnd::Invalidate(BOOL)
 {
-    if (QWidget* client = ClientWidget()) client->update();
+    if (QWidget* client = detail::QtWidget(ClientWidget())) client->update();
 }
 
 void CWnd::UpdateWindow()
 {
-    if (QWidget* client = ClientWidget()) client->repaint();
+    if (QWidget* client = detail::QtWidget(ClientWidget())) client->repaint();
 }
 
 void CWnd::SetFocus()
 {
-    if (m_pWidget) m_pWidget->setFocus(Qt::OtherFocusReason);
+    if (m_hWidget) detail::QtWidget(m_hWidget)->setFocus(Qt::OtherFocusReason);
 }
 
 void CWnd::BringWindowToTop()
 {
-    if (!m_pWidget) return;
-    m_pWidget->raise();
-    if (m_pWidget->isWindow()) m_pWidget->activateWindow();
+    QWidget* widget = detail::QtWidget(m_hWidget);
+    if (!widget) return;
+    widget->raise();
+    if (widget->isWindow()) widget->activateWindow();
 }

@@ -16,9 +16,12 @@
 #include "platform/window_messages.h"
 #include "platform/window_styles.h"
 
-class QWidget;
-
 namespace platform {
+
+// The widget of a window on the screen: a handle that only platform's own
+// sources open.
+struct HWIDGET__;
+using HWIDGET = HWIDGET__*;
 
 enum : int {
     SW_HIDE = 0,
@@ -94,7 +97,7 @@ public:
     // The window that holds or owns this one, or null.
     CWnd* GetParent() const { return m_pParentWnd; }
 
-    QWidget* Widget() const { return m_pWidget; }
+    platform::HWIDGET Widget() const { return m_hWidget; }
 
 protected:
     // WM_COMMAND: wParam holds the command id in its low word and the
@@ -130,17 +133,18 @@ public:
     // and the control id.
     // client is the widget of the client area when it isn't the window's
     // own widget (a window with a caption and border drawn around it).
-    void AttachWidget(QWidget* widget, CWnd* parent, platform::DWORD style, int ctrlId = 0, QWidget* client = nullptr);
+    void AttachWidget(platform::HWIDGET widget, CWnd* parent, platform::DWORD style, int ctrlId = 0,
+                      platform::HWIDGET client = nullptr);
     void SetStyle(platform::DWORD style) { m_dwStyle = style; }
-    QWidget* ClientWidget() const;
+    platform::HWIDGET ClientWidget() const;
 
 private:
     struct ModalLoop;
 
     platform::HWND m_hWnd = nullptr;
     ModalLoop* m_pModalLoop = nullptr;
-    QWidget* m_pWidget = nullptr;
-    QWidget* m_pClientWidget = nullptr;
+    platform::HWIDGET m_hWidget = nullptr;
+    platform::HWIDGET m_hClientWidget = nullptr;
     CWnd* m_pParentWnd = nullptr;
     platform::DWORD m_dwStyle = 0;
     int m_nCtrlId = 0;

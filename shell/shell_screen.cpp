@@ -1,6 +1,7 @@
 #include "shell/shell_screen.h"
 
 #include "adventure/ui/travel_dlg.h"
+#include "base/dib_surface.h"
 #include "base/sound_manager.h"
 #include "dialogs/child_level_dlg.h"
 #include "dialogs/text_input_dlg.h"
@@ -161,6 +162,12 @@ void CShellScreen::FadeToFrame()
 void CShellScreen::RestoreSnapshot() {}
 
 RepaintTarget* CShellScreen::GetPictureWindow() { return nullptr; }
+
+void CShellScreen::DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,
+                                uint32_t msPerStep)
+{
+    picture.DissolveFrom(window, scene, msPerStep);
+}
 
 void CShellScreen::OnBattleCommand(unsigned /*command*/) {}
 

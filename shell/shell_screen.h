@@ -32,6 +32,8 @@ public:
     void FadeToFrame() override;
     void RestoreSnapshot() override;
     RepaintTarget* GetPictureWindow() override;
+    void DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,
+                      uint32_t msPerStep) override;
     void OnBattleCommand(unsigned command) override;
     void SetBattleEnemies() override;
     void ClosePartyCommandWindows() override;

@@ -7,12 +7,17 @@
 #include <string>
 
 #include "platform/win_types.h"
+#include "platform/wnd.h"
 
-class CWnd;
 class QFont;
 class QWidget;
 
 namespace platform::detail {
+
+// The widget behind a window's handle (CWnd::Widget, CWnd::ClientWidget),
+// and the handle of a widget.
+inline QWidget* QtWidget(HWIDGET widget) { return reinterpret_cast<QWidget*>(widget); }
+inline HWIDGET WidgetHandle(QWidget* widget) { return reinterpret_cast<HWIDGET>(widget); }
 
 void BindWidget(QWidget* widget, CWnd* window);
 // The window object of a widget, or null.

@@ -46,10 +46,10 @@ void InstallHook()
 QWidget* Control(CWnd* dialog, int id)
 {
     auto* owner = dynamic_cast<CDialog*>(dialog);
-    if (CWnd* control = owner ? owner->GetDlgItem(id) : nullptr) return control->Widget();
+    if (CWnd* control = owner ? owner->GetDlgItem(id) : nullptr) return platform::detail::QtWidget(control->Widget());
     // A control made at run time in another kind of window.
     if (!dialog || !dialog->Widget()) return nullptr;
-    for (QWidget* child : dialog->Widget()->findChildren<QWidget*>()) {
+    for (QWidget* child : platform::detail::QtWidget(dialog->Widget())->findChildren<QWidget*>()) {
         CWnd* window = platform::detail::WndOf(child);
         if (window && window->GetDlgCtrlID() == id && window->GetParent() == dialog) return child;
     }
@@ -149,8 +149,8 @@ void StepTrackbar(CWnd* dialog, int id, bool right, bool page)
 void PressKeyIn(CWnd* window, int virtualKey)
 {
     if (!window || !window->Widget()) return;
-    QWidget* target = window->Widget()->window()->focusWidget();
-    if (!target || !window->Widget()->window()->isAncestorOf(target)) target = window->ClientWidget();
+    QWidget* target = platform::detail::QtWidget(window->Widget())->window()->focusWidget();
+    if (!target || !platform::detail::QtWidget(window->Widget())->window()->isAncestorOf(target)) target = platform::detail::QtWidget(window->ClientWidget());
     const Qt::Key key = virtualKey == 0x0D ? Qt::Key_Return
                         : virtualKey == 0x1B ? Qt::Key_Escape
                         : virtualKey == 0x09 ? Qt::Key_Tab
@@ -166,7 +166,7 @@ void FocusControl(CWnd* dialog, int id)
 void ClickTab(CWnd* sheet, int index)
 {
     if (!sheet || !sheet->Widget()) return;
-    QTabBar* bar = sheet->Widget()->findChild<QTabBar*>();
+    QTabBar* bar = platform::detail::QtWidget(sheet->Widget())->findChild<QTabBar*>();
     if (!bar || index < 0 || index >= bar->count()) return;
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }
@@ -185,7 +185,7 @@ namespace {
 QWidget* FrameOf(CWnd* window)
 {
     if (!window || !window->Widget()) return nullptr;
-    QWidget* widget = window->Widget();
+    QWidget* widget = platform::detail::QtWidget(window->Widget());
     return platform::detail::IsTopWindow(widget) ? widget : widget->window();
 }
 
@@ -247,7 +247,7 @@ std::vector<CWnd*> VisibleTopLevelWindows()
 bool IsWindowUsable(CWnd* window)
 {
     if (!window || !window->Widget()) return false;
-    QWidget* widget = window->ClientWidget();
+    QWidget* widget = platform::detail::QtWidget(window->ClientWidget());
     if (!widget->isEnabled()) return false;
     QWidget* modal = QApplication::activeModalWidget();
     return !modal || modal == widget->window() || modal->isAncestorOf(widget);
@@ -264,20 +264,20 @@ bool IsMainFrameUsable()
 std::string CaptionText(CWnd* window)
 {
     if (!window || !window->Widget()) return std::string();
-    return platform::detail::WidgetText(window->Widget()->window());
+    return platform::detail::WidgetText(platform::detail::QtWidget(window->Widget())->window());
 }
 
 unsigned PixelOf(CWnd* window, int x, int y)
 {
     if (!window || !window->ClientWidget()) return 0;
-    const QImage image = window->ClientWidget()->grab().toImage();
+    const QImage image = platform::detail::QtWidget(window->ClientWidget())->grab().toImage();
     return image.valid(x, y) ? (image.pixel(x, y) & 0xFFFFFFu) : 0;
 }
 
 bool SaveWindowPicture(CWnd* window, const std::string& path)
 {
     if (!window || !window->Widget()) return false;
-    return window->Widget()->window()->grab().save(QString::fromStdString(path), "PNG");
+    return platform::detail::QtWidget(window->Widget())->window()->grab().save(QString::fromStdString(path), "PNG");
 }
 
 std::string ControlText(CWnd* dialog, int id)

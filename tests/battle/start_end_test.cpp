@@ -212,6 +212,15 @@ TEST_F(StartEndTest, TheBackgroundStartsCleanAndMissingArtIsReported)
     EXPECT_EQ(battle.BackgroundSurface->GetPixel(10, 10), 0);
     EXPECT_EQ(battle.BackgroundSurface->GetPixel(600, 300), 0);
     EXPECT_TRUE(battle.SceneFlags & SceneFlagShowBackground);
+
+    // The first drawing dissolves the picture into the new scene through the
+    // screen, which the recording screen does at once.
+    picture.FillRect({0, 0, kBattleWidth - 1, kBattleHeight - 1}, 99);
+    for (int step = 0; step < 20 && !Called("DissolveFrom(8)"); ++step)
+        run.Step();
+    ASSERT_EQ(Calls("DissolveFrom(8)"), 1);
+    EXPECT_EQ(picture.GetPixel(10, 10), 0);
+    EXPECT_FALSE(battle.SceneFlags & SceneFlagShowBackground);
     battle.IsRunning = 0;
     run.game.m_pVisualSurface = nullptr;
 }

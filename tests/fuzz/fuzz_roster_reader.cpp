@@ -1,7 +1,7 @@
 // Feeds the roster reader damaged roster blocks, in memory: the input is the
-// start of a block (the seeds are whole blocks of real worlds), the rest
-// comes from a small valid block; then asks every reading operation about
-// every slot.
+// start of a block (the seeds are the first adventurers of real worlds), the
+// rest comes from a small valid block; then asks every reading operation
+// about every slot.
 #include <unistd.h>
 
 #include <algorithm>
@@ -126,10 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CScenarioManager scenarios;
     static CCharRoster roster;
     static CGame game;
-    static std::vector<char> block(base.size());
-    std::memcpy(block.data(), data, std::min(size, block.size()));
-    if (size < block.size())
-        std::memcpy(block.data() + size, base.data() + size, block.size() - size);
+    // The block keeps the base's bytes past every input: only what the last
+    // input covered and this one doesn't goes back to the base.
+    static std::vector<char> block = base;
+    static size_t lastSize = 0;
+    const size_t used = std::min(size, block.size());
+    std::memcpy(block.data(), data, used);
+    if (used < lastSize)
+        std::memcpy(block.data() + used, base.data() + used, lastSize - used);
+    lastSize = used;
 
     game.m_pScenarios = &scenarios;
     game.m_pRoster = &roster;

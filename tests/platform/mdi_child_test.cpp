@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,39 @@ TEST_F(MdiChildTest, DraggingReportsTheMoveAndEveryStepMayChangeIt)
     EXPECT_EQ(after.left, before.left + 23);
     EXPECT_EQ(after.top, before.top + 7);
     EXPECT_TRUE((after == child.lastMoving));
+}
+
+TEST_F(MdiChildTest, APlacementOfAnyNumbersKeepsTheWindowInsideTheClientArea)
+{
+    TestChild child;
+    ASSERT_TRUE(child.Create("甲", WS_CAPTION, RECT{10, 10, 110, 90}, &frame));
+    child.ShowWindow(SW_SHOW);
+    const RECT area = CMDIChildWnd::GetClientAreaRect(&frame);
+    const int maxLeft = area.right - area.left - 100;
+    const int maxTop = area.bottom - area.top - 80;
+    ASSERT_GT(maxLeft, 30);
+    ASSERT_GT(maxTop, 40);
+    const int kMin = std::numeric_limits<int>::min();
+    const int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        RECT saved;
+        int left, top;
+    } cases[] = {
+        {{30, 40, 130, 120}, 30, 40},                       // inside: kept as it is
+        {{kMin, kMin, kMax, kMax}, 0, 0},                   // the extremes
+        {{kMax, kMax, kMin, kMin}, maxLeft, maxTop},
+        {{kMax - 5, -7, kMax, 60000}, maxLeft, 0},          // right edge past the int range
+        {{-60000, 60000, 0, 0}, 0, maxTop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.saved.left << "," << c.saved.top);
+        WINDOWPLACEMENT placement{};
+        placement.showCmd = SW_SHOWNORMAL;
+        placement.rcNormalPosition = c.saved;
+        ASSERT_TRUE(child.SetWindowPlacement(&placement));
+        ASSERT_TRUE(child.GetWindowPlacement(&placement));
+        EXPECT_TRUE((placement.rcNormalPosition == RECT{c.left, c.top, c.left + 100, c.top + 80}));
+    }
 }
 
 }  // namespace

@@ -156,25 +156,25 @@ TEST(WaitTimer, AWaitWhoseTimeHasPassedHandlesNothing)
 
 TEST(WaitTimer, CursorDuringAndAfterTheWait)
 {
+    // A wait for the player shows cursor 103, any other the hourglass, from
+    // the moment it is made; each gives the cursor back after it. (Read
+    // between making and finishing the wait: a message posted into a 20 ms
+    // wait is handled there only when the machine keeps up.)
     resources::InstallVg95Art();
     const HCURSOR before = LoadCursor(105);
     SetCursor(before);
-    HCURSOR during[2] = {};
-    RecordingWindow window;
-    int index = 0;
-    window.react = [&](UINT /*message*/, WPARAM, LPARAM) {
-        during[index] = GetCursor();
-        return false;
-    };
-    window.PostMessage(WM_USER);
-    TimedWait(20, 1, 1);
-    EXPECT_EQ(GetCursor(), before);
-    index = 1;
-    window.PostMessage(WM_USER);
-    TimedWait(20, 1, 0);
-    EXPECT_EQ(GetCursor(), before);
-    EXPECT_EQ(during[0], LoadCursor(103));
-    EXPECT_EQ(during[1], LoadStandardCursor(IDC_WAIT));
+    const struct {
+        int mode;
+        HCURSOR during;
+    } cases[] = {{1, LoadCursor(103)}, {0, LoadStandardCursor(IDC_WAIT)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        WaitRequest request{20, true, c.mode, 0};
+        BeginWait(request);
+        EXPECT_EQ(GetCursor(), c.during);
+        FinishWait(request);
+        EXPECT_EQ(GetCursor(), before);
+    }
     SetCursor(nullptr);
 }
 

@@ -1,16 +1,15 @@
 # The project's libraries stack in layers without a cycle (GRAPH: the file
 # link_graph.cmake wrote). A library links only libraries of its own layer or
 # below; only platform links Qt; no library of a layer links a program, a
-# test library or an outside library other than Qt. A _core library, and a
-# fuzz target (those of fuzz_reading_with_qt aside), reaches Qt through no
-# library it links.
+# test library or an outside library other than Qt. A _core library, the
+# model and every fuzz target reach Qt through no library they link.
 cmake_minimum_required(VERSION 3.25)
 
 set(layer_platform platform_core platform)
 set(layer_base base_core base)
 set(layer_resources resources resources_art)
 set(layer_model model)
-set(layer_windows dialogs shell)
+set(layer_windows windows)
 set(layer_names platform base resources model windows)
 
 function(layer_of target out)
@@ -22,27 +21,11 @@ function(layer_of target out)
     endif()
     math(EXPR index "${index} + 1")
   endforeach()
-  # Each subsystem's ui/ library is a window library.
-  if(target MATCHES "_ui$")
-    set(${out} 4 PARENT_SCOPE)
-    return()
-  endif()
   set(${out} -1 PARENT_SCOPE)
 endfunction()
 
-file(STRINGS ${GRAPH} lines)
-set(targets "")
-foreach(line IN LISTS lines)
-  string(REPLACE "|" ";" fields "${line}")
-  list(GET fields 0 target)
-  list(LENGTH fields count)
-  set(links "")
-  if(count GREATER 2)
-    list(SUBLIST fields 2 -1 links)
-  endif()
-  list(APPEND targets ${target})
-  set(links_${target} ${links})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/link_graph.cmake)
+vg95_read_link_graph(${GRAPH})
 
 set(offenders "")
 foreach(target IN LISTS targets)
@@ -105,10 +88,6 @@ foreach(target IN LISTS targets)
   endif()
 endforeach()
 
-# The fuzz target that reads with the whole model, which stands over the
-# whole platform.
-set(fuzz_reading_with_qt fuzz_roster_reader)
-
 function(reaches_qt target out)
   set(${out} "" PARENT_SCOPE)
   set(seen "")
@@ -131,11 +110,11 @@ function(reaches_qt target out)
 endfunction()
 
 foreach(target IN LISTS targets)
-  if(target MATCHES "_core$" OR (target MATCHES "^fuzz_" AND NOT target IN_LIST fuzz_reading_with_qt))
+  if(target MATCHES "_core$" OR target STREQUAL "model" OR target MATCHES "^fuzz_")
     reaches_qt(${target} qt_link)
     if(qt_link)
       string(REGEX REPLACE "^fuzz_.*" "fuzz target" kind "${target}")
-      string(REGEX REPLACE ".*_core$" "library" kind "${kind}")
+      string(REGEX REPLACE "(.*_core|model)$" "library" kind "${kind}")
       list(APPEND offenders "${kind} ${target} reaches Qt: ${qt_link}")
     endif()
   endif()

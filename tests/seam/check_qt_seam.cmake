@@ -3,9 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # (platform/internal/): no other file, and no public header of platform/,
 # includes a Qt header, declares or names a Qt class, or includes one of
 # platform's internal headers (platform's test hooks aside). Build-time tools
-# are not part of the programs and may use Qt directly. One public header
-# still names Qt's widget class: wnd.h, whose CWnd holds its window's widget.
-set(allowed platform/wnd.h)
+# are not part of the programs and may use Qt directly.
 file(GLOB_RECURSE files RELATIVE ${ROOT}
   ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cc)
 set(offenders "")
@@ -13,7 +11,7 @@ foreach(f IN LISTS files)
   if(f MATCHES "^(build[^/]*|\\.git|tools)/")
     continue()
   endif()
-  if(f MATCHES "^platform/(internal/|[^/]*\\.cpp$|testing/[^/]*\\.cpp$)" OR f IN_LIST allowed)
+  if(f MATCHES "^platform/(internal/|[^/]*\\.cpp$|testing/[^/]*\\.cpp$)")
     continue()
   endif()
   file(STRINGS ${ROOT}/${f} lines ENCODING UTF-8)

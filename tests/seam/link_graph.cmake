@@ -1,7 +1,7 @@
 # Writes the direct links of every target of the project, one line each:
 # "target|kind|dep;dep;...", into link_graph.txt of the build folder, for
-# check_layers.cmake. Run deferred at the end of the top-level
-# CMakeLists.txt, when every target exists.
+# check_layers.cmake and check_link_symbols.cmake. Run deferred at the end
+# of the top-level CMakeLists.txt, when every target exists.
 function(vg95_collect_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
@@ -29,3 +29,34 @@ function(vg95_write_link_graph)
   endforeach()
   file(WRITE ${file} "${lines}")
 endfunction()
+
+# The built file of every static library of the project, "target|file" a
+# line, into link_files.txt of the build folder, for check_link_symbols.cmake.
+function(vg95_write_link_files)
+  vg95_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  set(lines "")
+  foreach(target IN LISTS targets)
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY")
+      string(APPEND lines "${target}|$<TARGET_FILE:${target}>\n")
+    endif()
+  endforeach()
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/link_files.txt CONTENT "${lines}")
+endfunction()
+
+# Reads link_graph.txt (GRAPH) for the checks: sets `targets` to every
+# target and `links_<target>` to each one's direct links, in the caller.
+macro(vg95_read_link_graph graph)
+  file(STRINGS ${graph} vg95_graph_lines)
+  set(targets "")
+  foreach(vg95_graph_line IN LISTS vg95_graph_lines)
+    string(REPLACE "|" ";" vg95_graph_fields "${vg95_graph_line}")
+    list(GET vg95_graph_fields 0 vg95_graph_target)
+    list(APPEND targets ${vg95_graph_target})
+    set(links_${vg95_graph_target} "")
+    list(LENGTH vg95_graph_fields vg95_graph_count)
+    if(vg95_graph_count GREATER 2)
+      list(SUBLIST vg95_graph_fields 2 -1 links_${vg95_graph_target})
+    endif()
+  endforeach()
+endmacro()

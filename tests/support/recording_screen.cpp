@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/dib_surface.h"
 #include "tests/support/call_log.h"
 
 namespace testing_support {
@@ -63,6 +64,12 @@ void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
 void RecordingScreen::FadeToFrame() { RecordCall("FadeToFrame"); }
 
 void RecordingScreen::RestoreSnapshot() { RecordCall("RestoreSnapshot"); }
+
+void RecordingScreen::DissolveFrom(CDibSurface& picture, RepaintTarget*, const CDibSurface& scene, uint32_t msPerStep)
+{
+    RecordCall("DissolveFrom(" + std::to_string(msPerStep) + ")");
+    picture.CopyFrom(scene, nullptr);
+}
 
 void RecordingScreen::OnBattleCommand(unsigned command)
 {

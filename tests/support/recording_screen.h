@@ -45,6 +45,9 @@ public:
     void FadeToFrame() override;
     void RestoreSnapshot() override;
     RepaintTarget* GetPictureWindow() override { return nullptr; }
+    // Recorded; the picture becomes the scene at once.
+    void DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,
+                      uint32_t msPerStep) override;
     void OnBattleCommand(unsigned command) override;
     void SetBattleEnemies() override;
     void ClosePartyCommandWindows() override;

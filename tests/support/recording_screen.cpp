@@ -60,6 +60,8 @@ void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
 
 void RecordingScreen::FadeToFrame() { RecordCall("FadeToFrame"); }
 
+void RecordingScreen::DissolveTo(CDibSurface& /*surface*/, int /*composeTown*/) { RecordCall("DissolveTo"); }
+
 void RecordingScreen::RestoreSnapshot() { RecordCall("RestoreSnapshot"); }
 
 void RecordingScreen::OnBattleCommand(unsigned command)

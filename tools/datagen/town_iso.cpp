@@ -14,7 +14,7 @@ const NationStyle kStyles[4] = {
     // Chaos: sandstone, flat roofs and teal domes.
     {kEarth, kEarth, kTeals, kGolds, kEarth, kParchments, 0.05, RoofKind::Dome},
     // Good: red walls under golden roofs with upturned eaves.
-    {kBrick, kReds, kGolds, kGreens, kFields, kEarth, 0.2, RoofKind::Upturned},
+    {kBrick, kReds, kGolds, kGreens, kBrick, kEarth, 0.2, RoofKind::Upturned},
     // Evil: dark timber and slate, wide hipped roofs.
     {kTimber, kPlaster, kSlate, kViolets, kGreys, kSlate, 0.55, RoofKind::Hipped},
 };

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char kDigest[] = "23ed1a3f7ea8cc10fc5f50773885dd046d306043cf88da15f33d3dafb99417c2";
+const char kDigest[] = "9a017d98afe9ddc08addabde95f29ba6cc967aef6527671c365df699ecb94fae";
 
 }  // namespace
 

@@ -27,14 +27,14 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteDungeonTiles(out);
     WriteDungeonOverlays(out);
     WriteDungeonFigures(out);
-    WriteTownPlans(out);
+    const bool plansKeepTheRules = WriteTownPlans(out);
     WriteTownSheets(out);
     WriteTownScenes(out);
     const bool mapsKeepTheRules = WriteDungeonMaps(out);
     GeneratorResult result;
     result.written = out.Written();
     result.unchanged = out.Unchanged();
-    result.ok = !out.Failed() && mapsKeepTheRules;
+    result.ok = !out.Failed() && mapsKeepTheRules && plansKeepTheRules;
     return result;
 }
 

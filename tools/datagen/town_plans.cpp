@@ -1,10 +1,12 @@
 #include "tools/datagen/town_plans.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "resources/town_pictures.h"
 #include "tools/datagen/dungeon_canvas.h"
+#include "tools/datagen/town_plan_check.h"
 
 namespace datagen {
 
@@ -39,6 +41,9 @@ const uint8_t kAnchors[4][2] = {{20, 9}, {9, 20}, {20, 20}, {8, 10}};
 
 bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < kPlanSide && y < kPlanSide; }
 
+// The cells a building shows on inside the 624 x 336 picture.
+bool InPicture(int x, int y) { return x + y >= 12 && x + y <= 43 && std::abs(x - y) <= 12; }
+
 bool InCastle(int x, int y) { return x >= 7 && x <= 11 && y >= 7 && y <= 11; }
 
 }  // namespace
@@ -52,9 +57,9 @@ bool IsWaterCell(int town, int x, int y)
     case Water::None:
         return false;
     case Water::River: {
-        // A river winding across the plan from its left to its right edge.
-        const int centre = 24 - x / 5 + static_cast<int>(Noise(x / 4, 0, town) % 3);
-        return y >= centre && y <= centre + 1 + (town == 15 ? 0 : 1);
+        // A river winding along the plan's left side, from the back to the front.
+        const int centre = 3 + static_cast<int>(Noise(0, y / 4, town) % 2);
+        return x >= centre && x <= centre + 1 + (town == 15 ? 0 : 1);
     }
     case Water::Lake: {
         const int dx = x - 23, dy = y - 5;
@@ -74,8 +79,8 @@ TownPlanData MakeTownPlan(int town)
     std::memcpy(plan.anchors, kAnchors, sizeof kAnchors);
     if (look.castle) {
         // The back district lies beside the castle.
-        plan.anchors[3][0] = 4;
-        plan.anchors[3][1] = 13;
+        plan.anchors[3][0] = 13;
+        plan.anchors[3][1] = 4;
     }
     plan.density = look.density;
 
@@ -143,7 +148,7 @@ TownPlanData MakeTownPlan(int town)
             if (shore && n % 3 == 0) tile = kTileSpecial + 0;
             else if (n < 12) tile = static_cast<uint16_t>(kTileSpecial + (ring > 8 ? 1 : 2));
             else if (n < 16) tile = kTileSpecial + 3;
-            else if (n < 22 && ring > 9) tile = kTileBuilding + kTreeFirst + n % 4;
+            else if (n < 22 && ring > 9 && InPicture(x, y)) tile = kTileBuilding + kTreeFirst + n % 4;
         }
     }
     // Fences and hedges where the lots meet the outer street.
@@ -164,9 +169,19 @@ std::vector<uint8_t> MakeTownPlanFile()
     return bytes;
 }
 
-void WriteTownPlans(Output& out)
+bool WriteTownPlans(Output& out)
 {
-    out.WriteFile(Output::FileNameOf(resources::IDS_TOWN_PLANS), MakeTownPlanFile());
+    const std::vector<uint8_t> bytes = MakeTownPlanFile();
+    bool ok = true;
+    for (int town = 0; town < kPlannedTowns; ++town) {
+        const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(town) * kPlanBytes;
+        const std::string reason = CheckTownPlan(std::vector<uint8_t>(first, first + kPlanBytes));
+        if (reason.empty()) continue;
+        std::fprintf(stderr, "town plan %d: %s\n", town, reason.c_str());
+        ok = false;
+    }
+    out.WriteFile(Output::FileNameOf(resources::IDS_TOWN_PLANS), bytes);
+    return ok;
 }
 
 }  // namespace datagen

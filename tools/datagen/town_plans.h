@@ -76,6 +76,7 @@ TownPlanData MakeTownPlan(int town);
 // True for a cell the water of the town's look covers.
 bool IsWaterCell(int town, int x, int y);
 std::vector<uint8_t> MakeTownPlanFile();
-void WriteTownPlans(Output& out);
+// Writes the plan file; false when a plan breaks a rule (town_plan_check).
+bool WriteTownPlans(Output& out);
 
 }  // namespace datagen

@@ -125,19 +125,10 @@ void CTownManager::GrowDistricts(int town)
             bool metLot = true;
             while (*count > 0 && Districts[district][0] > 0 && metLot) {
                 metLot = false;
-                auto visit = [&](int x, int y) {
+                resources::WalkDistrictSpiral(ax, ay, [&](int x, int y) {
                     metLot = metLot || IsEmptyLot(record.Plan, x, y);
                     PlaceHouse(town, district, kind, x, y);
-                };
-                visit(ax, ay);
-                for (int d = 1; d <= kPlanSide; ++d) {
-                    for (int l = 0; l < 2 * d; ++l) {
-                        visit(ax + d, ay + l - d + 1);
-                        visit(ax + d - l - 1, ay + d);
-                        visit(ax - d, ay + d - l - 1);
-                        visit(ax + l - d + 1, ay - d);
-                    }
-                }
+                });
             }
         }
     }

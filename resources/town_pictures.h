@@ -27,6 +27,22 @@ constexpr int kGroundFrameHeight = 144;
 constexpr int kTownFrameHeight = 64;
 constexpr int kTownFramesPerRow = 8;
 
+// The cells of a district's spiral around its anchor: the anchor, then the
+// square rings of radius 1 to 30, each ring's four sides in turn.
+template <class Visit>
+void WalkDistrictSpiral(int ax, int ay, Visit visit)
+{
+    visit(ax, ay);
+    for (int d = 1; d <= 30; ++d) {
+        for (int l = 0; l < 2 * d; ++l) {
+            visit(ax + d, ay + l - d + 1);
+            visit(ax + d - l - 1, ay + d);
+            visit(ax - d, ay + d - l - 1);
+            visit(ax + l - d + 1, ay - d);
+        }
+    }
+}
+
 // FacilityPictureTable: 10 entries a nation {inn, weapon shop, item shop,
 // temple, training hall, information broker, house size 0, 1, 2, castle
 // prison}; entry 40 the fairy land's inn.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "resources/town_pictures.h"
 #include "tools/datagen/town_plans.h"
 
 namespace datagen {
@@ -16,21 +17,12 @@ bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < kPlanSide && y < kPla
 int GrowAround(TownPlanData& plan, int ax, int ay, int count)
 {
     int placed = 0;
-    auto take = [&](int x, int y) {
+    resources::WalkDistrictSpiral(ax, ay, [&](int x, int y) {
         if (placed < count && Inside(x, y) && plan.At(x, y) == kTileLot) {
             plan.At(x, y) = 256;
             ++placed;
         }
-    };
-    take(ax, ay);
-    for (int d = 1; d <= kPlanSide; ++d) {
-        for (int l = 0; l < 2 * d; ++l) {
-            take(ax + d, ay + l - d + 1);
-            take(ax + d - l - 1, ay + d);
-            take(ax - d, ay + d - l - 1);
-            take(ax + l - d + 1, ay - d);
-        }
-    }
+    });
     return placed;
 }
 

@@ -66,6 +66,20 @@ void BlitCell(IndexedImage& picture, const IndexedImage& frame, int x, int y)
     Blit(picture, frame, sx, sy, true);
 }
 
+// A wooden border of that width, its outer edge the wood ramp's shade given.
+void WoodBorder(IndexedImage& image, int width, int shade)
+{
+    Canvas c(image);
+    const int w = image.width, h = image.height;
+    for (int i = 0; i < width; ++i) {
+        const uint8_t wood = static_cast<uint8_t>(kParchments.start + shade + i);
+        c.Rect(i, i, w - 1 - i, i, wood);
+        c.Rect(i, h - 1 - i, w - 1 - i, h - 1 - i, wood);
+        c.Rect(i, i, i, h - 1 - i, wood);
+        c.Rect(w - 1 - i, i, w - 1 - i, h - 1 - i, wood);
+    }
+}
+
 }  // namespace
 
 IndexedImage TownBackground(int town)
@@ -303,14 +317,7 @@ IndexedImage FacilityPicture(int entry)
             c.Ellipse(Noise(i, 0, 9) % w, 125 + Noise(i, 1, 9) % 55, 2, 2, (i % 2 ? kLantern : kTeals).Shade(0.1));
         break;
     }
-    // The picture's frame.
-    for (int i = 0; i < 4; ++i) {
-        const uint8_t wood = static_cast<uint8_t>(kParchments.start + 10 + i);
-        c.Rect(i, i, w - 1 - i, i, wood);
-        c.Rect(i, h - 1 - i, w - 1 - i, h - 1 - i, wood);
-        c.Rect(i, i, i, h - 1 - i, wood);
-        c.Rect(w - 1 - i, i, w - 1 - i, h - 1 - i, wood);
-    }
+    WoodBorder(picture, 4, 10);
     return picture;
 }
 
@@ -348,13 +355,7 @@ IndexedImage TownMapPicture(int town)
     }
     // A frame and a north mark.
     Canvas c(map);
-    for (int i = 0; i < 3; ++i) {
-        const uint8_t wood = static_cast<uint8_t>(kParchments.start + 11 + i);
-        c.Rect(i, i, w - 1 - i, i, wood);
-        c.Rect(i, h - 1 - i, w - 1 - i, h - 1 - i, wood);
-        c.Rect(i, i, i, h - 1 - i, wood);
-        c.Rect(w - 1 - i, i, w - 1 - i, h - 1 - i, wood);
-    }
+    WoodBorder(map, 3, 11);
     c.Polygon({{20, 262}, {26, 246}, {32, 262}, {26, 258}}, kReds.Shade(0.4));
     return map;
 }

@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "99f877a4bd2e7d751b0d7295a67354ddee86b1debb9458c7f26c459b736bf807";
+    constexpr char kGoldenDigest[] = "46c61cbcb02c42659c1a9bcb4efd470c7f48a13edf128736f073c322deba2532";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -1,5 +1,8 @@
 // The town view: the composed picture, its overlays, its cache, showing and
 // hiding it, and which facility picture each facility shows.
+#include <algorithm>
+#include <iterator>
+
 #include "resources/data_file_ids.h"
 #include "resources/town_pictures.h"
 #include "tests/adventure/town_scene.h"
@@ -122,7 +125,7 @@ TEST_F(TownSceneTest, EachFacilityShowsItsPicture)
     const Case cases[] = {
         {FACILITY_INN, 0, 402},          {FACILITY_WEAPON_SHOP, 0, 403}, {FACILITY_ITEM_SHOP, 0, 404},
         {FACILITY_TEMPLE, 0, 405},       {FACILITY_TRAINING_HALL, 0, 406}, {FACILITY_INFORMATION_BROKER, 0, 407},
-        {FACILITY_HOUSE, 0, 392 + 0},    // no house: entry 6, nation 0's smallest
+        {FACILITY_HOUSE, 0, 416},        // no house: entry 6, nation 0's smallest
         {FACILITY_HOUSE, 1, 426},        // the player's size 1 house of nation 3
         {FACILITY_HOUSE, 2, 418},        // the spouse's size 2 house of nation 0
         {FACILITY_CASTLE_PRISON, 0, 220}, {8, 0, 0},
@@ -144,10 +147,22 @@ TEST_F(TownSceneTest, EachFacilityShowsItsPicture)
         test.game.m_pVisualSurface = &blank;
         towns.DrawFacilityPicture(kTown, c.kind, 0);
         work.FillRect({0, 0, 624, 336}, 0);
-        const int picture = c.picture == 392 ? 416 : c.picture;
-        if (picture) work.DrawBitmapKeyed(16, 20, static_cast<unsigned>(picture), 0, true);
+        if (c.picture) work.DrawBitmapKeyed(16, 20, static_cast<unsigned>(c.picture), 0, true);
         EXPECT_EQ(Pixels(blank), Pixels(work)) << "kind " << c.kind << " owner " << c.houseOwner;
     }
     test.game.m_pVisualSurface = &surface;
     player.Spouse = spouse;
+}
+
+TEST_F(TownSceneTest, GroundCellsBeyondTheSheetsFramesAreStillDrawn)
+{
+    Enter(kTown);
+    TownPlan& plan = towns.Town(kTown).Plan;
+    std::fill(std::begin(plan.Tiles), std::end(plan.Tiles), uint16_t{1});
+    surface.FillRect({0, 0, 624, 336}, 0);
+    towns.PictureSurface = &surface;
+    towns.DrawTownMap(kTown);
+    towns.FreeTownImages();
+    // Cell (14, 14) is the 435th street cell drawn, far beyond the sheet's 128 frames.
+    EXPECT_NE(surface.GetPixel(312, 192), 0);
 }

@@ -3,6 +3,7 @@
 // most houses draws a frame inside its sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "base/dib.h"
 #include "base/memory_block.h"
 #include "resources/town_pictures.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/town_plan_check.h"
 #include "tools/datagen/town_plans.h"
@@ -45,8 +47,6 @@ int Frames(unsigned id, int frameHeight)
     return frames;
 }
 
-}  // namespace
-
 TEST(TownPlans, EveryWrittenPlanKeepsTheRulesAndItsSheetsHoldItsFrames)
 {
     const std::vector<uint8_t> file = PlanFile();
@@ -62,6 +62,53 @@ TEST(TownPlans, EveryWrittenPlanKeepsTheRulesAndItsSheetsHoldItsFrames)
     for (int group = 0; group < 4; ++group)
         EXPECT_EQ(Frames(resources::TownSpecialSheetId(group), resources::kTownFrameHeight), 32);
     for (int town = 0; town < 16; ++town) EXPECT_EQ(datagen::CheckTownPlan(Record(file, town)), "") << "town " << town;
+}
+
+// The written picture's pixels; empty when it can't be read.
+std::vector<uint8_t> PixelsOf(unsigned id)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(VG95_RUN_DIR);
+    void* dib = LoadDibFromSource(id, true);
+    std::filesystem::current_path(previous);
+    if (!dib) return {};
+    const auto& h = *static_cast<const BITMAPINFOHEADER*>(dib);
+    const size_t stride = static_cast<size_t>((h.biWidth + 3) & ~3);
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < h.biHeight; ++y) {
+        const uint8_t* row = GetDibBits(dib) + stride * static_cast<size_t>(y);
+        pixels.insert(pixels.end(), row, row + h.biWidth);
+    }
+    FreeBlock(dib);
+    return pixels;
+}
+
+}  // namespace
+
+TEST(TownPlans, TownPicturesUseTheIndexesThePaintRefreshes)
+{
+    std::vector<unsigned> ids = {resources::IDS_TOWN_LAIR_OVERLAY, resources::IDS_TOWN_FAIRY_OVERLAY};
+    for (int nation = 0; nation < 4; ++nation) {
+        ids.push_back(resources::TownGroundSheetId(nation, 0));
+        ids.push_back(resources::TownHouseSheetId(nation, 0));
+        ids.push_back(resources::TownBuildingSheetId(nation));
+        ids.push_back(resources::TownSpecialSheetId(nation));
+    }
+    for (int town = 0; town <= 16; ++town) ids.push_back(resources::TownBackgroundId(town));
+    for (int32_t id : resources::FacilityPictureTable) ids.push_back(static_cast<unsigned>(id));
+    for (unsigned id : ids) {
+        const std::vector<uint8_t> pixels = PixelsOf(id);
+        ASSERT_FALSE(pixels.empty()) << id;
+        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint8_t p) { return p == 0 || (p >= 10 && p <= 245); }))
+            << id;
+    }
+    // The town maps stay right under every palette: shared indexes only.
+    for (int town = 0; town <= 16; ++town) {
+        const std::vector<uint8_t> pixels = PixelsOf(resources::TownMapPictureId(town));
+        ASSERT_EQ(pixels.size(), 256u * 280u) << town;
+        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint8_t p) { return datagen::IsSharedIndex(p) && p != 0; }))
+            << town;
+    }
 }
 
 TEST(TownPlans, TheCheckerNamesTheBrokenRule)

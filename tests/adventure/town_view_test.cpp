@@ -69,9 +69,10 @@ TEST_F(TownSceneTest, TheFairyLandShowsItsBackgroundAndFrameAndOnlyItsInn)
         towns.DrawFacilityPicture(16, kind, 0);
         EXPECT_EQ(Pixels(surface), street) << kind;
     }
-    towns.DrawFacilityPicture(16, FACILITY_INN, 0);
     work.CopyFrom(surface, nullptr);
     work.DrawBitmapKeyed(16, 20, 428, 0, true);
+    towns.DrawFacilityPicture(16, FACILITY_INN, 0);
+    EXPECT_EQ(Pixels(surface), Pixels(work));
     EXPECT_NE(Pixels(surface), street);
 }
 

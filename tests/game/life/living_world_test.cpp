@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "46c61cbcb02c42659c1a9bcb4efd470c7f48a13edf128736f073c322deba2532";
+    constexpr char kGoldenDigest[] = "81ef9d494d12cadaa111255f42f06be6cb6d22430a879544e7c36e5f96803e91";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

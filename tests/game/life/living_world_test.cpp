@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "81ef9d494d12cadaa111255f42f06be6cb6d22430a879544e7c36e5f96803e91";
+    constexpr char kGoldenDigest[] = "6603b92a21ea7cee0a0032eeec19e73ae26c37927e3cb9aa5824a08e5cef5a68";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

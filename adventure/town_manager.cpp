@@ -162,9 +162,6 @@ void CTownManager::StepArena()
         ShowMessage("比賽開始!", host);
 }
 
-// The town view keeps no cached picture yet.
-void CTownManager::DropTownPicture() {}
-
 int CTownManager::GetPlayerTownNation() const
 {
     const int town = PlayerTown();

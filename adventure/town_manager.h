@@ -13,6 +13,8 @@
 namespace platform {
 class CFile;
 }
+class CDibSurface;
+class RepaintTarget;
 
 // One road out of a town: where it leads, the days it takes and the fare.
 struct Route {
@@ -278,6 +280,21 @@ public:
     void StepArena();
     int OnArenaFight();
 
+    // --- The town plans and their districts ---
+    // For towns 0-15: the population, then the plan read and grown again.
+    void RebuildTownPlans();
+    // Reads the town's plan from the plan file and grows its districts.
+    void LoadTownPlan(int town);
+    // Each nation's percent of the town's influence.
+    void GetInfluenceShares(int out[4], int town) const;
+    // Each nation's rank 0-3; district anchor r belongs to the nation of rank r.
+    void RankNations(int out[4], int town) const;
+    void GrowDistricts(int town);
+    void SetDistrictHouseKind(int district, int kind, int value);
+    void PlaceHouse(int town, int district, int kind, int x, int y);
+    // Every special lot becomes one of its group's 32 buildings.
+    void VaryPlanTiles(int town);
+
     // --- The town picture ---
     void ShowTownView(int dissolve);
     void HideTownView();
@@ -285,8 +302,10 @@ public:
     void RedrawTownView(int repaint);
     // Forgets the cached picture of the current town.
     void DropTownPicture();
+    // Draws the plan into the picture window's surface.
+    void DrawTownMap(int town);
+    void FreeTownImages();
     void DrawFacilityPicture(int town, int kind, int repaint);
-    void RebuildTownPlans();
 
     TownRecord& Town(int town) { return *Records[town]; }
     const TownRecord& Town(int town) const { return *Records[town]; }
@@ -313,7 +332,19 @@ public:
     int EventToday;
     // Set while a posted town event has not run yet.
     int EventPending;
-    int Districts[4][6];
+    int Districts[4][6];  // per nation: total houses, houses of kind 0-4
+    // The picture window and its surface, renewed at each redraw.
+    RepaintTarget* PictureWindow = nullptr;
+    CDibSurface* PictureSurface = nullptr;
+    // The composed town picture (624 x 336), kept until dropped.
+    CDibSurface* TownPicture = nullptr;
+    // Per nation: ground sheets 1 and 2, house sheets of kinds 0-4, the
+    // building sheet; and the four special sheets. Loaded on first use while
+    // composing, freed after.
+    void* NationImages[4][8] = {};
+    void* SpecialImages[4] = {};
+    // The plan file's failure is reported once.
+    bool PlanFileReported = false;
     int OrbItem;
     int OrbSlot;
     int OrbSeeker;

@@ -101,6 +101,8 @@ CTownManager::CTownManager()
 
 CTownManager::~CTownManager()
 {
+    DropTownPicture();
+    FreeTownImages();
     FreeBlock(m_pRecordBlock);
     if (CGame* game = GetGame(); game && game->m_pTowns == this)
         game->m_pTowns = nullptr;

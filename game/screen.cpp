@@ -26,6 +26,7 @@ public:
     void HoldGame(CGame&) override {}
     void ReleaseGame(CGame&) override {}
     void FadeToFrame() override {}
+    void DissolveTo(CDibSurface&, int) override {}
     void RestoreSnapshot() override {}
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     void DissolveFrom(CDibSurface& picture, RepaintTarget*, const CDibSurface& scene, uint32_t) override

@@ -134,6 +134,8 @@ public:
 
     // The picture window fades to the empty frame picture.
     virtual void FadeToFrame() = 0;
+    // The picture window dissolves to the surface, composing the town view into it first when asked.
+    virtual void DissolveTo(CDibSurface& surface, int composeTown) = 0;
     // The picture window gets back the picture it kept before a battle.
     virtual void RestoreSnapshot() = 0;
     // The picture window, to repaint after drawing into the game object's

@@ -154,6 +154,9 @@ void CShellScreen::FadeToFrame()
     if (game && game->m_pVisualWnd) game->m_pVisualWnd->FadeToFrame();
 }
 
+// Not built yet. The picture window keeps its picture.
+void CShellScreen::DissolveTo(CDibSurface& /*surface*/, int /*composeTown*/) {}
+
 // The picture window's kept picture and its repaint after a battle, the
 // frame's battle menu commands and the map window's list of enemies.
 // Not built yet. The picture stays as the battle left it, the battle is

@@ -30,6 +30,7 @@ public:
     void ReleaseGame(CGame& game) override;
 
     void FadeToFrame() override;
+    void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
     RepaintTarget* GetPictureWindow() override;
     void DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,

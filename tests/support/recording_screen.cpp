@@ -63,6 +63,8 @@ void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
 
 void RecordingScreen::FadeToFrame() { RecordCall("FadeToFrame"); }
 
+void RecordingScreen::DissolveTo(CDibSurface& /*surface*/, int /*composeTown*/) { RecordCall("DissolveTo"); }
+
 void RecordingScreen::RestoreSnapshot() { RecordCall("RestoreSnapshot"); }
 
 void RecordingScreen::DissolveFrom(CDibSurface& picture, RepaintTarget*, const CDibSurface& scene, uint32_t msPerStep)

@@ -43,6 +43,7 @@ public:
     void ReleaseGame(CGame&) override {}
 
     void FadeToFrame() override;
+    void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     // Recorded; the picture becomes the scene at once.

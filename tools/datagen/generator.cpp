@@ -10,6 +10,9 @@
 #include "tools/datagen/palette_files.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/shell_pictures.h"
+#include "tools/datagen/town_plans.h"
+#include "tools/datagen/town_scenes.h"
+#include "tools/datagen/town_sheets.h"
 
 namespace datagen {
 
@@ -24,11 +27,14 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteDungeonTiles(out);
     WriteDungeonOverlays(out);
     WriteDungeonFigures(out);
+    const bool plansKeepTheRules = WriteTownPlans(out);
+    WriteTownSheets(out);
+    WriteTownScenes(out);
     const bool mapsKeepTheRules = WriteDungeonMaps(out);
     GeneratorResult result;
     result.written = out.Written();
     result.unchanged = out.Unchanged();
-    result.ok = !out.Failed() && mapsKeepTheRules;
+    result.ok = !out.Failed() && mapsKeepTheRules && plansKeepTheRules;
     return result;
 }
 

@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "1a28af347f30cc4d232453892110d5d98d60e3a46cf0b2d6ca8d9d0f9320ed35";
+    constexpr char kGoldenDigest[] = "b44484e999a00e0d194cb47bdb7bdcfe54570aaac6a3b4e9d297189cb55ae136";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

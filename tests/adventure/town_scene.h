@@ -1,0 +1,54 @@
+// A town seen in the picture window: a created world with the player in a
+// town, the picture surface in place and the run folder (the generated
+// pictures and plans) as the current folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/dib_surface.h"
+#include "tests/adventure/town_fixture.h"
+#include "tests/support/sha256.h"
+
+class TownSceneTest : public TownTest {
+protected:
+    TownSceneTest()
+    {
+        m_previous = std::filesystem::current_path();
+        std::filesystem::current_path(VG95_RUN_DIR);
+        test.game.m_pVisualSurface = &surface;
+    }
+    ~TownSceneTest() override
+    {
+        test.game.m_pVisualSurface = nullptr;
+        std::filesystem::current_path(m_previous);
+    }
+
+    // The player stands in the town with the view on and the cache empty.
+    void Enter(int town)
+    {
+        MakePlayerIn(town);
+        towns.CurrentFacility = FACILITY_NONE;
+        towns.TownViewOn = 1;
+        towns.DropTownPicture();
+    }
+
+    static std::string Pixels(const CDibSurface& picture)
+    {
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < picture.Height(); ++y)
+            pixels.insert(pixels.end(), picture.Row(y), picture.Row(y) + picture.Width());
+        return std::string(pixels.begin(), pixels.end());
+    }
+    static std::string Digest(const CDibSurface& picture)
+    {
+        const std::string pixels = Pixels(picture);
+        return testing_support::Sha256Hex(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size());
+    }
+
+    CDibSurface surface{624, 336, nullptr, nullptr};
+
+private:
+    std::filesystem::path m_previous;
+};

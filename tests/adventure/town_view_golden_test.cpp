@@ -1,0 +1,54 @@
+// The composed town picture of a fixed town (town 4 of a created world with
+// its influence, population and owner set, the plan regrown from seed 1 on
+// the first day of the second month) against the SHA-256 of its pixels.
+// When the view's drawing, the plans or the town art change on purpose,
+// look at the pictures (tools/take_town_screenshots.sh writes all 17 towns),
+// then put the digest this test prints into kDigest.
+#include <cstdlib>
+
+#include "base/dib.h"
+#include "base/memory_block.h"
+#include "base/random.h"
+#include "platform/testing/picture_probe.h"
+#include "resources/data_file_ids.h"
+#include "tests/adventure/town_scene.h"
+
+namespace {
+
+const char kDigest[] = "6146097885d006c131569a43e0dd72e5cfd797467e64b86d57f3d83a7983a675";
+constexpr int kTown = 4;
+
+}  // namespace
+
+TEST_F(TownSceneTest, TheComposedTownKeepsItsPixels)
+{
+    test.SetDate(1, 2, 1);
+    TownRecord& record = towns.Town(kTown);
+    const int influence[4] = {300, 520, 130, 50};
+    std::copy(influence, influence + 4, record.Influence);
+    record.Population = 6400;
+    record.Nation = 1;
+    record.Castle = 1;
+    towns.FairyKingdomTown = -1;
+    towns.TownDungeonTable[kTown][5] = -1;
+    SeedRandom(1);
+    towns.LoadTownPlan(kTown);
+    Enter(kTown);
+    towns.RedrawTownView(0);
+    EXPECT_EQ(Digest(surface), kDigest);
+
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) return;
+    void* palette = LoadDibFromSource(IDS_PLT_CITY, true);
+    ASSERT_NE(palette, nullptr);
+    const auto* colours = reinterpret_cast<const platform::RGBQUAD*>(static_cast<const uint8_t*>(palette) + 40);
+    for (int town = 0; town <= 16; ++town) {
+        if (town != kTown) towns.LoadTownPlan(town);
+        Enter(town);
+        towns.RedrawTownView(0);
+        char name[32];
+        std::snprintf(name, sizeof name, "/town_%02d.png", town);
+        EXPECT_TRUE(platform_testing::SaveIndexedPicture(surface.Section(), colours, std::string(folder) + name));
+    }
+    FreeBlock(palette);
+}

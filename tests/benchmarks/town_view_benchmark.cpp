@@ -1,0 +1,66 @@
+// The town picture of a created world: composed from a cold cache (the
+// background, up to 900 sheet frames, the overlay and the frame, with the
+// sheets loaded and freed), and shown again from the kept picture (one
+// 624 x 336 copy).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/dib_surface.h"
+#include "resources/vg95_strings.h"
+#include "tests/game/game_fixture.h"
+
+namespace {
+
+struct TownScene {
+    TownScene()
+    {
+        std::filesystem::current_path(VG95_RUN_DIR);
+        test = std::make_unique<testing_support::TestGame>();
+        test->MakePlayer(20);
+        CharRecord& player = test->roster->Record(20);
+        player.CurrentTown = 0;
+        player.Whereabouts = WhereaboutsTown;
+        test->game.m_pVisualSurface = &surface;
+        test->towns.TownViewOn = 1;
+        test->towns.CurrentFacility = FACILITY_NONE;
+    }
+    ~TownScene() { test->game.m_pVisualSurface = nullptr; }
+    CDibSurface surface{624, 336, nullptr, nullptr};
+    std::unique_ptr<testing_support::TestGame> test;
+};
+
+void BM_ComposeTown(benchmark::State& state)
+{
+    TownScene scene;
+    for (auto _ : state) {
+        scene.test->towns.DropTownPicture();
+        scene.test->towns.RedrawTownView(0);
+        benchmark::DoNotOptimize(scene.surface.Row(168)[312]);
+    }
+}
+BENCHMARK(BM_ComposeTown)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawFromCache(benchmark::State& state)
+{
+    TownScene scene;
+    scene.test->towns.RedrawTownView(0);
+    for (auto _ : state) {
+        scene.test->towns.RedrawTownView(0);
+        benchmark::DoNotOptimize(scene.surface.Row(168)[312]);
+    }
+}
+BENCHMARK(BM_RedrawFromCache)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    resources::InstallVg95StringTable();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

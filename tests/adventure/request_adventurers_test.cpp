@@ -85,6 +85,10 @@ TEST_F(AdventurerRequestTest, WorkAndReportsWaitForTheTakersPlace)
 TEST_F(AdventurerRequestTest, ARobberStealsTheRequestedItemFromThePlayerInTheStreet)
 {
     const int robber = Worker(0);
+    // The player is the item's only carrier in the world.
+    for (int c = 0; c < kRosterSize; ++c)
+        while (roster.HasItem(c, kItem, 1))
+            roster.RemoveItemById(c, kItem, 1);
     EmptyBag(robber);
     EmptyBag(kPlayer);
     roster.AddItemById(kPlayer, kItem, 0);
@@ -101,6 +105,7 @@ TEST_F(AdventurerRequestTest, ARobberStealsTheRequestedItemFromThePlayerInTheStr
     EXPECT_FALSE(roster.HasItem(kPlayer, kItem, 1));
     EXPECT_TRUE(roster.HasItem(robber, kItem, 1));
     EXPECT_EQ(world.EventResult, 1);
+    ASSERT_FALSE(test.screen.effects.empty());
     EXPECT_EQ(test.screen.effects.back().first, 954);
 }
 

@@ -151,6 +151,10 @@ public:
     // --- Entering, stepping and leaving ---
     void Enter(int d);
     void Leave();
+    // The party's next command; refused while a timed command runs (the
+    // steps it has left are returned), else 0. Idle ends a walk with the
+    // button held.
+    int SetCommand(int command);
     // One step of the dungeon walk (the game step in the dungeon modes).
     void Step();
     // The daily countdowns and repopulation of the dungeons.

@@ -18,3 +18,12 @@ void CDungeon::Step()
 {
     // Not built yet. The party doesn't move.
 }
+
+int CDungeon::SetCommand(int command)
+{
+    if (m_nTimedCounter > 0) return m_nTimedCounter;
+    m_nPreviousCommand = m_nCommand;
+    m_nCommand = command;
+    if (command == CommandIdle) m_bWalkWhileHeld = 0;
+    return 0;
+}

@@ -19,6 +19,9 @@ public:
     // Checks every running request for completion (not built yet: nothing
     // is found complete).
     void CheckAllAccomplished();
+    // The player's achieved requests of a board (0 the inn's, 1 the dark
+    // guild's) are handed over.
+    void ReportAccomplished(int board);
 
     // --- Adventurers' own requests ---
     // Adventurers carrying out requests, daily.

@@ -23,6 +23,7 @@ public:
     void HoldGame(CGame&) override {}
     void ReleaseGame(CGame&) override {}
     void FadeToFrame() override {}
+    void DissolveTo(CDibSurface&, int) override {}
     void RestoreSnapshot() override {}
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     void OnBattleCommand(unsigned) override {}

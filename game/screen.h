@@ -7,6 +7,7 @@
 #include "base/repaint_target.h"
 #include "platform/cstring.h"
 
+class CDibSurface;
 class CGame;
 
 // The frame modes.
@@ -129,6 +130,8 @@ public:
 
     // The picture window fades to the empty frame picture.
     virtual void FadeToFrame() = 0;
+    // The picture window dissolves to the surface, composing the town view into it first when asked.
+    virtual void DissolveTo(CDibSurface& surface, int composeTown) = 0;
     // The picture window gets back the picture it kept before a battle.
     virtual void RestoreSnapshot() = 0;
     // The picture window, to repaint after drawing into the game object's

@@ -87,6 +87,14 @@ bool CWorld::AddWonItem(const ItemRecord& item)
     return false;
 }
 
+bool CWorld::HasWonItems() const
+{
+    for (const ItemRecord& slot : WonItemsPool) {
+        if (slot.Id != -1) return true;
+    }
+    return false;
+}
+
 void CWorld::EmptyWonItems()
 {
     for (ItemRecord& item : WonItemsPool)

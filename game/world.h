@@ -115,6 +115,8 @@ public:
     void ClearWonItems();
     // The item in the first empty slot of the pool; false when it is full.
     bool AddWonItem(const ItemRecord& item);
+    // True while the pool holds an item.
+    bool HasWonItems() const;
     // The outcome of the last battle (BattleResult; 0 while one runs).
     void SetLastBattleResult(int result) { LastBattleResult = result; }
 

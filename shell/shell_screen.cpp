@@ -148,16 +148,25 @@ void CShellScreen::FadeToFrame()
     if (game && game->m_pVisualWnd) game->m_pVisualWnd->FadeToFrame();
 }
 
+void CShellScreen::DissolveTo(CDibSurface& surface, int composeTown)
+{
+    CGame* game = GetGame();
+    if (game && game->m_pVisualWnd) game->m_pVisualWnd->DissolveTo(surface, composeTown);
+}
+
 // The picture window's kept picture and its repaint after a battle, the
 // frame's battle menu commands and the map window's list of enemies.
 // Not built yet. The picture stays as the battle left it, the battle is
-// drawn into the picture surface without a window to repaint, a battle
-// command opens nothing and the map window lists no enemies.
+// drawn into the picture surface without a window to repaint and the map
+// window lists no enemies.
 void CShellScreen::RestoreSnapshot() {}
 
 RepaintTarget* CShellScreen::GetPictureWindow() { return nullptr; }
 
-void CShellScreen::OnBattleCommand(unsigned /*command*/) {}
+void CShellScreen::OnBattleCommand(unsigned command)
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) frame->OnBattleCommand(command);
+}
 
 void CShellScreen::SetBattleEnemies() {}
 

@@ -29,6 +29,7 @@ public:
     void ReleaseGame(CGame& game) override;
 
     void FadeToFrame() override;
+    void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
     RepaintTarget* GetPictureWindow() override;
     void OnBattleCommand(unsigned command) override;

@@ -9,6 +9,9 @@ class CVisualWnd {
 public:
     // Fades the picture to the empty frame picture.
     void FadeToFrame();
+    // Dissolves the picture to the surface, composing the town view into it
+    // first when asked.
+    void DissolveTo(CDibSurface& surface, int composeTown);
     // The window's 624 x 336 picture, which the rest of the game draws into.
     CDibSurface* GetSurface() const { return m_pSurface; }
 

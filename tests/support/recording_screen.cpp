@@ -60,6 +60,8 @@ void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
 
 void RecordingScreen::FadeToFrame() { RecordCall("FadeToFrame"); }
 
+void RecordingScreen::DissolveTo(CDibSurface&, int) { RecordCall("DissolveTo"); }
+
 void RecordingScreen::RestoreSnapshot() { RecordCall("RestoreSnapshot"); }
 
 void RecordingScreen::OnBattleCommand(unsigned command)

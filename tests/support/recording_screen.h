@@ -42,6 +42,7 @@ public:
     void ReleaseGame(CGame&) override {}
 
     void FadeToFrame() override;
+    void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     void OnBattleCommand(unsigned command) override;

@@ -125,6 +125,10 @@ void CStatusWnd::DrawTexts(int member)
     const CharRecord& record = m_pRoster->Record(member);
     CDC& dc = m_pSurface->GetDC();
     CWindowManager* manager = m_pGame ? m_pGame->m_pWindowManager : nullptr;
+    if (CGraphicsManager* graphics = CGraphicsManager::Instance()) {
+        m_pSurface->TakeCurrentColours();
+        dc.SelectPalette(graphics->GetGamePalette(), true);
+    }
     dc.SetBkMode(TRANSPARENT);
     const CString name = m_pRoster->GetName(member);
     if (manager) dc.SelectObject(&manager->m_fontLarge);

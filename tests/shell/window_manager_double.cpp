@@ -10,7 +10,12 @@
 
 using testing_support::RecordCall;
 
-CWindowManager::CWindowManager(CGame*) {}
+CWindowManager::CWindowManager(CGame*)
+{
+    m_fontLarge.CreateFont(-16, kWindowFontFace);
+    m_fontMedium.CreateFont(-14, kWindowFontFace);
+    m_fontSmall.CreateFont(-12, kWindowFontFace);
+}
 
 CWindowManager::~CWindowManager() = default;
 

@@ -11,14 +11,13 @@
 #include "game/party_record.h"
 #include "resources/data_file_ids.h"
 #include "shell/window_manager.h"
+#include "shell/window_texts.h"
 
 using namespace platform;
 
 IMPLEMENT_DYNCREATE(CStatusWnd, CObject)
 
 namespace {
-
-constexpr COLORREF kGreyText = RGB(90, 90, 90);
 
 // The timed conditions' icons: the bit, the icon cell and its place.
 const struct {
@@ -123,29 +122,13 @@ void CStatusWnd::DrawPictures(int member)
 void CStatusWnd::DrawTexts(int member)
 {
     const CharRecord& record = m_pRoster->Record(member);
-    CDC& dc = m_pSurface->GetDC();
+    CDC& dc = PrepareWindowTexts(*m_pSurface);
     CWindowManager* manager = m_pGame ? m_pGame->m_pWindowManager : nullptr;
-    if (CGraphicsManager* graphics = CGraphicsManager::Instance()) {
-        m_pSurface->TakeCurrentColours();
-        dc.SelectPalette(graphics->GetGamePalette(), true);
-    }
-    dc.SetBkMode(TRANSPARENT);
-    const CString name = m_pRoster->GetName(member);
     if (manager) dc.SelectObject(&manager->m_fontLarge);
-    dc.SetTextColor(record.Flags & CharFlagDead ? PALETTEINDEX(1) : PALETTEINDEX(0));
-    dc.TextOut(13, 9, name, name.GetLength());
-    dc.TextOut(12, 9, name, name.GetLength());
-
+    DrawBoldText(dc, 12, 9, m_pRoster->GetName(member), record.Flags & CharFlagDead ? PALETTEINDEX(1) : PALETTEINDEX(0));
     if (manager) dc.SelectObject(&manager->m_fontSmall);
-    const CString hp = PointsText(record.HP, record.MaxHP);
-    const CString mp = PointsText(record.MP, record.MaxMP);
-    dc.SetTextColor(kGreyText);
-    dc.TextOut(145, 41, hp, hp.GetLength());
-    dc.TextOut(145, 65, mp, mp.GetLength());
-    dc.SetTextColor(PALETTEINDEX(0));
-    dc.TextOut(144, 41, hp, hp.GetLength());
-    dc.TextOut(144, 65, mp, mp.GetLength());
-
+    DrawShadowedText(dc, 144, 41, PointsText(record.HP, record.MaxHP));
+    DrawShadowedText(dc, 144, 65, PointsText(record.MP, record.MaxMP));
     DrawGaugeBar(dc, RECT{104, 54, 184, 58}, record.HP, record.MaxHP, 1, 0);
     DrawGaugeBar(dc, RECT{104, 78, 184, 82}, record.MP, record.MaxMP, 1, 0);
 }

@@ -21,12 +21,13 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenCard[] = "5d2b311aed591ea6977dba3ac1457901e8cdf53cf019fbabaf299e524b78f45f";
+const char kGoldenCard[] = "04bc80e41e837b6c11e6de09f66c5ddabd1cc29aa6019c10a30547f422aca927";
 
 class StatusCardTest : public FrameTest {
 protected:
     void SetUp() override
     {
+        LinkGameData();  // the palettes too
         Start();
         EnterTown();
         CCharRoster& roster = *app->m_pGame->m_pRoster;

@@ -17,6 +17,8 @@ class CDibSurface;
 
 enum DungeonCommand : int {
     CommandIdle = 0,
+    CommandWalkNorth = 1,  // to CommandWalkWest = 4
+    CommandFaceNorth = 9,  // to 12
     CommandSearch = 13,
     CommandStop = 14,
     CommandPickLock = 17,
@@ -155,6 +157,8 @@ public:
     // steps it has left are returned), else 0. Idle ends a walk with the
     // button held.
     int SetCommand(int command);
+    // The player's right button: a lock being picked is given up.
+    void CancelLockPicking();
     // One step of the dungeon walk (the game step in the dungeon modes).
     void Step();
     // The daily countdowns and repopulation of the dungeons.

@@ -1,5 +1,6 @@
 // Entering and leaving a dungeon, and the walk's step.
 #include "adventure/dungeon.h"
+#include "game/screen.h"
 
 void CDungeon::Enter(int)
 {
@@ -26,4 +27,14 @@ int CDungeon::SetCommand(int command)
     m_nCommand = command;
     if (command == CommandIdle) m_bWalkWhileHeld = 0;
     return 0;
+}
+
+void CDungeon::CancelLockPicking()
+{
+    if (m_nCommand != CommandPickLock || m_nTimedCounter <= 0) return;
+    m_nPose = 1;
+    DrawView(1);
+    Screen().EndWaitCursor();
+    m_nTimedCounter = 0;
+    m_nCommand = CommandIdle;
 }

@@ -154,20 +154,25 @@ void CShellScreen::DissolveTo(CDibSurface& surface, int composeTown)
     if (game && game->m_pVisualWnd) game->m_pVisualWnd->DissolveTo(surface, composeTown);
 }
 
-// The picture window's kept picture and its repaint after a battle, the
-// frame's battle menu commands and the map window's list of enemies.
-// Not built yet. The picture stays as the battle left it, the battle is
-// drawn into the picture surface without a window to repaint and the map
-// window lists no enemies.
-void CShellScreen::RestoreSnapshot() {}
+void CShellScreen::RestoreSnapshot()
+{
+    CGame* game = GetGame();
+    if (game && game->m_pVisualWnd) game->m_pVisualWnd->RestoreSnapshot();
+}
 
-RepaintTarget* CShellScreen::GetPictureWindow() { return nullptr; }
+RepaintTarget* CShellScreen::GetPictureWindow()
+{
+    CGame* game = GetGame();
+    return game ? game->m_pVisualWnd : nullptr;
+}
 
 void CShellScreen::OnBattleCommand(unsigned command)
 {
     if (CMainFrame* frame = CMainFrame::Instance()) frame->OnBattleCommand(command);
 }
 
+// The map window's list of enemies. Not built yet. The map window lists no
+// enemies.
 void CShellScreen::SetBattleEnemies() {}
 
 void CShellScreen::ClosePartyCommandWindows()

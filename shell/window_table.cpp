@@ -6,13 +6,14 @@
 #include "shell/info_wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/status_wnd.h"
+#include "shell/visual_wnd.h"
 #include "shell/yesno_dlg.h"
 
 const WindowTableRow WindowTable[kWindowRowCount] = {
     {0, nullptr, 0},                                                   // 0-2: no window
     {0, nullptr, 0},
     {0, nullptr, 0},
-    {WND_KIND_CHILD, nullptr, 132},                                    // 3 CVisualWnd
+    {WND_KIND_CHILD, RUNTIME_CLASS(CVisualWnd), 132},                   // 3 CVisualWnd
     {WND_KIND_CHILD, RUNTIME_CLASS(CInfoWnd), 135},                     // 4 CInfoWnd
     {WND_KIND_CHILD, nullptr, 134},                                    // 5 CMapWnd
     {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},                   // 6-11 CStatusWnd

@@ -25,6 +25,8 @@ enum DataFileId : unsigned {
     IDS_WP_LTILE = 245,     // the level cells
     IDS_WP_LMON0 = 246,     // the information window's group densities, + 0-9
     IDS_WP_WIICO = 256,     // the condition icons
+    IDS_WP_MC00 = 270,      // the town maps, + town 0-16
+    IDS_WP_MDICO = 289,     // the dungeon map's tiles and markers
     IDS_WP_PORTRAIT = 350,  // the portraits, + symbol 0-31
     IDS_WP_CDIE = 382,      // the portrait of the dead
     IDS_WP_ITEM = 383,      // the item icons, first and second sheet

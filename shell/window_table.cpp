@@ -4,6 +4,7 @@
 
 #include "adventure/ui/dungeon_dlg.h"
 #include "shell/info_wnd.h"
+#include "shell/map_wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/status_wnd.h"
 #include "shell/visual_wnd.h"
@@ -15,7 +16,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {0, nullptr, 0},
     {WND_KIND_CHILD, RUNTIME_CLASS(CVisualWnd), 132},                   // 3 CVisualWnd
     {WND_KIND_CHILD, RUNTIME_CLASS(CInfoWnd), 135},                     // 4 CInfoWnd
-    {WND_KIND_CHILD, nullptr, 134},                                    // 5 CMapWnd
+    {WND_KIND_CHILD, RUNTIME_CLASS(CMapWnd), 134},                      // 5 CMapWnd
     {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},                   // 6-11 CStatusWnd
     {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},
     {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},

@@ -1,5 +1,6 @@
-// A picture of the frame in town with the game's windows open: the status
-// cards of a party of three and the information window. Taken only when
+// A picture of the frame in town with the game's windows open: the picture
+// window, the information and map windows and the status cards of a party
+// of three. Taken only when
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "game/world.h"
 #include "platform/testing/frame_probe.h"
 #include "shell/info_wnd.h"
+#include "shell/map_wnd.h"
 #include "shell/status_wnd.h"
+#include "shell/visual_wnd.h"
 #include "tests/shell/frame_fixture.h"
 
 namespace {
@@ -66,7 +69,11 @@ TEST_F(FrameTest, ScreenshotOfTheTownWindows)
         window->SetWindowPos(x, y);
         windows.emplace_back(window);
     };
+    auto* picture = new CVisualWnd;
+    open(picture, WND_VISUAL, 132, 0, 0);
+    picture->FadeToFrame();
     open(new CInfoWnd, WND_INFO, 135, 640, 0);
+    open(new CMapWnd, WND_MAP, 134, 640, 130);
     for (int slot = 0; slot < 3; ++slot) open(new CStatusWnd, WND_STATUS_FIRST + slot, 133, slot * 212, 360);
     Pump();
     frame->ForceRepaint();  // the palette as when the program is active

@@ -9,6 +9,7 @@
 #include "tools/datagen/opening_picture.h"
 #include "tools/datagen/palette_files.h"
 #include "tools/datagen/picture_files.h"
+#include "tools/datagen/map_tiles.h"
 #include "tools/datagen/portraits.h"
 #include "tools/datagen/shell_pictures.h"
 
@@ -21,6 +22,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteOpeningPicture(out);
     WriteShellPictures(out);
     WritePortraits(out);
+    WriteMapTiles(out);
     WriteIconSheets(out);
     WriteItemIcons(out);
     WriteDungeonTiles(out);

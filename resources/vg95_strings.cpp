@@ -68,7 +68,6 @@ const platform::StringTableEntry kStrings[] = {
     {285, "res\\wp_mc15.bmh"},
     {286, "res\\wp_mc16.bmh"},
     {289, "res\\wp_mdico.bmh"},
-    {290, "res\\wp_mbico.bmh"},
     {292, "res\\BA_KAGE0.BMH"},
     {350, "res\\wp_c_l00.bmh"},
     {351, "res\\wp_c_l01.bmh"},

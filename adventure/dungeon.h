@@ -17,6 +17,8 @@ class CDibSurface;
 
 enum DungeonCommand : int {
     CommandIdle = 0,
+    CommandWalkNorth = 1,  // to CommandWalkWest = 4
+    CommandFaceNorth = 9,  // to 12
     CommandSearch = 13,
     CommandStop = 14,
     CommandPickLock = 17,
@@ -151,6 +153,12 @@ public:
     // --- Entering, stepping and leaving ---
     void Enter(int d);
     void Leave();
+    // The party's next command; refused while a timed command runs (the
+    // steps it has left are returned), else 0. Idle ends a walk with the
+    // button held.
+    int SetCommand(int command);
+    // The player's right button: a lock being picked is given up.
+    void CancelLockPicking();
     // One step of the dungeon walk (the game step in the dungeon modes).
     void Step();
     // The daily countdowns and repopulation of the dungeons.

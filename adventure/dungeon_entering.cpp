@@ -1,5 +1,6 @@
 // Entering and leaving a dungeon, and the walk's step.
 #include "adventure/dungeon.h"
+#include "game/screen.h"
 
 void CDungeon::Enter(int)
 {
@@ -17,4 +18,23 @@ void CDungeon::Leave()
 void CDungeon::Step()
 {
     // Not built yet. The party doesn't move.
+}
+
+int CDungeon::SetCommand(int command)
+{
+    if (m_nTimedCounter > 0) return m_nTimedCounter;
+    m_nPreviousCommand = m_nCommand;
+    m_nCommand = command;
+    if (command == CommandIdle) m_bWalkWhileHeld = 0;
+    return 0;
+}
+
+void CDungeon::CancelLockPicking()
+{
+    if (m_nCommand != CommandPickLock || m_nTimedCounter <= 0) return;
+    m_nPose = 1;
+    DrawView(1);
+    Screen().EndWaitCursor();
+    m_nTimedCounter = 0;
+    m_nCommand = CommandIdle;
 }

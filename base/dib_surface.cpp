@@ -153,8 +153,7 @@ int CDibSurface::Paint(platform::CDC& dc, int x, int y, const platform::CPalette
 {
     const platform::CPalette* previous = nullptr;
     if (!palette && m_manager) {
-        if (const PaletteBlock* block = m_manager->GetCurrentPalette())
-            if (block->count > 20) m_section.SetDIBColorTable(10, block->count - 20, block->Colours() + 10);
+        TakeCurrentColours();
         previous = dc.SelectPalette(m_manager->GetGamePalette(), m_manager->GetPaletteState() != 1);
     }
     const int realized = dc.RealizePalette();
@@ -162,6 +161,13 @@ int CDibSurface::Paint(platform::CDC& dc, int x, int y, const platform::CPalette
     if (palette) dc.SelectPalette(palette, false);
     else if (previous) dc.SelectPalette(previous, false);
     return realized;
+}
+
+void CDibSurface::TakeCurrentColours()
+{
+    if (!m_manager) return;
+    if (const PaletteBlock* block = m_manager->GetCurrentPalette())
+        if (block->count > 20) m_section.SetDIBColorTable(10, block->count - 20, block->Colours() + 10);
 }
 
 void CDibSurface::RepaintOwner()

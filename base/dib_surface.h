@@ -39,6 +39,9 @@ public:
     // Returns RealizePalette's result.
     int Paint(platform::CDC& dc, int x, int y, const platform::CPalette* palette);
     void RepaintOwner();
+    // The colour table takes the current palette's middle colours (all but
+    // the ten static ones at each end), as a paint does.
+    void TakeCurrentColours();
     // Loads a picture into a work surface and copies it to point (0, 0 when
     // null), with index 0 transparent when asked; 0 when it can't be loaded.
     int DrawBitmap(unsigned source, const platform::POINT* point, bool transparent, bool sourceIsStringId);

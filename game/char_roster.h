@@ -282,6 +282,8 @@ public:
     // --- Scripted events ---
     // Posts the event (code, argument) to be run after the current step.
     void PostPendingEvent(int code, int argument);
+    // Runs the event posted last.
+    void RunPendingEvent();
     // The standing of index in the town, kept within 0-100.
     void AddTownStanding(int index, int town, int delta);
     // The king's messenger on a founding day; true when he came.

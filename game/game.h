@@ -2,6 +2,7 @@
 // is the one route from any code to them. The heartbeat drives its step.
 #pragma once
 
+#include "platform/cstring.h"
 #include "resources/data_file_ids.h"
 
 class CBanditGangs;
@@ -52,6 +53,9 @@ public:
     static int IsTownMode();
     // The command id of the place the player is at, for the help.
     int GetHelpCommand() const;
+    // The word for the player's place, six bytes wide, for the information
+    // window.
+    CString GetPlaceName() const;
 
     // --- The player's chronicle: a new entry, then its fields ---
     void AddHistoryEntry(int kind);

@@ -23,6 +23,9 @@ void CCharRoster::ChangePlayer(int index)
     CWorld& world = *game.m_pWorld;
     if (index >= 0 && index < kRosterSize) {
         PlayerIndex = index;
+        // The end of the one before is over: the new adventurer's own end
+        // (a death among them) is handled when it comes.
+        world.EndPending = 0;
         const int previous = world.PreviousPlayer;
         if (previous >= 0 && previous < kRosterSize && !IsFamily(previous, index)) {
             ClearStorage();

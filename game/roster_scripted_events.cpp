@@ -4,6 +4,8 @@
 
 void CCharRoster::PostPendingEvent(int /*code*/, int /*argument*/) {}
 
+void CCharRoster::RunPendingEvent() {}
+
 void CCharRoster::AddTownStanding(int /*index*/, int /*town*/, int /*delta*/) {}
 
 bool CCharRoster::TryHeirTrial() { return false; }

@@ -23,10 +23,17 @@ enum DataFileId : unsigned {
     IDS_WI_VMAIN = 242,     // the picture window's frame
     IDS_WP_LIGHT = 244,     // the alignment marker
     IDS_WP_LTILE = 245,     // the level cells
+    IDS_WP_LMON0 = 246,     // the information window's group densities, + 0-9
     IDS_WP_WIICO = 256,     // the condition icons
+    IDS_WP_MC00 = 270,      // the town maps, + town 0-16
+    IDS_WP_MDICO = 289,     // the dungeon map's tiles and markers
+    IDS_WP_PORTRAIT = 350,  // the portraits, + symbol 0-31
+    IDS_WP_CDIE = 382,      // the portrait of the dead
     IDS_WP_ITEM = 383,      // the item icons, first and second sheet
     IDS_WP_ITEM2 = 384,
     IDS_PLT_BATT = 388,     // the battle's palette
+    IDS_WP_CCM = 600,       // the portraits of boys and girls under 16
+    IDS_WP_CCW = 601,
     IDS_DUNP_00 = 2000,     // the base tile sets (BaseTileSetId)
     IDS_DUNO_00A = 2100,    // the overlay sets, + 3 x nation + animation frame
     IDS_DUNO_LAIR_A = 2112, // the overlay set of the demons' lairs, + frame

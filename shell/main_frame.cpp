@@ -1,10 +1,12 @@
 // The main frame: construction, creation, the heartbeat, the opening, the
-// wallpaper, palette and activation handling, and its commands so far.
+// wallpaper, palette and activation handling, and its private messages.
 #include "shell/main_frame.h"
 
+#include "adventure/scenario_manager.h"
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/wait_timer.h"
+#include "game/char_roster.h"
 #include "game/game.h"
 #include "platform/cursor.h"
 #include "platform/file.h"
@@ -208,6 +210,15 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 1;
     }
+    if (message == WM_CHECK_DELIVERIES) {
+        CGame* game = GetGame();
+        if (game && game->m_pScenarios) game->m_pScenarios->ReportAccomplished(static_cast<int>(wParam));
+        return 0;
+    }
+    if (message == WM_PENDING_EVENT) {
+        if (CGame* game = GetGame()) game->m_pRoster->RunPendingEvent();
+        return 0;
+    }
     if (message == WM_RELOAD_MENU) {
         m_menu.DestroyMenu();
         m_menu.LoadMenu(static_cast<UINT>(m_nMenuId));
@@ -226,91 +237,4 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const LRESULT result = CMDIFrameWnd::WindowProc(message, wParam, lParam);
     if (message == WM_COMMAND) UpdateCommandUI();  // the idle pass after a command
     return result;
-}
-
-BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const UINT id = static_cast<UINT>(wParam & 0xFFFF);
-    switch (id) {
-    case ID_PAUSE:
-        if (CGameApp* app = CGameApp::Instance(); app && app->m_bAllowPause == 1) m_bPaused = !m_bPaused;
-        return 1;
-    case ID_GO_TO_DUNGEON:
-        OnGoToDungeon();
-        return 1;
-    case ID_VIEW_TOOLBAR:
-        m_wndToolBar.ShowWindow(!m_wndToolBar.IsWindowVisible());
-        return 1;
-    case ID_VIEW_STATUS_BAR:
-        ShowStatusBar(!IsStatusBarVisible());
-        return 1;
-    case ID_TOOL_PALETTE:
-        if (m_nPaletteIndex != 1 && m_wndToolPalette.IsWindowVisible()) {
-            m_bPaletteWanted = 0;
-            SetToolPalette(1);
-        } else {
-            static const int kPaletteRows[FrameModeCount] = {1, 1, 1, 2, 3, 4, 1, 1, -1, -1, 1, 1, -1, -1, -1};
-            m_bPaletteWanted = 1;
-            m_nPaletteIndex = 9;
-            const int row = kPaletteRows[m_nMode];
-            SetToolPalette(row == -1 ? 1 : row);
-        }
-        return 1;
-    case ID_MUSIC_ON:
-    case ID_MUSIC_OFF:
-        m_pSoundManager->EnableMusic(id == ID_MUSIC_ON ? 1 : 0);
-        return 1;
-    case ID_EFFECTS_ON:
-    case ID_EFFECTS_OFF:
-        m_pSoundManager->m_bEffectsOn = id == ID_EFFECTS_ON ? 1 : 0;
-        m_pSoundManager->EnableSound(m_pSoundManager->m_bEffectsOn);
-        return 1;
-    default:
-        break;
-    }
-    if (id >= 32890 && id <= 32898) {
-        SetWallpaper(static_cast<int>(id - 32890));
-        InvalidateClient();
-        UpdateWindow();
-        return 1;
-    }
-    if (CGameApp* app = CGameApp::Instance(); app && app->OnCommand(id)) return 1;
-    return CMDIFrameWnd::OnCommand(wParam, lParam);
-}
-
-void CMainFrame::OnUpdateCmdUI(CCmdUI* ui)
-{
-    const UINT id = ui->m_nID;
-    const bool world = GetGame() != nullptr;
-    if (id >= 32801 && id <= 32805) {
-        ui->Enable(IsPlayMode());
-    } else if (id >= 32811 && id <= 32875) {
-        ui->Enable(world && IsPlayMode());
-    } else if (id >= 32880 && id <= 32883) {
-        ui->Enable(id <= 32881 ? (m_nMode == ModeTown || m_nMode == ModeDungeon || m_nMode == ModeOutsideTown)
-                               : IsPlayMode() != 0);
-    } else if (id >= 32884 && id <= 32889) {
-        const int on = id == 32884 ? m_pSoundManager->m_bMusicOn
-                     : id == 32885 ? !m_pSoundManager->m_bMusicOn
-                     : id == 32886 ? m_pSoundManager->m_bEffectsOn
-                     : id == 32887 ? !m_pSoundManager->m_bEffectsOn
-                     : id == 32888 ? m_nMovieSize == 2
-                                   : m_nMovieSize == 1;
-        ui->SetCheck(on ? 1 : 0);
-    } else if (id >= 32890 && id <= 32898) {
-        CGameApp* app = CGameApp::Instance();
-        ui->SetCheck(app && app->m_nWallpaper == static_cast<int>(id - 32890) ? 1 : 0);
-    } else if (id == 57603) {
-        ui->Enable(m_nMode == ModeTown);
-    } else if (id == 32792) {
-        ui->Enable(m_nMode == ModeTown || m_nMode == ModeNoGame);
-    } else if (id == ID_ABOUT) {
-        ui->Enable(!(world && (m_nMode == ModeModal || m_nMode == ModeDungeonHold)));
-    } else if (id == ID_TOOL_PALETTE) {
-        ui->SetCheck(m_nPaletteIndex != 0 && m_nPaletteIndex != 1 && m_wndToolPalette.IsWindowVisible() ? 1 : 0);
-    } else if (id == ID_VIEW_TOOLBAR) {
-        ui->SetCheck(m_wndToolBar.IsWindowVisible() ? 1 : 0);
-    } else if (id == ID_VIEW_STATUS_BAR) {
-        ui->SetCheck(IsStatusBarVisible() ? 1 : 0);
-    }
 }

@@ -11,6 +11,8 @@
 
 class CDibSurface;
 class CStartPopupWnd;
+class CWnd;
+class CWndLayout;
 
 class CMainFrame : public CMDIFrameWnd, public SoundErrorHost {
 public:
@@ -46,6 +48,16 @@ public:
     int QueryClose(int flag);
     void WriteFrameSettings();
     void RestoreFrameSettings(int showCommand);
+
+    // The battle menu's commands (32865-32875): remembered while the battle
+    // is busy, else the command's window.
+    void OnBattleCommand(platform::UINT id);
+    // The battle's command windows closed.
+    void CloseBattleCommandWindows();
+    // Plays a movie file (the prologue, the endings) in the movie window.
+    void PlayMovie(const char* path);
+    // Whether a command is enabled and checked now.
+    void OnUpdateCmdUI(CCmdUI* ui) override;
 
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
@@ -86,12 +98,26 @@ protected:
     void OnClose() override;
     platform::BOOL OnQueryEndSession() override;
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
-    void OnUpdateCmdUI(CCmdUI* ui) override;
     platform::BOOL OnEraseMDIClient(platform::CDC& dc) override;
     void OnMDIClientRButtonDown(platform::POINT screenPoint) override;
 
 private:
     void ShowOpening();
+    // Opens a row of the window table; a row whose window can't be made yet
+    // is refused with a message.
+    CWnd* OpenRow(int row, CWndLayout* layout, int* result = nullptr);
+    // The commands of the play modes, by menu; 1 when id was one of them.
+    platform::BOOL OnPlayCommand(platform::UINT id);
+    void OnWindowCommand(platform::UINT id);
+    void OnPartyCommand(platform::UINT id);
+    void OnTownCommand(platform::UINT id);
+    void OnDungeonCommand(platform::UINT id);
+    void OnSettingsCommand(platform::UINT id);
+    void OnSave();
+    void OnLoadDuringPlay();
+    void OnPrologue();
+    bool PartyCommandEnabled(platform::UINT id) const;
+    bool TownCommandEnabled(platform::UINT id) const;
     // The town's "go to a dungeon": the dungeon dialog, then the dungeon.
     void OnGoToDungeon();
     void PlayModeMusic(int mode);

@@ -154,17 +154,17 @@ void CShellScreen::FadeToFrame()
     if (game && game->m_pVisualWnd) game->m_pVisualWnd->FadeToFrame();
 }
 
-// Not built yet. The picture window keeps its picture.
-void CShellScreen::DissolveTo(CDibSurface& /*surface*/, int /*composeTown*/) {}
+void CShellScreen::DissolveTo(CDibSurface& surface, int composeTown)
+{
+    CGame* game = GetGame();
+    if (game && game->m_pVisualWnd) game->m_pVisualWnd->DissolveTo(surface, composeTown);
+}
 
-// The picture window's kept picture and its repaint after a battle, the
-// frame's battle menu commands and the map window's list of enemies.
-// Not built yet. The picture stays as the battle left it, the battle is
-// drawn into the picture surface without a window to repaint, a battle
-// command opens nothing and the map window lists no enemies.
-void CShellScreen::RestoreSnapshot() {}
-
-RepaintTarget* CShellScreen::GetPictureWindow() { return nullptr; }
+void CShellScreen::RestoreSnapshot()
+{
+    CGame* game = GetGame();
+    if (game && game->m_pVisualWnd) game->m_pVisualWnd->RestoreSnapshot();
+}
 
 void CShellScreen::DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,
                                 uint32_t msPerStep)
@@ -172,8 +172,19 @@ void CShellScreen::DissolveFrom(CDibSurface& picture, RepaintTarget* window, con
     picture.DissolveFrom(window, scene, msPerStep);
 }
 
-void CShellScreen::OnBattleCommand(unsigned /*command*/) {}
+RepaintTarget* CShellScreen::GetPictureWindow()
+{
+    CGame* game = GetGame();
+    return game ? game->m_pVisualWnd : nullptr;
+}
 
+void CShellScreen::OnBattleCommand(unsigned command)
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) frame->OnBattleCommand(command);
+}
+
+// The map window's list of enemies. Not built yet. The map window lists no
+// enemies.
 void CShellScreen::SetBattleEnemies() {}
 
 void CShellScreen::ClosePartyCommandWindows()

@@ -3,6 +3,7 @@
 #include "shell/window_manager.h"
 
 #include "base/memory_block.h"
+#include "shell/visual_wnd.h"
 
 CWindowManager::CWindowManager(CGame* game) : m_pGame(game)
 {
@@ -25,7 +26,7 @@ CWnd* CWindowManager::GetOpenWindow(int row) const
     return row >= 0 && row < kWindowRowCount ? m_windows[row] : nullptr;
 }
 
-CVisualWnd* CWindowManager::GetVisualWnd() const { return nullptr; }
+CVisualWnd* CWindowManager::GetVisualWnd() const { return dynamic_cast<CVisualWnd*>(m_windows[WND_VISUAL]); }
 
 int CWindowManager::FindRow(const CWnd* window) const
 {

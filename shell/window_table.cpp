@@ -3,22 +3,26 @@
 #include "shell/window_table.h"
 
 #include "adventure/ui/dungeon_dlg.h"
+#include "shell/info_wnd.h"
+#include "shell/map_wnd.h"
 #include "shell/message_popup_wnd.h"
+#include "shell/status_wnd.h"
+#include "shell/visual_wnd.h"
 #include "shell/yesno_dlg.h"
 
 const WindowTableRow WindowTable[kWindowRowCount] = {
     {0, nullptr, 0},                                                   // 0-2: no window
     {0, nullptr, 0},
     {0, nullptr, 0},
-    {WND_KIND_CHILD, nullptr, 132},                                    // 3 CVisualWnd
-    {WND_KIND_CHILD, nullptr, 135},                                    // 4 CInfoWnd
-    {WND_KIND_CHILD, nullptr, 134},                                    // 5 CMapWnd
-    {WND_KIND_CHILD, nullptr, 133},                                    // 6-11 CStatusWnd
-    {WND_KIND_CHILD, nullptr, 133},
-    {WND_KIND_CHILD, nullptr, 133},
-    {WND_KIND_CHILD, nullptr, 133},
-    {WND_KIND_CHILD, nullptr, 133},
-    {WND_KIND_CHILD, nullptr, 133},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CVisualWnd), 132},                   // 3 CVisualWnd
+    {WND_KIND_CHILD, RUNTIME_CLASS(CInfoWnd), 135},                     // 4 CInfoWnd
+    {WND_KIND_CHILD, RUNTIME_CLASS(CMapWnd), 134},                      // 5 CMapWnd
+    {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},                   // 6-11 CStatusWnd
+    {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},
     {WND_KIND_CHILD, nullptr, 136},                                    // 12-17 CExStatusWnd
     {WND_KIND_CHILD, nullptr, 136},
     {WND_KIND_CHILD, nullptr, 136},

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Takes offscreen pictures of the game's windows (a yes/no question, a
-# message popup, a framed sheet with two pages, the dungeon view in three
-# dungeons of different build) into a folder, default
+# message popup, a framed sheet with two pages, the frame in town with its
+# windows, the dungeon view in three dungeons of different build) into a
+# folder, default
 # build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,6 +10,8 @@ out=${1:-$here/build/screenshots}
 mkdir -p "$out"
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*'
+VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
+    "$here/build/tests/shell/shell_tests" --gtest_filter='*Screenshot*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/adventure/adventure_tests" --gtest_filter='DungeonViewGolden.*'
 ls "$out"

@@ -1,18 +1,27 @@
-// The window manager for the frame's tests: no window is open, and the tick
-// hook's look for the minstrel is recorded.
+// The window manager for the frame's tests: no window opens; what the frame
+// opens, closes and refreshes is recorded ("OpenWindow(row,Id,Mode)",
+// "CloseWindow(row)", ...), and the tick hook's look for the minstrel too.
 #include "shell/window_manager.h"
 
 #include <string>
 
+#include "shell/wnd_layout.h"
 #include "tests/support/call_log.h"
 
-CWindowManager::CWindowManager(CGame*) {}
+using testing_support::RecordCall;
+
+CWindowManager::CWindowManager(CGame*)
+{
+    m_fontLarge.CreateFont(-16, kWindowFontFace);
+    m_fontMedium.CreateFont(-14, kWindowFontFace);
+    m_fontSmall.CreateFont(-12, kWindowFontFace);
+}
 
 CWindowManager::~CWindowManager() = default;
 
 CWnd* CWindowManager::GetOpenWindow(int row) const
 {
-    testing_support::RecordCall("CWindowManager::GetOpenWindow(" + std::to_string(row) + ")");
+    RecordCall("CWindowManager::GetOpenWindow(" + std::to_string(row) + ")");
     return nullptr;
 }
 
@@ -20,8 +29,42 @@ CVisualWnd* CWindowManager::GetVisualWnd() const { return nullptr; }
 
 int CWindowManager::FindRow(const CWnd*) const { return -1; }
 
-int CWindowManager::RefreshWindows(unsigned /*a*/, CWnd* /*skip*/)
+int CWindowManager::RefreshWindows(unsigned a, CWnd* /*skip*/)
 {
-    testing_support::RecordCall("CWindowManager::RefreshWindows");
+    RecordCall("RefreshWindows(" + std::to_string(a) + ")");
     return 0;
 }
+
+CWnd* CWindowManager::OpenWindow(int row, CWndLayout* layout, int* result)
+{
+    RecordCall("OpenWindow(" + std::to_string(row) + "," + std::to_string(layout ? layout->Id : -1) + "," +
+               std::to_string(layout ? layout->Mode : -1) + ")");
+    if (result) *result = 0;
+    return nullptr;
+}
+
+void CWindowManager::CloseWindow(int row) { RecordCall("CloseWindow(" + std::to_string(row) + ")"); }
+
+void CWindowManager::CloseAll() { RecordCall("CloseAll"); }
+
+void CWindowManager::CloseTownWindows() { RecordCall("CloseTownWindows"); }
+
+void CWindowManager::ClosePartyCommandWindows() { RecordCall("ClosePartyCommandWindows"); }
+
+void CWindowManager::CloseAllButVisual() { RecordCall("CloseAllButVisual"); }
+
+int CWindowManager::ReassignStatusWindows(const int*, const int*, CWnd*)
+{
+    RecordCall("ReassignStatusWindows");
+    return 0;
+}
+
+void CWindowManager::Reset() { RecordCall("Reset"); }
+
+int CWindowManager::ReleaseSlot(int) { return 0; }
+
+int CWindowManager::ShowChild(int) { return 1; }
+
+CWnd* CWindowManager::ShowStatusPopup(int, platform::DWORD) { return nullptr; }
+
+std::vector<platform::RECT> CWindowManager::GetChildWindowRects(CWnd*) const { return {}; }

@@ -63,7 +63,7 @@ void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
 
 void RecordingScreen::FadeToFrame() { RecordCall("FadeToFrame"); }
 
-void RecordingScreen::DissolveTo(CDibSurface& /*surface*/, int /*composeTown*/) { RecordCall("DissolveTo"); }
+void RecordingScreen::DissolveTo(CDibSurface&, int) { RecordCall("DissolveTo"); }
 
 void RecordingScreen::RestoreSnapshot() { RecordCall("RestoreSnapshot"); }
 

@@ -9,6 +9,8 @@
 #include "tools/datagen/opening_picture.h"
 #include "tools/datagen/palette_files.h"
 #include "tools/datagen/picture_files.h"
+#include "tools/datagen/map_tiles.h"
+#include "tools/datagen/portraits.h"
 #include "tools/datagen/shell_pictures.h"
 #include "tools/datagen/town_plans.h"
 #include "tools/datagen/town_scenes.h"
@@ -22,6 +24,8 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WritePaletteFiles(out);
     WriteOpeningPicture(out);
     WriteShellPictures(out);
+    WritePortraits(out);
+    WriteMapTiles(out);
     WriteIconSheets(out);
     WriteItemIcons(out);
     WriteDungeonTiles(out);

@@ -312,6 +312,37 @@ IndexedImage PictureFrame()
     return out;
 }
 
+// How crowded the dungeon is, over the dark well of the information
+// window's dungeon look (at 0, 32): d pairs of glowing eyes and shapes, more
+// and redder with d; index 0 elsewhere.
+IndexedImage GroupDensity(int d)
+{
+    const int w = 80, h = 72;
+    QImage image = Canvas(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < 2 * d; ++i) {
+        const uint32_t n = Noise(i, d, 246);
+        const double x = 14 + (n % 52), y = 10 + ((n >> 8) % 46);
+        // A hunched shape, then its eyes.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ui(kGrey + 14));
+        p.drawEllipse(QPointF(x, y + 5), 6, 7);
+        p.drawEllipse(QPointF(x, y - 1), 4.5, 4.5);
+        const QColor eye = Ui(d >= 6 ? kRed + 1 : d >= 3 ? kGold + 1 : kGreen + 1);
+        p.setBrush(eye);
+        p.drawEllipse(QPointF(x - 2, y - 1), 1.3, 1.0);
+        p.drawEllipse(QPointF(x + 2, y - 1), 1.3, 1.0);
+    }
+    p.end();
+    IndexedImage out = ToInterface(image, 0);
+    // Kept inside the well.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < 6 || x >= 74 || y < 2 || y >= 66) out.At(x, y) = 0;
+    return out;
+}
+
 }  // namespace
 
 void WriteShellPictures(Output& out)
@@ -320,6 +351,7 @@ void WriteShellPictures(Output& out)
     out.WritePicture(IDS_WI_VMAIN, PictureFrame(), city);
     out.WritePicture(IDS_WI_INFC, InfoBackground(false), city);
     out.WritePicture(IDS_WI_INFD, InfoBackground(true), city);
+    for (int d = 0; d < 10; ++d) out.WritePicture(IDS_WP_LMON0 + static_cast<unsigned>(d), GroupDensity(d), city);
     for (int kind = 0; kind < 3; ++kind) out.WritePicture(IDS_WI_MAPC + kind, MapBackground(kind), city);
     out.WritePicture(IDS_WI_STAK, StatusCard(), city);
     for (int page = 0; page < 4; ++page) out.WritePicture(IDS_WI_STA00 + page, StatusPage(page), city);

@@ -5,8 +5,9 @@
 
 namespace datagen {
 
-// Strings 242 (frame), 230-234 (information and map windows), 240 (status
-// card), 235-238 (detailed-status pages).
+// Strings 242 (frame), 230-234 (information and map windows), 246-255 (the
+// information window's group densities), 240 (status card), 235-238
+// (detailed-status pages).
 void WriteShellPictures(Output& out);
 
 }  // namespace datagen

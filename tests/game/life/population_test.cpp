@@ -442,6 +442,16 @@ TEST_F(LifeTest, ChangingThePlayerToMinusOneRetiresThePlayer)
     EXPECT_EQ(roster.PlayerIndex, -1);
 }
 
+TEST_F(LifeTest, ANewPlayerEndsThePendingEndOfTheOneBefore)
+{
+    test.MakePlayer(10);
+    world.EndPending = 1;  // the player retired or won, not by death
+    roster.ChangePlayer(-1);
+    EXPECT_EQ(world.EndPending, 1);
+    roster.ChangePlayer(11);
+    EXPECT_EQ(world.EndPending, 0);  // a later death of 11 is handled
+}
+
 TEST_F(LifeTest, NoRescueWithoutAWorthyCompanion)
 {
     EXPECT_EQ(roster.RescueFallenPlayer(), -1);  // no player at all

@@ -1,0 +1,59 @@
+// The frame's file commands: saving, loading during play, and the movies
+// (the prologue and the endings).
+#include "game/game.h"
+#include "platform/file.h"
+#include "platform/message_box.h"
+#include "shell/frame_mode.h"
+#include "shell/game_app.h"
+#include "shell/load_data_dlg.h"
+#include "shell/main_frame.h"
+
+using namespace platform;
+
+void CMainFrame::OnSave()
+{
+    if (!GetGame() || m_nMode != ModeTown) return;
+    // Not built yet. The save dialog doesn't exist: the player is told so
+    // and nothing is written.
+    MessageBox("這個功能尚未完成。", "儲存", MB_OK | MB_ICONINFORMATION);
+}
+
+void CMainFrame::OnLoadDuringPlay()
+{
+    CGameApp* app = CGameApp::Instance();
+    if (!app) return;
+    if (!GetGame()) {
+        app->OnCommand(ID_LOAD_GAME);  // at the title: the title's load
+        return;
+    }
+    // Not built yet. The confirm-save dialog doesn't exist: the player is not
+    // offered a save first.
+    CLoadDataDlg dialog;
+    dialog.DoModal();
+    if (dialog.GetPath().IsEmpty()) return;
+    // The running game is replaced only by a saved game read and checked as
+    // a whole. Not built yet. No saved game can be read: the world goes on.
+    MessageBox("這個功能尚未完成。", "載入資料", MB_OK | MB_ICONINFORMATION);
+}
+
+void CMainFrame::OnPrologue()
+{
+    // Without the system's list of media file kinds, the movie is the
+    // ".avi" one.
+    PlayMovie("avi\\OPENING.avi");
+}
+
+void CMainFrame::PlayMovie(const char* path)
+{
+    if (m_pSoundManager) m_pSoundManager->SuspendDevice();
+    // No drive of this system is a CD-ROM drive: the movie is looked for
+    // below the current folder only.
+    if (!FileExists(path)) {
+        MessageBox("ＣＤ－ＲＯＭ還沒準備好。", nullptr, MB_ICONWARNING);
+    } else {
+        // Not built yet. The movie window doesn't exist: the player is told
+        // so and no movie plays.
+        MessageBox("這個功能尚未完成。", nullptr, MB_OK | MB_ICONINFORMATION);
+    }
+    if (m_pSoundManager) m_pSoundManager->ResumeDevice();
+}

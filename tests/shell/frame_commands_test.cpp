@@ -1,0 +1,290 @@
+// The frame's play commands: which are enabled in which mode, and what each
+// opens, closes and refreshes (the window manager records it).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "adventure/dungeon.h"
+#include "adventure/town_manager.h"
+#include "battle/battle.h"
+#include "game/char_roster.h"
+#include "game/world.h"
+#include "tests/shell/frame_fixture.h"
+#include "tests/support/recording_message_box.h"
+
+using namespace platform;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+using Modes = std::set<int>;
+
+const Modes kPlay = {ModeTown, ModeDungeon, ModeBattle, ModeOutsideTown, ModeTournament, ModeArena};
+const Modes kPartyPlay = {ModeTown, ModeDungeon, ModeOutsideTown};
+
+// A world in town 3 with the player 5 leading 7 and 9.
+class FrameCommandTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        Start();
+        EnterTown();
+        CCharRoster& roster = Roster();
+        for (int index : {5, 7, 9}) {
+            CharRecord& c = roster.Record(index);
+            c.Id = index;
+            c.Flags = CharFlagAlive;
+            c.PartyLink = index == 5 ? kPartyLeader : 5;
+            c.CurrentTown = 3;
+            c.House.State = -1;
+        }
+        roster.PlayerIndex = 5;
+        testing_support::MessageBoxes().Reset();
+        testing_support::CallLog().clear();
+    }
+
+    CCharRoster& Roster() { return *app->m_pGame->m_pRoster; }
+
+    void Command(UINT id) { frame->SendMessage(WM_COMMAND, id); }
+
+    bool Enabled(UINT id)
+    {
+        CCmdUI ui;
+        ui.m_nID = id;
+        frame->OnUpdateCmdUI(&ui);
+        return ui.m_bEnabled;
+    }
+    int Checked(UINT id)
+    {
+        CCmdUI ui;
+        ui.m_nID = id;
+        frame->OnUpdateCmdUI(&ui);
+        return ui.m_nCheck;
+    }
+
+    // The window manager's calls of a command, the minstrel's look left out.
+    Calls CallsOf(UINT id)
+    {
+        testing_support::CallLog().clear();
+        Command(id);
+        Calls calls;
+        for (const std::string& call : testing_support::CallLog()) {
+            if (call.rfind("OpenWindow", 0) == 0 || call.rfind("CloseWindow", 0) == 0 ||
+                call.rfind("RefreshWindows", 0) == 0 || call == "ClosePartyCommandWindows")
+                calls.push_back(call);
+        }
+        return calls;
+    }
+};
+
+TEST_F(FrameCommandTest, EachCommandIsEnabledInTheModesOfItsRule)
+{
+    const struct {
+        UINT id;
+        Modes modes;
+    } rules[] = {
+        {32801, kPlay}, {32803, kPlay}, {32805, kPlay}, {32901, kPlay}, {32913, kPlay},
+        {32811, kPartyPlay}, {32812, kPartyPlay}, {32815, kPartyPlay}, {32816, kPartyPlay},
+        {32817, kPartyPlay}, {32820, kPartyPlay},
+        {32818, {ModeTown, ModeDungeon}},  // separate and approach: not outside a town
+        {32819, {ModeTown, ModeDungeon}},
+        {32822, {}},                       // no won items
+        {32823, {ModeDungeon}},            // rest
+        {32831, kPlay}, {32832, kPlay}, {32833, {}}, {32834, kPlay}, {32835, {}}, {32837, kPlay},
+        {32838, {}},                       // no house
+        {32839, kPlay}, {32840, kPlay},
+        {32851, kPlay}, {32856, kPlay}, {32859, kPlay}, {32866, kPlay}, {32873, kPlay},
+        {32880, kPartyPlay}, {32881, kPartyPlay}, {32882, kPlay}, {32883, kPlay},
+        {57603, {ModeTown}}, {32792, {ModeNoGame, ModeTown}},
+        {57602, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    };
+    for (int mode = 0; mode < FrameModeCount; ++mode) {
+        frame->m_nMode = mode;
+        for (const auto& rule : rules) {
+            EXPECT_EQ(Enabled(rule.id), rule.modes.count(mode) == 1) << "command " << rule.id << ", mode " << mode;
+        }
+    }
+}
+
+TEST_F(FrameCommandTest, PartyAndTownCommandsFollowTheWorld)
+{
+    CCharRoster& roster = Roster();
+    roster.Record(7).Flags |= CharFlagDead;
+    EXPECT_TRUE(Enabled(32816));  // 9 is alive
+    roster.Record(9).Flags |= CharFlagDead;
+    EXPECT_FALSE(Enabled(32816));
+    EXPECT_FALSE(Enabled(32817));
+    roster.Record(7).PartyLink = -1;
+    roster.Record(9).PartyLink = -1;
+    EXPECT_FALSE(Enabled(32818));  // alone
+
+    roster.Record(5).House.State = 0;
+    roster.Record(5).House.Town = 3;
+    EXPECT_TRUE(Enabled(32838));
+    roster.Record(5).House.Town = 4;
+    EXPECT_FALSE(Enabled(32838));
+
+    ItemRecord item{};
+    item.Id = 12;
+    app->m_pGame->m_pWorld->AddWonItem(item);
+    EXPECT_TRUE(Enabled(32822));
+
+    roster.Record(5).CurrentTown = 16;  // the fairy realm
+    EXPECT_TRUE(Enabled(32831));
+    EXPECT_FALSE(Enabled(32819));
+    EXPECT_FALSE(Enabled(32839));
+    EXPECT_FALSE(Enabled(32832));
+}
+
+TEST_F(FrameCommandTest, SettingsAreCheckedByTheirSwitches)
+{
+    Command(ID_MOVIE_LARGE);
+    EXPECT_EQ(Checked(ID_MOVIE_LARGE), 1);
+    EXPECT_EQ(Checked(ID_MOVIE_NORMAL), 0);
+    Command(32893);
+    EXPECT_EQ(Checked(32893), 1);
+    EXPECT_EQ(Checked(32890), 0);
+    Command(ID_MUSIC_OFF);
+    EXPECT_EQ(Checked(ID_MUSIC_ON), 0);
+    EXPECT_EQ(Checked(ID_MUSIC_OFF), 1);
+
+    delete app->m_pGame;  // without a world the palette's mark stays as it is
+    EXPECT_EQ(Checked(ID_TOOL_PALETTE), -1);
+}
+
+TEST_F(FrameCommandTest, EachCommandOpensItsRowWithItsLayout)
+{
+    const struct {
+        UINT id;
+        Calls calls;
+    } cases[] = {
+        {32801, {"OpenWindow(3,-1,-1)"}},
+        {32802, {"OpenWindow(4,-1,-1)"}},
+        {32804, {"OpenWindow(5,-1,-1)"}},
+        {32803, {"OpenWindow(6,-1,-1)", "OpenWindow(7,-1,-1)", "OpenWindow(8,-1,-1)"}},
+        {32805, {"OpenWindow(12,-1,-1)", "OpenWindow(13,-1,-1)", "OpenWindow(14,-1,-1)"}},
+        {32903, {"OpenWindow(8,-1,-1)"}},
+        {32910, {"OpenWindow(14,-1,-1)"}},
+        {32811, {"ClosePartyCommandWindows"}},
+        {32812, {"OpenWindow(20,33105,0)"}},
+        {32813, {"OpenWindow(34,33110,0)"}},
+        {32814, {"OpenWindow(35,33111,0)"}},
+        {32815, {"OpenWindow(26,-1,-1)"}},
+        {32816, {"OpenWindow(45,1073,0)"}},
+        {32817, {"OpenWindow(43,33114,0)"}},
+        {32818, {"OpenWindow(27,-1,-1)"}},
+        {32819, {"CloseWindow(19)", "OpenWindow(28,33112,0)"}},
+        {32820, {"OpenWindow(23,-1,-1)"}},
+        {32821, {"OpenWindow(29,-1,-1)"}},
+        {32822, {"OpenWindow(30,-1,-1)"}},
+        {32823, {"OpenWindow(31,-1,-1)"}},
+        {32831, {"CloseWindow(28)", "OpenWindow(19,33100,0)"}},
+        {32832, {"CloseWindow(28)", "OpenWindow(19,33101,0)"}},
+        {32833, {"CloseWindow(28)", "OpenWindow(19,33102,0)"}},
+        {32834, {"CloseWindow(28)", "OpenWindow(19,33103,0)"}},
+        {32835, {"CloseWindow(28)", "OpenWindow(19,33104,0)"}},
+        {32837, {"CloseWindow(28)", "OpenWindow(19,33106,0)"}},
+        {32838, {"CloseWindow(28)", "OpenWindow(19,33107,0)"}},
+        // back in the street first (the information window follows)
+        {32839, {"CloseWindow(28)", "RefreshWindows(4)", "OpenWindow(24,33109,0)"}},
+        {32840, {"CloseWindow(28)", "RefreshWindows(4)", "OpenWindow(22,-1,-1)"}},
+        {102, {"RefreshWindows(4096)"}},
+        {32880, {"RefreshWindows(4096)"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CallsOf(c.id), c.calls) << "command " << c.id;
+}
+
+TEST_F(FrameCommandTest, InTheFairyRealmTheInnIsTheFairies)
+{
+    Roster().Record(5).CurrentTown = 16;
+    EXPECT_EQ(CallsOf(32831), (Calls{"CloseWindow(28)", "OpenWindow(19,33115,0)"}));
+}
+
+TEST_F(FrameCommandTest, TownCommandsWaitWhileAnEventIsPending)
+{
+    app->m_pGame->m_pTowns->EventPending = 1;
+    EXPECT_EQ(CallsOf(32831), Calls{});
+    EXPECT_EQ(CallsOf(32838), Calls{});
+    EXPECT_EQ(CallsOf(32839), (Calls{"CloseWindow(28)", "RefreshWindows(4)"}));
+    EXPECT_EQ(CallsOf(32840), (Calls{"CloseWindow(28)", "RefreshWindows(4)"}));
+}
+
+TEST_F(FrameCommandTest, ABattleCommandWaitsForTheBattleAndThenOpensItsWindow)
+{
+    CBattle& battle = *app->m_pGame->m_pBattle;
+    frame->m_nMode = ModeBattle;
+    battle.AwaitingCommand = 0;
+    EXPECT_EQ(CallsOf(32867), Calls{});
+    EXPECT_EQ(battle.PendingMenuCommand, 32867);
+
+    battle.AwaitingCommand = 1;
+    const Calls closing = {"CloseWindow(46)", "CloseWindow(47)", "CloseWindow(34)", "CloseWindow(35)",
+                           "CloseWindow(36)", "CloseWindow(48)", "CloseWindow(50)", "CloseWindow(51)"};
+    const struct {
+        UINT id;
+        std::string open;
+    } cases[] = {{32866, "OpenWindow(46,-1,-1)"}, {32867, "OpenWindow(34,33110,1)"}, {32868, "OpenWindow(35,33111,1)"},
+                 {32869, "OpenWindow(47,-1,-1)"}, {32870, "OpenWindow(48,-1,-1)"}, {32871, "OpenWindow(36,33116,0)"},
+                 {32872, "OpenWindow(50,-1,-1)"}, {32873, "OpenWindow(51,-1,-1)"}, {32875, ""}};
+    for (const auto& c : cases) {
+        Calls expected = closing;
+        if (!c.open.empty()) expected.push_back(c.open);
+        EXPECT_EQ(CallsOf(c.id), expected) << c.id;
+        EXPECT_EQ(battle.ActiveMenuCommand, static_cast<int>(c.id));
+    }
+}
+
+TEST_F(FrameCommandTest, ARowWithoutItsWindowIsRefusedWithAMessage)
+{
+    EXPECT_EQ(CallsOf(32881), Calls{});  // the symbol dialog
+    ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(testing_support::MessageBoxes().boxes[0].text, "這個功能尚未完成。");
+}
+
+TEST_F(FrameCommandTest, TheGameSettingsWaitWhileThePlayersEndIsPending)
+{
+    app->m_pGame->m_pWorld->EndPending = 1;
+    Command(ID_GAME_SETTINGS);
+    EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+    EXPECT_EQ(frame->m_nMode, ModeTown);
+
+    app->m_pGame->m_pWorld->EndPending = 0;
+    Command(ID_GAME_SETTINGS);  // its dialog can't run yet: said, and back in town
+    EXPECT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(frame->m_nMode, ModeTown);
+}
+
+TEST_F(FrameCommandTest, LoadingDuringPlayAndCancellingKeepsTheWorld)
+{
+    CGame* world = app->m_pGame;
+    Command(ID_LOAD_DURING_PLAY);
+    EXPECT_EQ(app->m_pGame, world);
+    EXPECT_EQ(frame->m_nMode, ModeTown);
+}
+
+TEST_F(FrameCommandTest, TheDungeonCommandsSetThePartysCommand)
+{
+    CDungeon& dungeon = *app->m_pGame->m_pDungeon;
+    const struct {
+        UINT id;
+        int command;
+    } cases[] = {{32851, 5}, {32852, 6}, {32854, 7}, {32853, 8}, {32855, 13}, {32856, 14}};
+    for (const auto& c : cases) {
+        Command(c.id);
+        EXPECT_EQ(dungeon.GetCommand(), c.command) << c.id;
+    }
+    dungeon.m_nTimedCounter = 40;  // resting: refused
+    Command(32851);
+    EXPECT_EQ(dungeon.GetCommand(), 14);
+}
+
+TEST_F(FrameCommandTest, AMovieFoundNowhereSaysTheDiscIsNotReady)
+{
+    Command(ID_PROLOGUE);
+    ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(testing_support::MessageBoxes().boxes[0].text, "ＣＤ－ＲＯＭ還沒準備好。");
+}
+
+}  // namespace

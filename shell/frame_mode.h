@@ -25,7 +25,6 @@ enum : unsigned {
     ID_APPROACH = 32819,
     ID_FORMATION = 32820,
     ID_KEY_SETTINGS = 32821,
-    ID_DIVIDE_ITEMS = 32822,
     ID_REST = 32823,
     ID_PROLOGUE = 32825,
     ID_INN = 32831,

@@ -122,10 +122,9 @@ TEST_F(GameData, TheStringTableNamesEveryFileTheGeneratorWritesAndEachLoads)
         if (!text || lower(text).rfind("res/", 0) != 0) continue;
         // Named, but the generator does not draw them yet: the battle's
         // pictures (res\BA_*), the second and third sheet of each dungeon
-        // tile set (res\DUNP_nnB, _nnC) and the town maps (res\wp_mcnn,
-        // drawn from the town plans).
+        // tile set (res\DUNP_nnB, _nnC).
         const std::string file = lower(text);
-        if (file.rfind("res/ba_", 0) == 0 || file.rfind("res/wp_mc", 0) == 0) continue;
+        if (file.rfind("res/ba_", 0) == 0) continue;
         if (file.rfind("res/dunp_", 0) == 0 && (file.find("b.til") != std::string::npos ||
                                                  file.find("c.til") != std::string::npos))
             continue;

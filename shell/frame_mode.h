@@ -7,6 +7,7 @@
 enum : unsigned {
     ID_NEW_CHARACTER = 32790,
     ID_TOOL_PALETTE = 32793,
+    ID_PROLOGUE = 32825,
     ID_GO_TO_DUNGEON = 32839,
     ID_MUSIC_ON = 32884,
     ID_MUSIC_OFF = 32885,

@@ -32,6 +32,9 @@ public:
     void RebuildPartyMenu();
     void SetWallpaper(int n);
     void ForceRepaint();
+    // Plays a movie (a program path) with the sound device given up
+    // meanwhile; a movie found nowhere is said to be missing.
+    void PlayMovie(const char* path);
     // Starts the heartbeat while a world exists or the opening is still to
     // come, and stops it otherwise: nothing on screen moves with it then, and
     // the program sleeps until input or the next message.
@@ -94,6 +97,7 @@ private:
     void ShowOpening();
     // The town's "go to a dungeon": the dungeon dialog, then the dungeon.
     void OnGoToDungeon();
+    void OnPrologue();
     void PlayModeMusic(int mode);
 
     CMenu m_menu;

@@ -327,9 +327,9 @@ private:
     // A sink written to, as ours is, has nothing to do at its own tick, but
     // Qt's PulseAudio sink ticks every 20 ms while it plays, whatever its
     // buffer: most of the processor time music took went to waking this
-    // thread for it. Its timers are taken back at a slow pace (an interval
-    // the output's own timer then paces the work at); they keep their ids,
-    // so the sink stops them as usual.
+    // thread for it. Its timers are registered again at a slow pace under
+    // the same ids, so the sink still stops them as usual; the output's own
+    // timer does the feeding.
     void SlowSinkTicks()
     {
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());

@@ -68,6 +68,8 @@ public:
     int EnableSound(int on);
     int SuspendDevice();
     int ResumeDevice();
+    // The sound library is in use (else the simple player plays the effects).
+    bool HasSoundLibrary() const { return m_pLibrary != nullptr; }
     // The per-tick work: a pending resume, lost buffers, finished sounds and copies.
     int PollWaves();
 

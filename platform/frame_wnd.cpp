@@ -100,6 +100,13 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::ActivationChange)
+            m_owner->PostMessage(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE);
+        QMainWindow::changeEvent(event);
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         // The frame decides in its WM_CLOSE handler whether it closes.

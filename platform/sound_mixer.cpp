@@ -1,5 +1,6 @@
 #include "platform/sound_mixer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QCoreApplication>
@@ -22,6 +23,8 @@ namespace {
 constexpr int kMixRate = 22050;
 constexpr int kEffectsBufferMs = 100;
 constexpr int kMusicBufferMs = 400;
+// The pace of the sink's own tick once slowed (see Output::SlowSinkTicks).
+constexpr int kSinkTickMs = 1000;
 
 float Attenuation(int32_t hundredthsOfDb)
 {
@@ -261,8 +264,10 @@ private:
 };
 
 // The audio output, living in the audio thread: every quarter of its buffer's
-// time it tops the buffer up with the mix; after a second of silence it rests
-// until a buffer plays.
+// time it tops the buffer up with the mix; after a second of silence it gives
+// its stream up until a buffer plays. (A stream kept open, even paused, holds
+// the sound server to the short latency of the effects' output, which has it
+// ask every output for samples every 20 ms.)
 class Output : public QObject {
 public:
     bool Start(const QAudioDevice& device, std::shared_ptr<MixerCore> core, int bufferMs)
@@ -279,10 +284,14 @@ public:
         }
         m_core = core;
         m_mixer = std::make_unique<Mixer>(std::move(core), format);
-        m_sink = std::make_unique<QAudioSink>(device, format);
+        // The sink's backend object is made a child of m_sinkObjects, so
+        // that its timers can be found.
+        m_sinkObjects = std::make_unique<QObject>();
+        m_sink = std::make_unique<QAudioSink>(device, format, m_sinkObjects.get());
         m_sink->setBufferSize(format.bytesForDuration(bufferMs * 1000));
         m_stream = m_sink->start();
         if (!m_stream || m_sink->error() != QAudio::NoError) return false;
+        SlowSinkTicks();
         m_timer = std::make_unique<QTimer>();
         m_timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(m_timer.get(), &QTimer::timeout, [this] { Feed(); });
@@ -296,18 +305,43 @@ public:
         m_timer.reset();
         if (m_sink) m_sink->stop();
         m_sink.reset();
+        m_sinkObjects.reset();
         m_mixer.reset();
     }
 
     void Resume()
     {
         if (!m_sink || !m_timer || m_timer->isActive()) return;
-        m_sink->resume();
+        m_stream = m_sink->start();
+        if (!m_stream || m_sink->error() != QAudio::NoError) {
+            m_stream = nullptr;
+            m_core->suspended = true;  // the next buffer played tries again
+            return;
+        }
+        SlowSinkTicks();
         Feed();
         m_timer->start();
     }
 
 private:
+    // A sink written to, as ours is, has nothing to do at its own tick, but
+    // Qt's PulseAudio sink ticks every 20 ms while it plays, whatever its
+    // buffer: most of the processor time music took went to waking this
+    // thread for it. Its timers are registered again at a slow pace under
+    // the same ids, so the sink still stops them as usual; the output's own
+    // timer does the feeding.
+    void SlowSinkTicks()
+    {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
+        if (!dispatcher) return;
+        for (QObject* object : m_sinkObjects->children()) {
+            for (const QAbstractEventDispatcher::TimerInfo& timer : dispatcher->registeredTimers(object)) {
+                if (timer.interval >= kSinkTickMs || !dispatcher->unregisterTimer(timer.timerId)) continue;
+                dispatcher->registerTimer(timer.timerId, kSinkTickMs, Qt::VeryCoarseTimer, object);
+            }
+        }
+    }
+
     void Feed()
     {
         const qint64 free = m_sink->bytesFree();
@@ -318,12 +352,14 @@ private:
         }
         if (m_mixer->Quiet() && !m_core->suspended.exchange(true)) {
             m_timer->stop();
-            m_sink->suspend();
+            m_sink->stop();
+            m_stream = nullptr;
         }
     }
 
     std::shared_ptr<MixerCore> m_core;
     std::unique_ptr<Mixer> m_mixer;
+    std::unique_ptr<QObject> m_sinkObjects;
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_stream = nullptr;
     std::unique_ptr<QTimer> m_timer;

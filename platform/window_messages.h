@@ -12,7 +12,7 @@ namespace platform {
 enum : UINT {
     WM_DESTROY = 0x0002,
     WM_SIZE = 0x0005,
-    WM_ACTIVATE = 0x0006,
+    WM_ACTIVATE = 0x0006,  // wParam WA_ACTIVE: the window became the active one, WA_INACTIVE: it isn't
     WM_SETFOCUS = 0x0007,
     WM_CLOSE = 0x0010,
     WM_QUERYENDSESSION = 0x0011,
@@ -23,6 +23,8 @@ enum : UINT {
     WM_HSCROLL = 0x0114,
     WM_USER = 0x0400,
 };
+
+enum : WPARAM { WA_INACTIVE = 0, WA_ACTIVE = 1 };
 
 struct HWND__;
 using HWND = HWND__*;

@@ -229,6 +229,13 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         UpdateCommandUI();
         return 1;
     }
+    if (message == WM_ACTIVATE) {
+        const LRESULT result = CMDIFrameWnd::WindowProc(message, wParam, lParam);
+        if (m_nPaletteState != 1) ForceRepaint();
+        // The sound device given up meanwhile (around a movie) is taken back.
+        if ((wParam & 0xFFFF) != WA_INACTIVE && m_pSoundManager) m_pSoundManager->ResumeDevice();
+        return result;
+    }
     // A sleeping heartbeat still sees the program's activation change.
     if (message == WM_ACTIVATEAPP) {
         if (!m_bHeartbeatRunning) OnTimer(kHeartbeatTimer);

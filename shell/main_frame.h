@@ -34,6 +34,9 @@ public:
     void RebuildPartyMenu();
     void SetWallpaper(int n);
     void ForceRepaint();
+    // Plays a movie (a program path) with the sound device given up
+    // meanwhile; a movie found nowhere is said to be missing.
+    void PlayMovie(const char* path);
     // Starts the heartbeat while a world exists or the opening is still to
     // come, and stops it otherwise: nothing on screen moves with it then, and
     // the program sleeps until input or the next message.
@@ -54,8 +57,6 @@ public:
     void OnBattleCommand(platform::UINT id);
     // The battle's command windows closed.
     void CloseBattleCommandWindows();
-    // Plays a movie file (the prologue, the endings) in the movie window.
-    void PlayMovie(const char* path);
     // Whether a command is enabled and checked now.
     void OnUpdateCmdUI(CCmdUI* ui) override;
 

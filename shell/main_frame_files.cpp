@@ -1,5 +1,4 @@
-// The frame's file commands: saving, loading during play, and the movies
-// (the prologue and the endings).
+// The frame's file commands: saving and loading during play.
 #include "game/game.h"
 #include "platform/file.h"
 #include "platform/message_box.h"
@@ -34,26 +33,4 @@ void CMainFrame::OnLoadDuringPlay()
     // The running game is replaced only by a saved game read and checked as
     // a whole. Not built yet. No saved game can be read: the world goes on.
     MessageBox("這個功能尚未完成。", "載入資料", MB_OK | MB_ICONINFORMATION);
-}
-
-void CMainFrame::OnPrologue()
-{
-    // Without the system's list of media file kinds, the movie is the
-    // ".avi" one.
-    PlayMovie("avi\\OPENING.avi");
-}
-
-void CMainFrame::PlayMovie(const char* path)
-{
-    if (m_pSoundManager) m_pSoundManager->SuspendDevice();
-    // No drive of this system is a CD-ROM drive: the movie is looked for
-    // below the current folder only.
-    if (!FileExists(path)) {
-        MessageBox("ＣＤ－ＲＯＭ還沒準備好。", nullptr, MB_ICONWARNING);
-    } else {
-        // Not built yet. The movie window doesn't exist: the player is told
-        // so and no movie plays.
-        MessageBox("這個功能尚未完成。", nullptr, MB_OK | MB_ICONINFORMATION);
-    }
-    if (m_pSoundManager) m_pSoundManager->ResumeDevice();
 }

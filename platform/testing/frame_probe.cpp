@@ -37,6 +37,19 @@ QWidget* ToolBarItem(int index)
 
 }  // namespace
 
+bool SwitchAwayFromMainWindowAndBack()
+{
+    QMainWindow* window = MainWindow();
+    if (!window) return false;
+    QWidget other;
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other)) return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 std::vector<TopMenu> MainMenuBar()
 {
     std::vector<TopMenu> menus;

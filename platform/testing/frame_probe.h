@@ -31,6 +31,11 @@ struct ToolButtonTexts {
 };
 std::vector<ToolButtonTexts> ToolButtons();
 
+// Another window takes the activation from the main window, which then takes
+// it back, as when the player switches away and returns; false when either
+// doesn't become active.
+bool SwitchAwayFromMainWindowAndBack();
+
 // Saves a picture of the main window (with its popups) as a PNG file; false
 // when there is no main window.
 bool SaveMainWindowPicture(const std::string& path);

@@ -1,7 +1,7 @@
 // The real application object and main frame, started in a folder of their
 // own (the settings file lies there), with timed waits that return at once
 // and ticks handed to the frame one by one, on a machine without an audio
-// output and with a recording music disc.
+// output (or with a recording one) and with a recording music disc.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +25,8 @@
 
 class FrameTest : public testing::Test {
 protected:
+    explicit FrameTest(bool withOutput = false) : sound(withOutput) {}
+
     void Start(const std::string& ini = "")
     {
         if (!ini.empty()) folder.WriteFile("vg95.ini", ini);
@@ -82,7 +84,7 @@ protected:
 
     testing_support::TempFolder folder;
     testing_support::CountingWait waits;
-    testing_support::RecordingSound sound{false};
+    testing_support::RecordingSound sound;
     testing_support::RecordingCdAudio disc;
     CGameApp* app = nullptr;
     CMainFrame* frame = nullptr;

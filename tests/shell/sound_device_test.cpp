@@ -1,0 +1,102 @@
+// The frame gives the sound device up around a movie and takes it back then
+// and whenever it is activated again.
+#include <gtest/gtest.h>
+
+#include "base/sound_manager.h"
+#include "platform/message_box.h"
+#include "tests/shell/frame_fixture.h"
+#include "tests/support/recording_message_box.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kLoopingEffect = 950;
+
+class FrameWithOutputTest : public FrameTest {
+protected:
+    FrameWithOutputTest() : FrameTest(true) {}
+
+    // The opening is over and a looping effect plays.
+    void StartWithLoopingEffect()
+    {
+        LinkGameData();
+        Start();
+        Tick();
+        Pump();
+        testing_support::MessageBoxes().Reset();
+        waits.durations.clear();
+        frame->m_pSoundManager->StopEffects();
+        frame->m_pSoundManager->PlayEffect(kLoopingEffect, 0);
+        ASSERT_EQ(PlayingLoops(), 1);
+        devicesBefore = sound.library.devices;
+    }
+
+    int PlayingLoops() const
+    {
+        int n = 0;
+        for (const auto* buffer : sound.library.buffers) n += buffer->playing && buffer->looping;
+        return n;
+    }
+
+    int devicesBefore = 0;
+};
+
+TEST_F(FrameWithOutputTest, AMissingPrologueIsSaidToBeMissingWithTheDeviceGivenUpAndTakenBack)
+{
+    StartWithLoopingEffect();
+    frame->SendMessage(WM_COMMAND, ID_PROLOGUE);
+    const auto& boxes = testing_support::MessageBoxes().boxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "ＣＤ－ＲＯＭ還沒準備好。");
+    EXPECT_EQ(boxes[0].caption, "");
+    EXPECT_EQ(boxes[0].type, static_cast<unsigned>(MB_ICONWARNING));
+    EXPECT_TRUE(waits.durations.empty());
+    EXPECT_EQ(sound.library.devices, devicesBefore + 1);
+    EXPECT_EQ(PlayingLoops(), 1);
+}
+
+TEST_F(FrameWithOutputTest, AFoundMovieWaitsAroundItsWindowWithNoSoundBufferAlive)
+{
+    StartWithLoopingEffect();
+    folder.WriteFile("avi/opening.avi", "movie");
+    std::vector<size_t> buffersDuringWaits;
+    waits.onWait = [&] { buffersDuringWaits.push_back(sound.library.buffers.size()); };
+    frame->SendMessage(WM_COMMAND, ID_PROLOGUE);
+    EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+    EXPECT_EQ(waits.durations, (std::vector<unsigned>{500, 500, 500}));
+    // The movie window takes the device back when its movie is over, before the last wait.
+    EXPECT_EQ(buffersDuringWaits, (std::vector<size_t>{0, 0, 1}));
+    EXPECT_EQ(PlayingLoops(), 1);
+}
+
+TEST_F(FrameWithOutputTest, ActivationTakesBackTheDeviceGivenUpAndNothingElse)
+{
+    StartWithLoopingEffect();
+    frame->SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    EXPECT_EQ(sound.library.devices, devicesBefore);  // still open: nothing to take back
+
+    ASSERT_EQ(frame->m_pSoundManager->SuspendDevice(), 1);
+    EXPECT_TRUE(sound.library.buffers.empty());
+    frame->SendMessage(WM_ACTIVATE, WA_INACTIVE);
+    EXPECT_EQ(sound.library.devices, devicesBefore);
+    frame->m_pSoundManager->PlayEffect(800, 0);
+    EXPECT_TRUE(sound.library.buffers.empty());
+
+    frame->SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    EXPECT_EQ(sound.library.devices, devicesBefore + 1);
+    EXPECT_EQ(PlayingLoops(), 1);
+}
+
+TEST_F(FrameTest, WithoutAnOutputAMovieAndActivationLeaveTheSimplePlayerAlone)
+{
+    Start();
+    frame->SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    frame->SendMessage(WM_COMMAND, ID_PROLOGUE);
+    EXPECT_EQ(testing_support::MessageBoxes().boxes.back().text, "ＣＤ－ＲＯＭ還沒準備好。");
+    EXPECT_EQ(sound.library.devices, 0);
+    frame->m_pSoundManager->PlayEffect(800, 0);
+    EXPECT_EQ(sound.simplePlays.size(), 1u);
+}
+
+}  // namespace

@@ -102,8 +102,10 @@ public:
 protected:
     void changeEvent(QEvent* event) override
     {
-        if (event->type() == QEvent::ActivationChange)
-            m_owner->PostMessage(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE);
+        if (event->type() == QEvent::ActivationChange) {
+            if (CWnd* owner = detail::WndOf(this))
+                owner->PostMessage(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE);
+        }
         QMainWindow::changeEvent(event);
     }
 

@@ -96,11 +96,17 @@ public:
     {
         NoteCursor(QPointF(x, y));
         m_owner->MDIActivate();
-        m_owner->OnSysCommand(SC_MOVE | 2, MAKELPARAM(x, y));  // SC_MOVE by the caption
+        if (!m_owner->m_bZoomed) m_owner->OnSysCommand(SC_MOVE | 2, MAKELPARAM(x, y));  // SC_MOVE by the caption
     }
     void OnDragStep(int& left, int& top, int width, int height, int cursorX, int cursorY) override
     {
         NoteCursor(QPointF(cursorX, cursorY));
+        if (m_owner->m_bZoomed) {  // a maximised window stays where it is
+            const QPoint at = m_owner->Widget()->mapToGlobal(QPoint(0, 0));
+            left = at.x();
+            top = at.y();
+            return;
+        }
         RECT rect{left, top, left + width, top + height};
         m_owner->OnMoving(&rect);
         left = rect.left;
@@ -150,7 +156,14 @@ void CMDIChildWnd::MDIActivate()
 
 void CMDIChildWnd::MDIRestore()
 {
-    if (m_bIconic) Restore();
+    if (m_bIconic) {
+        Restore();
+    } else if (m_bZoomed) {
+        ShowNormal();
+        RECT client;
+        GetClientRect(&client);
+        OnSize(SIZE_RESTORED, client.right, client.bottom);
+    }
 }
 
 void CMDIChildWnd::MDIMinimize()
@@ -162,7 +175,9 @@ void CMDIChildWnd::Minimize()
 {
     QWidget* window = Widget();
     if (!window) return;
-    m_rcNormal = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
+    if (!m_bZoomed) m_rcNormal = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
+    m_bRestoreMaximized = m_bZoomed;
+    LeaveZoom();
     m_bIconic = true;
     detail::ShowFrameClient(window, false);
     // The icons line up along the bottom of the client area.
@@ -175,27 +190,75 @@ void CMDIChildWnd::Minimize()
     OnSize(SIZE_MINIMIZED, 0, 0);
 }
 
+void CMDIChildWnd::Maximize()
+{
+    QWidget* window = Widget();
+    if (!window || !window->parentWidget()) return;
+    if (!m_bZoomed) {
+        if (!m_bIconic)
+            m_rcNormal = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
+        RECT client;
+        GetClientRect(&client);
+        m_szNormalClient = SIZE{client.right, client.bottom};
+    }
+    m_bIconic = false;
+    m_bZoomed = true;
+    m_bRestoreMaximized = false;
+    detail::ShowFrameClient(window, true);
+    const QWidget* area = window->parentWidget();
+    detail::PlaceWidget(window, 0, 0, area->width(), area->height());
+    window->show();
+    RECT client;
+    GetClientRect(&client);
+    OnSize(SIZE_MAXIMIZED, client.right, client.bottom);
+}
+
+void CMDIChildWnd::LeaveZoom()
+{
+    if (!m_bZoomed) return;
+    m_bZoomed = false;
+    detail::SetTopWindowClientSize(Widget(), m_szNormalClient.cx, m_szNormalClient.cy);
+}
+
 void CMDIChildWnd::Restore()
 {
     QWidget* window = Widget();
     if (!window || !OnQueryOpen()) return;
+    if (m_bRestoreMaximized) {
+        Maximize();
+        return;
+    }
+    ShowNormal();
+    RECT client;
+    GetClientRect(&client);
+    OnSize(SIZE_RESTORED, client.right, client.bottom);
+}
+
+void CMDIChildWnd::ShowNormal()
+{
+    QWidget* window = Widget();
+    LeaveZoom();
     m_bIconic = false;
     detail::ShowFrameClient(window, true);
     window->move(m_rcNormal.left, m_rcNormal.top);
     window->show();
-    RECT client;
-    GetClientRect(&client);
-    OnSize(SIZE_RESTORED, client.right, client.bottom);
 }
 
 BOOL CMDIChildWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
 {
     if (!placement || !Widget()) return 0;
     *placement = WINDOWPLACEMENT();
-    placement->showCmd = m_bIconic ? SW_SHOWMINIMIZED : (IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE);
+    if (m_bZoomed || (m_bIconic && m_bRestoreMaximized)) placement->flags = WPF_RESTORETOMAXIMIZED;
     if (m_bIconic) {
+        placement->showCmd = SW_SHOWMINIMIZED;
+    } else if (m_bZoomed) {
+        placement->showCmd = SW_SHOWMAXIMIZED;
+    } else {
+        placement->showCmd = IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE;
+    }
+    if (m_bIconic || m_bZoomed) {
         placement->rcNormalPosition = m_rcNormal;
-        placement->ptMinPosition = POINT{Widget()->x(), Widget()->y()};
+        (m_bIconic ? placement->ptMinPosition : placement->ptMaxPosition) = POINT{Widget()->x(), Widget()->y()};
     } else {
         placement->rcNormalPosition =
             RECT{Widget()->x(), Widget()->y(), Widget()->x() + Widget()->width(), Widget()->y() + Widget()->height()};
@@ -206,17 +269,27 @@ BOOL CMDIChildWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
 BOOL CMDIChildWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
 {
     if (!placement || !Widget()) return 0;
+    LeaveZoom();
     if (m_bIconic) {
         m_bIconic = false;
         detail::ShowFrameClient(Widget(), true);
     }
+    m_bRestoreMaximized = false;
+    // The window keeps its own size; the placement moves it.
     const RECT& r = placement->rcNormalPosition;
     Widget()->move(r.left, r.top);
     m_rcNormal = RECT{r.left, r.top, r.left + Widget()->width(), r.top + Widget()->height()};
     switch (placement->showCmd) {
     case SW_HIDE: Widget()->hide(); break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE: Minimize(); break;
+    case SW_MINIMIZE:
+        Minimize();
+        m_bRestoreMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
+        break;
+    case SW_SHOWMAXIMIZED:
+        Maximize();
+        MDIActivate();
+        break;
     default:
         Widget()->show();
         MDIActivate();

@@ -60,11 +60,14 @@ TEST_F(WindowsTest, ALongQuestionWrapsInItsTitleBar)
             dialog->GetWindowRect(&rect);
             (text == question ? longHeight : shortHeight) = rect.bottom - rect.top;
             EXPECT_EQ(platform_testing::CaptionText(dialog), text);
+            const platform_testing::CaptionInk ink = platform_testing::CaptionTextInk(dialog);
+            EXPECT_GT(ink.whole, 0);
+            EXPECT_EQ(ink.drawn, ink.whole) << "the whole question is drawn inside the caption bar";
             platform_testing::ClickButton(dialog, IDCANCEL);
         });
         AskYesNo(text);
     }
-    EXPECT_GT(longHeight, shortHeight);  // the caption took more lines, nothing cut
+    EXPECT_GT(longHeight, shortHeight);  // the caption took more lines
 }
 
 TEST_F(WindowsTest, MessagesWaitForTheirClickOrShowFiveSeconds)

@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "99f877a4bd2e7d751b0d7295a67354ddee86b1debb9458c7f26c459b736bf807";
+    constexpr char kGoldenDigest[] = "0c459cba4c3346c81d916336c1221b1ed2e4e46e19791f338b44f5a20ab1f8be";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -393,19 +393,21 @@ TEST(NpcEquipmentTables, AHigherLevelsRowIsNeverWeakerAndTheSexesDiffer)
     CItemCatalog items;
     for (int combination = 0; combination < resources::kNpcEquipmentCombinations; ++combination) {
         const resources::NpcEquipmentTable& table = resources::kNpcEquipmentTables[combination];
-        for (int r = 0; r < 4; ++r) {
-            EXPECT_GE(ExpectedCondition(items, table.Weapons[r], true) + 1e-9,
-                      ExpectedCondition(items, table.Weapons[r + 1], true))
-                << combination << " weapons row " << r;
-            EXPECT_GE(ExpectedCondition(items, table.Shields[r], false) + 1e-9,
-                      ExpectedCondition(items, table.Shields[r + 1], false))
-                << combination << " shields row " << r;
-            EXPECT_GE(ExpectedCondition(items, table.Helmets[r], false) + 1e-9,
-                      ExpectedCondition(items, table.Helmets[r + 1], false))
-                << combination << " helmets row " << r;
-            EXPECT_GE(ExpectedCondition(items, table.Armour[r], false) + 1e-9,
-                      ExpectedCondition(items, table.Armour[r + 1], false))
-                << combination << " armour row " << r;
+        const struct {
+            const char* kind;
+            const int32_t* rows;
+            int width;
+        } kinds[] = {{"weapons", &table.Weapons[0][0], 16},
+                     {"shields", &table.Shields[0][0], 8},
+                     {"helmets", &table.Helmets[0][0], 8},
+                     {"armour", &table.Armour[0][0], 8}};
+        for (const auto& kind : kinds) {
+            for (int r = 0; r < 4; ++r) {
+                const bool weapons = kind.width == 16;
+                EXPECT_GE(ExpectedCondition(items, kind.rows + r * kind.width, weapons) + 1e-9,
+                          ExpectedCondition(items, kind.rows + (r + 1) * kind.width, weapons))
+                    << combination << " " << kind.kind << " row " << r;
+            }
         }
         if (combination % 2 == 1) {
             const resources::NpcEquipmentTable& men = resources::kNpcEquipmentTables[combination - 1];

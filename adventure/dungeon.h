@@ -156,6 +156,16 @@ public:
     // The daily countdowns and repopulation of the dungeons.
     void OnDayPassed();
 
+    // --- Stocking a dungeon; each 1 when something was placed ---
+    int PlaceBossGroup(int d, int strengthMask, int kindMask, int monsterType);
+    int PlacePersonGroup(int d, int person);
+    int PlaceWanderingGroup(int d, int strengthMask, int kindMask, int monsterType);
+    int PlaceAdventurerGroup(int d, int person);
+    // An item id, or 1000 with the gold amount; a negative amount locks the
+    // roster character content into a box as a captive.
+    int PlaceInTreasureBox(int d, int content, int amount);
+    int PlaceGoldBox(int d, int value);
+
     // Set while the player wears an item that restores hit points or magic
     // points in a dungeon; the world's minute step reads them.
     int HPRegeneration = 0;

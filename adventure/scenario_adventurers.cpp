@@ -1,6 +1,5 @@
-// The adventurers' own requests. Not built yet. The engine keeps no request
-// records: nobody carries one out or reports back, and there is nothing to
-// drop.
+// The adventurers' own requests. Not built yet. Nobody carries one out or
+// reports back, and nothing is dropped.
 #include "adventure/scenario_manager.h"
 
 void CScenarioManager::AdvanceAdventurerRequests() {}

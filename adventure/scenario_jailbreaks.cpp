@@ -1,6 +1,6 @@
 // The jailbreak requests the dark guild tests the player with, and the
-// acceptance of a request. Not built yet. The engine keeps no request
-// records, so there is no jailbreak to offer and nothing to accept.
+// acceptance of a request. Not built yet. No jailbreak is offered and no
+// request can be accepted.
 #include "adventure/scenario_manager.h"
 
 int CScenarioManager::FindJailbreakTown(int /*town*/) const { return -1; }

@@ -1,23 +1,98 @@
-// The scenario (request) engine: the queries and checks that the roster asks
-// for and the daily update.
+// The request (scenario) engine: the step records and the town reports, the
+// daily update, creation from the template table, and the queries and checks
+// that the roster, the towns and the dialogs ask for.
 #pragma once
 
-class CScenarioManager {
+#include "adventure/scenario_records.h"
+#include "platform/object.h"
+
+namespace platform {
+class CFile;
+}
+
+class CScenarioManager : public CObject {
 public:
+    CScenarioManager();
+    ~CScenarioManager() override;
+    CScenarioManager(const CScenarioManager&) = delete;
+    CScenarioManager& operator=(const CScenarioManager&) = delete;
+
+    // --- Storage ---
+    // Every variable cleared, every record freed, every report emptied.
+    void Reset();
+    int Save(platform::CFile& file) const;
+    // A short or failing read reports the failure and changes nothing.
+    int Load(platform::CFile& file);
+    static int GetSaveSize() { return static_cast<int>(kScenarioBlockSize); }
+
+    // --- Records ---
+    // The lowest free record; -1 when all are live.
+    int FindFreeRecord() const;
+    int FindRecord(int id, int kind, int step) const;
+    int FindScenarioRecord(int id, int kind) const;
+    // Frees record i; the scenario's variables are cleared when asked or when
+    // no record of its id and kind remains.
+    int FreeRecord(int i, int resetVariables);
+    void ClearVariables(int id);
+    void ResetAllVariables();
+    static bool IsLive(const ScenarioRecord& record) { return record.Kind != -1 && record.Step != -1; }
+    // Frees every live record that failed, withdrew or ended.
+    void PurgeEnded();
+    // True when the record became failed.
+    bool EndRecord(int i);
+    // 1 when the record's outcomes are enabled, else 0.
+    int ApplyOutcome(int i, int outcome);
+
+    // --- The daily update ---
+    void OnDayPassed();
+    void CountDownDays();
+    void UpdateStates();
+    void PostWantedNews(int i);
+
+    // --- Notifications from the roster and the dialogs ---
+    void CheckTargetsJoined();
+    void OnTargetLeft(int taker, int person);
+    void CheckTargetsDead();
+    // Re-checks the running requests whose goal is an item the taker now
+    // carries.
+    void CheckItemsObtained();
+    void OnItemSold(int character, int item);
+    void OnItemDiscarded(int character, int item);
+
+    // --- Creation from the template table ---
+    // Fills every town's board up to its quota.
+    void CreateNewScenarios();
+    int PickTownBelowQuota() const;
+    // 1 when at least one step was created.
+    int StartScenario(int kind, int town);
+    int NewScenarioId() const;
+    // The new record's index, or -1.
+    int CreateStep(int id, int kind, int step, int town);
+    int PickTown(int i, int town);
+    int PickClient(int code, int i);
+    int PickTaker(int code, int i);
+    int PickItem(int code, int i);
+    int PickTarget(int code, int i);
+    int PickDestination(int code, int i);
+    int PickPlace(int code, int i);
+    int PickOpponent(int code, int i);
+    int ComputeReward(int i);
+    // Variable 9 of the record's scenario := the taker.
+    void SetTakerVariable(int i, int taker);
+
+    // --- Texts ---
+    // The record's description, also written into it.
+    const char* BuildDescription(int i);
+
+    // --- Queries ---
     // True when ch is the client, the taker or the target of a live request.
     int IsCharacterInvolved(int ch) const;
     // True when ch is the client of a live request.
     int IsClient(int ch) const;
+    // 0 the inn, 1 the dark guild.
+    static int GetBoardOfType(int type);
 
-    // The daily countdowns, state changes and new requests.
-    void OnDayPassed();
-
-    // Re-checks the running requests whose goal is an item the taker now
-    // carries.
-    void CheckItemsObtained();
-
-    // Checks every running request for completion (not built yet: nothing
-    // is found complete).
+    // Checks every running request for completion.
     void CheckAllAccomplished();
 
     // --- Adventurers' own requests ---
@@ -41,5 +116,21 @@ public:
     // The opponents defeated in the battle just ended (monster types and
     // roster indices, -1 in unused entries).
     void SetLastBattleOpponents(const int opponents[9]);
+
+    ScenarioRecord* Records[kScenarioRecords] = {};
+    TownReportRecord* Reports[kTownReports] = {};
+    int CurrentScenarioId = 0;
+    // Set by a picker when the step being created can't be filled.
+    int CreationFailed = 0;
     int LastBattleOpponents[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+private:
+    void AllocateRecords();
+    void AllocateTownReports();
+    void FreeRecordBlock();
+    void FreeTownReportBlock();
+    void FailAtDeadline(int i);
+
+    void* m_pRecordBlock = nullptr;
+    void* m_pReportBlock = nullptr;
 };

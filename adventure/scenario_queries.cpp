@@ -1,6 +1,5 @@
-// Queries about the characters that requests concern. Not built yet. The
-// engine keeps no request records, so no character is involved in a live
-// request.
+// Queries about the characters that requests concern. Not built yet. No
+// character counts as involved in a live request.
 #include "adventure/scenario_manager.h"
 
 int CScenarioManager::IsCharacterInvolved(int /*ch*/) const { return 0; }

@@ -12,7 +12,9 @@
 #include "battle/battle_monsters.h"
 #include "battle/battle_types.h"
 #include "game/battle_fighter_state.h"
+#include "game/action_type.h"
 #include "game/battle_queue_entry.h"
+#include "game/item_record.h"
 #include "platform/cstring.h"
 
 class CCharRoster;
@@ -74,6 +76,8 @@ public:
     // --- Accessors by participant id ---
     int TestFlags(int id, int mask) const;
     void SetBattleFlags(int id, int bits);
+    // The battle flag word (the drawing layers) of any participant.
+    int GetBattleFlags(int id) const;
     int GetSide(int id) const;
     int GetTypeId(int id) const;
     int GetTarget(int id) const;
@@ -131,6 +135,89 @@ public:
     int ProcessEvents(int id);
     int StepActions(int id);
     void DecideCommand(int id);
+    // An action entry of the participant's queue that a script may change;
+    // null past the last one.
+    BattleQueueEntry* ActionEntryAt(int id, int position);
+
+    // --- Blows and effects ---
+    int ChooseProtector(int attacked);
+    // 0 missed, 1 hit, 2 critical; the HP and MP changes are made.
+    int ResolveAttack(int target, const BattleQueueEntry& entry, int mayMiss);
+    // 1 when the effect of the entry's use-action took hold on the target.
+    int ResolveEffectDamage(int target, int alignment, const BattleQueueEntry& entry);
+    int CountCover(int id) const;
+    int IsOfMonsterClass(int id, int monsterClass) const;
+    int DeathCheck(int id);
+    void ApplyPoisonDamage(int id);
+
+    // --- Lines of attack, orders and items ---
+    int InSameColumn(int a, int b) const;
+    int ObeyOrder(int id, const BattleQueueEntry& order);
+    int RetargetAreaCommand(int id);
+    void CursedSwordGrows(int id, int parameter);
+    int UseItem(const ItemRecord& item, int user, int target, int parameter);
+
+    // --- What scripts write on a participant (nothing for 9999 and above
+    // unless said) ---
+    void SetBodyOffset(int id, int x, int y);
+    void SetLift(int id, int lift);
+    // Also the body-effect block of group 10000 or 10001.
+    void SetBodyEffect(int id, int mode, int colour, int p1, int p2, int p3);
+    void SetOverlayEffect(int id, int mode, int colour, int p1, int p2, int p3);
+    void SetUnderlayEffect(int id, int mode, int colour, int p1, int p2, int p3);
+    void SetOverlayFrame(int id, int frame);
+    void SetUnderlayFrame(int id, int frame);
+    // A layer's sheet and its frame width, height, frames per row and rows.
+    void SetOverlay(int id, int sheet, int width, int height, int perRow, int rows);
+    void SetUnderlay(int id, int sheet, int width, int height, int perRow, int rows);
+    void SetDamageOffset(int id, int x, int y);
+    void SetPose(int id, int pose);
+    // Also the words of the scene and the groups.
+    void ClearBattleFlags(int id, int bits);
+    // The amount the scene shows over the fighter, kept to three digits.
+    void SetLastDamage(int id, int amount);
+    int GetLastDamage(int id) const;
+    // HP minus amount in 0..maximum (a negative amount heals): TRUE at 0.
+    int DamageHP(int id, int amount);
+    int DamageMP(int id, int amount);
+    void GetHPMP(int out[2], int id) const;
+    void GetMaxHPMP(int out[2], int id) const;
+    int GetSex(int id) const;
+    int GetShadowClass(int id) const;
+    void SetWaitTicks(int id, int ticks);
+    // ORs the bits into the flag word; a character's fallen bit also
+    // empties its HP and MP.
+    void SetParticipantFlags(int id, int bits);
+
+    // --- Carried items of a fighter ---
+    void CopyParticipantItem(ItemRecord& out, int id, int slot) const;
+    void RemoveUsedItem(int id, int slot);
+    int UseParticipantItem(int slot, int user, int target, int parameter);
+
+    // --- Formation ---
+    // The first occupied cell after the given one on the side; -1 none.
+    int NextOccupiedCell(int cell, int side) const;
+
+    // --- The steps scripts share ---
+    // The target check: FALSE (and the command finished) when the target
+    // has gone.
+    int TargetStands(int id, int target);
+    // The performer pays the action's costs; HP never drops below 1.
+    void PayActionCost(int id, int actionId);
+    // The wait at Step 1: keeps Step 1 while anyone else is busy.
+    int WaitForOthers(int id, BattleQueueEntry& entry);
+    // The speech chance after a hit or an evasion: the situations for an
+    // attacker of the same side, a large divine monster and anyone else.
+    void SpeakAfterReaction(int id, const BattleQueueEntry& entry, int sameSide, int divine, int other);
+    // Passes the event on to the next fighter after the cell, or reports
+    // 102 to the performer at the chain's end.
+    void PassOnChain(int id, const BattleQueueEntry& entry, int cell, int eventType);
+    // The balloon pattern: FALSE while another balloon is up; otherwise the
+    // balloon opens (or not, by the settings) and Step is set.
+    int OpenBalloon(int id, BattleQueueEntry& entry, const char* text, int frame, int waitOwnOverlay);
+    // One countdown step of an open balloon: the mark bobs.
+    void SwayBalloon(int id, BattleQueueEntry& entry);
+    void CloseBalloonOf(int id);
     void DrawBattleScene(CDibSurface* target);
     void ShowBattleBackground();
 
@@ -203,6 +290,63 @@ private:
     void HandleCommandInput();
     void Draw();
     void HandBack(int result, int won);
+    // A death or flight event that waits for the fallen to leave its cell.
+    int IsDeferredEvent(const BattleQueueEntry& event) const;
+    // The event step's rows.
+    int HandleEvent(int id, BattleQueueEntry& event);
+    int HandleBlowEvent(int id, BattleQueueEntry& event, int& handled);
+    int HandleEffectEvent(int id, BattleQueueEntry& event, int& handled);
+    int HandleReportEvent(int id, const BattleQueueEntry& event, int& handled);
+    int HandleAttackEvent(int id, const BattleQueueEntry& event);
+    int React(int id, const BattleQueueEntry& event, int type, int step, int value = 0);
+    int React(int id, int other, const BattleQueueEntry& event, int type, int step, int value);
+    void Speak(int id, int parameter, int line);
+    void DropCommandsAimedAt(int id, int gone);
+    void TellSideNoHealNeeded(int id);
+    int EffectSideFor(int type) const;
+    // The action step's dispatch.
+    int RunScript(int id, int position, BattleQueueEntry& entry);
+    int ActFinishCommand(int id, int position, BattleQueueEntry& entry);
+    int ActTurnFormation(int id, int position, BattleQueueEntry& entry);
+    int ActAttack1113(int id, int position, BattleQueueEntry& entry);
+    int ActAttack1114(int id, int position, BattleQueueEntry& entry);
+    int ActAttack1115(int id, int position, BattleQueueEntry& entry);
+    int ActAttack1118(int id, int position, BattleQueueEntry& entry);
+    int ActEvade1113(int id, int position, BattleQueueEntry& entry);
+    int ActEvade1114(int id, int position, BattleQueueEntry& entry);
+    int ActEvadeLarge(int id, int position, BattleQueueEntry& entry);
+    int ActDeath(int id, int position, BattleQueueEntry& entry);
+    int ActAttack(int id, int position, BattleQueueEntry& entry);
+    int ActHitLight(int id, int position, BattleQueueEntry& entry);
+    int ActHitHeavy(int id, int position, BattleQueueEntry& entry);
+    int ActHitChain(int id, int position, BattleQueueEntry& entry);
+    int ActEvade(int id, int position, BattleQueueEntry& entry);
+    int ActDamageNumber(int id, int position, BattleQueueEntry& entry);
+    int ActMarker(int id, int position, BattleQueueEntry& entry);
+    int ActPoisonFlash(int id, int position, BattleQueueEntry& entry);
+    int ActEntrance(int id, int position, BattleQueueEntry& entry);
+    // The scripts of the item, spell, skill, protection, flight and scene
+    // families.
+    int ActPerformerFamily(int id, int position, BattleQueueEntry& entry);
+    int ActReactionFamily(int id, int position, BattleQueueEntry& entry);
+    // A large monster's special blow on the entry's target.
+    void SpecialBlow(int id, const BattleQueueEntry& entry);
+    // One step of a special attack counting down from its first step, with
+    // the blow at the given step.
+    int SpecialAttackStep(int id, BattleQueueEntry& entry, int first, int blowAt);
+    int EndSpecialScript(int id);
+    int EndHitReaction(int id, const BattleQueueEntry& entry, int skipEventOneWhenOut);
+    // The values resolution reads.
+    int AttackPowerOf(int id) const;
+    int DefencePowerOf(int id) const;
+    void BaseAbilitiesOf(int out[4], int id) const;
+    void EffectiveAbilitiesOf(int out[4], int id) const;
+    void WeaponOf(ItemRecord& out, int id, int slot) const;
+    int AlignmentBias(int id, int alignment, int amount, int favourHigh) const;
+    int ReduceByMagicDefence(int id, int alignment, int amount) const;
+    int CommandOf(int id) const;
+    void ApplyItemBlow(int& damage, int target, int attacker, const ActionTypeRecord& action, int power, int& done);
+    void CureFourConditions(int id);
 
     int m_bInTick = 0;
 };

@@ -24,10 +24,13 @@ int CBattle::GetFighterState(int id) const
 
 int CBattle::OthersBusy(int id) const
 {
+    // A death or flight event waiting for the fallen to leave its cell does
+    // not count: the fallen leaves only once nobody is busy.
     auto busy = [this](int other) {
-        const BattleQueueEntry* event = GetEventEntry(other, 0);
-        const BattleQueueEntry* action = GetActionEntry(other, 0);
-        return event != nullptr || action != nullptr;
+        if (GetActionEntry(other, 0)) return true;
+        for (int position = 0; const BattleQueueEntry* event = GetEventEntry(other, position); ++position)
+            if (!IsDeferredEvent(*event)) return true;
+        return false;
     };
     for (const auto& side : Formation) {
         for (int other : side)

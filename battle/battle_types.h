@@ -91,3 +91,50 @@ enum SceneFlag : int {
 };
 
 constexpr int kFlagOut = 2;  // flag word: out of the battle (fallen or gone)
+
+// The class of a fighter for bane weapons and holy effects.
+enum MonsterClass : int {
+    MClassNone = 0,
+    MClassHuman = 1,
+    MClassDemon = 2,
+    MClassBeast = 3,
+    MClassGiant = 4,
+    MClassConstruct = 5,
+    MClassSpirit = 6,
+    MClassUndead = 7,
+    MClassDragon = 8,
+    MClassDivine = 9,
+};
+
+// The effect kinds of an action-type record that resolution tells apart.
+enum ActionEffect : int {
+    EffectDamage = 0,
+    EffectHealHP = 1,
+    EffectRestoreMP = 2,
+    EffectCure = 3,
+    EffectRestoreAll = 4,
+    EffectRestoreHP = 5,
+    EffectDrainHP = 6,
+    EffectDrainMP = 7,
+    EffectFloat = 9,
+    EffectSilence = 10,
+    EffectAgilityUp = 11,
+    EffectCharm = 12,
+    EffectAttackUp = 13,
+    EffectMagicDefenceUp = 14,
+    EffectPoison = 15,
+    EffectParalysis = 16,
+    EffectDeath = 17,
+    EffectScaled = 18,
+    EffectExchangeHP = 20,
+    EffectBaneUndead = 24,
+    EffectBaneDragon = 29,
+    EffectBaneType1040 = 32,
+    EffectHoly = 33,
+    EffectBonus = 34,
+    EffectWeaponScaled = 35,
+    EffectWeaponBonus = 36,
+    EffectFixed = 37,
+};
+
+constexpr int ELIXIR_ITEM = 355;

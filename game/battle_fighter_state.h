@@ -60,6 +60,9 @@ enum BattleFlag : int {
     BattleFlagBody = 0x1,
     BattleFlagShadow = 0x2,
     BattleFlagFloating = 0x4,
+    BattleFlagUnderlay = 0x10,
+    BattleFlagOverlay = 0x20,
+    BattleFlagDamage = 0x40,
     BattleFlagMarker = 0x80,
 };
 

@@ -93,6 +93,9 @@ public:
     bool IsInSameTown(int a, int b) const;
     void SetPartyLink(int index, int link);
     void UnlinkFromParty(int index);
+    // Takes the character out of its party; true when the party had two or
+    // more members.
+    bool LeaveParty(int index);
     int GetLockOpener() const;
     void SetLockOpener(int index);
     void SetKeySettings(int useKeys, int keysFirst);
@@ -295,6 +298,28 @@ public:
     void TrainAbility(int index, int ability, int singlePoint);
     int GetTrainingRoom(int index, int ability) const;
     void RunCompanionsLeaving();
+
+    // --- Adventurers for the world's requests; each -1 when nobody fits ---
+    void ClearRequest(int index);
+    int PickIdleAdventurer();
+    int PickEvilAdventurer();
+    int PickAdventurerAwayFromHome();
+    int PickVeryEvilAdventurer();
+    int PickEvilChaoticAdventurer(int magicKind);
+    int PickEvilChaoticAdventurerOfAnyKind();
+    int PickChaoticEvilAdventurer();
+    int PickGoodLawfulAdventurer();
+    int PickElderlyAdventurer();
+    int PickWickedAdventurer();
+    int PickNotoriousAdventurer();
+    int PickAssassinationTarget(int client, int kind);
+    int PickKidnappingTarget(int client, int kind);
+    int PickFriendOf(int client);
+    int PickFriendOrRogueOf(int client);
+    int PickUniqueItemCarriedByAdventurer();
+    int FindCarrierOfItem(int id) const;
+    // The adventurer given the item; -1 when nobody could take it.
+    int PlantItemOnAdventurer(int id);
 
     // --- Love, training and requests of the adventurers ---
     void RunNpcCourtship();

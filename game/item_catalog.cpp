@@ -32,10 +32,10 @@ struct ItemTable {
             r.SpecialWord = row.SpecialWord;
             r.Price = row.Price;
             r.Flags = row.Flags;
-            r.BattleWordA = row.BattleWord[0];
+            r.Reach = row.BattleWord[0];
             r.BattleWordB = row.BattleWord[1];
             r.BattleWordC = row.BattleWord[2];
-            r.BattleWordD = row.BattleWord[3];
+            r.CriticalChance = row.BattleWord[3];
             r.BattleWordE = row.BattleWord[4];
             r.AttackPower = row.AttackPower;
             r.DefencePower = row.DefencePower;
@@ -128,7 +128,7 @@ void CItemCatalog::GetItemRecord(ItemRecord& out, int id) const
     // The growing stone gains with every stone won, up to nine.
     const int n = GrowingStoneLevel < 0 ? 0 : GrowingStoneLevel > 9 ? 9 : GrowingStoneLevel;
     out.BattleWordB += 10 * n;
-    out.BattleWordD += 5 * n;
+    out.CriticalChance += 5 * n;
     out.AttackPower += 30 * n;
     out.DefencePower += 30 * n;
     for (int k = 0; k < 4; ++k) {

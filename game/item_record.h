@@ -17,10 +17,10 @@ struct ItemRecord {
     int32_t Price;               // base price in gold
     int32_t Flags;               // usage bits; in a carried copy the mark given when added
     int32_t Reserved1;
-    int32_t BattleWordA;
+    int32_t Reach;               // rows the weapon reaches
     int32_t BattleWordB;
     int32_t BattleWordC;
-    int32_t BattleWordD;
+    int32_t CriticalChance;      // percent
     int32_t AttackPower;
     int32_t DefencePower;
     int32_t StrengthenLevel;     // 0-10
@@ -47,10 +47,10 @@ static_assert(offsetof(ItemRecord, SpecialWord) == 56);
 static_assert(offsetof(ItemRecord, Price) == 60);
 static_assert(offsetof(ItemRecord, Flags) == 64);
 static_assert(offsetof(ItemRecord, Reserved1) == 68);
-static_assert(offsetof(ItemRecord, BattleWordA) == 72);
+static_assert(offsetof(ItemRecord, Reach) == 72);
 static_assert(offsetof(ItemRecord, BattleWordB) == 76);
 static_assert(offsetof(ItemRecord, BattleWordC) == 80);
-static_assert(offsetof(ItemRecord, BattleWordD) == 84);
+static_assert(offsetof(ItemRecord, CriticalChance) == 84);
 static_assert(offsetof(ItemRecord, AttackPower) == 88);
 static_assert(offsetof(ItemRecord, DefencePower) == 92);
 static_assert(offsetof(ItemRecord, StrengthenLevel) == 96);

@@ -105,6 +105,8 @@ public:
     void AddWeaponTrend(int delta);
     // Nations 0-3 and the fairy land (4).
     static void GetNationName(CString& out, int nation);
+    // The road hops from the town to each town 0-15; 99 unreachable.
+    void ComputeTownDistances(int town, int out[16]) const;
     // News of the alignment forces at 700 or more (monthly).
     void AnnounceRisingForces();
 

@@ -207,10 +207,14 @@ TEST_F(BattleTest, ATimeDrawRunsTurnAfterTurnUntilTheWatchdog)
 
 TEST_F(BattleTest, TheSameSeedGivesTheSameTraceAndAReplayRepeatsIt)
 {
-    // When a rule of the tick, the start or the tables changes on purpose:
-    // run this test, check that the change explains the new trace, and put
-    // the digest it prints into kGoldenDigest.
-    const char* kGoldenDigest = "cb6abe0e34c14ba52df561f62f45b3ae2684f85e0783296b1d26db251160454b";
+    // When a rule of the tick, the start, the events, the actions or the
+    // tables changes on purpose: run this test, check that the change
+    // explains the new trace, and put the digest it prints into
+    // kGoldenDigest. Last changed when events and actions came to run their
+    // own scripts: a turn marks its fighter active through its event, the
+    // opening line runs as a speech action, and the defend command ends by
+    // its own script.
+    const char* kGoldenDigest = "c39ba03d778dc458d1bb63c31632f8980da32ba503a76d29fa21f7250fbf4ff1";
     auto play = [](const std::vector<testing_support::ScriptedCommand>& commands,
                    std::vector<testing_support::ScriptedCommand>* given) {
         testing_support::BattleRunner r(42);

@@ -7,7 +7,7 @@
 
 namespace testing_support {
 
-BattleRunner::BattleRunner(uint32_t seed)
+BattleRunner::BattleRunner(uint32_t seed) : m_choices(seed + 1)
 {
     SeedRandom(seed);
     game.m_pItems = &items;
@@ -128,9 +128,35 @@ void BattleRunner::ApplyScript()
     }
 }
 
+void BattleRunner::GiveAttacks()
+{
+    for (int side = 0; side < 2; ++side) {
+        for (int id : battle->Formation[side]) {
+            FighterState* state = id == -1 ? nullptr : battle->StateOf(id);
+            if (!state || state->WaitTicks != -1 || state->Command != BattleCommandNone || battle->TestFlags(id, kFlagOut))
+                continue;
+            std::vector<int> standing;
+            for (int other : battle->Formation[1 - side])
+                if (other != -1 && !battle->TestFlags(other, kFlagOut)) standing.push_back(other);
+            if (standing.empty()) continue;
+            const int target = standing[m_choices() % standing.size()];
+            // The large monsters strike with their own attacks.
+            int type = ActionAttack, step = 2;
+            switch (battle->GetTypeId(id)) {
+            case 1113: type = 29, step = 9; break;
+            case 1114: type = 30, step = 12; break;
+            case 1115: type = 31, step = 18; break;
+            default: break;
+            }
+            battle->SetCommandState(id, BattleCommandAttack, target, type, -1, step);
+        }
+    }
+}
+
 void BattleRunner::Step()
 {
     ApplyScript();
+    if (autoAttack) GiveAttacks();
     game.Step(1);
     if (keepTrace) AppendTrace();
     ++tick;

@@ -5,14 +5,18 @@
 // watchdog on the tick count stops it, and keeps a trace of every
 // participant's queued events and actions after each tick.
 //
-// The steps of the battle that decide blows are not there yet, so a script
-// decides who falls or flees at which tick; the player's commands are given
-// at given ticks (the first tick from then on at which the battle waits for
-// them), and the commands given are recorded so that a run can be replayed.
+// A script may decide who falls or flees at which tick; the player's
+// commands are given at given ticks (the first tick from then on at which
+// the battle waits for them), and the commands given are recorded so that a
+// run can be replayed. The battle's own decisions are not there yet: with
+// autoAttack every fighter that needs a command is given an attack on a
+// standing opponent, drawn from the runner's own generator so that the
+// battle's draws stay its own.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,7 @@ public:
     std::vector<ScriptedCommand> givenCommands;  // as given, for a replay
     int tick = 0;
     bool keepTrace = true;  // off for benchmarks
+    bool autoAttack = false;
 
     RecordingScreen screen;
     CItemCatalog items;
@@ -101,9 +106,11 @@ public:
 
 private:
     void ApplyScript();
+    void GiveAttacks();
     void AppendTrace();
 
     std::string m_trace;
+    std::minstd_rand m_choices;
 };
 
 }  // namespace testing_support

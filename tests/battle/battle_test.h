@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/neighbours_double.h"
@@ -31,4 +32,91 @@ protected:
     testing_support::BattleRunner run;
     CBattle& battle = *run.battle;
     CCharRoster& roster = run.roster;
+};
+
+// A queue's entries as {type, other, parameter, value, step}.
+using Entries = std::vector<std::vector<int>>;
+
+// Fighters standing in a started battle with empty queues, for the event
+// step, the scripts and resolution: the player (0) and a companion (1) on
+// side 0 in cells 0 and 1, and the monsters given on side 1.
+class FightTest : public BattleTest {
+protected:
+    void Stand(const int monsters[9], bool companion = true)
+    {
+        run.AddCharacter(1);
+        run.MakeParty(companion ? std::vector<int>{0, 1} : std::vector<int>{0});
+        run.Start(monsters);
+        battle.PauseTicks = 0;
+        battle.CloseBalloon();
+        Clear();
+    }
+    // Every queue empty and every fighter's command its defence.
+    void Clear()
+    {
+        for (const auto& side : battle.Formation)
+            for (int id : side)
+                if (id != -1) ClearQueues(id);
+        ClearQueues(PARTICIPANT_GROUP_UNDER);
+        ClearQueues(PARTICIPANT_GROUP_OVER);
+        run.screen.effects.clear();
+    }
+    void ClearQueues(int id)
+    {
+        while (battle.GetEventEntry(id, 0)) battle.RemoveEvent(id, 0);
+        while (battle.GetActionEntry(id, 0)) battle.RemoveAction(id, 0);
+    }
+    // The monster standing in the cell of side 1.
+    int Cell(int cell) const { return battle.Formation[1][cell]; }
+    static constexpr int kNone = -1;
+    static constexpr int kSerial = 7;  // the Parameter of the cases' entries
+
+    Entries Events(int id) const
+    {
+        Entries out;
+        for (int p = 0; const BattleQueueEntry* e = battle.GetEventEntry(id, p); ++p)
+            out.push_back({e->Type, e->Other, e->Parameter, e->Value, e->Step});
+        return out;
+    }
+    Entries Actions(int id) const
+    {
+        Entries out;
+        for (int p = 0; const BattleQueueEntry* e = battle.GetActionEntry(id, p); ++p)
+            out.push_back({e->Type, e->Other, e->Parameter, e->Value, e->Step});
+        return out;
+    }
+    // Event and action steps for everyone until nobody has anything queued
+    // (or the limit); the rounds it took.
+    int Settle(int limit = 600)
+    {
+        int rounds = 0;
+        auto busy = [&] {
+            for (const auto& side : battle.Formation)
+                for (int id : side)
+                    if (id != -1 && (battle.GetEventEntry(id, 0) || battle.GetActionEntry(id, 0))) return true;
+            return false;
+        };
+        while (busy() && rounds < limit) {
+            for (const auto& side : battle.Formation) {
+                for (int id : side) {
+                    if (id == -1) continue;
+                    battle.ProcessEvents(id);
+                    battle.StepActions(id);
+                }
+            }
+            ++rounds;
+        }
+        return rounds;
+    }
+    // Steps the participant's actions until its queue is empty or the
+    // limit; the steps it took.
+    int Finish(int id, int limit = 400)
+    {
+        int steps = 0;
+        while (battle.GetActionEntry(id, 0) && steps < limit) {
+            battle.StepActions(id);
+            ++steps;
+        }
+        return steps;
+    }
 };

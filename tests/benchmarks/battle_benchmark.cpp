@@ -1,6 +1,7 @@
-// Battles per second, headless with the test runner (no drawing, no trace):
-// a party of six against a group of six, each monster falling in turn, from
-// the start to the hand-back to the dungeon.
+// Battles per second, headless with the test runner (no drawing, no trace),
+// from the start to the hand-back to the dungeon: a party of six against a
+// group of six, each monster falling in turn by a script; and the same party
+// fighting it out blow by blow, everyone attacking.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -32,9 +33,31 @@ void BM_PartyOfSixAgainstAGroup(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+void BM_PartyOfSixFightsAGroup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<testing_support::BattleRunner>(static_cast<uint32_t>(state.iterations()));
+        for (int i = 0; i < 6; ++i) run->AddCharacter(i, i % 4, i % 2).AttackPower = 60;
+        run->MakeParty({0, 1, 2, 3, 4, 5});
+        run->battle->SetInputTime(10);
+        run->keepTrace = false;
+        run->autoAttack = true;
+        state.ResumeTiming();
+        run->StartEncounter(0);
+        run->Run(20000);
+        benchmark::DoNotOptimize(run->world.LastBattleResult);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(BM_PartyOfSixAgainstAGroup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartyOfSixFightsAGroup)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

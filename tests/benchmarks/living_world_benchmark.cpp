@@ -1,5 +1,5 @@
 // Ten years of a peopled world's days (3,650 day ticks, no redraw, no
-// festival checks) with its towns and the living world tests' scripted shop
+// festival checks) with its towns, its requests and the living world tests' scripted shop
 // counter and recruiting in place of the neighbours not built yet, so that
 // journeys, shopping and parties take place. The call log of the doubles is emptied
 // every year outside the timing.

@@ -193,7 +193,7 @@ TEST(ItemCatalog, GrowingStoneGrowsUpToNineStones)
         const int n = level > 9 ? 9 : level;
         const ItemRecord r = Catalogue(items, 259);
         EXPECT_EQ(r.BattleWordB, base.BattleWordB + 10 * n) << level;
-        EXPECT_EQ(r.BattleWordD, base.BattleWordD + 5 * n) << level;
+        EXPECT_EQ(r.CriticalChance, base.CriticalChance + 5 * n) << level;
         EXPECT_EQ(r.AttackPower, base.AttackPower + 30 * n) << level;
         EXPECT_EQ(r.DefencePower, base.DefencePower + 30 * n) << level;
         for (int k = 0; k < 4; ++k) {

@@ -174,18 +174,18 @@ TEST(ItemTable, EveryWordLiesWithinItsDomain)
             EXPECT_LE(r.AbilityBonus[k], 20) << id;
         }
         // The battle's words: reach, B, weight, critical chance, weapon kind.
-        EXPECT_GE(r.BattleWordA, 0) << id;
-        EXPECT_LE(r.BattleWordA, 9) << id;
+        EXPECT_GE(r.Reach, 0) << id;
+        EXPECT_LE(r.Reach, 9) << id;
         EXPECT_GE(r.BattleWordB, 0) << id;
         EXPECT_LE(r.BattleWordB, 98) << id;
         EXPECT_GE(r.BattleWordC, 0) << id;
         EXPECT_LE(r.BattleWordC, 630) << id;
-        EXPECT_GE(r.BattleWordD, 0) << id;
-        EXPECT_LE(r.BattleWordD, 80) << id;
+        EXPECT_GE(r.CriticalChance, 0) << id;
+        EXPECT_LE(r.CriticalChance, 80) << id;
         if (IsWeaponCategory(r.Category)) {
             // Every weapon reaches somewhere and swings as one of the kinds
             // the battle draws and sounds (0-6).
-            EXPECT_GE(r.BattleWordA, 1) << id;
+            EXPECT_GE(r.Reach, 1) << id;
             EXPECT_GE(r.BattleWordE, 0) << id;
             EXPECT_LE(r.BattleWordE, 6) << id;
             EXPECT_EQ(r.Condition, r.AttackPower) << id;
@@ -384,7 +384,7 @@ TEST(ItemTable, ItemsTheRulesNameByTheirIds)
     // Bare hands: a small weapon of no attack that reaches the next row.
     const ItemRecord hands = Catalogue(items, kItemBareHands);
     EXPECT_EQ(hands.AttackPower, 0);
-    EXPECT_EQ(hands.BattleWordA, 1);
+    EXPECT_EQ(hands.Reach, 1);
     // The player's first adventurer can wield its starting weapon whatever
     // its class, and its nation's smallest town sells it again.
     for (int id : {1, 66, 139, 193}) {

@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "0c459cba4c3346c81d916336c1221b1ed2e4e46e19791f338b44f5a20ab1f8be";
+    constexpr char kGoldenDigest[] = "81ef9d494d12cadaa111255f42f06be6cb6d22430a879544e7c36e5f96803e91";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

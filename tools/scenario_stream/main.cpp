@@ -1,0 +1,189 @@
+// Writes the request template stream as a C++ source: reads the readable
+// table of resources/scenario_templates.txt and lays every kind and step out
+// as the engine reads them (kind id, steps, 998; step id, 18 header values,
+// 13 outcome blocks of 18 values, 997; 999 after the last kind).
+//
+// Usage: vg95_scenario_stream TEMPLATES OUTPUT
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kHeaderValues = 18;
+constexpr int kOutcomeBlocks = 13;
+constexpr int kOutcomeValues = 18;
+constexpr int kListLength = 5;
+
+struct Step {
+    int id = 0;
+    std::vector<int> header;
+    std::vector<int> outcomes = std::vector<int>(kOutcomeBlocks * kOutcomeValues);
+};
+
+struct Kind {
+    int id = 0;
+    std::vector<Step> steps;
+};
+
+bool Fail(int line, const std::string& text)
+{
+    std::cerr << "scenario templates, line " << line << ": " << text << "\n";
+    return false;
+}
+
+// "-" or a comma-separated list of at most five step ids, padded with -1.
+bool ParseList(const std::string& text, std::vector<int>& out)
+{
+    out.assign(kListLength, -1);
+    if (text == "-") return true;
+    std::stringstream in(text);
+    std::string item;
+    int n = 0;
+    while (std::getline(in, item, ',')) {
+        if (n == kListLength) return false;
+        try {
+            out[n++] = std::stoi(item);
+        } catch (...) {
+            return false;
+        }
+    }
+    return n > 0;
+}
+
+bool ParseValue(const std::string& text, int& out)
+{
+    if (text == "-") {
+        out = -1;
+        return true;
+    }
+    try {
+        size_t used = 0;
+        out = std::stoi(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+void ClearOutcomes(Step& step)
+{
+    for (int block = 0; block < kOutcomeBlocks; ++block) {
+        int* o = &step.outcomes[block * kOutcomeValues];
+        for (int j = 0; j < kOutcomeValues; ++j)
+            o[j] = -1;
+        for (int j = 5; j < 10; ++j)
+            o[j] = 0xFF;
+    }
+}
+
+bool Read(const char* path, std::vector<Kind>& kinds)
+{
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "can't read " << path << "\n";
+        return false;
+    }
+    std::string text;
+    int line = 0;
+    while (std::getline(file, text)) {
+        ++line;
+        std::stringstream in(text);
+        std::string word;
+        if (!(in >> word) || word[0] == '#') continue;
+        if (word == "kind") {
+            Kind kind;
+            if (!(in >> kind.id)) return Fail(line, "a kind needs its id");
+            kinds.push_back(kind);
+        } else if (word == "step") {
+            if (kinds.empty()) return Fail(line, "a step outside a kind");
+            Step step;
+            ClearOutcomes(step);
+            if (!(in >> step.id)) return Fail(line, "a step needs its id");
+            int value = 0;
+            while (in >> value)
+                step.header.push_back(value);
+            if (step.header.size() != kHeaderValues) return Fail(line, "a step has 18 header values");
+            kinds.back().steps.push_back(step);
+        } else if (word == "outcome") {
+            if (kinds.empty() || kinds.back().steps.empty()) return Fail(line, "an outcome outside a step");
+            int block = -1;
+            std::string startWord, starts, endWord, ends, alignWord, order, good;
+            in >> block >> startWord >> starts >> endWord >> ends >> alignWord >> order >> good;
+            std::vector<int> startList, endList;
+            int orderValue = 0, goodValue = 0;
+            if (block < 0 || block >= kOutcomeBlocks || startWord != "start" || endWord != "end"
+                || alignWord != "align" || !ParseList(starts, startList) || !ParseList(ends, endList)
+                || !ParseValue(order, orderValue) || !ParseValue(good, goodValue))
+                return Fail(line, "an outcome is: BLOCK start STEPS end STEPS align ORDER GOOD");
+            int* o = &kinds.back().steps.back().outcomes[block * kOutcomeValues];
+            for (int j = 0; j < kListLength; ++j) {
+                o[j] = startList[j];
+                o[10 + j] = endList[j];
+            }
+            o[15] = orderValue;
+            o[16] = goodValue;
+        } else {
+            return Fail(line, "unknown entry " + word);
+        }
+    }
+    return true;
+}
+
+std::vector<int> Stream(const std::vector<Kind>& kinds)
+{
+    std::vector<int> stream;
+    for (const Kind& kind : kinds) {
+        stream.push_back(kind.id);
+        for (const Step& step : kind.steps) {
+            stream.push_back(step.id);
+            stream.insert(stream.end(), step.header.begin(), step.header.end());
+            stream.insert(stream.end(), step.outcomes.begin(), step.outcomes.end());
+            stream.push_back(997);
+        }
+        stream.push_back(998);
+    }
+    stream.push_back(999);
+    return stream;
+}
+
+bool Write(const char* path, const std::vector<int>& stream)
+{
+    std::ostringstream out;
+    out << "// Generated by tools/scenario_stream from resources/scenario_templates.txt.\n"
+        << "#include \"resources/scenario_templates.h\"\n\n"
+        << "static_assert(" << stream.size() << " == kScenarioTemplateInts);\n\n"
+        << "const int32_t ScenarioTemplateTable[kScenarioTemplateInts] = {\n";
+    for (size_t i = 0; i < stream.size(); ++i)
+        out << (i % 16 == 0 ? "    " : " ") << stream[i] << "," << (i % 16 == 15 ? "\n" : "");
+    out << "\n};\n";
+    // Rewritten only when its bytes change, so that nothing rebuilds for an
+    // unchanged table.
+    std::ifstream old(path);
+    std::stringstream oldText;
+    oldText << old.rdbuf();
+    if (old && oldText.str() == out.str()) return true;
+    std::ofstream file(path, std::ios::trunc);
+    file << out.str();
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: vg95_scenario_stream TEMPLATES OUTPUT\n";
+        return 2;
+    }
+    std::vector<Kind> kinds;
+    if (!Read(argv[1], kinds)) return 1;
+    if (!Write(argv[2], Stream(kinds))) {
+        std::cerr << "can't write " << argv[2] << "\n";
+        return 1;
+    }
+    return 0;
+}

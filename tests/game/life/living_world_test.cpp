@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "81ef9d494d12cadaa111255f42f06be6cb6d22430a879544e7c36e5f96803e91";
+    constexpr char kGoldenDigest[] = "b7763339544766a1207f269814273a2b720d76135c58bf93ff4aecc16411d266";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -179,8 +179,13 @@ TEST(WaitTimer, CursorDuringAndAfterTheWait)
     HCURSOR during[2] = {};
     RecordingWindow window;
     int index = 0;
+    // The program's clock stands still until the wait has handled the
+    // message, however long the machine takes to get there.
+    static uint32_t clock = 0;
+    const ClockSource previous = SetClockSource([] { return clock; });
     window.react = [&](UINT /*message*/, WPARAM, LPARAM) {
         during[index] = GetCursor();
+        clock += 1000;
         return false;
     };
     window.PostMessage(WM_USER);
@@ -192,6 +197,7 @@ TEST(WaitTimer, CursorDuringAndAfterTheWait)
     EXPECT_EQ(GetCursor(), before);
     EXPECT_EQ(during[0], LoadCursor(103));
     EXPECT_EQ(during[1], LoadStandardCursor(IDC_WAIT));
+    SetClockSource(previous);
     SetCursor(nullptr);
 }
 

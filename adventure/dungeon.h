@@ -155,6 +155,8 @@ public:
     void Step();
     // The daily countdowns and repopulation of the dungeons.
     void OnDayPassed();
+    // Refills dungeon d with its groups.
+    void Repopulate(int d);
 
     // --- Stocking a dungeon; each 1 when something was placed ---
     int PlaceBossGroup(int d, int strengthMask, int kindMask, int monsterType);

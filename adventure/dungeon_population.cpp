@@ -5,3 +5,8 @@ void CDungeon::OnDayPassed()
 {
     // Not built yet. No countdown runs and no dungeon is repopulated.
 }
+
+void CDungeon::Repopulate(int /*d*/)
+{
+    // Not built yet. The dungeon keeps the groups it has.
+}

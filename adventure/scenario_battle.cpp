@@ -1,4 +1,4 @@
-// What the requests learn from a battle.
+// What the requests note of a battle.
 #include <algorithm>
 
 #include "adventure/scenario_manager.h"
@@ -7,3 +7,5 @@ void CScenarioManager::SetLastBattleOpponents(const int opponents[9])
 {
     std::copy(opponents, opponents + 9, LastBattleOpponents);
 }
+
+void CScenarioManager::ClearLastBattleOpponents() { std::fill(LastBattleOpponents, LastBattleOpponents + 9, -1); }

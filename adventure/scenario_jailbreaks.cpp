@@ -1,12 +1,44 @@
-// The jailbreak requests the dark guild tests the player with, and the
-// acceptance of a request. Not built yet. No jailbreak is offered and no
-// request can be accepted.
+// The jailbreak requests by which the dark guild tests the player.
+#include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_rules.h"
+#include "game/char_roster.h"
+#include "game/game.h"
 
-int CScenarioManager::FindJailbreakTown(int /*town*/) const { return -1; }
+using namespace scenario_rules;
 
-int CScenarioManager::FindJailbreakForPrisonTown(int /*town*/) const { return -1; }
+namespace {
 
-int CScenarioManager::GetTarget(int /*request*/) const { return -1; }
+bool IsOfferedJailbreak(const ScenarioRecord& record)
+{
+    return CScenarioManager::IsLive(record) && record.Type == 130 && record.State == ScenarioOffered;
+}
 
-int CScenarioManager::Accept(int /*request*/, int /*taker*/) { return 0; }
+}  // namespace
+
+int CScenarioManager::FindJailbreakTown(int town) const
+{
+    int first = -1;
+    for (const ScenarioRecord* record : Records) {
+        if (!IsOfferedJailbreak(*record))
+            continue;
+        if (record->Town == town)
+            return town;
+        if (first == -1)
+            first = record->Town;
+    }
+    return first;
+}
+
+int CScenarioManager::FindJailbreakForPrisonTown(int town) const
+{
+    for (int i = 0; i < kScenarioRecords; ++i) {
+        const ScenarioRecord& record = *Records[i];
+        const int dungeon = DungeonOf(record.Destination);
+        if (IsOfferedJailbreak(record) && dungeon != -1 && CDungeon::GetTownOfDungeon(dungeon) == town)
+            return i;
+    }
+    return -1;
+}
+
+int CScenarioManager::AcceptForPlayer(int i) { return Accept(i, GetGame()->m_pRoster->PlayerIndex); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "adventure/scenario_records.h"
+#include "platform/cstring.h"
 #include "platform/object.h"
 
 namespace platform {
@@ -113,9 +114,74 @@ public:
     int GetTarget(int request) const;
     // The taker accepts the request; 0 when nothing changed.
     int Accept(int request, int taker);
+    int AcceptForPlayer(int request);
     // The opponents defeated in the battle just ended (monster types and
     // roster indices, -1 in unused entries).
     void SetLastBattleOpponents(const int opponents[9]);
+    void ClearLastBattleOpponents();
+
+    // --- Boards: the requests of a town as the request pages list them ---
+    // The first listed record of the town, -1 none; the cursor is shared.
+    int FindFirstOnBoard(int town);
+    int FindNextOnBoard();
+    // False for an offered request whose client or target is gone.
+    bool IsStillValid(int i) const;
+    CString GetLabel(int i) const;
+    int GetReward(int i) const;
+    int GetTown(int i) const;
+    int GetDaysLeft(int i) const;
+    CString GetDescription(int i) const;
+    CString GetClientName(int i) const;
+    int GetTaker(int i) const;
+    int GetType(int i) const;
+    CString GetTakerName(int i) const;
+    CString GetStateName(int i) const;
+    int IsShownOnBoard(int i) const;
+    void SetTaker(int i, int taker);
+    void SetState(int i, int state);
+    // The player gives up the request; 1.
+    int Cancel(int i);
+    void AnnounceReward(int i);
+    void PayReward(int i);
+    // The request becomes the town's newest report.
+    void AddTownReport(int town, int i);
+    // Report n (0 newest .. 9 oldest) of the town; null outside the ranges.
+    const TownReportRecord* GetTownReport(int town, int n) const;
+
+    // --- Queries about people and requests ---
+    int IsTakerOfAchieved(int ch) const;
+    int IsRequestedItem(int ch, int item) const;
+    int IsKidnapping(int taker, int person) const;
+    int IsArresting(int taker, int person) const;
+    int IsSearchingFor(int taker, int person) const;
+    int IsRescuing(int taker, int person) const;
+    int IsBreakingOut(int taker, int person) const;
+    int IsRescueTargetOfOthers(int person) const;
+    int IsJailbreakTargetOfOthers(int person) const;
+    // The board of a live record, -1 for a free one.
+    int GetBoard(int i) const;
+    // A random offered request of the town, -1 none.
+    int PickOfferedInTown(int town) const;
+    // The name of what the request is about (item, person or dungeon).
+    CString GetTargetName(int i) const;
+    // 1 a person, 2 a dungeon, 0 anything else.
+    int GetTargetKind(int i) const;
+    // 1 when an adventurer's request against the player's party strikes today.
+    int IsAmbushPending() const;
+    // 1 when an ambush was set up as the pending event.
+    int PickAmbush();
+    // The reward the person's death brings the player, -1 none.
+    int ClaimBounty(int person);
+
+    // --- Completion and hand-over ---
+    // 1 when the player's request i was found done now.
+    int CheckAccomplished(int i);
+    // Hands over the player's achieved requests of the board (-1 any).
+    void ReportAccomplished(int board);
+    // 1 when request i was handed over.
+    int CompleteRequest(int i, int board);
+    // Experience for the character's party; adventurer 1 for the world's.
+    void GrantRequestExperience(int type, int character, int adventurer);
 
     ScenarioRecord* Records[kScenarioRecords] = {};
     TownReportRecord* Reports[kTownReports] = {};
@@ -130,6 +196,18 @@ private:
     void FreeRecordBlock();
     void FreeTownReportBlock();
     void FailAtDeadline(int i);
+    template <typename Test>
+    bool AnyLive(Test test) const;
+    bool HasRequestBetween(int taker, int person, int typeA, int typeB, bool achievedToo) const;
+    bool IsTargetOfOthers(int person, int type) const;
+    bool IsAmbushRecord(const ScenarioRecord& record) const;
+    bool TargetsPlayersParty(const ScenarioRecord& record) const;
+    bool IsWorkingTaker(int taker) const;
+    bool AdvanceRequest(int i);
+    bool StealRequestedItem(int i);
+    bool ReportBack(int i);
+    void FinishAdventurerRequest(int i);
+    void GiveItemToClient(const ScenarioRecord& record);
 
     void* m_pRecordBlock = nullptr;
     void* m_pReportBlock = nullptr;

@@ -80,7 +80,7 @@ void CTownManager::OfferDarkGuild(int requestTown)
     Say(Line("現在有個叫「%s」的傢伙被關在城堡的地下牢房。你要做的就是讓他逃獄，簡單吧？", prisoner));
     if (AskYesNo("要接受測驗嗎？")) {
         Say("好的!那麼，先把「委託書」交給你好了...。還有這是偽造通行證。");
-        scenarios.Accept(request, player);
+        scenarios.AcceptForPlayer(request);
         Say(Line("機會只有一次，偽造通行證可別掉了。幫「%s」忙後，帶到這個城鎮的情報站去。祝你順利。", prisoner));
     } else {
         Say("喂喂!聽到哪兒去啦，不是這樣啦!...真沒辦法。算了我不想再看到你了。");

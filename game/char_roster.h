@@ -287,39 +287,56 @@ public:
     // The king's messenger on a founding day; true when he came.
     bool TryHeirTrial();
 
-    // --- Requests, shops and facilities ---
-    void RunNpcSelling();
+    // --- Requests ---
+    // Links the request to index and lets the engine decide; 1 when taken.
+    int AcceptRequest(int index, int request);
+    void ClearRequest(int index);
+    bool HasRequest(int index) const;
     // Shares the amount out among index's party.
     void ShareGoldWithParty(int index, unsigned amount);
-    bool BuyItemById(int town, int shopKind, int buyer, int id);
-    bool RecruitToParty(const RecruitRequest& request);
-    bool StrengthenItem(int index, int slot);
-    bool EnhanceItem(int index, int slot, int kind);
-    void TrainAbility(int index, int ability, int singlePoint);
-    int GetTrainingRoom(int index, int ability) const;
-    void RunCompanionsLeaving();
 
-    // --- Adventurers for the world's requests; each -1 when nobody fits ---
-    void ClearRequest(int index);
+    // --- Pickers of the people and items requests are about (-1 none) ---
+    int PickUniqueItemCarriedByAdventurer();
+    // The lowest index from 4 up of a living character carrying the id.
+    int FindCarrierOfItem(int id) const;
+    int PickAdventurerAwayFromHome();
+    int PickElderlyAdventurer();
     int PickIdleAdventurer();
     int PickEvilAdventurer();
-    int PickAdventurerAwayFromHome();
     int PickVeryEvilAdventurer();
     int PickEvilChaoticAdventurer(int magicKind);
     int PickEvilChaoticAdventurerOfAnyKind();
     int PickChaoticEvilAdventurer();
     int PickGoodLawfulAdventurer();
-    int PickElderlyAdventurer();
     int PickWickedAdventurer();
     int PickNotoriousAdventurer();
     int PickAssassinationTarget(int client, int kind);
     int PickKidnappingTarget(int client, int kind);
     int PickFriendOf(int client);
     int PickFriendOrRogueOf(int client);
-    int PickUniqueItemCarriedByAdventurer();
-    int FindCarrierOfItem(int id) const;
-    // The adventurer given the item; -1 when nobody could take it.
+    // Puts the item into the last bag slot of an outsider of high level; the
+    // character, or -1.
     int PlantItemOnAdventurer(int id);
+    // Lodging at the player's house or the family home.
+    bool IsAtPlayersHouse(int index) const;
+    // The 17 town standings' integer average.
+    int GetAverageStanding(int index) const;
+
+    // --- Shops and facilities ---
+    // Shop kind 2-4; true when bought.
+    bool BuyItem(int town, int shopKind, int buyer, ItemRecord item);
+    bool BuyItemById(int town, int shopKind, int buyer, int id);
+    // Sells the item in the carried slot (nothing for an empty one).
+    void SellItem(int town, int shopKind, int seller, int slot);
+    void RunNpcSelling();
+    // An adventurer sells what it doesn't need in its town.
+    void SellSurplusItems(int index);
+    bool RecruitToParty(const RecruitRequest& request);
+    bool StrengthenItem(int index, int slot);
+    bool EnhanceItem(int index, int slot, int kind);
+    void TrainAbility(int index, int ability, int singlePoint);
+    int GetTrainingRoom(int index, int ability) const;
+    void RunCompanionsLeaving();
 
     // --- Love, training and requests of the adventurers ---
     void RunNpcCourtship();
@@ -432,6 +449,11 @@ private:
     void ClearNewRecord(int index);
     void SendPartyOnRoute(int index);
     void UpdateDungeonItemEffects();
+    int GetRogueValue(int index) const;
+    template <typename Test>
+    int PickRandomWhere(int mask, Test test);
+    int PickOutsiderFromRandomStart();
+    void SellFromSlot(int town, int seller, int slot, bool backToStock, int shopKind);
 
     CharRecord* m_pRecordBlock;
 };

@@ -69,6 +69,7 @@ public:
     void SetLegendMonster(int monsterType);
 
     // --- Play counters, each one up ---
+    void CountMissionAchieved();
     void CountBattle();
     void CountVictory();
     void CountDefeat();

@@ -10,6 +10,7 @@ public:
     void SetMode(int mode) override { m_nMode = mode; }
     void SetModeQuietly(int mode) override { m_nMode = mode; }
     void PostCommand(unsigned) override {}
+    void SendCommand(unsigned) override {}
     void RedrawFrame() override {}
     int RefreshWindows(unsigned) override { return 0; }
     int RefreshWindowsExcept(unsigned, int) override { return 0; }

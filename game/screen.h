@@ -73,9 +73,9 @@ enum WindowRow : int {
     WND_HISTORY = 52,
 };
 
-// The command the world posts to the frame when the fallen player can't be
-// rescued.
-enum : unsigned { ID_RETIRE = 32791 };
+// The commands the world gives the frame: retirement when the fallen player
+// can't be rescued, and the sharing out of won items.
+enum : unsigned { ID_RETIRE = 32791, ID_DIVIDE_ITEMS = 32822 };
 
 // Update masks of a refresh broadcast (a refresh below 256 names one row).
 enum UpdateMask : unsigned {
@@ -100,6 +100,8 @@ public:
     virtual void SetModeQuietly(int mode) = 0;
     // A command posted to the frame, handled after the current step.
     virtual void PostCommand(unsigned id) = 0;
+    // A command sent to the frame and handled before the call returns.
+    virtual void SendCommand(unsigned id) = 0;
     // The frame and its windows repainted now.
     virtual void RedrawFrame() = 0;
 

@@ -87,6 +87,16 @@ bool CWorld::AddWonItem(const ItemRecord& item)
     return false;
 }
 
+bool CWorld::HasWonItems(int* firstSlot) const
+{
+    int slot = 0;
+    while (slot < 256 && (WonItemsPool[slot].Id == -1 || WonItemsPool[slot].Category == 200))
+        ++slot;
+    if (firstSlot)
+        *firstSlot = slot;
+    return slot < 256;
+}
+
 void CWorld::EmptyWonItems()
 {
     for (ItemRecord& item : WonItemsPool)

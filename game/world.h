@@ -117,6 +117,9 @@ public:
     void ClearWonItems();
     // The item in the first empty slot of the pool; false when it is full.
     bool AddWonItem(const ItemRecord& item);
+    // Whether the pool holds an item; the first such slot (256 when none)
+    // goes to firstSlot when it is given.
+    bool HasWonItems(int* firstSlot = nullptr) const;
     // The outcome of the last battle (BattleResult; 0 while one runs).
     void SetLastBattleResult(int result) { LastBattleResult = result; }
 

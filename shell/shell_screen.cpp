@@ -63,6 +63,11 @@ void CShellScreen::PostCommand(unsigned id)
     if (CMainFrame* frame = CMainFrame::Instance()) frame->PostMessage(WM_COMMAND, id);
 }
 
+void CShellScreen::SendCommand(unsigned id)
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) frame->SendMessage(WM_COMMAND, id);
+}
+
 void CShellScreen::RedrawFrame()
 {
     if (CMainFrame* frame = CMainFrame::Instance()) {

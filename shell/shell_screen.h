@@ -13,6 +13,7 @@ public:
     void SetMode(int mode) override;
     void SetModeQuietly(int mode) override;
     void PostCommand(unsigned id) override;
+    void SendCommand(unsigned id) override;
     void RedrawFrame() override;
 
     int RefreshWindows(unsigned what) override;

@@ -64,15 +64,8 @@ TEST_F(ScenarioCreationTest, AClientOfThePlayersPartyIsRejectedButKeptInTheVaria
 
 TEST_F(ScenarioCreationTest, PickersWithoutACandidateFailTheStepCleanly)
 {
-    // An item search needs a rare item none of the town's shops sells, a
-    // robbery target needs a carrier, a literal -1 target of an untargeted
-    // type is no failure.
-    const int search = AddRecord(3, 6, 0, ScenarioRobbery, ScenarioOffered);
-    Rec(search).Item = 5;
-    scenarios.CreationFailed = 0;
-    scenarios.PickTarget(-1, search);
-    EXPECT_EQ(scenarios.CreationFailed, 1);  // nobody carries it, nobody could take it
-
+    // A literal -1 target of an untargeted type is no failure; a robbery
+    // target needs a carrier.
     const int delivery = AddRecord(4, 1, 0, ScenarioDelivery, ScenarioOffered);
     scenarios.CreationFailed = 0;
     EXPECT_EQ(scenarios.PickTarget(-1, delivery), -1);
@@ -89,6 +82,14 @@ TEST_F(ScenarioCreationTest, PickersWithoutACandidateFailTheStepCleanly)
     EXPECT_GE(item, 64 * nation);
     EXPECT_LE(item, 64 * nation + 31);
     EXPECT_EQ(scenarios.CreationFailed, 0);
+
+    for (int i = 4; i < 256; ++i)
+        roster.SetFlags(i, CharFlagDead);
+    const int robbery = AddRecord(3, 6, 0, ScenarioRobbery, ScenarioOffered);
+    Rec(robbery).Item = 5;
+    scenarios.CreationFailed = 0;
+    scenarios.PickTarget(-1, robbery);
+    EXPECT_EQ(scenarios.CreationFailed, 1);  // nobody carries it, nobody could take it
 }
 
 TEST_F(ScenarioCreationTest, AJailbreakBelongsToTheFirstFreePrisonsTownAndPaysByThePrisonersLevel)

@@ -43,6 +43,7 @@ void CGame::AddLegendEntry(int kind) { RecordCall(Call("AddLegendEntry", kind));
 void CGame::SetLegendText(const char* /*text*/) {}
 void CGame::SetLegendNation(int nation) { RecordCall(Call("SetLegendNation", nation)); }
 void CGame::SetLegendMonster(int monsterType) { RecordCall(Call("SetLegendMonster", monsterType)); }
+void CGame::CountMissionAchieved() { RecordCall("CountMissionAchieved"); }
 void CGame::CountBattle() { RecordCall("CountBattle"); }
 void CGame::CountVictory() { RecordCall("CountVictory"); }
 void CGame::CountDefeat() { RecordCall("CountDefeat"); }

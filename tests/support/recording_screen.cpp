@@ -28,6 +28,8 @@ RecordingScreen::~RecordingScreen()
 
 void RecordingScreen::PostCommand(unsigned id) { RecordCall("PostCommand(" + std::to_string(id) + ")"); }
 
+void RecordingScreen::SendCommand(unsigned id) { RecordCall("SendCommand(" + std::to_string(id) + ")"); }
+
 void RecordingScreen::RedrawFrame() { RecordCall("RedrawFrame"); }
 
 int RecordingScreen::RefreshWindows(unsigned what)

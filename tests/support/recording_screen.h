@@ -26,6 +26,7 @@ public:
     void SetMode(int m) override { mode = m; }
     void SetModeQuietly(int m) override { mode = m; }
     void PostCommand(unsigned id) override;
+    void SendCommand(unsigned id) override;
     void RedrawFrame() override;
 
     int RefreshWindows(unsigned what) override;

@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "b7763339544766a1207f269814273a2b720d76135c58bf93ff4aecc16411d266";
+    constexpr char kGoldenDigest[] = "1a28af347f30cc4d232453892110d5d98d60e3a46cf0b2d6ca8d9d0f9320ed35";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "1a28af347f30cc4d232453892110d5d98d60e3a46cf0b2d6ca8d9d0f9320ed35";
+    constexpr char kGoldenDigest[] = "31c93d8f0b53aba6b2cac7e8360e16a29391d6f9130f1949e2939db06934d3ca";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,8 @@ namespace {
 
 const char kGroupProperty[] = "vg95group";
 const char kStyleProperty[] = "vg95style";
+// A static icon control takes the size of a standard icon.
+const int kIconSize = 32;
 
 
 // WM_COMMAND from a control to the window that holds it, while it lives.
@@ -389,7 +392,12 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
     case ControlKind::Static: {
         auto* label = new QLabel(parentWidget);
         const DWORD kind = style & SS_TYPEMASK;
-        if (kind != SS_ICON) {
+        if (kind == SS_ICON) {
+            // The text names the icon resource: "#" and its id.
+            const char* name = control.text ? control.text : "";
+            const QIcon icon = name[0] == '#' ? IconResource(static_cast<UINT>(std::strtoul(name + 1, nullptr, 10))) : QIcon();
+            if (!icon.isNull()) label->setPixmap(icon.pixmap(kIconSize, kIconSize));
+        } else {
             label->setText(text);
             label->setWordWrap(true);
             label->setAlignment((kind == SS_CENTER ? Qt::AlignHCenter : kind == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft) |
@@ -480,6 +488,7 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
     int width = DialogXToPixels(control.cx, units);
     int height = DialogYToPixels(control.cy, units);
     if (control.kind == ControlKind::ComboBox) height = std::min(height, units.cy + 8);  // the closed drop-down
+    if (control.kind == ControlKind::Static && (style & SS_TYPEMASK) == SS_ICON) width = height = kIconSize;
     if (control.kind == ControlKind::UpDown && (style & UDS_ALIGNRIGHT)) {
         if (auto* updown = static_cast<UpDownWidget*>(widget); updown->Buddy()) {
             // Beside the buddy, which gives up the room.

@@ -23,7 +23,8 @@ enum class ControlKind {
 struct DialogControlTemplate {
     int id;
     ControlKind kind;
-    const char* text;  // code page 950; for a combo box its initial rows, each ended by '\n'
+    const char* text;  // code page 950; for a combo box its initial rows, each ended by '\n';
+                       // for a static icon "#" and the icon's resource id
     int x, y, cx, cy;
     DWORD style;       // WS_ bits and the control's own
 };

@@ -97,11 +97,17 @@ public:
     {
         NoteCursor(QPointF(x, y));
         m_owner->MDIActivate();
-        m_owner->OnSysCommand(SC_MOVE | 2, MAKELPARAM(x, y));  // SC_MOVE by the caption
+        if (!m_owner->m_bZoomed) m_owner->OnSysCommand(SC_MOVE | 2, MAKELPARAM(x, y));  // SC_MOVE by the caption
     }
     void OnDragStep(int& left, int& top, int width, int height, int cursorX, int cursorY) override
     {
         NoteCursor(QPointF(cursorX, cursorY));
+        if (m_owner->m_bZoomed) {  // a maximised window stays where it is
+            const QPoint at = detail::QtWidget(m_owner->Widget())->mapToGlobal(QPoint(0, 0));
+            left = at.x();
+            top = at.y();
+            return;
+        }
         RECT rect{left, top, left + width, top + height};
         m_owner->OnMoving(&rect);
         left = rect.left;
@@ -151,7 +157,14 @@ void CMDIChildWnd::MDIActivate()
 
 void CMDIChildWnd::MDIRestore()
 {
-    if (m_bIconic) Restore();
+    if (m_bIconic) {
+        Restore();
+    } else if (m_bZoomed) {
+        ShowNormal();
+        RECT client;
+        GetClientRect(&client);
+        OnSize(SIZE_RESTORED, client.right, client.bottom);
+    }
 }
 
 void CMDIChildWnd::MDIMinimize()
@@ -163,7 +176,9 @@ void CMDIChildWnd::Minimize()
 {
     QWidget* window = detail::QtWidget(Widget());
     if (!window) return;
-    m_rcNormal = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
+    if (!m_bZoomed) m_rcNormal = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
+    m_bRestoreMaximized = m_bZoomed;
+    LeaveZoom();
     m_bIconic = true;
     detail::ShowFrameClient(window, false);
     // The icons line up along the bottom of the client area.
@@ -176,17 +191,58 @@ void CMDIChildWnd::Minimize()
     OnSize(SIZE_MINIMIZED, 0, 0);
 }
 
+void CMDIChildWnd::Maximize()
+{
+    QWidget* window = detail::QtWidget(Widget());
+    if (!window || !window->parentWidget()) return;
+    if (!m_bZoomed) {
+        if (!m_bIconic)
+            m_rcNormal = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
+        RECT client;
+        GetClientRect(&client);
+        m_szNormalClient = SIZE{client.right, client.bottom};
+    }
+    m_bIconic = false;
+    m_bZoomed = true;
+    m_bRestoreMaximized = false;
+    detail::ShowFrameClient(window, true);
+    const QWidget* area = window->parentWidget();
+    detail::PlaceWidget(window, 0, 0, area->width(), area->height());
+    window->show();
+    RECT client;
+    GetClientRect(&client);
+    OnSize(SIZE_MAXIMIZED, client.right, client.bottom);
+}
+
+void CMDIChildWnd::LeaveZoom()
+{
+    if (!m_bZoomed) return;
+    m_bZoomed = false;
+    detail::SetTopWindowClientSize(detail::QtWidget(Widget()), m_szNormalClient.cx, m_szNormalClient.cy);
+}
+
 void CMDIChildWnd::Restore()
 {
     QWidget* window = detail::QtWidget(Widget());
     if (!window || !OnQueryOpen()) return;
+    if (m_bRestoreMaximized) {
+        Maximize();
+        return;
+    }
+    ShowNormal();
+    RECT client;
+    GetClientRect(&client);
+    OnSize(SIZE_RESTORED, client.right, client.bottom);
+}
+
+void CMDIChildWnd::ShowNormal()
+{
+    QWidget* window = detail::QtWidget(Widget());
+    LeaveZoom();
     m_bIconic = false;
     detail::ShowFrameClient(window, true);
     window->move(m_rcNormal.left, m_rcNormal.top);
     window->show();
-    RECT client;
-    GetClientRect(&client);
-    OnSize(SIZE_RESTORED, client.right, client.bottom);
 }
 
 BOOL CMDIChildWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
@@ -194,10 +250,17 @@ BOOL CMDIChildWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
     const QWidget* window = detail::QtWidget(Widget());
     if (!placement || !window) return 0;
     *placement = WINDOWPLACEMENT();
-    placement->showCmd = m_bIconic ? SW_SHOWMINIMIZED : (IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE);
+    if (m_bZoomed || (m_bIconic && m_bRestoreMaximized)) placement->flags = WPF_RESTORETOMAXIMIZED;
     if (m_bIconic) {
+        placement->showCmd = SW_SHOWMINIMIZED;
+    } else if (m_bZoomed) {
+        placement->showCmd = SW_SHOWMAXIMIZED;
+    } else {
+        placement->showCmd = IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE;
+    }
+    if (m_bIconic || m_bZoomed) {
         placement->rcNormalPosition = m_rcNormal;
-        placement->ptMinPosition = POINT{window->x(), window->y()};
+        (m_bIconic ? placement->ptMinPosition : placement->ptMaxPosition) = POINT{window->x(), window->y()};
     } else {
         placement->rcNormalPosition = RECT{window->x(), window->y(), window->x() + window->width(), window->y() + window->height()};
     }
@@ -208,10 +271,12 @@ BOOL CMDIChildWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
 {
     QWidget* window = detail::QtWidget(Widget());
     if (!placement || !window) return 0;
+    LeaveZoom();
     if (m_bIconic) {
         m_bIconic = false;
         detail::ShowFrameClient(window, true);
     }
+    m_bRestoreMaximized = false;
     // Any position, even one of a damaged saved game, keeps the window
     // wholly within the frame's client area (at its top left corner when it
     // is larger than the area).
@@ -228,7 +293,14 @@ BOOL CMDIChildWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     switch (placement->showCmd) {
     case SW_HIDE: window->hide(); break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE: Minimize(); break;
+    case SW_MINIMIZE:
+        Minimize();
+        m_bRestoreMaximized = (placement->flags & WPF_RESTORETOMAXIMIZED) != 0;
+        break;
+    case SW_SHOWMAXIMIZED:
+        Maximize();
+        MDIActivate();
+        break;
     default:
         window->show();
         MDIActivate();

@@ -1,7 +1,9 @@
 // CMDIChildWnd: a window inside the main frame's MDI client area, with a
 // caption, a close box and a minimise box, whose client area the program
 // paints. Minimised, it shrinks to its caption at the bottom of the client
-// area; a double click on the caption restores it. Dragging it by its
+// area; a double click on the caption restores it. A placement may show it
+// maximised: it then covers the whole client area until it is restored, and
+// a minimised window that was maximised comes back maximised. Dragging it by its
 // caption reports the start (OnSysCommand SC_MOVE) and every step
 // (OnMoving, which may change the rectangle).
 #pragma once
@@ -15,7 +17,7 @@
 namespace platform {
 
 enum : UINT { SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_CLOSE = 0xF060, SC_RESTORE = 0xF120 };
-enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1 };
+enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 
 // The cursor in screen coordinates, as the last mouse event saw it.
 void GetCursorPos(POINT* point);
@@ -31,15 +33,18 @@ public:
     // client coordinates of the MDI client area) of the frame.
     platform::BOOL Create(const char* caption, platform::DWORD style, const platform::RECT& rect, CMDIFrameWnd* frame);
 
-    // Restores a minimised window; activates (brings to the top) a window.
+    // Restores a minimised or maximised window; activates (brings to the
+    // top) a window.
     void MDIRestore();
     void MDIActivate();
     void MDIMinimize();
     bool IsIconic() const { return m_bIconic; }
+    bool IsZoomed() const { return m_bZoomed; }
 
-    // The placement in client coordinates of the MDI client area. Setting
-    // it moves the window (its size stays) to the given corner, kept so that
-    // the window lies wholly within the area.
+    // The placement in client coordinates of the MDI client area; flags
+    // WPF_RESTORETOMAXIMIZED while the window is maximised, or minimised
+    // from maximised. Setting it moves the window (its size stays) to the
+    // given corner, kept so that the window lies wholly within the area.
     platform::BOOL GetWindowPlacement(platform::WINDOWPLACEMENT* placement) const;
     platform::BOOL SetWindowPlacement(const platform::WINDOWPLACEMENT* placement);
 
@@ -49,7 +54,8 @@ public:
     static platform::RECT GetClientAreaRect(CMDIFrameWnd* frame);
 
     virtual void OnPaint(platform::CDC& dc);
-    // WM_SIZE: SIZE_MINIMIZED or SIZE_RESTORED with the client size.
+    // WM_SIZE: SIZE_MINIMIZED, SIZE_MAXIMIZED or SIZE_RESTORED with the
+    // client size.
     virtual void OnSize(platform::UINT type, int cx, int cy);
     // WM_QUERYOPEN: a minimised window is to be restored; 0 keeps it minimised.
     virtual platform::BOOL OnQueryOpen();
@@ -68,12 +74,20 @@ private:
     class Client;
     class Hooks;
     void Minimize();
+    void Maximize();
+    // Gives the window its normal client size again after maximising.
+    void LeaveZoom();
     void Restore();
+    // Shows the window at its normal rectangle and size.
+    void ShowNormal();
 
     Hooks* m_pHooks;
     CMDIFrameWnd* m_pFrame = nullptr;
     platform::RECT m_rcNormal{0, 0, 0, 0};
     bool m_bIconic = false;
+    bool m_bZoomed = false;
+    bool m_bRestoreMaximized = false;  // minimised from maximised
+    platform::SIZE m_szNormalClient{0, 0};
 };
 
 namespace platform {

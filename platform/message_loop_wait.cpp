@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <vector>
 
 #include "platform/clock.h"
@@ -139,17 +140,21 @@ void FinishMessageLoopWait(WaitRequest& request)
         QEventLoop loop;
         const OwnLoop own(CurrentLoopLevel() + 1, true, request.mode == 1 ? &loop : nullptr);
 
+        // The clock is read once for each decision: time that passes between
+        // a check and the timer's start (on a busy machine) must not give the
+        // timer a negative interval, which would never fire.
         QTimer deadline;
         deadline.setSingleShot(true);
         deadline.setTimerType(Qt::PreciseTimer);
         QObject::connect(&deadline, &QTimer::timeout, [&] {
-            if (remaining() <= 0) {
+            const long left = remaining();
+            if (left <= 0) {
                 loop.quit();
             } else {
-                deadline.start(static_cast<int>(remaining()));
+                deadline.start(static_cast<int>(left));
             }
         });
-        if (duration >= 0) deadline.start(static_cast<int>(remaining()));
+        if (duration >= 0) deadline.start(static_cast<int>(std::max(0L, remaining())));
 
         // The cursor of a wait for the player steps on once a second: the first
         // step shows 103 again, so 103 stays two seconds at first.

@@ -1,23 +1,34 @@
 #include "shell/message_popup_wnd.h"
 
+#include <cstring>
+
 #include "base/draw_helpers.h"
 #include "base/wait_timer.h"
 #include "base/wnd_sizer.h"
+#include "platform/gdi_objects.h"
+#include "platform/text_layout.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;
 
 IMPLEMENT_DYNCREATE(CMessagePopupWnd, CBasePopupWnd)
 
-CMessagePopupWnd::CMessagePopupWnd() : m_rcText{16, 16, 738, 0}
+CMessagePopupWnd::CMessagePopupWnd() : m_rcText{kTextLeft, 16, kTextRight, 0}
 {
     m_pSizer->SetClientSize(624, 336, 0, -1, -1);
 }
 
-int CMessagePopupWnd::HeightUnitsForLength(int n)
+int CMessagePopupWnd::HeightUnitsForText(const char* text)
 {
-    const int characters = (n + 1) / 2;
-    const int lines = characters / 19 + (characters % 19 != 0 ? 1 : 0);
+    const int length = static_cast<int>(std::strlen(text));
+    int lines = 0;
+    if (length > 0) {
+        // The text rectangle's width in pixels, as the paint maps it.
+        TEXTMETRIC metrics;
+        GetSystemFont()->GetTextMetrics(&metrics);
+        const int width = kTextRight * metrics.tmAveCharWidth / 16 - kTextLeft * metrics.tmAveCharWidth / 16;
+        lines = static_cast<int>(BreakTextLines(text, length, metrics.tmHeight, width, DT_WORDBREAK).size());
+    }
     return 32 * (lines + 1);
 }
 
@@ -30,8 +41,8 @@ int CMessagePopupWnd::CreateFromLayout(CWndLayout* layout)
     }
     m_pLayout->Style = 0;  // no extra style: shown once sized and placed
     m_strText = m_pLayout->Text ? m_pLayout->Text : "";
-    const int height = HeightUnitsForLength(m_strText.GetLength());
-    m_rcText = RECT{16, 16, 738, height - 16};
+    const int height = HeightUnitsForText(m_strText);
+    m_rcText = RECT{kTextLeft, 16, kTextRight, height - 16};
     m_pSizer->SetClientSizeInFontUnits(kWidthUnits, height, -1, -1, -1);
     m_pLayout->Placement = 2;
     // The speaker is the caption, an empty one included.

@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -18,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/dialog.h"
 #include "platform/system_metrics.h"
+#include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
 
 namespace platform_testing {
@@ -265,6 +268,35 @@ std::string CaptionText(CWnd* window)
 {
     if (!window || !window->Widget()) return std::string();
     return platform::detail::WidgetText(platform::detail::QtWidget(window->Widget())->window());
+}
+
+CaptionInk CaptionTextInk(CWnd* window)
+{
+    QWidget* frame = FrameOf(window);
+    if (!frame || !platform::detail::IsTopWindow(frame)) return CaptionInk{0, 0};
+    const QRgb ink = qRgb(255, 255, 255);
+    const QImage drawn = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int border = platform::detail::TopWindowBorder(frame);
+    const int right = frame->width() - border - platform::detail::TopWindowCaption(frame);
+    const int bottom = platform::detail::TopWindowClient(frame)->y();
+    CaptionInk result{0, 0};
+    for (int y = border; y < bottom; ++y)
+        for (int x = border; x < right; ++x)
+            if (drawn.pixel(x, y) == ink) ++result.drawn;
+    const QString text = platform::detail::QtText(platform::detail::WidgetText(frame));
+    const QFontMetrics metrics(frame->font());
+    QImage alone(metrics.horizontalAdvance(text) + 2 * metrics.maxWidth(), 2 * metrics.height(), QImage::Format_RGB32);
+    alone.fill(Qt::black);
+    {
+        QPainter painter(&alone);
+        painter.setFont(frame->font());
+        painter.setPen(QColor(ink));
+        painter.drawText(metrics.maxWidth(), metrics.height(), text);
+    }
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (alone.pixel(x, y) == ink) ++result.whole;
+    return result;
 }
 
 unsigned PixelOf(CWnd* window, int x, int y)

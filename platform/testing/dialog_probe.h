@@ -60,6 +60,14 @@ bool IsWindowUsable(CWnd* window);
 bool IsMainFrameUsable();
 // The caption text of a top-level window.
 std::string CaptionText(CWnd* window);
+// The pixels of a window's caption text: as drawn in its caption bar (left
+// of the close box), and as the whole text takes drawn alone on one line in
+// the caption's font. They are equal when no part of the text is cut off.
+struct CaptionInk {
+    int drawn;
+    int whole;
+};
+CaptionInk CaptionTextInk(CWnd* window);
 // The colour (0xRRGGBB) of a pixel of a window's client area as drawn.
 unsigned PixelOf(CWnd* window, int x, int y);
 // Saves a picture of a top-level window (as the player sees it) as PNG.

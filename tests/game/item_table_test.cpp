@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "game/action_type.h"
 #include "game/item_catalog.h"
@@ -219,6 +220,10 @@ TEST(ItemTable, UseActionsNameExistingActionTypes)
             const int action = r.UseAction[place];
             if (action == -1)
                 continue;
+            if (action == 24 || action == 106) {  // the item-use routine's own, for adventurers only
+                EXPECT_NE(place, 0) << id;
+                continue;
+            }
             ActionTypeRecord type;
             items.GetActionType(type, action);
             EXPECT_EQ(type.Id, action) << id << " place " << place;
@@ -246,6 +251,13 @@ TEST(ItemTable, UseActionsNameExistingActionTypes)
     EXPECT_EQ(Catalogue(items, 263).UseAction[0], 42);
     EXPECT_EQ(Catalogue(items, 383).UseAction[0], 104);
     EXPECT_EQ(Catalogue(items, 402).UseAction[0], 14);
+    // The rejuvenation pill and the jade box work outside battle, once.
+    for (const auto& [id, action] : {std::pair{260, 24}, std::pair{412, 106}}) {
+        const ItemRecord r = Catalogue(items, id);
+        EXPECT_EQ(r.UseAction[0], -1) << id;
+        for (int place = 1; place < 4; ++place) EXPECT_EQ(r.UseAction[place], action) << id;
+        EXPECT_EQ(r.Chance, 100) << id;
+    }
 }
 
 TEST(ItemTable, PricesAndDescriptions)

@@ -407,6 +407,35 @@ TEST_F(DialogTest, BitmapButtonsShowTheirImageAndReportClicks)
     InstallResources(nullptr, 0);
 }
 
+TEST_F(DialogTest, AStaticIconControlDrawsItsIconAtTheIconsSize)
+{
+    // A 32 x 32 icon of two colours: index 0 (see-through) in the left
+    // half, index 1 (green) in the right.
+    static std::vector<uint8_t> icon(40 + 8 + 32 * 32, 0);
+    icon[0] = 40;
+    icon[4] = 32;
+    icon[8] = 32;
+    icon[12] = 1;
+    icon[14] = 8;
+    icon[32] = 2;
+    icon[45] = 255;  // index 1: blue, green, red
+    for (size_t row = 0; row < 32; ++row) std::fill_n(icon.begin() + 48 + row * 32 + 16, 16, 1);
+    static const ResourceEntry resources[] = {{950, ResourceType::Icon, icon.data(), icon.size()}};
+    InstallResources(resources, 1);
+    TestDlg dialog;
+    ASSERT_TRUE(dialog.Create(9001, &frame));
+    CWnd* control = dialog.GetDlgItem(115);
+    ASSERT_NE(control, nullptr);
+    RECT rect;
+    control->GetClientRect(&rect);
+    EXPECT_EQ(rect.right, 32);
+    EXPECT_EQ(rect.bottom, 32);
+    EXPECT_EQ(platform_testing::PixelOf(control, 24, 16), 0x00FF00u);
+    EXPECT_NE(platform_testing::PixelOf(control, 8, 16), 0x00FF00u);
+    dialog.DestroyWindow();
+    InstallResources(nullptr, 0);
+}
+
 }  // namespace
 
 namespace {

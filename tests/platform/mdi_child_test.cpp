@@ -78,6 +78,53 @@ TEST_F(MdiChildTest, MinimisesToItsCaptionAndRestoresWithItsPlace)
     EXPECT_TRUE((placement.rcNormalPosition == RECT{50, 60, 260, 210}));
 }
 
+TEST_F(MdiChildTest, AMaximisedChildCoversTheClientAreaAndSaysSoInItsPlacement)
+{
+    TestChild child;
+    ASSERT_TRUE(child.Create("狀態", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, RECT{20, 30, 230, 180}, &frame));
+    child.ShowWindow(SW_SHOW);
+    WINDOWPLACEMENT placement;
+    child.GetWindowPlacement(&placement);
+    EXPECT_EQ(placement.flags, 0u);
+
+    placement.showCmd = SW_SHOWMAXIMIZED;
+    placement.rcNormalPosition = RECT{40, 50, 250, 200};
+    child.SetWindowPlacement(&placement);
+    EXPECT_TRUE(child.IsZoomed());
+    const RECT area = CMDIChildWnd::GetClientAreaRect(&frame);
+    RECT window;
+    child.GetWindowRect(&window);
+    EXPECT_TRUE((window == area));
+    RECT client;
+    child.GetClientRect(&client);
+    EXPECT_EQ(child.log.back(), "size 2 " + std::to_string(client.right) + "x" + std::to_string(client.bottom));
+    EXPECT_GT(client.right, 200);
+    child.GetWindowPlacement(&placement);
+    EXPECT_EQ(placement.flags, static_cast<UINT>(WPF_RESTORETOMAXIMIZED));
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    EXPECT_TRUE((placement.rcNormalPosition == RECT{40, 50, 250, 200}));
+
+    // Minimised, it still says it was maximised, and comes back so.
+    platform_testing::ClickMinimizeBox(&child);
+    child.GetWindowPlacement(&placement);
+    EXPECT_EQ(placement.flags, static_cast<UINT>(WPF_RESTORETOMAXIMIZED));
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWMINIMIZED));
+    EXPECT_TRUE((placement.rcNormalPosition == RECT{40, 50, 250, 200}));
+    platform_testing::DoubleClickCaption(&child);
+    EXPECT_TRUE(child.IsZoomed());
+    child.GetWindowRect(&window);
+    EXPECT_TRUE((window == area));
+
+    // Restored, it has its own place and size again.
+    child.MDIRestore();
+    EXPECT_FALSE(child.IsZoomed());
+    EXPECT_EQ(child.log.back(), "size 0 200x121");
+    child.GetWindowPlacement(&placement);
+    EXPECT_EQ(placement.flags, 0u);
+    EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+    EXPECT_TRUE((placement.rcNormalPosition == RECT{40, 50, 250, 200}));
+}
+
 TEST_F(MdiChildTest, ChildrenAreListedTopmostFirst)
 {
     TestChild a;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/testing/input_probe.h"
 #include "resources/vg95_art.h"
@@ -152,6 +153,22 @@ TEST(WaitTimer, AWaitWhoseTimeHasPassedHandlesNothing)
     EXPECT_TRUE(window.log.empty());
     RunMessagesFor(10);
     EXPECT_EQ(window.log.size(), 1u);
+}
+
+// A clock that moves on 15 ms at every reading, as on a machine so busy that
+// time passes between two looks at it.
+uint32_t g_busyClock = 0;
+uint32_t BusyClock() { return g_busyClock += 15; }
+
+TEST(WaitTimer, EndsWhenItsTimeRunsOutBetweenTwoLooksAtTheClock)
+{
+    // Started at 15, 5 ms left at 30, none at 45 when the deadline is set.
+    const ClockSource previous = SetClockSource(BusyClock);
+    WaitRequest request{20, false, 0, 0};
+    BeginWait(request);
+    FinishWait(request);  // returns instead of waiting for a timer that never fires
+    SetClockSource(previous);
+    EXPECT_GE(g_busyClock, 45u);
 }
 
 TEST(WaitTimer, CursorDuringAndAfterTheWait)

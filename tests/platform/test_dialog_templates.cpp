@@ -24,6 +24,7 @@ const DialogControlTemplate kControls9001[] = {
     {112, ControlKind::Edit, "", 80, 100, 40, 12, V | ES_NUMBER | WS_TABSTOP | WS_BORDER},
     {113, ControlKind::Edit, "", 130, 100, 60, 24, V | ES_MULTILINE | ES_READONLY | WS_BORDER},
     {114, ControlKind::ListBox, "", 160, 130, 38, 16, V | LBS_SORT | WS_BORDER},
+    {115, ControlKind::Static, "#950", 50, 112, 10, 8, V | SS_ICON},
     {109, ControlKind::Button, "執行", 10, 130, 40, 14, V | BS_DEFPUSHBUTTON | WS_TABSTOP},
     {1, ControlKind::Button, "確定", 60, 130, 40, 14, V | BS_PUSHBUTTON | WS_TABSTOP},
     {2, ControlKind::Button, "取消", 110, 130, 40, 14, V | BS_PUSHBUTTON | WS_TABSTOP},

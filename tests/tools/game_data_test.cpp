@@ -105,10 +105,35 @@ bool CellIsEmpty(const Picture& p, int left, int top, int width, int height)
 
 const unsigned kPaletteIds[4] = {IDS_PLT_CITY, IDS_PLT_MAP, IDS_PLT_DUNG, IDS_PLT_BATT};
 
+// The files the string table names that the generator does not write, each
+// with its reason. A pattern matches a whole lower-case name with '/'
+// between folders; '?' stands for one character, a final '*' for the rest.
+// An entry that matches a file the generator writes, or no named file at
+// all, fails the test: once a file is drawn its entry goes.
+struct NotWritten {
+    const char* pattern;
+    const char* why;
+};
+const NotWritten kNotWritten[] = {
+    {"res/ba_*", "the battle's pictures: the battle scene is not drawn yet"},
+    {"res/dunp_??b.til", "a base tile set's second sheet: the dungeon view loads only the first"},
+    {"res/dunp_??c.til", "a base tile set's third sheet: the dungeon view loads only the first"},
+};
+
+bool Matches(const std::string& name, const char* pattern)
+{
+    size_t i = 0;
+    for (; pattern[i] != '\0'; ++i) {
+        if (pattern[i] == '*' && pattern[i + 1] == '\0') return true;
+        if (i >= name.size() || (pattern[i] != '?' && pattern[i] != name[i])) return false;
+    }
+    return i == name.size();
+}
+
 // The data files of the string table (every string naming a file under
 // res\) and the files the generator wrote into the run folder are the same
-// set, and each loads as the game loads it, a picture as a whole packed
-// bitmap of 256 colours, without a box.
+// set but for the files listed above, and each loads as the game loads it, a
+// picture as a whole packed bitmap of 256 colours, without a box.
 TEST_F(GameData, TheStringTableNamesEveryFileTheGeneratorWritesAndEachLoads)
 {
     auto lower = [](std::string text) {
@@ -116,19 +141,25 @@ TEST_F(GameData, TheStringTableNamesEveryFileTheGeneratorWritesAndEachLoads)
         std::replace(text.begin(), text.end(), '\\', '/');
         return text;
     };
+    std::set<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(VG95_RUN_DIR) / "res")) {
+        if (entry.is_regular_file())
+            written.insert(lower(fs::relative(entry.path(), VG95_RUN_DIR).generic_string()));
+    }
     std::set<std::string> named;
+    std::vector<int> listedNames(std::size(kNotWritten), 0);
     for (unsigned id = 0; id <= 0xFFFF; ++id) {
         const char* text = platform::FindString(id);
         if (!text || lower(text).rfind("res/", 0) != 0) continue;
-        // Named, but the generator does not draw them yet: the battle's
-        // pictures (res\BA_*), the second and third sheet of each dungeon
-        // tile set (res\DUNP_nnB, _nnC).
-        const std::string file = lower(text);
-        if (file.rfind("res/ba_", 0) == 0) continue;
-        if (file.rfind("res/dunp_", 0) == 0 && (file.find("b.til") != std::string::npos ||
-                                                 file.find("c.til") != std::string::npos))
-            continue;
         const std::string name = lower(text);
+        const auto listed = std::find_if(std::begin(kNotWritten), std::end(kNotWritten),
+                                         [&](const NotWritten& entry) { return Matches(name, entry.pattern); });
+        if (listed != std::end(kNotWritten)) {
+            ++listedNames[static_cast<size_t>(listed - std::begin(kNotWritten))];
+            EXPECT_EQ(written.count(name), 0u) << name << " is written: take \"" << listed->pattern << "\" ("
+                                               << listed->why << ") off the list";
+            continue;
+        }
         named.insert(name);
         void* block = LoadFileBlockById(id);
         ASSERT_NE(block, nullptr) << id << " " << text;
@@ -141,11 +172,8 @@ TEST_F(GameData, TheStringTableNamesEveryFileTheGeneratorWritesAndEachLoads)
         FreeBlock(block);
         if (picture) Load(id);  // and through the picture loader
     }
-    std::set<std::string> written;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(VG95_RUN_DIR) / "res")) {
-        if (entry.is_regular_file())
-            written.insert(lower(fs::relative(entry.path(), VG95_RUN_DIR).generic_string()));
-    }
+    for (size_t i = 0; i < std::size(kNotWritten); ++i)
+        EXPECT_GT(listedNames[i], 0) << kNotWritten[i].pattern << " names no file of the string table";
     EXPECT_FALSE(named.empty());
     EXPECT_EQ(named, written);
     EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());

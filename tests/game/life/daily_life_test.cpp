@@ -1,6 +1,7 @@
 // The adventurers' days: affinity changes, the red envelope, activities and
 // journeys, states, parties, neighbours and shopping.
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -354,6 +355,82 @@ TEST(NpcEquipmentTables, HoldItemIdsOfTheirKindAndTheGivenFirstCombination)
             }
         }
     }
+}
+
+namespace {
+
+// What a level's row gives, on average over the equipment roll (the sum of
+// one entry of each of the four roll tables; weapons take position r, the
+// other kinds r / 2), in attack or defence; nothing counts 0.
+double ExpectedCondition(const CItemCatalog& items, const int32_t* row, bool weapons)
+{
+    static const int kRolls[4][21] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4},
+        {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4},
+        {0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5},
+    };
+    double chance[16] = {};
+    for (int a : kRolls[0])
+        for (int b : kRolls[1])
+            for (int c : kRolls[2])
+                for (int d : kRolls[3]) chance[a + b + c + d] += 1.0 / (21.0 * 21 * 21 * 21);
+    double sum = 0;
+    for (int roll = 0; roll < 16; ++roll) {
+        const int id = row[weapons ? roll : roll / 2];
+        if (id == -1) continue;
+        ItemRecord record;
+        items.GetItemRecord(record, id);
+        sum += chance[roll] * record.Condition;
+    }
+    return sum;
+}
+
+}  // namespace
+
+TEST(NpcEquipmentTables, AHigherLevelsRowIsNeverWeakerAndTheSexesDiffer)
+{
+    CItemCatalog items;
+    for (int combination = 0; combination < resources::kNpcEquipmentCombinations; ++combination) {
+        const resources::NpcEquipmentTable& table = resources::kNpcEquipmentTables[combination];
+        const struct {
+            const char* kind;
+            const int32_t* rows;
+            int width;
+        } kinds[] = {{"weapons", &table.Weapons[0][0], 16},
+                     {"shields", &table.Shields[0][0], 8},
+                     {"helmets", &table.Helmets[0][0], 8},
+                     {"armour", &table.Armour[0][0], 8}};
+        for (const auto& kind : kinds) {
+            for (int r = 0; r < 4; ++r) {
+                const bool weapons = kind.width == 16;
+                EXPECT_GE(ExpectedCondition(items, kind.rows + r * kind.width, weapons) + 1e-9,
+                          ExpectedCondition(items, kind.rows + (r + 1) * kind.width, weapons))
+                    << combination << " " << kind.kind << " row " << r;
+            }
+        }
+        if (combination % 2 == 1) {
+            const resources::NpcEquipmentTable& men = resources::kNpcEquipmentTables[combination - 1];
+            EXPECT_NE(std::memcmp(&men, &table, sizeof table), 0) << combination;
+        }
+    }
+    // Nation 2's own goods: a helmet for its men and one for its women, and
+    // shields of three tiers.
+    int heads = 0;
+    std::set<int> shields;
+    for (int combination = 16; combination < 24; ++combination) {
+        const resources::NpcEquipmentTable& table = resources::kNpcEquipmentTables[combination];
+        for (int r = 0; r < 5; ++r)
+            for (int p = 0; p < 8; ++p) {
+                ItemRecord record;
+                if (table.Helmets[r][p] != -1 && (items.GetItemRecord(record, table.Helmets[r][p]), record.Nation == 2))
+                    heads |= combination % 2 == 0 ? 1 : 2;
+                if (table.Shields[r][p] != -1 && (items.GetItemRecord(record, table.Shields[r][p]), record.Nation == 2))
+                    shields.insert(table.Shields[r][p]);
+            }
+    }
+    EXPECT_EQ(heads, 3);
+    EXPECT_EQ(shields.size(), 3u);
 }
 
 TEST_F(LifeTest, PicksComeFromTheLevelsRowAndUpgradesOnlyWhenBetter)

@@ -145,7 +145,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "b44484e999a00e0d194cb47bdb7bdcfe54570aaac6a3b4e9d297189cb55ae136";
+    constexpr char kGoldenDigest[] = "8ac730b3e54a961c8394dfc4073478e4c756bf61182688388bf40e8725c1a14a";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

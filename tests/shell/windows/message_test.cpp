@@ -60,11 +60,14 @@ TEST_F(WindowsTest, ALongQuestionWrapsInItsTitleBar)
             dialog->GetWindowRect(&rect);
             (text == question ? longHeight : shortHeight) = rect.bottom - rect.top;
             EXPECT_EQ(platform_testing::CaptionText(dialog), text);
+            const platform_testing::CaptionInk ink = platform_testing::CaptionTextInk(dialog);
+            EXPECT_GT(ink.whole, 0);
+            EXPECT_EQ(ink.drawn, ink.whole) << "the whole question is drawn inside the caption bar";
             platform_testing::ClickButton(dialog, IDCANCEL);
         });
         AskYesNo(text);
     }
-    EXPECT_GT(longHeight, shortHeight);  // the caption took more lines, nothing cut
+    EXPECT_GT(longHeight, shortHeight);  // the caption took more lines
 }
 
 TEST_F(WindowsTest, MessagesWaitForTheirClickOrShowFiveSeconds)
@@ -87,6 +90,9 @@ TEST_F(WindowsTest, MessagesWaitForTheirClickOrShowFiveSeconds)
     EXPECT_EQ(rect.bottom, 16 * 2);  // one line of text and the margin line
     EXPECT_EQ(waits.durations, (std::vector<unsigned>{0}));  // until a key or a click
 
+    ShowMessage("第一行\n第二行\n第三行", "確定");
+    EXPECT_EQ(rect.bottom, 16 * 4);  // every line of the text, and the margin
+
     ShowMessageNoWait("生日到了。", "生日");
     EXPECT_EQ(waits.durations.back(), 5000u);
     ShowMessage("", "");
@@ -108,14 +114,19 @@ TEST_F(WindowsTest, AMessageReturnsOnlyAfterAKey)
     EXPECT_EQ(ShownMessagePopup(), nullptr);
 }
 
-TEST(MessagePopup, HeightFollowsTheTextsLengthInBytes)
+TEST(MessagePopup, HeightCountsTheLinesThePaintDraws)
 {
+    // The text rectangle holds 22 two-byte characters or 45 one-byte ones.
+    std::string twentyTwo;
+    for (int i = 0; i < 22; ++i) twentyTwo += "字";
+    const std::string spaced = std::string(44, 'a') + " bb";
     struct Case {
-        int bytes;
+        std::string text;
         int units;
     };
-    for (const Case& c : {Case{0, 32}, Case{1, 64}, Case{38, 64}, Case{39, 96}, Case{40, 96}, Case{76, 96}}) {
-        EXPECT_EQ(CMessagePopupWnd::HeightUnitsForLength(c.bytes), c.units) << c.bytes;
+    for (const Case& c : {Case{"", 32}, Case{"甲", 64}, Case{twentyTwo, 64}, Case{twentyTwo + "字", 96},
+                          Case{"甲\n乙\n丙", 128}, Case{"甲\r\n乙", 96}, Case{spaced, 96}, Case{std::string(45, 'a'), 64}}) {
+        EXPECT_EQ(CMessagePopupWnd::HeightUnitsForText(c.text.c_str()), c.units) << c.text;
     }
 }
 

@@ -180,6 +180,11 @@ TEST_F(WindowsTest, PlacementsRoundTripByteForByte)
     windows->OpenWindow(4, nullptr);
     windows->OpenWindow(3, nullptr);
     windows->m_windows[3]->SetWindowPos(120, 40);
+    auto* picture = static_cast<CMDIChildWnd*>(windows->m_windows[3]);
+    WINDOWPLACEMENT maximised;
+    picture->GetWindowPlacement(&maximised);
+    maximised.showCmd = SW_SHOWMAXIMIZED;
+    picture->SetWindowPlacement(&maximised);
     platform_testing::ClickMinimizeBox(windows->m_windows[4]);
     CWnd* dialog = windows->OpenWindow(WND_TRAVEL, nullptr);
     dialog->SetWindowPos(50, 60);
@@ -196,6 +201,9 @@ TEST_F(WindowsTest, PlacementsRoundTripByteForByte)
     EXPECT_EQ(slot.length, 44u);
     EXPECT_EQ(slot.flags, 0u);
     EXPECT_EQ(slot.showCmd, static_cast<uint32_t>(SW_SHOWMINIMIZED));
+    EXPECT_EQ(windows->m_pPlacements->slots[3].flags, 2u);  // maximised
+    EXPECT_EQ(windows->m_pPlacements->slots[3].showCmd, static_cast<uint32_t>(SW_SHOWMAXIMIZED));
+    EXPECT_EQ(windows->m_pPlacements->slots[3].left, 120);
     EXPECT_EQ(windows->m_pPlacements->slots[WND_YESNO].flags, kPlacementNotOpen);
 
     // A new game's manager, loaded from the saved block.
@@ -207,6 +215,7 @@ TEST_F(WindowsTest, PlacementsRoundTripByteForByte)
     std::memcpy(windows->m_nOpenRows, rows.openRows, sizeof rows.openRows);
     windows->RestorePlacements();
     EXPECT_TRUE(static_cast<CMDIChildWnd*>(windows->m_windows[4])->IsIconic());
+    EXPECT_TRUE(static_cast<CMDIChildWnd*>(windows->m_windows[3])->IsZoomed());
     EXPECT_EQ(CMDIChildWnd::GetChildren(&frame).size(), 2u);
     CWnd* reopened = windows->OpenWindow(WND_TRAVEL, nullptr);
     RECT rect;

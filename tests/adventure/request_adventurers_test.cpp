@@ -23,10 +23,19 @@ protected:
     }
 
     // Daily rolls until the record leaves the state (at most a year).
-    void RollUntilNot(int i, int state, void (CScenarioManager::*roll)())
+    template <typename Roll>
+    void RollUntilNot(int i, int state, Roll roll)
     {
         for (int day = 0; day < 365 && Rec(i).State == state; ++day)
-            (scenarios.*roll)();
+            roll();
+    }
+    void AdvanceUntilNot(int i, int state)
+    {
+        RollUntilNot(i, state, [this] { scenarios.AdvanceAdventurerRequests(); });
+    }
+    void CompleteUntilNot(int i, int state)
+    {
+        RollUntilNot(i, state, [this] { scenarios.CompleteAdventurerRequests(); });
     }
 };
 
@@ -40,7 +49,7 @@ TEST_F(AdventurerRequestTest, AnEscapeIsDoneOnArrivalAndPaidOnceOnReporting)
     const int i = AddRequest(140, ScenarioInAction, taker, fugitive, -1, 700);
     Rec(i).Destination = 2;
     roster.Record(taker).RequestLink[0] = i;
-    RollUntilNot(i, ScenarioInAction, &CScenarioManager::AdvanceAdventurerRequests);
+    AdvanceUntilNot(i, ScenarioInAction);
     ASSERT_EQ(Rec(i).State, ScenarioAchieved);
     EXPECT_FALSE(roster.IsSameParty(taker, fugitive));
     EXPECT_FALSE(roster.Record(fugitive).Flags & CharFlagFugitive);
@@ -51,7 +60,7 @@ TEST_F(AdventurerRequestTest, AnEscapeIsDoneOnArrivalAndPaidOnceOnReporting)
     roster.Record(taker).CurrentTown = 0;
     roster.SetActivity(taker, ActivityOnRequest, 100);
     const int gold = roster.GetGold(taker);
-    RollUntilNot(i, ScenarioAchieved, &CScenarioManager::CompleteAdventurerRequests);
+    CompleteUntilNot(i, ScenarioAchieved);
     EXPECT_EQ(Rec(i).State, ScenarioEnded);
     EXPECT_EQ(roster.GetGold(taker), gold + 700);
     scenarios.CompleteAdventurerRequests();
@@ -75,7 +84,7 @@ TEST_F(AdventurerRequestTest, WorkAndReportsWaitForTheTakersPlace)
     EXPECT_EQ(Rec(delivery).State, ScenarioInAction);
     EXPECT_EQ(Rec(hunt).State, ScenarioInAction);
     roster.Record(courier).CurrentTown = 3;
-    RollUntilNot(delivery, ScenarioInAction, &CScenarioManager::AdvanceAdventurerRequests);
+    AdvanceUntilNot(delivery, ScenarioInAction);
     EXPECT_EQ(Rec(delivery).State, ScenarioAchieved);
     EXPECT_FALSE(roster.HasItem(courier, kItem, 1));
 }
@@ -100,7 +109,7 @@ TEST_F(AdventurerRequestTest, ARobberStealsTheRequestedItemFromThePlayerInTheStr
     EXPECT_EQ(Rec(i).State, ScenarioInAction);
     test.screen.mode = ModeTown;
     world.EventResult = 0;
-    RollUntilNot(i, ScenarioInAction, &CScenarioManager::AdvanceAdventurerRequests);
+    AdvanceUntilNot(i, ScenarioInAction);
     EXPECT_EQ(Rec(i).State, ScenarioAchieved);
     EXPECT_FALSE(roster.HasItem(kPlayer, kItem, 1));
     EXPECT_TRUE(roster.HasItem(robber, kItem, 1));

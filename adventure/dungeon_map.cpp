@@ -19,11 +19,6 @@
 
 namespace {
 
-bool InsideMap(int floor, int x, int y)
-{
-    return floor >= 0 && floor < kDungeonFloors && x >= 0 && x < kDungeonSide && y >= 0 && y < kDungeonSide;
-}
-
 bool ValidPlace(const DungeonPlace& place) { return InsideMap(place.Floor, place.X, place.Y); }
 
 // A file whose header or places point outside the five floors can't be used.

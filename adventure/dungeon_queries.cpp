@@ -7,11 +7,6 @@
 
 namespace {
 
-bool InsideMap(int floor, int x, int y)
-{
-    return floor >= 0 && floor < kDungeonFloors && x >= 0 && x < kDungeonSide && y >= 0 && y < kDungeonSide;
-}
-
 constexpr int kFacingStep[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 }  // namespace

@@ -36,11 +36,6 @@ constexpr int kLargeFrontCells[29][2] = {
     {-1, 2}, {0, 2}, {1, 2}, {2, -1}, {2, 0}, {2, 1}, {2, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 0}, {3, 1}, {3, 2}, {3, 3}, {1, 4},
     {2, 4},  {3, 4}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 2}, {5, 3}, {5, 4}, {3, 6}, {6, 3}};
 
-bool InsideMap(int floor, int x, int y)
-{
-    return floor >= 0 && floor < kDungeonFloors && x >= 0 && x < kDungeonSide && y >= 0 && y < kDungeonSide;
-}
-
 CDibSurface* PictureSurface()
 {
     CGame* game = GetGame();

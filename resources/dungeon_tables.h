@@ -10,6 +10,12 @@
 constexpr int kDungeonCount = 70;
 constexpr int kDungeonFloors = 5;
 constexpr int kDungeonSide = 64;
+
+// Whether the cell lies on one of the floors' maps.
+inline bool InsideMap(int floor, int x, int y)
+{
+    return floor >= 0 && floor < kDungeonFloors && x >= 0 && x < kDungeonSide && y >= 0 && y < kDungeonSide;
+}
 constexpr int kFloorCells = kDungeonSide * kDungeonSide;
 constexpr int kDungeonCells = kDungeonFloors * kFloorCells;
 constexpr int kDungeonGroups = 32;

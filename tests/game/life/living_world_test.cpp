@@ -1,6 +1,5 @@
 // Ten simulated years of a peopled world: the roster's invariants hold every
 // day and the population stays near its target; and a golden year.
-#include <openssl/sha.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,23 +12,10 @@
 #include "platform/codepage.h"
 #include "platform/file.h"
 #include "tests/game/life/life_test.h"
+#include "tests/support/sha256.h"
 #include "tests/support/temp_path.h"
 
 namespace {
-
-// SHA-256 of the bytes, as 64 lower-case hex digits.
-std::string Sha256Hex(const std::vector<char>& bytes)
-{
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
-    std::string hex;
-    char pair[3];
-    for (unsigned char byte : digest) {
-        std::snprintf(pair, sizeof pair, "%02x", byte);
-        hex += pair;
-    }
-    return hex;
-}
 
 // Twenty couples, married as the marriage would marry them, each in the
 // husband's town.
@@ -163,7 +149,7 @@ TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
     std::remove(path.c_str());
     ASSERT_EQ(bytes.size(), static_cast<size_t>(CCharRoster::kSaveSize));
     const std::string table = RosterTable(*test.roster);
-    const std::string digest = Sha256Hex(bytes);
+    const std::string digest = testing_support::Sha256Hex(bytes.data(), bytes.size());
 
     const char* rewrite = std::getenv("VG95_REWRITE_GOLDEN");
     if (rewrite && std::string(rewrite) == "1") {

@@ -7,12 +7,6 @@
 #include "game/game.h"
 #include "game/screen.h"
 
-namespace {
-
-int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
-
-}  // namespace
-
 CBattle::CBattle()
 {
     BackgroundSurface = new CDibSurface;
@@ -43,16 +37,16 @@ void CBattle::RestoreSettings(const BattleSettings& saved)
     Settings.DialogueOn = saved.DialogueOn ? 1 : 0;
     Settings.AnimationOn = saved.AnimationOn ? 1 : 0;
     Settings.ShowDamage = saved.ShowDamage ? 1 : 0;
-    Settings.DialogueSpeed = Clamp(saved.DialogueSpeed, 0, 10);
-    Settings.InputTime = Clamp(saved.InputTime, 0, 10);
+    Settings.DialogueSpeed = std::clamp(saved.DialogueSpeed, 0, 10);
+    Settings.InputTime = std::clamp(saved.InputTime, 0, 10);
 }
 
 int CBattle::GetTiming(int kind) const
 {
     // Settings come from a saved game or a dialog: kept inside 0-10 here so
     // that no timing turns negative.
-    const int speed = Clamp(Settings.DialogueSpeed, 0, 10);
-    const int input = Clamp(Settings.InputTime, 0, 10);
+    const int speed = std::clamp(Settings.DialogueSpeed, 0, 10);
+    const int input = std::clamp(Settings.InputTime, 0, 10);
     switch (kind) {
     case 0: return speed == 0 ? 999 : (11 - speed) * 10;
     case 1: return (11 - speed) * 2;

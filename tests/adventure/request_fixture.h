@@ -45,11 +45,7 @@ protected:
         roster.Record(member).PartyLink = kPlayer;
     }
 
-    static bool Logged(const std::string& entry)
-    {
-        const auto& log = testing_support::CallLog();
-        return std::find(log.begin(), log.end(), entry) != log.end();
-    }
+    static bool Logged(const std::string& entry) { return Count(entry) > 0; }
 
     void EmptyBag(int index) { roster.ClearInventory(index); }
 };

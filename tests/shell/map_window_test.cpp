@@ -17,7 +17,7 @@
 #include "resources/dungeon_tables.h"
 #include "shell/map_wnd.h"
 #include "tests/shell/frame_fixture.h"
-#include "tests/support/sha256.h"
+#include "tests/support/surface_digest.h"
 
 using namespace platform;
 
@@ -132,10 +132,7 @@ TEST_F(MapWindowTest, GoldenTownMap)
     CDibSurface map;
     ASSERT_TRUE(map.LoadBitmap(IDS_WP_MC00 + 2, true));
     EXPECT_EQ(s.GetPixel(12 + map.Width() / 2, 12 + map.Height() / 2), map.GetPixel(map.Width() / 2, map.Height() / 2));
-    std::string pixels;
-    for (int y = 0; y < s.Height(); ++y)
-        pixels.append(reinterpret_cast<const char*>(s.Row(y)), static_cast<size_t>(s.Width()));
-    const std::string digest = testing_support::Sha256Hex(pixels.data(), pixels.size());
+    const std::string digest = testing_support::SurfaceDigest(s);
     EXPECT_EQ(digest, kGoldenTownMap) << "the town map's digest now: " << digest;
 }
 

@@ -234,7 +234,6 @@ void CShellScreen::ExplainItem(const ItemRecord& record)
     layout.Pointer = const_cast<ItemRecord*>(&record);
     layout.Id = record.Id;
     manager->OpenWindow(WND_EXPLANATION, &layout);
-    StopWalk();
 }
 
 bool CShellScreen::AskYesNo(CString question)

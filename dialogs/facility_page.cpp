@@ -32,7 +32,17 @@ void CFacilityPage::ShowGold()
     SetDlgItemText(1003, text);
 }
 
-int CFacilityPage::ListNotification(WPARAM wParam)
+BOOL CFacilityPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    return LOWORD(wParam) == 1000 ? static_cast<int>(HIWORD(wParam)) : -1;
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (id == 1000 && code == LBN_SELCHANGE) {
+        OnRowChosen();
+        return 1;
+    }
+    if ((id == 1000 && code == LBN_DBLCLK) || (id == 1004 && code == BN_CLICKED)) {
+        OnInspect();
+        return 1;
+    }
+    return CBasePage::OnCommand(wParam, lParam);
 }

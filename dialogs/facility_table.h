@@ -87,6 +87,12 @@ struct RowIdTable {
         if (count < N) ids[count++] = id;
     }
     int Get(int row) const { return row >= 0 && row < N ? ids[row] : -1; }
+    // The row chosen in the list, and its id.
+    void Select(int row)
+    {
+        selectedRow = row;
+        selectedId = Get(row);
+    }
     // Takes a row out: the ids behind it move up and the last becomes -1.
     void RemoveAt(int row)
     {

@@ -17,7 +17,6 @@ using namespace platform;
 namespace {
 
 constexpr int kList = 1000;
-constexpr int kExplain = 1004;
 constexpr int kShoplift = 1010;
 constexpr int kExtraBase = 1000;
 constexpr int kVendorPriceTown = 16;
@@ -135,19 +134,6 @@ BOOL CShopBuyPage::OnSetActive()
     return 1;
 }
 
-void CShopBuyPage::RemoveSelectedRow()
-{
-    const int row = m_rows.selectedRow;
-    m_wndList.DeleteString(row);
-    m_rows.RemoveAt(row);
-    m_rows.selectedId = m_rows.Get(row);
-    if (m_rows.selectedId != -1) {
-        m_wndList.SetCurSel(row);
-    } else {
-        m_rows.selectedRow = -1;
-    }
-}
-
 void CShopBuyPage::OnOK()
 {
     CGame* game = Game();
@@ -160,7 +146,7 @@ void CShopBuyPage::OnOK()
         if (roster.BuyItemById(town, kind, m_nPlayer, id)) Screen().PlayEffect(854, 0);
     } else if (roster.BuyItemById(m_nTown, kind, m_nPlayer, id - kExtraBase)) {
         Screen().PlayEffect(854, 0);
-        RemoveSelectedRow();
+        RemoveChosenRow(m_wndList, m_rows);
     }
     ShowGold();
     if (CWindowManager* manager = Manager()) manager->RefreshWindows(UPDATE_STATE, GetParentSheet());
@@ -186,7 +172,7 @@ void CShopBuyPage::OnShoplift()
         return;
     }
     if (extra) {
-        RemoveSelectedRow();
+        RemoveChosenRow(m_wndList, m_rows);
     } else {
         Screen().PlayEffect(954, 0);
     }
@@ -196,23 +182,11 @@ void CShopBuyPage::OnShoplift()
     CFacilityPage::OnOK();
 }
 
+void CShopBuyPage::OnRowChosen() { m_rows.Select(m_wndList.GetCurSel()); }
+
 BOOL CShopBuyPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    switch (ListNotification(wParam)) {
-    case LBN_SELCHANGE:
-        m_rows.selectedRow = m_wndList.GetCurSel();
-        m_rows.selectedId = m_rows.Get(m_rows.selectedRow);
-        return 1;
-    case LBN_DBLCLK:
-        OnExplain();
-        return 1;
-    default: break;
-    }
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kExplain) {
-        OnExplain();
-        return 1;
-    }
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kShoplift) {
+    if (LOWORD(wParam) == kShoplift && HIWORD(wParam) == BN_CLICKED) {
         OnShoplift();
         return 1;
     }

@@ -30,11 +30,12 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    void OnRowChosen() override;
+    void OnInspect() override { OnExplain(); }
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
     bool AtVendorStall() const;
-    void RemoveSelectedRow();
 
     CListBox m_wndList;
 };

@@ -15,7 +15,6 @@ using namespace platform;
 namespace {
 
 constexpr int kList = 1000;
-constexpr int kDetails = 1004;
 constexpr int kSongs = 1012;
 constexpr int kRumours = 1013;
 constexpr int kGuestFilter = CharFilterAlone | CharFilterIdle | CharFilterNoRequest;
@@ -74,15 +73,7 @@ void CShopJoinPage::OnOK()
     PartyRecord before;
     roster.GetPlayerParty(before);
     if (roster.RecruitToParty({m_nPlayer, m_rows.selectedId, 0})) {
-        const int row = m_rows.selectedRow;
-        m_wndList.DeleteString(row);
-        m_rows.RemoveAt(row);
-        m_rows.selectedId = m_rows.Get(row);
-        if (m_rows.selectedId != -1) {
-            m_wndList.SetCurSel(row);
-        } else {
-            m_rows.selectedRow = -1;
-        }
+        RemoveChosenRow(m_wndList, m_rows);
         PartyRecord after;
         roster.GetPlayerParty(after);
         CloseStatusPopup();
@@ -113,23 +104,17 @@ void CShopJoinPage::OnRumours()
     if (CGame* game = Game()) game->m_pTowns->TellRumour(1);
 }
 
+void CShopJoinPage::OnRowChosen() { m_rows.Select(m_wndList.GetCurSel()); }
+
 BOOL CShopJoinPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    switch (ListNotification(wParam)) {
-    case LBN_SELCHANGE:
-        m_rows.selectedRow = m_wndList.GetCurSel();
-        m_rows.selectedId = m_rows.Get(m_rows.selectedRow);
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kSongs) {
+        OnSongs();
         return 1;
-    case LBN_DBLCLK:
-        OnDetails();
+    }
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kRumours) {
+        OnRumours();
         return 1;
-    default: break;
     }
-    if (HIWORD(wParam) != BN_CLICKED) return CFacilityPage::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case kDetails: OnDetails(); return 1;
-    case kSongs: OnSongs(); return 1;
-    case kRumours: OnRumours(); return 1;
-    default: return CFacilityPage::OnCommand(wParam, lParam);
-    }
+    return CFacilityPage::OnCommand(wParam, lParam);
 }

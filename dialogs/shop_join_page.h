@@ -26,6 +26,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+    void OnRowChosen() override;
+    void OnInspect() override { OnDetails(); }
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:

@@ -15,7 +15,6 @@ using namespace platform;
 namespace {
 
 constexpr int kList = 1000;
-constexpr int kExplain = 1004;
 constexpr int kTabStop = 104;
 constexpr int kCarried = 16;
 
@@ -100,10 +99,11 @@ void CShopSellPage::OnOK()
     }
     roster.SellItem(m_nTown, CurrentFacility(), m_nPlayer, m_rows.selectedId);
     Screen().PlayEffect(857, 0);
+    // The bag closes up behind the sold item: the ids are counted again.
     const int row = m_rows.selectedRow;
     m_wndList.DeleteString(row);
     BuildList(false);
-    m_rows.selectedId = m_rows.Get(row);
+    m_rows.Select(row);
     if (m_rows.selectedId != -1) {
         m_wndList.SetCurSel(row);
     } else {
@@ -121,24 +121,7 @@ void CShopSellPage::OnExplain()
     game->m_pItems->ExplainItem(game->m_pRoster->Record(m_nPlayer).Items[m_rows.selectedId]);
 }
 
-BOOL CShopSellPage::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    switch (ListNotification(wParam)) {
-    case LBN_SELCHANGE:
-        m_rows.selectedRow = m_wndList.GetCurSel();
-        m_rows.selectedId = m_rows.Get(m_rows.selectedRow);
-        return 1;
-    case LBN_DBLCLK:
-        OnExplain();
-        return 1;
-    default: break;
-    }
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kExplain) {
-        OnExplain();
-        return 1;
-    }
-    return CFacilityPage::OnCommand(wParam, lParam);
-}
+void CShopSellPage::OnRowChosen() { m_rows.Select(m_wndList.GetCurSel()); }
 
 CShopPowerupPage::CShopPowerupPage() : CFacilityPage(139)
 {
@@ -207,8 +190,7 @@ void CShopPowerupPage::OnOK()
     BuildList();
     if (m_rows.count == count && row >= 0) {
         m_wndList.SetCurSel(row);
-        m_rows.selectedRow = row;
-        m_rows.selectedId = m_rows.Get(row);
+        m_rows.Select(row);
     }
     CFacilityPage::OnOK();
 }
@@ -220,21 +202,4 @@ void CShopPowerupPage::OnExplain()
     game->m_pItems->ExplainItem(game->m_pRoster->Record(m_nPlayer).Items[m_rows.selectedId]);
 }
 
-BOOL CShopPowerupPage::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    switch (ListNotification(wParam)) {
-    case LBN_SELCHANGE:
-        m_rows.selectedRow = m_wndList.GetCurSel();
-        m_rows.selectedId = m_rows.Get(m_rows.selectedRow);
-        return 1;
-    case LBN_DBLCLK:
-        OnExplain();
-        return 1;
-    default: break;
-    }
-    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == kExplain) {
-        OnExplain();
-        return 1;
-    }
-    return CFacilityPage::OnCommand(wParam, lParam);
-}
+void CShopPowerupPage::OnRowChosen() { m_rows.Select(m_wndList.GetCurSel()); }

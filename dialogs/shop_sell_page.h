@@ -24,7 +24,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnRowChosen() override;
+    void OnInspect() override { OnExplain(); }
 
 private:
     // The row table from the carried items; their lines too when asked.
@@ -47,7 +48,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnRowChosen() override;
+    void OnInspect() override { OnExplain(); }
 
 private:
     void BuildList();

@@ -74,6 +74,17 @@ TEST_F(JoinPageTest, TheSongsAreHeardOnlyInTheBardsTown)
     }
 }
 
+TEST_F(JoinPageTest, WithoutTheMinstrelsWindowTheSongsLeaveThePartyInTown)
+{
+    MakePlayerIn(2);
+    towns.SetBardTown(2);
+    CShopSheet* sheet = OpenFacility(33100);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePage(&sheet->m_joinPage));
+    platform_testing::ClickButton(&sheet->m_joinPage, 1012);
+    EXPECT_EQ(test.screen.mode, ModeTown);
+}
+
 TEST_F(JoinPageTest, RumoursAreToldByTheTownsfolk)
 {
     MakePlayerIn(2);

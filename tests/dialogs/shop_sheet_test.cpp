@@ -87,6 +87,11 @@ TEST_F(ShopSheetTest, EachFacilityShowsTheTabsOfItsBuiltPagesInTableOrder)
         EXPECT_EQ(sheet->IsRoyalDealer, c.id == 33117 ? 1 : 0);
         EXPECT_EQ(sheet->IsTravellingVendor, c.id == 33118 ? 1 : 0);
         EXPECT_EQ(platform_testing::ControlText(sheet, ID_SHEET_CLOSE), "出去");
+        // Shoplifting only in the town's own shops.
+        if (sheet->m_buyPage.GetSafeHwnd() || sheet->SetActivePage(&sheet->m_buyPage)) {
+            const bool townShop = c.id == 33101 || c.id == 33102 || c.id == 33103;
+            EXPECT_EQ(sheet->m_buyPage.GetDlgItem(1010)->IsWindowEnabled() != 0, townShop) << c.id;
+        }
         windows->CloseWindow(WND_TOWN_FACILITY);
         EXPECT_EQ(windows->m_windows[WND_TOWN_FACILITY], nullptr);
         EXPECT_EQ(towns.CurrentFacility, FACILITY_NONE);

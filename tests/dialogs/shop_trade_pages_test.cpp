@@ -117,6 +117,8 @@ TEST_F(TradePagesTest, BuyingFromTheExtraListTakesTheRowAwayAndTheStockListStays
     EXPECT_EQ(roster.GetGold(player), gold - towns.GetItemPriceById(town, first));
     EXPECT_EQ(List(page).GetCount(), rows);
     EXPECT_EQ(test.screen.effects.size(), 1u);
+    // The windows were refreshed without the sheet: the choice stands.
+    EXPECT_EQ(page.m_rows.selectedId, first);
 
     platform_testing::ChooseRow(&page, 1000, extraRow);
     platform_testing::ClickButton(&page, platform::IDOK);
@@ -185,6 +187,8 @@ TEST_F(TradePagesTest, SellingPaysHalfAndTheRowsBehindMoveUp)
     EXPECT_EQ(List(page).GetCount(), 2);
     ASSERT_EQ(page.m_rows.count, 2);
     EXPECT_EQ(roster.Record(player).Items[page.m_rows.ids[1]].Id, 25);
+    // The refresh after a sale reaches the sheet too: the page is rebuilt.
+    EXPECT_EQ(page.m_rows.selectedId, -1);
     EXPECT_EQ(platform_testing::ControlText(&page, 1003), std::to_string(half));
     EXPECT_EQ(test.screen.effects.size(), 1u);
 }

@@ -40,7 +40,6 @@ public:
     void GetDescription(CString& out, int id) const;
     void GetCategoryText(CString& out, int id) const;
     void GetHandsText(CString& out, int id) const;
-
     // --- Presence of unique items in the world ---
     void ClearPresence();
     // Every tracked unique item that is present in the world but free gets

@@ -132,7 +132,7 @@ void CExplanationWnd::DrawTexts(const ItemRecord& record)
     CWindowManager* manager = m_pGame ? m_pGame->m_pWindowManager : nullptr;
     CString text;
     m_pItemCatalog->FormatItemName(text, record);
-    if (manager) dc.SelectObject(&manager->m_fontLarge);
+    CFont* previousFont = manager ? dc.SelectObject(&manager->m_fontLarge) : nullptr;
     DrawBoldText(dc, 56, 21, text, PALETTEINDEX(0));
     if (manager) dc.SelectObject(&manager->m_fontMedium);
     m_pItemCatalog->GetCategoryText(text, record.Id);
@@ -146,6 +146,7 @@ void CExplanationWnd::DrawTexts(const ItemRecord& record)
     RECT rect = kDescription;
     dc.SetTextColor(PALETTEINDEX(0));
     dc.DrawText(text, text.GetLength(), &rect, DT_WORDBREAK);
+    if (previousFont) dc.SelectObject(previousFont);
 }
 
 void CExplanationWnd::OnPaint(CDC& dc)

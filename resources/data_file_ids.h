@@ -5,6 +5,8 @@
 enum DataFileId : unsigned {
     IDS_DANC_M = 201,       // the party figures, male and female
     IDS_DANC_W = 202,
+    IDS_F_MAP0 = 206,       // the world map and the route picture over it
+    IDS_F_MAP2 = 207,
     IDS_PLT_CITY = 208,     // the palettes: towns, the map, dungeons
     IDS_PLT_MAP = 209,
     IDS_PLT_DUNG = 210,

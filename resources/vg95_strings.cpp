@@ -16,6 +16,8 @@ const platform::StringTableEntry kStrings[] = {
     {132, "視訊視窗"},
     {201, "RES\\DANC_M.TIL"},
     {202, "res\\DANC_W.TIL"},
+    {206, "res\\f_map0.bmh"},
+    {207, "res\\f_map2.bmh"},
     {208, "res\\plt_city.bmh"},
     {209, "res\\plt_map.bmh"},
     {210, "res\\plt_dung.bmh"},

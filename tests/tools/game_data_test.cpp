@@ -118,6 +118,7 @@ const NotWritten kNotWritten[] = {
     {"res/ba_*", "the battle's pictures: the battle scene is not drawn yet"},
     {"res/dunp_??b.til", "a base tile set's second sheet: the dungeon view loads only the first"},
     {"res/dunp_??c.til", "a base tile set's third sheet: the dungeon view loads only the first"},
+    {"res/f_map?.bmh", "the world map and its route picture: drawn with the journey's roads"},
 };
 
 bool Matches(const std::string& name, const char* pattern)

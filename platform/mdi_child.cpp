@@ -90,10 +90,13 @@ protected:
 
     // The window that holds the capture is told where the cursor went when
     // it leaves (while a button is held, the moves outside come anyway).
+    // Where the window system keeps the cursor's place to itself, the point
+    // lies just outside the client area.
     void leaveEvent(QEvent*) override
     {
         if (CWnd::GetCapture() != m_owner) return;
-        const QPoint at = mapFromGlobal(QCursor::pos());
+        QPoint at = mapFromGlobal(QCursor::pos());
+        if (rect().contains(at)) at = QPoint(-1, -1);
         m_owner->OnMouseMove(ButtonFlags(QGuiApplication::mouseButtons()), POINT{at.x(), at.y()});
     }
 

@@ -29,11 +29,15 @@ enum DataFileId : unsigned {
     IDS_WP_WIICO = 256,     // the condition icons
     IDS_WP_MC00 = 270,      // the town maps, + town 0-16
     IDS_WP_MDICO = 289,     // the dungeon map's tiles and markers
+    IDS_WP_MBICO = 290,     // the battle map's icons and the boss picture
+    IDS_WP_BOICO = 291,     // the battle orders' icons
     IDS_WP_PORTRAIT = 350,  // the portraits, + symbol 0-31
     IDS_WP_CDIE = 382,      // the portrait of the dead
     IDS_WP_ITEM = 383,      // the item icons, first and second sheet
     IDS_WP_ITEM2 = 384,
     IDS_PLT_BATT = 388,     // the battle's palette
+    IDS_S_MESH = 492,       // the mesh around the event pictures
+    IDS_IV_00 = 493,        // the event pictures, + picture 0-23
     IDS_WP_CCM = 600,       // the portraits of boys and girls under 16
     IDS_WP_CCW = 601,
     IDS_DUNP_00 = 2000,     // the base tile sets (BaseTileSetId)

@@ -268,4 +268,18 @@ TEST_F(BattleMapTest, ABossFillsTheEnemySideWithItsPicture)
         }
 }
 
+TEST_F(BattleMapTest, OnlyABattleEnteredAfreshLooksForTheMapToFreeze)
+{
+    const std::string lookUp = "CWindowManager::GetOpenWindow(" + std::to_string(WND_MAP) + ")";
+    frame->m_nMode = ModeDungeon;
+    testing_support::CallLog().clear();
+    frame->SetMode(ModeBattle);
+    EXPECT_EQ(Count(lookUp), 1);
+    frame->SetMode(ModeModal);
+    testing_support::CallLog().clear();
+    frame->SetMode(-1);  // back from a box: the battle's map stays as it is
+    EXPECT_EQ(frame->m_nMode, ModeBattle);
+    EXPECT_EQ(Count(lookUp), 0);
+}
+
 }  // namespace

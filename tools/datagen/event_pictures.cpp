@@ -584,6 +584,22 @@ void GreatVictory(QPainter& p)
     p.drawEllipse(QRectF(250, 230, 80, 50));
     const QPointF horn[3] = {{262, 240}, {236, 210}, {276, 232}};
     p.drawPolygon(horn, 3);
+    // Spines along its back, a tail lying across the ground, a closed eye.
+    for (int i = 0; i < 6; ++i) {
+        const double x = 330 + i * 34;
+        const QPointF spine[3] = {{x, 200.0 - (i % 2) * 4}, {x + 12, 176.0 - (i % 3) * 6}, {x + 24, 198.0}};
+        p.drawPolygon(spine, 3);
+    }
+    QPainterPath tail;
+    tail.moveTo(540, 240);
+    tail.cubicTo(580, 250, 590, 280, 560, 292);
+    tail.lineTo(548, 300);
+    tail.cubicTo(574, 276, 560, 262, 530, 258);
+    tail.closeSubpath();
+    p.drawPath(tail);
+    p.setPen(QPen(Rgb(120, 90, 90), 2));
+    p.drawLine(QPointF(272, 248), QPointF(284, 250));
+    p.setPen(Qt::NoPen);
     // The sword and the wreath.
     Sword(p, QPointF(200, 150), QPointF(210, 270), 7, Rgb(220, 226, 236), Rgb(200, 160, 50));
     p.setPen(QPen(Rgb(60, 120, 50), 5));

@@ -29,6 +29,7 @@ protected:
         Rec(i).Reward = reward;
         Rec(i).ShownOnBoard = 1;
         std::memcpy(Rec(i).Label, "\xA9\x65\xB0\x55", 4);  // two characters
+        scenarios.IndexRecord(i);
         return i;
     }
 

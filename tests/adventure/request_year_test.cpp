@@ -1,6 +1,6 @@
 // A year of a world whose adventurers take the offered requests: requests
 // are made, taken, done and ended, and the world stays whole every day.
-#include <map>
+#include <iostream>
 #include <set>
 #include <string>
 
@@ -143,7 +143,8 @@ TEST_F(RequestYearTest, RequestsAreTakenDoneAndEndedAndTheWorldStaysWhole)
     }
     std::cout << "created: " << Listed(fates.created) << "\ntaken: " << Listed(fates.taken)
               << "\nachieved: " << Listed(fates.achieved) << "\nnever ended: " << Listed(unfinished) << "\n";
-    EXPECT_GE(fates.created.size(), size_t{12});
-    EXPECT_GE(fates.taken.size(), size_t{10});
-    EXPECT_GE(fates.ended.size(), size_t{8});
+    // Every type made is taken and, taken, comes to an end.
+    EXPECT_GE(fates.created.size(), size_t{15});
+    EXPECT_EQ(fates.taken, fates.created);
+    EXPECT_EQ(Listed(unfinished), "");
 }

@@ -33,18 +33,6 @@ int FirstItem(const CItemCatalog& items, bool unique)
 
 class FacilityTest : public RequestTest {
 protected:
-    // A plain adventurer of the world, idle, in no party, with an empty bag.
-    int Free(int from = 40)
-    {
-        const int index = Adventurer(from);
-        CharRecord& c = roster.Record(index);
-        c.PartyLink = -1;
-        c.Activity = ActivityIdle;
-        c.Flags &= ~CharFlagStateBits;
-        EmptyBag(index);
-        return index;
-    }
-
     ItemRecord ItemPriced(bool unique, int price)
     {
         ItemRecord item;
@@ -59,7 +47,7 @@ protected:
 
 TEST_F(FacilityTest, TheTheftClassFollowsAgilityPriceAndUniqueness)
 {
-    const int thief = Free();
+    const int thief = FreeAdventurer();
     EmptyBag(thief);
     struct Case {
         int agility;
@@ -136,7 +124,7 @@ TEST_F(FacilityTest, ShopliftingTakesTheItemOrBringsTheGuardsAndAlwaysLeansTowar
 
 TEST_F(FacilityTest, ImprovingAnItemNeedsTheCostAndAMarginForAdventurers)
 {
-    const int smith = Free();
+    const int smith = FreeAdventurer();
     roster.AddItemById(smith, FirstItem(items, false), 0);
     const int cost = roster.GetStrengthenCost(smith, 0);
     ASSERT_GT(cost, 0);
@@ -169,7 +157,7 @@ TEST_F(FacilityTest, ImprovingAnItemNeedsTheCostAndAMarginForAdventurers)
 
 TEST_F(FacilityTest, TrainingGainsFollowTheTableAndStopAtTheLimit)
 {
-    const int pupil = Free();
+    const int pupil = FreeAdventurer();
     CharRecord& c = roster.Record(pupil);
     c.Ability[AbilityStrength] = 90;
     c.AbilityAptitude[AbilityStrength] = 95;
@@ -206,8 +194,8 @@ TEST_F(FacilityTest, TrainingGainsFollowTheTableAndStopAtTheLimit)
 
 TEST_F(FacilityTest, TheRecruitAnswerWeighsAffinityOrCompatibilityAndLevel)
 {
-    const int leader = Free();
-    const int candidate = Free(leader + 1);
+    const int leader = FreeAdventurer();
+    const int candidate = FreeAdventurer(leader + 1);
     CharRecord& c = roster.Record(candidate);
     int answer[3];
     c.Affinity[leader] = 59;
@@ -233,7 +221,7 @@ TEST_F(FacilityTest, TheRecruitAnswerWeighsAffinityOrCompatibilityAndLevel)
 
 TEST_F(FacilityTest, RecruitingAsksThePlayerAndJoinsTheParty)
 {
-    const int candidate = Free();
+    const int candidate = FreeAdventurer();
     roster.Record(candidate).CurrentTown = 0;
     roster.Record(candidate).Affinity[kPlayer] = 85;
     EXPECT_FALSE(roster.RecruitToParty({kPlayer, kPlayer, 0}));
@@ -247,12 +235,12 @@ TEST_F(FacilityTest, RecruitingAsksThePlayerAndJoinsTheParty)
     EXPECT_EQ(roster.Record(kPlayer).PartyLink, kPartyLeader);
 
     // A busy candidate declines; a disliked one refuses; forced, both join.
-    const int busy = Free(candidate + 1);
+    const int busy = FreeAdventurer(candidate + 1);
     roster.Record(busy).Activity = ActivityTraining;
     testing_support::CallLog().clear();
     EXPECT_FALSE(roster.RecruitToParty({kPlayer, busy, 0}));
     EXPECT_EQ(roster.Record(busy).PartyLink, -1);
-    const int cold = Free(busy + 1);
+    const int cold = FreeAdventurer(busy + 1);
     roster.Record(cold).Affinity[kPlayer] = 10;
     EXPECT_FALSE(roster.RecruitToParty({kPlayer, cold, 0}));
     testing_support::CallLog().clear();
@@ -272,8 +260,8 @@ TEST_F(FacilityTest, RecruitingAsksThePlayerAndJoinsTheParty)
 
 TEST_F(FacilityTest, AnArrestOrKidnappingTargetJoinsMarkedAndAForcedOneLeavesItsOldParty)
 {
-    const int target = Free();
-    const int oldLeader = Free(target + 1);
+    const int target = FreeAdventurer();
+    const int oldLeader = FreeAdventurer(target + 1);
     roster.Record(oldLeader).PartyLink = kPartyLeader;
     roster.Record(target).PartyLink = oldLeader;
     AddRequest(ScenarioArrest, ScenarioInAction, kPlayer, target);
@@ -285,7 +273,7 @@ TEST_F(FacilityTest, AnArrestOrKidnappingTargetJoinsMarkedAndAForcedOneLeavesIts
 
 TEST_F(FacilityTest, AFollowerWhoDislikesTheLeaderMayWalkOut)
 {
-    const int follower = Free();
+    const int follower = FreeAdventurer();
     JoinPlayersParty(follower);
     roster.Record(follower).CurrentTown = 0;
     roster.Record(follower).Affinity[kPlayer] = 30;
@@ -336,7 +324,7 @@ TEST_F(FacilityTest, RevivalTakesTheNationsRelicAndTheFee)
     const int town = 0;
     const int nation = towns.GetTownNation(town);
     ASSERT_TRUE(nation >= 0 && nation < 4);
-    const int dead = Free();
+    const int dead = FreeAdventurer();
     roster.Record(dead).Flags |= CharFlagDead;
     EmptyBag(kPlayer);
     EXPECT_FALSE(roster.ReviveAtTemple(town, dead));

@@ -10,18 +10,6 @@
 
 class PursuitsTest : public RequestTest {
 protected:
-    // A plain adventurer of the world, idle, in no party, with an empty bag.
-    int Free(int from = 40)
-    {
-        const int index = Adventurer(from);
-        CharRecord& c = roster.Record(index);
-        c.PartyLink = -1;
-        c.Activity = ActivityIdle;
-        c.Flags &= ~(CharFlagStateBits | CharFlagDead);
-        EmptyBag(index);
-        return index;
-    }
-
     int TotalExperience(int index) const
     {
         const CharRecord& c = roster.Record(index);
@@ -34,7 +22,7 @@ protected:
 
 TEST_F(PursuitsTest, GoingToTrainPaysTheFeeWithAMarginForAdventurers)
 {
-    const int pupil = Free();
+    const int pupil = FreeAdventurer();
     CharRecord& c = roster.Record(pupil);
     c.FirstClass = ClassThief;
     for (int k = 0; k < 4; ++k) {
@@ -67,9 +55,9 @@ TEST_F(PursuitsTest, GoingToTrainPaysTheFeeWithAMarginForAdventurers)
 
 TEST_F(PursuitsTest, AWholePartyTrainsUntilTheFirstWhoCannotGo)
 {
-    const int leader = Free();
-    const int a = Free(leader + 1);
-    const int b = Free(a + 1);
+    const int leader = FreeAdventurer();
+    const int a = FreeAdventurer(leader + 1);
+    const int b = FreeAdventurer(a + 1);
     roster.Record(leader).PartyLink = kPartyLeader;
     roster.Record(a).PartyLink = roster.Record(b).PartyLink = leader;
     for (int who : {leader, a, b}) {
@@ -95,8 +83,8 @@ TEST_F(PursuitsTest, AWholePartyTrainsUntilTheFirstWhoCannotGo)
 
 TEST_F(PursuitsTest, MonthlyExperienceSkipsThePlayersParty)
 {
-    const int companion = Free();
-    const int other = Free(companion + 1);
+    const int companion = FreeAdventurer();
+    const int other = FreeAdventurer(companion + 1);
     JoinPlayersParty(companion);
     const int player = TotalExperience(kPlayer);
     const int mate = TotalExperience(companion);
@@ -110,7 +98,7 @@ TEST_F(PursuitsTest, MonthlyExperienceSkipsThePlayersParty)
 
 TEST_F(PursuitsTest, StealingFromACharacterGetsTheItemOrAFight)
 {
-    const int victim = Free();
+    const int victim = FreeAdventurer();
     roster.Record(victim).CurrentTown = 0;
     roster.Record(victim).Affinity[kPlayer] = 70;
     roster.Record(kPlayer).Ability[AbilityAgility] = 95;
@@ -144,7 +132,7 @@ TEST_F(PursuitsTest, StealingFromACharacterGetsTheItemOrAFight)
 
 TEST_F(PursuitsTest, AnEquippedItemIsCaughtOnADrawAboveTen)
 {
-    const int victim = Free();
+    const int victim = FreeAdventurer();
     roster.Record(victim).CurrentTown = 0;
     EmptyBag(kPlayer);
     int caughtFirst = 0;
@@ -167,8 +155,8 @@ TEST_F(PursuitsTest, AnEquippedItemIsCaughtOnADrawAboveTen)
 
 TEST_F(PursuitsTest, TalkAnswersByTheFirstRuleThatHoldsAndTrainsCharisma)
 {
-    const int target = Free();
-    const int leader = Free(target + 1);
+    const int target = FreeAdventurer();
+    const int leader = FreeAdventurer(target + 1);
     CharRecord& t = roster.Record(target);
     auto talk = [&] {
         CString out;
@@ -213,7 +201,7 @@ TEST_F(PursuitsTest, AdventurersTakeOnlyRequestsThatSuitTheirAlignment)
         int32_t* a = roster.Record(i).Alignment;
         a[AlignOrder] = a[AlignChaos] = a[AlignGood] = a[AlignEvil] = 50;
     }
-    const int rogue = Free();
+    const int rogue = FreeAdventurer();
     roster.Record(rogue).CurrentTown = 3;
     roster.Record(rogue).Whereabouts = WhereaboutsTown;
     int32_t* a = roster.Record(rogue).Alignment;
@@ -229,8 +217,8 @@ TEST_F(PursuitsTest, AdventurersTakeOnlyRequestsThatSuitTheirAlignment)
 
 TEST_F(PursuitsTest, AFollowerRescuedForAnotherThanksThePlayerAndLeaves)
 {
-    const int rescued = Free();
-    const int other = Free(rescued + 1);
+    const int rescued = FreeAdventurer();
+    const int other = FreeAdventurer(rescued + 1);
     JoinPlayersParty(rescued);
     roster.Record(rescued).Flags |= CharFlagToRescue;
     roster.Record(rescued).Affinity[kPlayer] = 85;
@@ -245,14 +233,14 @@ TEST_F(PursuitsTest, AFollowerRescuedForAnotherThanksThePlayerAndLeaves)
     EXPECT_TRUE(Logged("ShowGoldGained(確定|500)"));
 
     // The player's own rescue target stays with him.
-    const int own = Free(other + 1);
+    const int own = FreeAdventurer(other + 1);
     JoinPlayersParty(own);
     AddRequest(ScenarioRescue, ScenarioInAction, kPlayer, own);
     AddRequest(ScenarioRescue, ScenarioInAction, other, own);
     roster.ReleaseRescuedMembers();
     EXPECT_EQ(roster.Record(own).PartyLink, kPlayer);
 
-    const int prisoner = Free(own + 1);
+    const int prisoner = FreeAdventurer(own + 1);
     JoinPlayersParty(prisoner);
     roster.Record(prisoner).Flags |= CharFlagJailbreak;
     AddRequest(ScenarioJailbreak, ScenarioInAction, other, prisoner);

@@ -81,7 +81,7 @@ int CDungeon::LockOpener()
     PartyRecord party;
     roster.GetPlayerParty(party);
     const int opener = party.LockOpener;
-    if (InParty(party, opener) && !roster.GetCategoryFlags(opener, CharFlagDead)) return opener;
+    if (InParty(party, opener) && !(roster.Record(opener).Flags & CharFlagDead)) return opener;
     roster.SetLockOpener(roster.GetPlayerIndex());
     return roster.GetPlayerIndex();
 }

@@ -102,7 +102,7 @@ void CDungeon::SpringTrap(int kind)
     roster.GetPlayerPartyForTrap(party);
     std::vector<int> living;
     for (int i = 0; i < party.MemberCount; ++i)
-        if (!roster.GetCategoryFlags(party.Members[i], CharFlagDead)) living.push_back(party.Members[i]);
+        if (!(roster.Record(party.Members[i]).Flags & CharFlagDead)) living.push_back(party.Members[i]);
     // With nobody standing, nobody is hurt.
     if (living.empty()) return;
     std::vector<int> victims = living;

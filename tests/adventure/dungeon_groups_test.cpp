@@ -8,32 +8,8 @@
 #include "battle/battle.h"
 #include "tests/adventure/dungeon_world_fixture.h"
 
-namespace {
-
-constexpr int kDungeon = 5;
-
-}  // namespace
-
 class DungeonGroupsTest : public DungeonWorldTest {
 protected:
-    // d's map is loaded and its flags derived, the party standing at x, y of
-    // floor 0, with no group in the dungeon.
-    void LoadWithoutGroups(const DungeonMapFile& map, int x, int y, int facing = 0)
-    {
-        WriteMap(kDungeon, map);
-        dungeon.ClearGroups(kDungeon, 0);
-        dungeon.ClearBoxes(kDungeon, 0);
-        dungeon.ClearTraps(kDungeon);
-        dungeon.m_nCurrentDungeon = kDungeon;
-        dungeon.m_pState = &dungeon.GetState(kDungeon);
-        dungeon.LoadMap();
-        dungeon.DeriveCellFlags();
-        dungeon.m_nFloor = 0;
-        dungeon.m_nX = x;
-        dungeon.m_nY = y;
-        dungeon.m_nFacing = facing;
-    }
-
     DungeonGroup& AddGroup(int slot, int kindMask, int boss, int x, int y, int facing)
     {
         DungeonGroup& group = dungeon.GetState(kDungeon).Groups[slot];
@@ -126,7 +102,7 @@ TEST_F(DungeonGroupsTest, OnlyTheDoorPassingClassWalksThroughAClosedDoor)
     testing_support::Fill(*map, 0, 1, 10, 40, 10, 24);
     testing_support::Fill(*map, 0, 20, 10, 20, 10, 40);
     testing_support::Fill(*map, 1, 1, 1, 1, 1, 24);
-    LoadWithoutGroups(*map, 1, 1);
+    LoadEmpty(*map, 1, 1);
     dungeon.m_nFloor = 1;  // out of sight
     AddGroup(4, 0x10, 0, 17, 10, 1);  // class 3
     AddGroup(5, 0x01, 0, 17, 10, 1);  // class 0
@@ -145,7 +121,7 @@ TEST_F(DungeonGroupsTest, SleepingBossesWakeOnlyInLineAndLargeOnesNever)
 {
     auto map = testing_support::EmptyMap();
     testing_support::Fill(*map, 0, 1, 1, 40, 40, 32);
-    LoadWithoutGroups(*map, 10, 10);
+    LoadEmpty(*map, 10, 10);
     DungeonGroup& large = AddGroup(0, 0x40, 1, 11, 10, 0);  // class 6, movement type 2
     DungeonGroup& inLine = AddGroup(1, 0x01, 1, 10, 13, 0);
     DungeonGroup& aside = AddGroup(2, 0x01, 1, 12, 12, 0);
@@ -166,7 +142,7 @@ TEST_F(DungeonGroupsTest, AChasingGroupComesIntoContactAndTheBattleStartsFromIts
 {
     auto map = testing_support::EmptyMap();
     testing_support::Fill(*map, 0, 1, 10, 40, 10, 24);
-    LoadWithoutGroups(*map, 10, 10, 0);
+    LoadEmpty(*map, 10, 10, 0);
     AddGroup(7, 0x01, 0, 14, 10, 3);  // east of the party, facing it
     int steps = 0;
     do {
@@ -195,7 +171,7 @@ TEST_F(DungeonGroupsTest, AnEmptyRecordGivesNoBattleAndItsContactIsNotAnnouncedA
 {
     auto map = testing_support::EmptyMap();
     testing_support::Fill(*map, 0, 1, 10, 40, 10, 24);
-    LoadWithoutGroups(*map, 10, 10, 1);
+    LoadEmpty(*map, 10, 10, 1);
     DungeonGroup& group = AddGroup(3, 0x01, 1, 11, 10, 3);
     group.Masks[1] = 0;
     dungeon.CheckContact();
@@ -212,7 +188,7 @@ TEST_F(DungeonGroupsTest, ABattleLeavesTheSurvivorsAndClearsABeatenBoss)
 {
     auto map = testing_support::EmptyMap();
     testing_support::Fill(*map, 0, 1, 1, 40, 40, 32);
-    LoadWithoutGroups(*map, 10, 10, 1);
+    LoadEmpty(*map, 10, 10, 1);
     DungeonGroup& group = AddGroup(0, 0x01, 1, 11, 10, 3);
     dungeon.CheckContact();
     const int survivors[9] = {-1, -1, -1, -1, 1001, -1, -1, -1, -1};
@@ -240,9 +216,9 @@ TEST_F(DungeonGroupsTest, AnotherAdventurerIsMetOnceAndTalksBySex)
 {
     auto map = testing_support::EmptyMap();
     testing_support::Fill(*map, 0, 1, 10, 40, 10, 24);
-    LoadWithoutGroups(*map, 10, 10, 1);
+    LoadEmpty(*map, 10, 10, 1);
     int other = 30;
-    while (!roster.IsUsed(other) || roster.GetCategoryFlags(other, CharFlagDead)) ++other;
+    while (!roster.IsUsed(other) || (roster.Record(other).Flags & CharFlagDead)) ++other;
     ASSERT_EQ(dungeon.PlaceAdventurerGroup(kDungeon, other), 1);
     DungeonGroup& group = dungeon.GetState(kDungeon).Groups[4];
     group.X = 11;

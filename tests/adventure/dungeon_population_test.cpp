@@ -27,7 +27,7 @@ int CountBoxes(const DungeonState& state, int first, int last)
 int SomeAdventurer(const CCharRoster& roster, int from)
 {
     for (int i = from; i < kRosterSize; ++i)
-        if (i != 20 && roster.IsUsed(i) && !roster.GetCategoryFlags(i, CharFlagDead)) return i;
+        if (i != 20 && roster.IsUsed(i) && !(roster.Record(i).Flags & CharFlagDead)) return i;
     return -1;
 }
 

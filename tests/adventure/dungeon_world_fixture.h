@@ -32,6 +32,24 @@ protected:
         folder->WriteFile(name, std::string(reinterpret_cast<const char*>(&map), sizeof map));
     }
 
+    // d's map is loaded and its flags derived, the party standing at x, y of
+    // floor 0, with nothing in the dungeon.
+    void LoadEmpty(const DungeonMapFile& map, int x, int y, int facing = 0)
+    {
+        WriteMap(kDungeon, map);
+        dungeon.ClearGroups(kDungeon, 0);
+        dungeon.ClearBoxes(kDungeon, 0);
+        dungeon.ClearTraps(kDungeon);
+        dungeon.m_nCurrentDungeon = kDungeon;
+        dungeon.m_pState = &dungeon.GetState(kDungeon);
+        dungeon.LoadMap();
+        dungeon.DeriveCellFlags();
+        dungeon.m_nFloor = 0;
+        dungeon.m_nX = x;
+        dungeon.m_nY = y;
+        dungeon.m_nFacing = facing;
+    }
+
     // A corridor along row 10 of floor 0 from the west edge to x = 30,
     // the party entering at its west end facing east.
     static std::unique_ptr<DungeonMapFile> CorridorMap()
@@ -56,6 +74,7 @@ protected:
     }
 
     static constexpr int kPlayer = 20;
+    static constexpr int kDungeon = 5;
     testing_support::TestGame test;
     CCharRoster& roster = *test.roster;
     CDungeon& dungeon = test.dungeon;

@@ -319,6 +319,8 @@ public:
     // Puts the item into the last bag slot of an outsider of high level; the
     // character, or -1.
     int PlantItemOnAdventurer(int id);
+    // A random unique item the character carries; -1 none.
+    int PickRandomTreasure(int index) const;
     // Lodging at the player's house or the family home.
     bool IsAtPlayersHouse(int index) const;
     // The 17 town standings' integer average.

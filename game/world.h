@@ -129,6 +129,14 @@ public:
     int PickForce(int favoured) const;
     // The entry before the ring index is emptied (the rescued player's own).
     void WithdrawLastFallenAdventurer();
+    // The fallen adventurer's remains at place {dungeon, floor, x, y}, with
+    // the unique item it carried (-1 none).
+    void AddFallenAdventurer(const char* name, const int32_t place[4], int item);
+    // The remains at the place are searched; true when an item was taken.
+    bool SearchFallenAdventurers(const int32_t place[4]);
+    // The demon k (0-4) or the returned monster m (0-3) is defeated.
+    void DefeatDemon(int k);
+    void DefeatReturnedMonster(int m);
     // True when the tracked item is in state 2 (held).
     bool IsTrackedItemHeld(int id) const;
     // The tracked item is taken away from whoever holds it.

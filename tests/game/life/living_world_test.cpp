@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "ffd2bee509de2a7aa949e7228bae979329d865e0f11842c00a133550b68e6bb2";
+    constexpr char kGoldenDigest[] = "60a44702451badde0659725c7826120dc08e26fd6d6c7fb8d860837fb06c184b";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

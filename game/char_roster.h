@@ -86,6 +86,9 @@ public:
     // --- Party ---
     void GetParty(PartyRecord& out, int index);
     void GetPlayerParty(PartyRecord& out);
+    // The name of member i (party position) of the player's party; empty
+    // when the position holds nobody.
+    CString GetPartyMemberName(int position);
     void GetPlayerPartyForTrap(PartyRecord& out);
     int CountPartyMembers(int leader) const;
     bool IsSameParty(int a, int b) const;

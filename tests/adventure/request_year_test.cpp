@@ -143,8 +143,8 @@ TEST_F(RequestYearTest, RequestsAreTakenDoneAndEndedAndTheWorldStaysWhole)
     }
     std::cout << "created: " << Listed(fates.created) << "\ntaken: " << Listed(fates.taken)
               << "\nachieved: " << Listed(fates.achieved) << "\nnever ended: " << Listed(unfinished) << "\n";
-    // Every type made is taken and, taken, comes to an end.
-    EXPECT_GE(fates.created.size(), size_t{15});
+    // Every type of the templates is made, taken and, taken, comes to an end.
+    EXPECT_EQ(Listed(fates.created), "0 1 10 11 20 30 41 42 51 60 70 80 81 100 101 110 120 130 140 ");
     EXPECT_EQ(fates.taken, fates.created);
     EXPECT_EQ(Listed(unfinished), "");
 }

@@ -180,6 +180,19 @@ public:
     void CancelLockPicking();
     // One step of the dungeon walk (the game step in the dungeon modes).
     void Step();
+    // What follows a step, after an item was used in the field.
+    void UpdateAfterItemUse();
+    // A step or a turn toward direction; 1 when the party moved or turned.
+    // With the corridor rule the direction first follows the corridor.
+    int MoveStep(int direction, int corridorRule);
+    int CorridorRule(int direction) const;
+    // Stairs under the party lead up or down; with the arrival test not
+    // the stairs it just came by.
+    void StairsCheck(int arrivalTest);
+    void ChangeFloor(int floor, int fell);
+    void WarpToEntrance();
+    void HazardDamage();
+    void LightTick();
     // The daily countdowns and repopulation of the dungeons.
     void OnDayPassed();
     // Refills dungeon d with its groups.
@@ -317,7 +330,15 @@ private:
     void SetUpTrapsOnEntry();
     void PostGuards();
     void LightLamp(bool& lit);
-    void DissolveInView(int effect, bool stopMusic);
+    void ShowViewFresh(int effect, bool stopMusic, bool blankFirst);
+    bool CorridorBlocked(int x, int y) const;
+    void HearWarningPoint();
+    void RunStoryEvent();
+    void FinishKingsTrial(int t);
+    void LeaveSequence();
+    void UpdateChain(bool advanceFrame);
+    void RestTick();
+    void TimedTick(int command);
     bool CellFreeFor(int behaviourClass, int floor, int x, int y) const;
 
     // The view's pieces.

@@ -51,7 +51,7 @@ void CDungeon::RedrawAfterBattle()
     if (!m_pState || !game) return;
     LoadSprites();
     MarkVisibleCells();
-    DissolveInView(0, false);
+    ShowViewFresh(0, false, true);
     const int d = m_nCurrentDungeon;
     if (d >= 52 && d <= 55 && m_bBossBeaten) {
         if (game->m_pWorld) {

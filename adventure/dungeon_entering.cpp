@@ -4,7 +4,6 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
-#include "base/dib_surface.h"
 #include "base/random.h"
 #include "battle/battle.h"
 #include "game/char_enums.h"
@@ -13,12 +12,9 @@
 #include "game/item_enums.h"
 #include "game/screen.h"
 #include "game/world.h"
-#include "resources/data_file_ids.h"
 
 namespace {
 
-constexpr int kPictureWidth = 624;
-constexpr int kPictureHeight = 336;
 constexpr int kGuardSides[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 }  // namespace
@@ -135,22 +131,6 @@ void CDungeon::LightLamp(bool& lit)
     }
 }
 
-// A fresh picture of the frame dissolves in, then the view drawn on it.
-void CDungeon::DissolveInView(int effect, bool stopMusic)
-{
-    CGame* game = GetGame();
-    CDibSurface fresh(kPictureWidth, kPictureHeight, nullptr, nullptr);
-    fresh.DrawBitmapKeyed(0, 0, IDS_WI_VMAIN, -1, true);
-    if (stopMusic) Screen().StopCdMusic(0);
-    if (effect) Screen().PlayEffect(effect, 0);
-    Screen().DissolveTo(fresh, 0);
-    CDibSurface* own = game->m_pVisualSurface;
-    game->m_pVisualSurface = &fresh;
-    DrawView(0);
-    game->m_pVisualSurface = own;
-    Screen().DissolveTo(fresh, 0);
-}
-
 void CDungeon::Enter(int d)
 {
     CGame* game = GetGame();
@@ -207,7 +187,7 @@ void CDungeon::Enter(int d)
     m_bBossBeaten = 0;
 
     MarkVisibleCells();
-    DissolveInView(820, true);
+    ShowViewFresh(820, true, true);
     std::copy(std::begin(kWarningPoints), std::end(kWarningPoints), m_WarningPoints);
     Screen().EndWaitCursor();
     if (lit) {

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
+#include "shell/map_wnd.h"
 #include "shell/minstrel.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_manager.h"
@@ -198,6 +199,13 @@ void CShellScreen::TravelStep()
     CWindowManager* manager = Manager();
     if (auto* travel = manager ? static_cast<CTravelDlg*>(manager->GetOpenWindow(WND_TRAVEL)) : nullptr)
         travel->TravelStep();
+}
+
+void CShellScreen::SetShownFloor(int floorNumber)
+{
+    CWindowManager* manager = Manager();
+    if (auto* map = manager ? static_cast<CMapWnd*>(manager->GetOpenWindow(WND_MAP)) : nullptr)
+        map->SetShownFloor(floorNumber);
 }
 
 void CShellScreen::TravelTick()

@@ -1,9 +1,14 @@
-// The map window: its background by mode, the town map's empty state, and
-// the dungeon map's cells drawn from the generated tile sheet on a small
-// hand-made floor.
+// The map window: its background by mode, the town map's empty state, the
+// dungeon map's cells drawn from the generated tile sheet on a small
+// hand-made floor, and the golden digest of a town map.
+//
+// When the town map's drawing or its art changes on purpose, look at it
+// (tools/take_screenshots.sh), then put the digest this test prints into
+// kGoldenTownMap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "adventure/dungeon.h"
 #include "base/dib_surface.h"
@@ -12,10 +17,13 @@
 #include "resources/dungeon_tables.h"
 #include "shell/map_wnd.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/surface_digest.h"
 
 using namespace platform;
 
 namespace {
+
+const char kGoldenTownMap[] = "ae0799a3eec63983ae32916749e8bebf54bf103ad166e0d90dd014b5774026ef";
 
 class MapWindowTest : public FrameTest {
 protected:
@@ -111,6 +119,21 @@ TEST_F(MapWindowTest, ATownWithoutItsMapShowsTheBackground)
     } else {
         EXPECT_EQ(window->GetSurface()->GetPixel(40, 40), background.GetPixel(40, 40));
     }
+}
+
+TEST_F(MapWindowTest, GoldenTownMap)
+{
+    CCharRoster& roster = *app->m_pGame->m_pRoster;
+    roster.Record(5).Id = 5;
+    roster.Record(5).CurrentTown = 2;
+    roster.PlayerIndex = 5;
+    ASSERT_EQ(window->Refresh(), 1);
+    const CDibSurface& s = *window->GetSurface();
+    CDibSurface map;
+    ASSERT_TRUE(map.LoadBitmap(IDS_WP_MC00 + 2, true));
+    EXPECT_EQ(s.GetPixel(12 + map.Width() / 2, 12 + map.Height() / 2), map.GetPixel(map.Width() / 2, map.Height() / 2));
+    const std::string digest = testing_support::SurfaceDigest(s);
+    EXPECT_EQ(digest, kGoldenTownMap) << "the town map's digest now: " << digest;
 }
 
 }  // namespace

@@ -185,9 +185,11 @@ void CShellScreen::OnBattleCommand(unsigned command)
     if (CMainFrame* frame = CMainFrame::Instance()) frame->OnBattleCommand(command);
 }
 
-// The map window's list of enemies. Not built yet. The map window lists no
-// enemies.
-void CShellScreen::SetBattleEnemies() {}
+void CShellScreen::SetBattleEnemies()
+{
+    CWindowManager* manager = Manager();
+    if (auto* map = manager ? static_cast<CMapWnd*>(manager->GetOpenWindow(WND_MAP)) : nullptr) map->SetBattleEnemies();
+}
 
 void CShellScreen::ClosePartyCommandWindows()
 {

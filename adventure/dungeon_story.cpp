@@ -150,7 +150,10 @@ void CDungeon::LeaveSequence()
         towns.RedrawTownView(1);
     }
 
-    if (world.EndingKind == -1 && world.HasWonItems()) {
+    if (world.EndingKind != -1) return;
+    roster.ReleaseRescuedMembers();
+    roster.ReleaseFreedPrisoners();
+    if (world.HasWonItems()) {
         world.LootMustBeShared = 1;
         Screen().SendCommand(ID_DIVIDE_ITEMS);
     }

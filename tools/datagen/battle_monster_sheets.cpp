@@ -168,7 +168,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
     }
     case Beast: {
         const double y = foot - 26;
-        const double reach = reach / 2;  // the head stays inside the frame
+        const double reach = m.reach / 2;  // the head stays inside the frame
         p.drawEllipse(QPointF(x - 4, y), 24, 12);
         for (double lx : {-20.0, -10.0, 8.0, 16.0}) {
             p.setPen(QPen(body.darker(120), 5, Qt::SolidLine, Qt::RoundCap));

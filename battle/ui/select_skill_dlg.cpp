@@ -40,8 +40,8 @@ void CSelectSkillDlg::InitContents()
     for (int& row : m_Targets) row = -1;
     m_nSkillCount = m_nTargetCount = 0;
     m_nSkill = m_nTarget = -1;
-    if (m_wndSkills.GetSafeHwnd()) m_wndSkills.ResetContent();
-    if (m_wndTargets.GetSafeHwnd()) m_wndTargets.ResetContent();
+    m_wndSkills.ResetContent();
+    m_wndTargets.ResetContent();
 }
 
 void CSelectSkillDlg::FillSkillList()

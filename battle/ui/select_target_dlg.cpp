@@ -68,7 +68,7 @@ void CSelectAttackDlg::InitContents()
     for (int& row : m_Rows) row = -1;
     m_nTarget = -1;
     m_nActor = m_pGame && m_pGame->m_pRoster ? m_pGame->m_pRoster->PlayerIndex : -1;
-    if (m_wndList.GetSafeHwnd()) m_wndList.ResetContent();
+    m_wndList.ResetContent();
 }
 
 void CSelectAttackDlg::AddTargetRow(int id)

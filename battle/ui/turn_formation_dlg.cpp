@@ -26,7 +26,7 @@ void CTurnFormationDlg::InitContents()
 {
     m_nDirection = -1;
     if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(0);
-    if (m_wndList.GetSafeHwnd()) m_wndList.ResetContent();
+    m_wndList.ResetContent();
 }
 
 void CTurnFormationDlg::FillDirectionList()

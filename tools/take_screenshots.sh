@@ -1,7 +1,8 @@
 #!/bin/sh
 # Takes offscreen pictures of the game's windows (a yes/no question, a
 # message popup, a framed sheet with two pages, the frame in town with its
-# windows, the dungeon view in three dungeons of different build) into a
+# windows, the dungeon view in three dungeons of different build, battles in two
+# terrains and a speech balloon) into a
 # folder, default
 # build/screenshots. Run after a build.
 set -e
@@ -9,9 +10,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/build/screenshots}
 mkdir -p "$out"
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
-    "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*'
+    "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*:BattleDlgTest.BalloonScreenshot'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/shell_tests" --gtest_filter='*Screenshot*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/adventure/adventure_tests" --gtest_filter='DungeonViewGolden.*'
+VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
+    "$here/build/tests/battle/battle_tests" --gtest_filter='BattleSceneGolden.*'
 ls "$out"

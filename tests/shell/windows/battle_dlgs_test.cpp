@@ -3,6 +3,7 @@
 // one side and the player with a companion on the other.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -315,6 +316,18 @@ TEST_F(BattleDlgTest, TheBalloonIsSizedToItsLineAndSitsByTheSpeakersSide)
         PumpPendingMessages();
         EXPECT_FALSE(IsOpen(WND_BATTLE_POPUP));
     }
+}
+
+// Taken only when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
+TEST_F(BattleDlgTest, BalloonScreenshot)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    screen.ShowBattleSpeech(wolf, "嗚嗚嗚．．．這裡是我們的地盤，人類快滾出去！不然就把你們統統吃掉！", 0, 0);
+    PumpPendingMessages();
+    CWnd* balloon = windows->GetOpenWindow(WND_BATTLE_POPUP);
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_TRUE(SaveWindowPicture(balloon, std::string(folder) + "/battle_balloon.png"));
 }
 
 }  // namespace

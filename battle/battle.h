@@ -348,6 +348,8 @@ private:
     BattleQueueEntry* QueueOf(int id, bool actions, int& size);
     void ComposeBackground();
     int SideCount(int side) const;
+    void SideSums(int out[2], int side, void (CBattle::*values)(int[2], int) const) const;
+    void DivideByCount(int out[2], int side) const;
     void ClassesOf(int out[2], int id) const;
     int TacticsFieldOf(int id, int field) const;
     int FindNextUsableOf(int id, int after, bool magic) const;

@@ -44,42 +44,36 @@ int CBattle::SideAttackAverage(int side) const
     return count != 0 ? total / count : total;
 }
 
-void CBattle::SideHPMPTotal(int out[2], int side) const
+void CBattle::SideSums(int out[2], int side, void (CBattle::*values)(int[2], int) const) const
 {
     out[0] = out[1] = 0;
     for (int id : Formation[side & 1]) {
         if (id == -1) continue;
-        int hpmp[2];
-        GetHPMP(hpmp, id);
-        out[0] += hpmp[0];
-        out[1] += hpmp[1];
+        int pair[2];
+        (this->*values)(pair, id);
+        out[0] += pair[0];
+        out[1] += pair[1];
     }
 }
+
+void CBattle::SideHPMPTotal(int out[2], int side) const { SideSums(out, side, &CBattle::GetHPMP); }
+
+void CBattle::SideMaxHPMPTotal(int out[2], int side) const { SideSums(out, side, &CBattle::GetMaxHPMP); }
 
 void CBattle::SideHPMPAverage(int out[2], int side) const
 {
     SideHPMPTotal(out, side);
-    if (const int count = SideCount(side & 1)) {
-        out[0] /= count;
-        out[1] /= count;
-    }
-}
-
-void CBattle::SideMaxHPMPTotal(int out[2], int side) const
-{
-    out[0] = out[1] = 0;
-    for (int id : Formation[side & 1]) {
-        if (id == -1) continue;
-        int hpmp[2];
-        GetMaxHPMP(hpmp, id);
-        out[0] += hpmp[0];
-        out[1] += hpmp[1];
-    }
+    DivideByCount(out, side);
 }
 
 void CBattle::SideMaxHPMPAverage(int out[2], int side) const
 {
     SideMaxHPMPTotal(out, side);
+    DivideByCount(out, side);
+}
+
+void CBattle::DivideByCount(int out[2], int side) const
+{
     if (const int count = SideCount(side & 1)) {
         out[0] /= count;
         out[1] /= count;
@@ -131,14 +125,7 @@ int CBattle::TacticsFieldOf(int id, int field) const
 {
     if (IsRosterIndex(id) && Roster) return Roster->GetTacticsField(id, field);
     const MonsterSlot* slot = IsMonsterParticipant(id) ? Monsters.Slot(id) : nullptr;
-    if (!slot) return 0;
-    switch (field) {
-    case 0: return slot->Tactics & 7;
-    case 1: return (slot->Tactics >> 4) & 7;
-    case 2: return (slot->Tactics >> 16) & 1;
-    case 3: return (slot->Tactics >> 17) & 1;
-    default: return 0;
-    }
+    return slot ? TacticsField(slot->Tactics, field) : 0;
 }
 
 int CBattle::FindNextUsableOf(int id, int after, bool magic) const

@@ -239,12 +239,18 @@ void CBattle::DrawBattleScene(CDibSurface* target)
     }
 
     if (ActivityMask & kGroupUnderBit) DrawGroupSprite(*target, 0);
-    for (int slot : kPainterOrder) {
-        const int id = SlotFighter(slot);
-        if (id == -1) continue;
-        int x = 0;
-        int y = 0;
-        GetSlotPosition(slot, x, y);
+    // Every occupied slot in the painter's order, with its foot point.
+    auto eachFighter = [this](auto draw) {
+        for (int slot : kPainterOrder) {
+            const int id = SlotFighter(slot);
+            if (id == -1) continue;
+            int x = 0;
+            int y = 0;
+            GetSlotPosition(slot, x, y);
+            draw(id, x, y);
+        }
+    };
+    eachFighter([&](int id, int x, int y) {
         switch (GetTypeId(id)) {
         case 1113: DrawMonster1113(*target, id, x, y); break;
         case 1114: DrawMonster1114(*target, id, x, y); break;
@@ -256,14 +262,7 @@ void CBattle::DrawBattleScene(CDibSurface* target)
             break;
         default: DrawParticipantOn(*target, id, x, y); break;
         }
-    }
-    for (int slot : kPainterOrder) {
-        const int id = SlotFighter(slot);
-        if (id == -1) continue;
-        int x = 0;
-        int y = 0;
-        GetSlotPosition(slot, x, y);
-        DrawDamageNumberOn(*target, id, x, y);
-    }
+    });
+    eachFighter([&](int id, int x, int y) { DrawDamageNumberOn(*target, id, x, y); });
     DrawSceneOverlay(*target);
 }

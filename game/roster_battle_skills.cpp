@@ -59,14 +59,4 @@ int CCharRoster::FindNextUsableMagic(int index, int after) const { return FindNe
 
 int CCharRoster::FindNextUsableItem(int index, int after) const { return FindNextUsable(index, after, false); }
 
-int CCharRoster::GetTacticsField(int index, int field) const
-{
-    const int word = Record(index).BattleTactics;
-    switch (field) {
-    case 0: return word & 7;
-    case 1: return (word >> 4) & 7;
-    case 2: return (word >> 16) & 1;
-    case 3: return (word >> 17) & 1;
-    default: return 0;
-    }
-}
+int CCharRoster::GetTacticsField(int index, int field) const { return TacticsField(Record(index).BattleTactics, field); }

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "base/dib.h"
 #include "base/dib_surface.h"
@@ -17,7 +15,8 @@
 #include "platform/testing/picture_probe.h"
 #include "resources/data_file_ids.h"
 #include "tests/battle/battle_runner.h"
-#include "tests/support/sha256.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/surface_digest.h"
 
 namespace {
 
@@ -30,21 +29,13 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, ""},
-    {"battle_forest.png", 4, 41, 90, ""},
+    {"battle_meadow.png", 0, 7, 60, "ffb5854ac6b68c8fa874c2c58a75d0c11a1e43c304ebe63cc046ee07a924c33c"},
+    {"battle_forest.png", 4, 41, 90, "cfd0b33214040db0c38c3ac5e8bcf67bbf9f6cc77aa0b8c0b38c6d0bb4be61a3"},
 };
-
-std::string PixelDigest(const CDibSurface& surface)
-{
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < surface.Height(); ++y) pixels.insert(pixels.end(), surface.Row(y), surface.Row(y) + surface.Width());
-    return testing_support::Sha256Hex(pixels.data(), pixels.size());
-}
 
 TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)
 {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(VG95_RUN_DIR);
+    const testing_support::InFolder runFolder(VG95_RUN_DIR);
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     for (const Scene& scene : kScenes) {
         testing_support::BattleRunner run(7);
@@ -60,7 +51,7 @@ TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)
         run.StartEncounter(scene.group, scene.terrain);
         for (int i = 0; i < scene.steps && run.battle->IsRunning; ++i) run.Step();
         ASSERT_TRUE(run.battle->IsRunning) << scene.name;
-        const std::string digest = PixelDigest(picture);
+        const std::string digest = testing_support::SurfaceDigest(picture);
         EXPECT_EQ(digest, scene.digest) << scene.name << " " << digest;
         if (folder) {
             void* palette = LoadDibFromSource(IDS_PLT_BATT, true);
@@ -72,7 +63,6 @@ TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)
         run.battle->IsRunning = 0;
         run.game.m_pVisualSurface = nullptr;
     }
-    std::filesystem::current_path(previous);
 }
 
 }  // namespace

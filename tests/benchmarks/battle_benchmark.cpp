@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "base/dib_surface.h"
 #include "resources/vg95_strings.h"
+#include "tests/support/in_folder.h"
 
 #include "tests/battle/battle_runner.h"
 
@@ -63,7 +63,7 @@ void BM_PartyOfSixFightsAGroup(benchmark::State& state)
 // Six fighters a side in the forest, some steps into the battle.
 void BM_DrawBattleScene(benchmark::State& state)
 {
-    std::filesystem::current_path(VG95_RUN_DIR);
+    const testing_support::InFolder runFolder(VG95_RUN_DIR);
     testing_support::BattleRunner run(3);
     for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
     run.MakeParty({0, 1, 2, 3, 4, 5});

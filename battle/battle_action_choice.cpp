@@ -37,11 +37,15 @@ int ActionOfScript(int script)
 
 }  // namespace
 
-// Not built yet. The target is any member of the enemy formation, each as
-// likely; -1 when it is empty.
+// Not built yet. The target is any standing member of the enemy formation,
+// each as likely; -1 when none stands.
 int CBattle::ChooseTarget(int /*id*/, const FighterState& /*pending*/, int side) const
 {
-    return PickRandomMember(1 - side);
+    int standing[9];
+    int n = 0;
+    for (int id : Formation[side == 0 ? 1 : 0])
+        if (id != -1 && !TestFlags(id, kFlagOut)) standing[n++] = id;
+    return n == 0 ? -1 : standing[RandomRange(0, n - 1)];
 }
 
 // Not built yet. An attack is a plain strike with the weapon and a flight a

@@ -118,7 +118,10 @@ const void* CBattle::SheetPicture(int stringId)
     return stringId > 0 ? GetCachedPicture(GetPicture(stringId)) : nullptr;
 }
 
-void CBattle::DrawParticipant(int id, int x, int y) { DrawParticipantOn(*PictureSurface, id, x, y); }
+void CBattle::DrawParticipant(int id, int x, int y)
+{
+    if (PictureSurface) DrawParticipantOn(*PictureSurface, id, x, y);
+}
 
 void CBattle::DrawParticipantOn(CDibSurface& target, int id, int x, int y)
 {
@@ -168,7 +171,10 @@ void CBattle::DrawParticipantOn(CDibSurface& target, int id, int x, int y)
     if (flags & BattleFlagOverlay) drawLayer(sprite->OverlaySheet, sprite->Overlay, sprite->OverlayEffect);
 }
 
-void CBattle::DrawDamageNumber(int id, int x, int y) { DrawDamageNumberOn(*PictureSurface, id, x, y); }
+void CBattle::DrawDamageNumber(int id, int x, int y)
+{
+    if (PictureSurface) DrawDamageNumberOn(*PictureSurface, id, x, y);
+}
 
 void CBattle::DrawDamageNumberOn(CDibSurface& target, int id, int x, int y)
 {

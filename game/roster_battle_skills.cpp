@@ -20,8 +20,8 @@ CString CCharRoster::GetSpecialSkillName(int skill)
 
 int CCharRoster::GetSpecialSkillCost(int index, int skill) const
 {
-    // The hidden name's free skills belong to the hidden test mode. Not built
-    // yet. Every name pays.
+    // The hidden name's free skills belong to the hidden test mode.
+    // Not built yet. Every name pays.
     if (skill < 0 || skill > 3) return -1;
     const CharRecord& record = Record(index);
     const bool first = record.FirstClass == skill;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -12,13 +13,17 @@
 #include "battle/ui/battle_setting_dlg.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "adventure/bandit_gangs.h"
+#include "adventure/robber_bands.h"
 #include "game/item_catalog.h"
+#include "game/world.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
 #include "platform/window_styles.h"
 #include "resources/vg95_dialogs.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/windows/test_windows.h"
+#include "tests/support/counting_wait.h"
 #include "tests/support/recording_message_box.h"
 
 namespace windows_tests {
@@ -316,6 +321,61 @@ TEST_F(BattleDlgTest, TheBalloonIsSizedToItsLineAndSitsByTheSpeakersSide)
         PumpPendingMessages();
         EXPECT_FALSE(IsOpen(WND_BATTLE_POPUP));
     }
+}
+
+// A whole fight as the player fights it: at every prompt the attack dialog,
+// the first row chosen and confirmed, until the goblins are beaten; then the
+// party has its experience and the goblins' gold.
+TEST_F(BattleDlgTest, APlayerFightsABattleThroughTheDialogs)
+{
+    testing_support::CountingWait waits;
+    CWorld world;
+    CBanditGangs gangs;
+    CRobberBands bands;
+    game.m_pWorld = &world;
+    game.m_pGangs = &gangs;
+    game.m_pBands = &bands;
+    CharRecord& player = roster.Record(0);
+    player.PartyLink = kPartyLeader;
+    player.AttackPower = 120;
+    player.HP = player.MaxHP = 400;
+    roster.Record(1).Flags = 0;
+    std::fill(roster.Formation, roster.Formation + 9, -1);
+    roster.Formation[0] = 0;
+    delete battle;
+    battle = new CBattle;
+    game.m_pBattle = battle;
+    battle->SetInputTime(0);
+    const int goblins[9] = {1005, -1, 1005, -1, -1, -1, -1, -1, -1};
+    const int gold = player.Gold;
+    auto experienceOf = [&player] {
+        int sum = 0;
+        for (int32_t value : player.AbilityExperience) sum += value;
+        return sum;
+    };
+    const int experience = experienceOf();
+    battle->StartBattle(goblins, 0, 0, 0, BattleKindOrdinary);
+    int prompts = 0;
+    for (int step = 0; step < 20000 && battle->IsRunning; ++step) {
+        battle->Tick();
+        PumpPendingMessages();
+        if (!battle->AwaitingCommand || IsOpen(WND_SELECT_ATTACK)) continue;
+        battle->ActiveMenuCommand = 32866;  // as the frame's battle menu does
+        CWnd* dialog = Open(WND_SELECT_ATTACK);
+        ASSERT_NE(dialog, nullptr);
+        ChooseRow(dialog, kList, 0);
+        ClickButton(dialog, IDOK);
+        PumpPendingMessages();
+        ++prompts;
+    }
+    EXPECT_FALSE(battle->IsRunning);
+    EXPECT_GT(prompts, 0);
+    EXPECT_EQ(world.LastBattleResult, BattleResultVictory);
+    EXPECT_GT(player.Gold, gold);
+    EXPECT_GT(experienceOf(), experience);
+    game.m_pWorld = nullptr;
+    game.m_pGangs = nullptr;
+    game.m_pBands = nullptr;
 }
 
 // Taken only when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).

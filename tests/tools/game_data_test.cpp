@@ -110,7 +110,6 @@ struct NotWritten {
     const char* why;
 };
 const NotWritten kNotWritten[] = {
-    {"res/ba_*", "the battle's pictures: the battle scene is not drawn yet"},
     {"res/dunp_??b.til", "a base tile set's second sheet: the dungeon view loads only the first"},
     {"res/dunp_??c.til", "a base tile set's third sheet: the dungeon view loads only the first"},
 };

@@ -15,6 +15,7 @@
 #include "game/char_roster.h"
 #include "adventure/bandit_gangs.h"
 #include "adventure/robber_bands.h"
+#include "adventure/scenario_manager.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
 #include "platform/testing/dialog_probe.h"
@@ -332,6 +333,8 @@ TEST_F(BattleDlgTest, APlayerFightsABattleThroughTheDialogs)
     CWorld world;
     CBanditGangs gangs;
     CRobberBands bands;
+    CScenarioManager scenarios;
+    game.m_pScenarios = &scenarios;
     game.m_pWorld = &world;
     game.m_pGangs = &gangs;
     game.m_pBands = &bands;
@@ -373,6 +376,7 @@ TEST_F(BattleDlgTest, APlayerFightsABattleThroughTheDialogs)
     EXPECT_EQ(world.LastBattleResult, BattleResultVictory);
     EXPECT_GT(player.Gold, gold);
     EXPECT_GT(experienceOf(), experience);
+    game.m_pScenarios = nullptr;
     game.m_pWorld = nullptr;
     game.m_pGangs = nullptr;
     game.m_pBands = nullptr;

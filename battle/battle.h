@@ -285,12 +285,16 @@ public:
     // The body's frame and its sheet {string id, width, height, per row, rows}.
     int BodyFrameOf(int id);
     void BodySheetOf(int id, int32_t sheet[5]) const;
+    // The battle orders' icons (32 x 32, 10 a row) the status windows show;
+    // null when the sheet can't be read.
+    const CDibSurface* GetCommandIcons();
 
     // --- Fields ---
     RepaintTarget* PictureWindow = nullptr;
     CDibSurface* PictureSurface = nullptr;
     CDibSurface* BackgroundSurface = nullptr;
     CDibSurface* ForegroundSurface = nullptr;
+    CDibSurface* CommandIconSurface = nullptr;
     CCharRoster* Roster = nullptr;
     CBattleMonsters Monsters;
     int IsRunning = 0;

@@ -5,6 +5,8 @@
 enum DataFileId : unsigned {
     IDS_DANC_M = 201,       // the party figures, male and female
     IDS_DANC_W = 202,
+    IDS_F_MAP0 = 206,       // the world map and the route picture over it
+    IDS_F_MAP2 = 207,
     IDS_PLT_CITY = 208,     // the palettes: towns, the map, dungeons
     IDS_PLT_MAP = 209,
     IDS_PLT_DUNG = 210,
@@ -19,6 +21,7 @@ enum DataFileId : unsigned {
     IDS_WI_INFD = 231,
     IDS_WI_MAPC = 232,      // the map window's backgrounds, + kind 0-2
     IDS_WI_STA00 = 235,     // the detailed status pages, + page 0-3
+    IDS_WI_STAB = 239,      // the item explanation popup
     IDS_WI_STAK = 240,      // the status card
     IDS_WI_VMAIN = 242,     // the picture window's frame
     IDS_WP_LIGHT = 244,     // the alignment marker
@@ -27,6 +30,8 @@ enum DataFileId : unsigned {
     IDS_WP_WIICO = 256,     // the condition icons
     IDS_WP_MC00 = 270,      // the town maps, + town 0-16
     IDS_WP_MDICO = 289,     // the dungeon map's tiles and markers
+    IDS_WP_MBICO = 290,     // the battle map's icons and the boss picture
+    IDS_WP_BOICO = 291,     // the battle orders' icons
     IDS_BA_KAGE0 = 292,     // the battle's shadows and marker, small and large
     IDS_WP_PORTRAIT = 350,  // the portraits, + symbol 0-31
     IDS_WP_CDIE = 382,      // the portrait of the dead
@@ -35,6 +40,8 @@ enum DataFileId : unsigned {
     IDS_PLT_BATT = 388,     // the battle's palette
     IDS_BA_FUKI = 439,      // the battle's speech and effort overlay
     IDS_BA_KAZU = 440,      // the battle's damage digits
+    IDS_S_MESH = 492,       // the mesh around the event pictures
+    IDS_IV_00 = 493,        // the event pictures, + picture 0-23
     IDS_WP_CCM = 600,       // the portraits of boys and girls under 16
     IDS_WP_CCW = 601,
     IDS_BA_KAGE1 = 999,

@@ -1,10 +1,9 @@
 #!/bin/sh
 # Takes offscreen pictures of the game's windows (a yes/no question, a
 # message popup, a framed sheet with two pages, the frame in town with its
-# windows, the dungeon view in three dungeons of different build, the inn,
-# the weapon shop's buying page, the equipment sheet, battles in two terrains
-# and a speech balloon) into a
-# folder, default
+# windows, an item's explanation popup, the dungeon view in three dungeons
+# of different build, the inn, the weapon shop's buying page, the equipment
+# sheet, battles in two terrains and a speech balloon) into a folder, default
 # build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)

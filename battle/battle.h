@@ -35,6 +35,19 @@ struct GroupParticipant {
     int32_t Flags = 0;  // battle flag word for the scene
 };
 
+// The scene sprite of a group participant while it acts: a sheet frame
+// whose top-left corner is (X, Y); its effect is the group's body effect.
+struct GroupSprite {
+    int32_t Sheet = 0;
+    int32_t FrameWidth = 0;
+    int32_t FrameHeight = 0;
+    int32_t FramesPerRow = 0;
+    int32_t Rows = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Frame = 0;
+};
+
 class CBattle {
 public:
     CBattle();
@@ -131,6 +144,8 @@ public:
     // --- Pictures ---
     int GetPicture(int stringId);
     void* GetCachedPicture(int index) const { return PictureCache[index]; }
+    // The picture of a sheet id through the cache; null for none.
+    const void* SheetPicture(int stringId);
     void ReleasePicture(int stringId);
     void ReleaseAllPictures();
 
@@ -138,6 +153,39 @@ public:
     int ProcessEvents(int id);
     int StepActions(int id);
     void DecideCommand(int id);
+    // 1..60: how far a fighter's scores stray.
+    int GetDecisionNoise(int id) const;
+    // The broad way of the pending command: attack, magic, item, flight or
+    // idle (no target).
+    int ChooseCommandCategory(int id, const FighterState& pending) const;
+    int ChooseTarget(int id, const FighterState& pending, int side) const;
+    void ChooseAction(int id, int category, FighterState& pending, int side) const;
+    // Completes the command (its action type and steps) and gives the wait
+    // in ticks; the command may change.
+    int CommandToAction(int id, int& command, FighterState& pending, int side);
+    // The spell and item groups the decision asks about.
+    enum UseGroup : int {
+        SpellGroupOffensive,
+        ItemGroupSpellLike,
+        SpellGroupHealing,
+        ItemGroupHP,
+        SpellGroupCure,
+        ItemGroupCure,
+        SpellGroupStrengthening,
+        SpellGroupMP,
+        ItemGroupMP,
+    };
+    int FindNextSpellOf(int id, int after, int group) const;
+    int FindNextItemOf(int id, int after, int group) const;
+    // The statistics of one formation (empty cells skipped) and its pickers.
+    int SideAttackTotal(int side) const;
+    int SideAttackAverage(int side) const;
+    void SideHPMPTotal(int out[2], int side) const;
+    void SideHPMPAverage(int out[2], int side) const;
+    void SideMaxHPMPTotal(int out[2], int side) const;
+    void SideMaxHPMPAverage(int out[2], int side) const;
+    int PickRandomMember(int side) const;
+    int FindHealthiestMember(int side) const;
     // An action entry of the participant's queue that a script may change;
     // null past the last one.
     BattleQueueEntry* ActionEntryAt(int id, int position);
@@ -221,8 +269,25 @@ public:
     // One countdown step of an open balloon: the mark bobs.
     void SwayBalloon(int id, BattleQueueEntry& entry);
     void CloseBalloonOf(int id);
+    // Composes one frame of the scene into the target (the picture, or a
+    // copy of it that the tick dissolves in).
     void DrawBattleScene(CDibSurface* target);
     void ShowBattleBackground();
+    int GetSceneSlot(int id) const;
+    static void GetSlotPosition(int slot, int& x, int& y);
+    static const int* PainterOrder();
+    // The fighter standing in a scene slot; -1 none.
+    int SlotFighter(int slot) const;
+    int TestBattleFlags(int id, int mask) const;
+    // One fighter (underlay, shadow or marker, body, overlay) and its
+    // damage number at a foot point of the picture.
+    void DrawParticipant(int id, int x, int y);
+    void DrawDamageNumber(int id, int x, int y);
+    void DrawParticipantOn(CDibSurface& target, int id, int x, int y);
+    void DrawDamageNumberOn(CDibSurface& target, int id, int x, int y);
+    // The body's frame and its sheet {string id, width, height, per row, rows}.
+    int BodyFrameOf(int id);
+    void BodySheetOf(int id, int32_t sheet[5]) const;
     // The battle orders' icons (32 x 32, 10 a row) the status windows show;
     // null when the sheet can't be read.
     const CDibSurface* GetCommandIcons();
@@ -246,6 +311,7 @@ public:
     void* FixedSheets[3] = {nullptr, nullptr, nullptr};  // shadows, large shadows, digits
     void* PictureCache[kPictureCacheSize] = {};
     int PictureCacheIds[kPictureCacheSize] = {};
+    int NextEviction = 0;  // the entry a full cache gives up next
     int HighlightedTarget = -1;
     int FormationChanged = 0;
     int ElapsedTicks = 0;
@@ -257,6 +323,8 @@ public:
     int SpecialSceneNumber = 0;
     int SceneOverlayMode = 0;
     int SceneOverlayStep = 0;
+    GroupSprite UnderGroupSprite;
+    GroupSprite OverGroupSprite;
     int32_t Formation[2][9];
     int32_t OpponentList[9];
     int32_t DefeatedList[9];
@@ -286,6 +354,24 @@ private:
     // A participant's event or action queue and its size; null for none.
     BattleQueueEntry* QueueOf(int id, bool actions, int& size);
     void ComposeBackground();
+    int SideCount(int side) const;
+    void SideSums(int out[2], int side, void (CBattle::*values)(int[2], int) const) const;
+    void DivideByCount(int out[2], int side) const;
+    void ClassesOf(int out[2], int id) const;
+    int TacticsFieldOf(int id, int field) const;
+    int FindNextUsableOf(int id, int after, bool magic) const;
+    int FindNextOfGroup(int id, int after, int group) const;
+    void SetSceneClip(CDibSurface& target) const;
+    void DrawGroupSprite(CDibSurface& target, int group);
+    void DrawSceneOverlay(CDibSurface& target);
+    // The painters of the large special monsters and the scene sequences.
+    void DrawMonster1113(CDibSurface& target, int id, int x, int y);
+    void DrawMonster1114(CDibSurface& target, int id, int x, int y);
+    void DrawMonster1115(CDibSurface& target, int id, int x, int y);
+    void DrawMonster1116(CDibSurface& target, int id, int x, int y);
+    void DrawMonster1118(CDibSurface& target, int id, int x, int y);
+    void DrawBurstSequence(CDibSurface& target);
+    void DrawFadeSequence(CDibSurface& target);
     void PlaceEntry(int side, int cell, int entry);
     void PlaceOpponents(const int enemyFormation[9]);
     void QueueOpeningLine(int id);

@@ -15,7 +15,14 @@ int CBattle::GetPicture(int stringId)
         PictureCache[i] = LoadDibFromSource(static_cast<unsigned>(stringId), true);
         return i;
     }
-    return 0;
+    // A full cache gives up its entries in turn: the sheet a frame needs is
+    // the one it gets.
+    const int i = NextEviction;
+    NextEviction = (NextEviction + 1) % kPictureCacheSize;
+    FreeBlock(PictureCache[i]);
+    PictureCacheIds[i] = stringId;
+    PictureCache[i] = LoadDibFromSource(static_cast<unsigned>(stringId), true);
+    return i;
 }
 
 void CBattle::ReleasePicture(int stringId)
@@ -40,4 +47,5 @@ void CBattle::ReleaseAllPictures()
         PictureCache[i] = nullptr;
         PictureCacheIds[i] = 0;
     }
+    NextEviction = 0;
 }

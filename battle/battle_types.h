@@ -85,8 +85,15 @@ enum SpeechSituation : int {
     SpeechOpening = 6000,
 };
 
-// Scene flag bits that the tick and the start read.
+// The scene's flag word: fills and grounds of the next frames.
 enum SceneFlag : int {
+    SceneFlagWhiteFrame = 0x2,
+    SceneFlagDarkFrame = 0x4,
+    SceneFlagTintFrame = 0x8,
+    SceneFlagWhiteGround = 0x10,
+    SceneFlagDarkGround = 0x20,
+    SceneFlagBlankDark = 0x10000,
+    SceneFlagBlankWhite = 0x20000,
     SceneFlagShowBackground = 0x40000,
 };
 

@@ -73,3 +73,17 @@ inline void ResetSpriteForBattle(ParticipantSprite& sprite)
     for (DrawEffect* effect : {&sprite.BodyEffect, &sprite.UnderlayEffect, &sprite.OverlayEffect})
         *effect = DrawEffect{0, 255, 0, 0, 0};
 }
+
+// A field of a BattleTactics word: 0 the flight level (bits 0-2), 1 the
+// second level (bits 4-6), 2 prefers weapons (bit 16), 3 prefers magic (bit
+// 17); 0 for any other field.
+inline int TacticsField(int word, int field)
+{
+    switch (field) {
+    case 0: return word & 7;
+    case 1: return (word >> 4) & 7;
+    case 2: return (word >> 16) & 1;
+    case 3: return (word >> 17) & 1;
+    default: return 0;
+    }
+}

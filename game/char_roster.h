@@ -393,6 +393,19 @@ public:
     void OnEventBattleEnd(int won);
     // The weapon kind of the weapon worn, 0 for none or a negative kind.
     int GetWeaponKind(int index) const;
+    // The string id of the character's battle sheet, by symbol and side.
+    int GetBattleSpriteId(int index) const;
+    // The special skills 0-3: a name, and the MP (or HP) a skill costs the
+    // character by its classes; -1 when it has not the skill.
+    static CString GetSpecialSkillName(int skill);
+    int GetSpecialSkillCost(int index, int skill) const;
+    // The next carried slot after the given one (-1 from the start) whose
+    // spell (or other item) the character can use now; -1 none.
+    int FindNextUsableMagic(int index, int after) const;
+    int FindNextUsableItem(int index, int after) const;
+    // A field of the current battle tactics: 0 flight level, 1 second
+    // level, 2 prefers weapons, 3 prefers magic.
+    int GetTacticsField(int index, int field) const;
     // The fighter's values readied for a battle on the side; -1 for a
     // character who is out (dead).
     int PrepareForBattle(int index, int monsterSet, int side);
@@ -478,6 +491,7 @@ public:
     int PendingEventArgument;
 
 private:
+    int FindNextUsable(int index, int after, bool magic) const;
     void AllocRecords();
     void NameFromLists(CString& out, int32_t counters[16], int nation, int sex);
     int RelationFlag(int index) const;

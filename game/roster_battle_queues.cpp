@@ -102,6 +102,12 @@ void CCharRoster::FinishBattleCommand(int index)
     RemoveFirstBattleOrder(index);
 }
 
+int CCharRoster::GetBattleSpriteId(int index) const
+{
+    const CharRecord& record = Record(index);
+    return (record.BattleSide == 1 ? 4128 : 4096) + record.Symbol;
+}
+
 int CCharRoster::GetWeaponKind(int index) const
 {
     ItemRecord weapon;

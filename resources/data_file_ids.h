@@ -32,18 +32,28 @@ enum DataFileId : unsigned {
     IDS_WP_MDICO = 289,     // the dungeon map's tiles and markers
     IDS_WP_MBICO = 290,     // the battle map's icons and the boss picture
     IDS_WP_BOICO = 291,     // the battle orders' icons
+    IDS_BA_KAGE0 = 292,     // the battle's shadows and marker, small and large
     IDS_WP_PORTRAIT = 350,  // the portraits, + symbol 0-31
     IDS_WP_CDIE = 382,      // the portrait of the dead
     IDS_WP_ITEM = 383,      // the item icons, first and second sheet
     IDS_WP_ITEM2 = 384,
     IDS_PLT_BATT = 388,     // the battle's palette
+    IDS_BA_FUKI = 439,      // the battle's speech and effort overlay
+    IDS_BA_KAZU = 440,      // the battle's damage digits
     IDS_S_MESH = 492,       // the mesh around the event pictures
     IDS_IV_00 = 493,        // the event pictures, + picture 0-23
     IDS_WP_CCM = 600,       // the portraits of boys and girls under 16
     IDS_WP_CCW = 601,
+    IDS_BA_KAGE1 = 999,
     IDS_DUNP_00 = 2000,     // the base tile sets (BaseTileSetId)
     IDS_DUNO_00A = 2100,    // the overlay sets, + 3 x nation + animation frame
     IDS_DUNO_LAIR_A = 2112, // the overlay set of the demons' lairs, + frame
+    IDS_BA_HI00 = 4004,     // the battle backgrounds, + 0-6
+    IDS_BA_FI00 = 4016,     // the battle grounds (4016-4026, some naming one file)
+    IDS_BA_CHR0 = 4096,     // the fighters by symbol, the player's side, + symbol
+    IDS_BA_CHR1 = 4128,     // the same on the opponents' side
+    IDS_BA_MON000 = 4300,   // the monsters, + record index in its set
+    IDS_BA_ITEM = 8194,     // the battle's item overlay
     IDS_DUNG00 = 9000,      // the dungeon maps, + dungeon
 };
 

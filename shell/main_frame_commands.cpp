@@ -6,6 +6,7 @@
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/ui/battle_setting_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/char_roster.h"
 #include "game/game.h"
@@ -362,10 +363,16 @@ void CMainFrame::OnSettingsCommand(UINT id)
     default:  // the game's and the battle's settings
         if (!IsPlayMode() || game->m_pWorld->EndPending != 0) return;
         SetMode(ModeModal);
-        // Not built yet. Neither the game-speed dialog nor the battle-settings
-        // dialog exists: the player is told so and nothing changes.
-        MessageBox("這個功能尚未完成。", id == ID_GAME_SETTINGS ? "遊戲的設定" : "戰鬥時的設定",
-                   MB_OK | MB_ICONINFORMATION);
+        if (id == ID_BATTLE_SETTINGS) {
+            if (game->m_pBattle) {
+                CBattleSettingDlg settings(*game->m_pBattle, this);
+                settings.DoModal();
+            }
+        } else {
+            // Not built yet. The game-speed dialog doesn't exist: the player is
+            // told so and nothing changes.
+            MessageBox("這個功能尚未完成。", "遊戲的設定", MB_OK | MB_ICONINFORMATION);
+        }
         SetMode(-1);
         return;
     }

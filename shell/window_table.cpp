@@ -3,6 +3,11 @@
 #include "shell/window_table.h"
 
 #include "adventure/ui/dungeon_dlg.h"
+#include "battle/ui/battle_popup_wnd.h"
+#include "battle/ui/runaway_dlg.h"
+#include "battle/ui/select_skill_dlg.h"
+#include "battle/ui/select_target_dlg.h"
+#include "battle/ui/turn_formation_dlg.h"
 #include "dialogs/equip_sheet.h"
 #include "dialogs/shop_sheet.h"
 #include "shell/explanation_wnd.h"
@@ -56,16 +61,16 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODELESS_DIALOG, nullptr, 292},                          // 39 CScenarioDetailsDlg
     {WND_KIND_POPUP, nullptr, 0},                                      // 40 CBalancePopupWnd
     {WND_KIND_POPUP, nullptr, 0},                                      // 41 CBlackJack
-    {WND_KIND_POPUP, nullptr, 0},                                      // 42 CBattlePopupWnd
+    {WND_KIND_POPUP, RUNTIME_CLASS(CBattlePopupWnd), 0},               // 42 CBattlePopupWnd
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 43 CGiveSheet
     {WND_KIND_MODAL_DIALOG, nullptr, 451},                             // 44 CSymbolDlg
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 45 CPatyTalkSheet
-    {WND_KIND_MODELESS_DIALOG, nullptr, 120},                          // 46 CSelectAttackDlg
-    {WND_KIND_MODELESS_DIALOG, nullptr, 121},                          // 47 CSelectDefenceDlg
-    {WND_KIND_MODELESS_DIALOG, nullptr, 518},                          // 48 CRunawayDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectAttackDlg), 120},  // 46 CSelectAttackDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectDefenceDlg), 121}, // 47 CSelectDefenceDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CRunawayDlg), 518},       // 48 CRunawayDlg
     {WND_KIND_POPUP, nullptr, 0},                                      // 49 CMinstrel
-    {WND_KIND_MODELESS_DIALOG, nullptr, 122},                          // 50 CSelectSkillDlg
-    {WND_KIND_MODELESS_DIALOG, nullptr, 123},                          // 51 CTurnFormationDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectSkillDlg), 122},   // 50 CSelectSkillDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CTurnFormationDlg), 123}, // 51 CTurnFormationDlg
     {WND_KIND_MODAL_SHEET, nullptr, 0},                                // 52 CHistorySheet
     {0, nullptr, 0},                                                   // 53, 54: no window
     {0, nullptr, 0},

@@ -2,19 +2,21 @@
 # Takes offscreen pictures of the game's windows (a yes/no question, a
 # message popup, a framed sheet with two pages, the frame in town with its
 # windows, an item's explanation popup, the dungeon view in three dungeons
-# of different build, the inn, the weapon shop's buying page and the
-# equipment sheet) into a folder, default build/screenshots. Run after a
-# build.
+# of different build, the inn, the weapon shop's buying page, the equipment
+# sheet, battles in two terrains and a speech balloon) into a folder, default
+# build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/build/screenshots}
 mkdir -p "$out"
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
-    "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*'
+    "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*:BattleDlgTest.BalloonScreenshot'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/shell_tests" --gtest_filter='*Screenshot*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/adventure/adventure_tests" --gtest_filter='DungeonViewGolden.*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/dialogs/dialogs_tests" --gtest_filter='*Screenshots*'
+VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
+    "$here/build/tests/battle/battle_tests" --gtest_filter='BattleSceneGolden.*'
 ls "$out"

@@ -192,15 +192,18 @@ TEST_F(BattleTest, EachKindOfBattleHandsBackToItsOwnWorld)
 
 TEST_F(BattleTest, ATimeDrawRunsTurnAfterTurnUntilTheWatchdog)
 {
+    // The player only defends, and the wolf can't wear down its hit points
+    // in the time.
     const int alone[9] = {kNone, kNone, kNone, kNone, 1013, kNone, kNone, kNone, kNone};
     battle.SetInputTime(10);
+    roster.Record(0).HP = roster.Record(0).MaxHP = 30000;
+    for (int t = 0; t < 1500; t += 25) run.commands.push_back({t, BattleCommand{BattleCommandDefend, 0, ActionDefend, -1}});
     run.Start(alone);
     EXPECT_EQ(run.Run(1500), RunEnd::Watchdog);
     EXPECT_TRUE(battle.IsRunning);
     EXPECT_GT(battle.ElapsedTicks, 140);
     EXPECT_EQ(battle.AttackScale, 100 + 5 * (battle.ElapsedTicks / 70));
     EXPECT_GT(battle.DecisionSerial, 4);
-    // Every fighter without a command defends.
     EXPECT_EQ(battle.StateOf(0)->Command == BattleCommandDefend || battle.StateOf(0)->Command == BattleCommandNone, true);
     EXPECT_EQ(Calls("CountBattle"), 0);
 }
@@ -210,11 +213,10 @@ TEST_F(BattleTest, TheSameSeedGivesTheSameTraceAndAReplayRepeatsIt)
     // When a rule of the tick, the start, the events, the actions or the
     // tables changes on purpose: run this test, check that the change
     // explains the new trace, and put the digest it prints into
-    // kGoldenDigest. Last changed when events and actions came to run their
-    // own scripts: a turn marks its fighter active through its event, the
-    // opening line runs as a speech action, and the defend command ends by
-    // its own script.
-    const char* kGoldenDigest = "c39ba03d778dc458d1bb63c31632f8980da32ba503a76d29fa21f7250fbf4ff1";
+    // kGoldenDigest. Last changed when the fighters came to decide their own
+    // commands (a target, a category, the action and its wait) in place of
+    // defending.
+    const char* kGoldenDigest = "61dd78229a2536a43971f0a0ab63c09203a27387072adaa1300f7e0bf4c8dd63";
     auto play = [](const std::vector<testing_support::ScriptedCommand>& commands,
                    std::vector<testing_support::ScriptedCommand>* given) {
         testing_support::BattleRunner r(42);

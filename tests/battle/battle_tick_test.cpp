@@ -37,14 +37,15 @@ TEST_F(BattleTickTest, ThePlayerCanThinkForEverOrTimeRunsOut)
     EXPECT_EQ(battle.DecisionSerial, serial);
 
     // With the input time at 10 the choice times out after 5 ticks and the
-    // player's character defends.
+    // player's character decides for itself: the wolf is all it can strike.
     battle.SetInputTime(10);
     battle.IsRunning = 0;
     StartAgainstWolf();
     ASSERT_TRUE(StepUntilAwaiting());
     for (int n = 0; n < 5; ++n) run.Step();
     EXPECT_FALSE(battle.AwaitingCommand);
-    EXPECT_EQ(battle.StateOf(0)->Command, BattleCommandDefend);
+    EXPECT_EQ(battle.StateOf(0)->Command, BattleCommandAttack);
+    EXPECT_EQ(battle.StateOf(0)->Target, 2000);
     EXPECT_TRUE(Called("CloseWindow(46)"));
 }
 
@@ -106,7 +107,7 @@ TEST_F(BattleTickTest, ACommandAimedAtNobodyIsDecidedAgain)
     battle.SetCommandState(2000, BattleCommandAttack, -1, ActionAttack, -1, -1);
     battle.StartAction(2000);
     EXPECT_EQ(battle.GetActionEntry(2000, 0), nullptr);
-    EXPECT_EQ(battle.StateOf(2000)->Command, BattleCommandDefend);
+    EXPECT_EQ(battle.StateOf(2000)->Target, 0);
     EXPECT_EQ(battle.StateOf(2000)->WaitTicks, -1);
     // A proper command becomes an action under the next serial.
     battle.SetCommandState(2000, BattleCommandAttack, 0, ActionAttack, -1, -1);

@@ -1,11 +1,17 @@
 // Battles per second, headless with the test runner (no drawing, no trace),
 // from the start to the hand-back to the dungeon: a party of six against a
 // group of six, each monster falling in turn by a script; and the same party
-// fighting it out blow by blow, everyone attacking.
+// fighting it out blow by blow, everyone attacking. And one frame of the
+// battle scene composed from the generated art of the run folder (a step
+// runs every 25 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
+
+#include "base/dib_surface.h"
+#include "resources/vg95_strings.h"
+#include "tests/support/in_folder.h"
 
 #include "tests/battle/battle_runner.h"
 
@@ -54,14 +60,38 @@ void BM_PartyOfSixFightsAGroup(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// Six fighters a side in the forest, some steps into the battle.
+void BM_DrawBattleScene(benchmark::State& state)
+{
+    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    testing_support::BattleRunner run(3);
+    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
+    run.MakeParty({0, 1, 2, 3, 4, 5});
+    run.battle->SetInputTime(10);
+    run.keepTrace = false;
+    CDibSurface picture;
+    picture.Create(kBattleWidth, kBattleHeight);
+    run.game.m_pVisualSurface = &picture;
+    run.StartEncounter(3, 4);
+    for (int i = 0; i < 40; ++i) run.Step();
+    for (auto _ : state) {
+        run.battle->DrawBattleScene(&picture);
+        benchmark::DoNotOptimize(picture.Row(168)[312]);
+    }
+    run.battle->IsRunning = 0;
+    run.game.m_pVisualSurface = nullptr;
+}
+
 }  // namespace
 
+BENCHMARK(BM_DrawBattleScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixAgainstAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixFightsAGroup)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    resources::InstallVg95StringTable();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -17,6 +17,7 @@
 #include "base/memory_block.h"
 #include "platform/string_table.h"
 #include "resources/data_file_ids.h"
+#include "resources/monster_table.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/recording_message_box.h"
@@ -109,7 +110,6 @@ struct NotWritten {
     const char* why;
 };
 const NotWritten kNotWritten[] = {
-    {"res/ba_*", "the battle's pictures: the battle scene is not drawn yet"},
     {"res/dunp_??b.til", "a base tile set's second sheet: the dungeon view loads only the first"},
     {"res/dunp_??c.til", "a base tile set's third sheet: the dungeon view loads only the first"},
     {"res/f_map?.bmh", "the world map and its route picture: drawn with the journey's roads"},
@@ -241,6 +241,42 @@ TEST_F(GameData, SheetsHoldEveryCellTheirReadersDraw)
         ASSERT_GE(p.height, 32 * ((s.cells + s.perRow - 1) / s.perRow)) << s.id;
         for (int n = 0; n < s.cells; ++n)
             EXPECT_FALSE(CellIsEmpty(p, (n % s.perRow) * 32, (n / s.perRow) * 32, 32, 32)) << s.id << " cell " << n;
+    }
+}
+
+TEST_F(GameData, BattleSheetsHoldEveryFrameTheSceneDraws)
+{
+    struct Sheet {
+        unsigned id;
+        int frameWidth, frameHeight, perRow, rows, frames;
+    };
+    std::vector<Sheet> sheets = {
+        {IDS_BA_KAGE0, 96, 144, 5, 1, 5}, {IDS_BA_KAGE1, 288, 216, 3, 2, 5}, {IDS_BA_KAZU, 8, 16, 10, 2, 20},
+        {IDS_BA_FUKI, 96, 144, 3, 1, 3},  {IDS_BA_ITEM, 96, 144, 8, 1, 8},
+    };
+    for (unsigned i = 0; i < 64; ++i) sheets.push_back({IDS_BA_CHR0 + i, 96, 144, 6, 2, 12});
+    for (const MonsterRecord& m : resources::kMonsterTable[0]) {
+        const int32_t* b = m.BodySheet;
+        sheets.push_back({static_cast<unsigned>(b[0]), b[1], b[2], b[3], b[4], b[3] * b[4]});
+    }
+    for (const Sheet& s : sheets) {
+        const Picture p = Load(s.id);
+        ASSERT_EQ(p.width, s.frameWidth * s.perRow) << s.id;
+        ASSERT_EQ(p.height, s.frameHeight * s.rows) << s.id;
+        for (int n = 0; n < s.frames; ++n)
+            EXPECT_FALSE(CellIsEmpty(p, n % s.perRow * s.frameWidth, n / s.perRow * s.frameHeight, s.frameWidth,
+                                     s.frameHeight))
+                << s.id << " frame " << n;
+    }
+    // Backgrounds and grounds fill the scene; a background is opaque.
+    for (unsigned id = IDS_BA_HI00; id <= IDS_BA_HI00 + 6; ++id) {
+        const Picture p = Load(id);
+        EXPECT_EQ(p.width * 1000 + p.height, 624 * 1000 + 336) << id;
+        EXPECT_TRUE(std::find(p.pixels.begin(), p.pixels.end(), 0) == p.pixels.end()) << id;
+    }
+    for (unsigned id = IDS_BA_FI00; id <= IDS_BA_FI00 + 10; ++id) {
+        const Picture p = Load(id);
+        EXPECT_EQ(p.width * 1000 + p.height, 624 * 1000 + 336) << id;
     }
 }
 

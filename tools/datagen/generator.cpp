@@ -1,5 +1,6 @@
 #include "tools/datagen/generator.h"
 
+#include "tools/datagen/battle_art.h"
 #include "tools/datagen/battle_icons.h"
 #include "tools/datagen/dungeon_figures.h"
 #include "tools/datagen/dungeon_maps.h"
@@ -37,6 +38,10 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteDungeonTiles(out);
     WriteDungeonOverlays(out);
     WriteDungeonFigures(out);
+    WriteBattleMarks(out);
+    WriteBattleGrounds(out);
+    WriteBattleFighters(out);
+    WriteBattleMonsters(out);
     const bool plansKeepTheRules = WriteTownPlans(out);
     WriteTownSheets(out);
     WriteTownScenes(out);

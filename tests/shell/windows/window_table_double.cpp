@@ -1,5 +1,10 @@
 // The window table for the window manager's tests: the real kinds, with test
 // classes in rows whose own classes are not built yet.
+#include "battle/ui/battle_popup_wnd.h"
+#include "battle/ui/runaway_dlg.h"
+#include "battle/ui/select_skill_dlg.h"
+#include "battle/ui/select_target_dlg.h"
+#include "battle/ui/turn_formation_dlg.h"
 #include "shell/explanation_wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/window_table.h"
@@ -54,16 +59,16 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODELESS_DIALOG, nullptr, 292},
     {WND_KIND_POPUP, nullptr, 0},
     {WND_KIND_POPUP, nullptr, 0},
-    {WND_KIND_POPUP, nullptr, 0},
+    {WND_KIND_POPUP, RUNTIME_CLASS(CBattlePopupWnd), 0},               // 42
     {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(TestSheet), 0},              // 43 give
     {WND_KIND_MODAL_DIALOG, nullptr, 451},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
-    {WND_KIND_MODELESS_DIALOG, nullptr, 120},
-    {WND_KIND_MODELESS_DIALOG, nullptr, 121},
-    {WND_KIND_MODELESS_DIALOG, nullptr, 518},
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectAttackDlg), 120},  // 46
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectDefenceDlg), 121}, // 47
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CRunawayDlg), 518},       // 48
     {WND_KIND_POPUP, nullptr, 0},
-    {WND_KIND_MODELESS_DIALOG, nullptr, 122},
-    {WND_KIND_MODELESS_DIALOG, nullptr, 123},
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectSkillDlg), 122},   // 50
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CTurnFormationDlg), 123}, // 51
     {WND_KIND_MODAL_SHEET, RUNTIME_CLASS(TestSheet), 0},               // 52
     {0, nullptr, 0},
     {0, nullptr, 0},

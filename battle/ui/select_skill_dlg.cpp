@@ -1,0 +1,153 @@
+#include "battle/ui/select_skill_dlg.h"
+
+#include "battle/battle.h"
+#include "battle/ui/select_target_dlg.h"
+#include "game/char_roster.h"
+#include "game/game.h"
+#include "game/screen.h"
+#include "platform/window_styles.h"
+
+using namespace platform;
+
+IMPLEMENT_DYNCREATE(CSelectSkillDlg, CBaseDlg)
+
+namespace {
+
+constexpr int kSkillList = 1065;
+constexpr int kTargetList = 1045;
+// The action types of the four skills.
+constexpr int kSkillActions[4] = {96, 99, 98, 97};
+
+}  // namespace
+
+CSelectSkillDlg::CSelectSkillDlg()
+{
+    for (int& row : m_Skills) row = -1;
+    for (int& row : m_Targets) row = -1;
+}
+
+void CSelectSkillDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CBaseDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, kSkillList, m_wndSkills);
+    DDX_Control(pDX, kTargetList, m_wndTargets);
+}
+
+void CSelectSkillDlg::InitContents()
+{
+    m_nActor = m_pGame && m_pGame->m_pRoster ? m_pGame->m_pRoster->PlayerIndex : -1;
+    for (int& row : m_Skills) row = -1;
+    for (int& row : m_Targets) row = -1;
+    m_nSkillCount = m_nTargetCount = 0;
+    m_nSkill = m_nTarget = -1;
+    m_wndSkills.ResetContent();
+    m_wndTargets.ResetContent();
+}
+
+void CSelectSkillDlg::FillSkillList()
+{
+    const CCharRoster* roster = m_pGame ? m_pGame->m_pRoster : nullptr;
+    if (!roster || m_nActor < 0) return;
+    for (int skill = 0; skill < kSkillRows; ++skill) {
+        if (roster->GetSpecialSkillCost(m_nActor, skill) == -1) continue;
+        m_wndSkills.AddString(CCharRoster::GetSpecialSkillName(skill));
+        m_Skills[m_nSkillCount++] = skill;
+    }
+}
+
+void CSelectSkillDlg::AddTarget(int id, const char* mark)
+{
+    const CBattle* battle = CurrentBattle();
+    if (!battle || m_nTargetCount >= kTargetRows) return;
+    m_wndTargets.AddString(TargetRowText(*battle, id, mark));
+    m_Targets[m_nTargetCount++] = id;
+}
+
+void CSelectSkillDlg::FillTargetList()
+{
+    const CBattle* battle = CurrentBattle();
+    if (!battle) return;
+    for (int id : battle->Formation[1])
+        if (id != -1) AddTarget(id, "●");
+    for (int id : battle->Formation[0])
+        if (id != -1) AddTarget(id, id == m_nActor ? "◎" : "○");
+}
+
+BOOL CSelectSkillDlg::OnInitDialog()
+{
+    CBaseDlg::OnInitDialog();
+    InitContents();
+    FillSkillList();
+    FillTargetList();
+    return 1;
+}
+
+BOOL CSelectSkillDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == kSkillList) {
+        OnSelChangeSkill();
+        return 1;
+    }
+    if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == kTargetList) {
+        OnSelChangeTarget();
+        return 1;
+    }
+    return CBaseDlg::OnCommand(wParam, lParam);
+}
+
+void CSelectSkillDlg::OnSelChangeSkill()
+{
+    const int row = m_wndSkills.GetCurSel();
+    if (row >= 0 && row < kSkillRows) m_nSkill = m_Skills[row];
+}
+
+void CSelectSkillDlg::OnSelChangeTarget()
+{
+    const int row = m_wndTargets.GetCurSel();
+    if (row < 0 || row >= kTargetRows || m_Targets[row] == -1) return;
+    m_nTarget = m_Targets[row];
+    if (CBattle* battle = CurrentBattle()) battle->HighlightTarget(m_nTarget);
+}
+
+void CSelectSkillDlg::OnOK()
+{
+    CBattle* battle = CurrentBattle();
+    const CCharRoster* roster = m_pGame ? m_pGame->m_pRoster : nullptr;
+    if (!battle || !roster) return;
+    if (m_nSkillCount == 0) {
+        ShowInfoBox("沒有可以使用的特殊技能。", "確定");
+        return;
+    }
+    int target = m_nTarget;
+    int action = -1;
+    if (m_nSkill >= 0 && m_nSkill < kSkillRows) {
+        const int cost = roster->GetSpecialSkillCost(m_nActor, m_nSkill);
+        int hpmp[2];
+        roster->GetHPMP(hpmp, m_nActor);
+        const bool paysHP = m_nSkill == 1 || m_nSkill == 2;
+        if (m_nSkill == 3 && battle->Side0Count <= 1) {
+            ShowInfoBox("沒有伙伴的話不能隱藏。", "確定");
+            return;
+        }
+        if (paysHP ? hpmp[0] <= cost : hpmp[1] < cost) {
+            ShowInfoBox(paysHP ? " HP不足。" : " MP不足。", "確定");
+            return;
+        }
+        action = kSkillActions[m_nSkill];
+        if (paysHP) target = m_nActor;
+    }
+    battle->Command = BattleCommand{BattleCommandSkill, target, action, -1};
+    CBaseDlg::OnOK();
+}
+
+void CSelectSkillDlg::OnCancel()
+{
+    CancelBattleCommand();
+    CBaseDlg::OnCancel();
+}
+
+void CSelectSkillDlg::OnClose()
+{
+    LeaveBattleCommand();
+    CBaseDlg::OnClose();
+}

@@ -1,0 +1,398 @@
+// The battle's command dialogs, the speech balloon and the settings dialog,
+// worked as the player works them, against a battle with two monsters on
+// one side and the player with a companion on the other.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "battle/battle.h"
+#include "battle/ui/battle_popup_wnd.h"
+#include "battle/ui/battle_setting_dlg.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "adventure/bandit_gangs.h"
+#include "adventure/robber_bands.h"
+#include "adventure/scenario_manager.h"
+#include "game/item_catalog.h"
+#include "game/world.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
+#include "platform/window_styles.h"
+#include "resources/vg95_dialogs.h"
+#include "shell/wnd_layout.h"
+#include "tests/shell/windows/test_windows.h"
+#include "tests/support/counting_wait.h"
+#include "tests/support/recording_message_box.h"
+
+namespace windows_tests {
+namespace {
+
+using namespace platform;
+using namespace platform_testing;
+
+constexpr int kList = 1065;
+
+class BattleDlgTest : public WindowsTest {
+protected:
+    void SetUp() override
+    {
+        WindowsTest::SetUp();
+        resources::InstallVg95Dialogs();
+        game.m_pRoster = &roster;
+        game.m_pItems = &items;
+        roster.PlayerIndex = 0;
+        for (int i : {0, 1}) {
+            CharRecord& c = roster.Record(i);
+            c.Id = i;
+            c.Flags = CharFlagAlive;
+            c.FirstClass = c.SecondClass = ClassWarrior;
+            c.HP = c.MaxHP = 50;
+            c.MP = c.MaxMP = 20;
+            c.BattleSide = 0;
+            for (ItemRecord& item : c.Items) item.Id = -1;
+            for (int32_t& worn : c.Equipment) worn = -1;
+        }
+        std::strcpy(roster.Record(0).Name, "艾倫");
+        std::strcpy(roster.Record(1).Name, "貝拉");
+        battle = new CBattle;
+        battle->Roster = &roster;
+        game.m_pBattle = battle;
+        wolf = battle->Monsters.AddMonster(1013, 0, 1);
+        dog = battle->Monsters.AddMonster(1004, 0, 1);
+        battle->Formation[1][0] = wolf;
+        battle->Formation[1][4] = dog;
+        battle->Formation[0][0] = 0;
+        battle->Formation[0][1] = 1;
+        battle->Side0Count = 2;
+        battle->Side1Count = 2;
+        battle->ActiveMenuCommand = 32866;
+        battle->Command = BattleCommand{9, 9, 9, 9};  // a stale record the dialogs overwrite or keep
+    }
+    void TearDown() override
+    {
+        windows->CloseAll();
+        PumpPendingMessages();
+        delete battle;
+        game.m_pBattle = nullptr;
+        game.m_pRoster = nullptr;
+        game.m_pItems = nullptr;
+        WindowsTest::TearDown();
+    }
+    CWnd* Open(int row)
+    {
+        CWnd* window = windows->OpenWindow(row, nullptr);
+        PumpPendingMessages();
+        return window;
+    }
+    bool IsOpen(int row) const { return windows->GetOpenWindow(row) != nullptr; }
+    std::string Row(CWnd* dialog, int id, int row) const
+    {
+        auto* list = static_cast<CListBox*>(static_cast<CDialog*>(dialog)->GetDlgItem(id));
+        CString text;
+        list->GetText(row, text);
+        return static_cast<const char*>(text);
+    }
+    int Rows(CWnd* dialog, int id) const
+    {
+        return static_cast<CListBox*>(static_cast<CDialog*>(dialog)->GetDlgItem(id))->GetCount();
+    }
+    void ExpectCommand(int command, int target, int action, int argument) const
+    {
+        EXPECT_EQ(battle->Command.Command, command);
+        EXPECT_EQ(battle->Command.Target, target);
+        EXPECT_EQ(battle->Command.ActionType, action);
+        EXPECT_EQ(battle->Command.Argument, argument);
+    }
+
+    CCharRoster roster;
+    CItemCatalog items;
+    CBattle* battle = nullptr;
+    int wolf = -1;
+    int dog = -1;
+};
+
+TEST_F(BattleDlgTest, TheAttackListMarksSidesAndWritesTheChosenTarget)
+{
+    CWnd* dialog = Open(WND_SELECT_ATTACK);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(Rows(dialog, kList), 4);
+    EXPECT_EQ(Row(dialog, kList, 0), "●灰狼");
+    EXPECT_EQ(Row(dialog, kList, 1), "●野狗");
+    EXPECT_EQ(Row(dialog, kList, 2), "◎艾倫");
+    EXPECT_EQ(Row(dialog, kList, 3), "○貝拉");
+    ChooseRow(dialog, kList, 1);
+    EXPECT_EQ(battle->HighlightedTarget, dog);
+    // The dog falls before OK: the list is made again and the dialog stays.
+    battle->Monsters.Slot(dog)->Flags |= kFlagOut;
+    ClickButton(dialog, IDOK);
+    ASSERT_TRUE(IsOpen(WND_SELECT_ATTACK));
+    EXPECT_EQ(Rows(dialog, kList), 4);
+    EXPECT_EQ(battle->Command.Command, 9);
+    // Choosing the fallen again only rebuilds; OK then leaves the target to
+    // the battle's decision.
+    ChooseRow(dialog, kList, 1);
+    ClickButton(dialog, IDOK);
+    PumpPendingMessages();
+    EXPECT_FALSE(IsOpen(WND_SELECT_ATTACK));
+    ExpectCommand(BattleCommandAttack, -1, ActionAttack, -1);
+    EXPECT_EQ(battle->ActiveMenuCommand, 32866);  // the tick clears it when it takes the record
+
+    // A double click on a row chooses and confirms.
+    dialog = Open(WND_SELECT_ATTACK);
+    DoubleClickRow(dialog, kList, 0);
+    PumpPendingMessages();
+    EXPECT_FALSE(IsOpen(WND_SELECT_ATTACK));
+    ExpectCommand(BattleCommandAttack, wolf, ActionAttack, -1);
+}
+
+TEST_F(BattleDlgTest, CancelEmptiesTheRecordAndTheCloseBoxKeepsIt)
+{
+    CWnd* dialog = Open(WND_SELECT_ATTACK);
+    ChooseRow(dialog, kList, 0);
+    ClickButton(dialog, IDCANCEL);
+    PumpPendingMessages();
+    EXPECT_FALSE(IsOpen(WND_SELECT_ATTACK));
+    ExpectCommand(BattleCommandNone, -1, 0, -1);
+    EXPECT_EQ(battle->ActiveMenuCommand, 0);
+    EXPECT_EQ(battle->HighlightedTarget, -1);
+
+    battle->Command = BattleCommand{9, 9, 9, 9};
+    battle->ActiveMenuCommand = 32869;
+    dialog = Open(WND_SELECT_DEFENCE);
+    ClickCloseBox(dialog);
+    PumpPendingMessages();
+    EXPECT_FALSE(IsOpen(WND_SELECT_DEFENCE));
+    ExpectCommand(9, 9, 9, 9);
+    EXPECT_EQ(battle->ActiveMenuCommand, 0);
+
+    // No one to list: the dialog cancels itself at once.
+    std::fill(battle->Formation[0], battle->Formation[0] + 9, -1);
+    dialog = Open(WND_SELECT_DEFENCE);
+    PumpPendingMessages();
+    EXPECT_FALSE(IsOpen(WND_SELECT_DEFENCE));
+    ExpectCommand(BattleCommandNone, -1, 0, -1);
+}
+
+TEST_F(BattleDlgTest, DefenceListsThePartyAndProtectsTheActorByDefault)
+{
+    CWnd* dialog = Open(WND_SELECT_DEFENCE);
+    ASSERT_EQ(Rows(dialog, kList), 2);
+    EXPECT_EQ(Row(dialog, kList, 1), "○貝拉");
+    ClickButton(dialog, IDOK);
+    PumpPendingMessages();
+    ExpectCommand(BattleCommandDefend, 0, ActionDefend, -1);
+    dialog = Open(WND_SELECT_DEFENCE);
+    ChooseRow(dialog, kList, 1);
+    ClickButton(dialog, IDOK);
+    PumpPendingMessages();
+    ExpectCommand(BattleCommandDefend, 1, ActionDefend, -1);
+}
+
+TEST_F(BattleDlgTest, SkillsArePaidForOrRefused)
+{
+    // A warrior of both classes has the charge for 10 MP.
+    CWnd* dialog = Open(WND_SELECT_SKILL);
+    ASSERT_EQ(Rows(dialog, kList), 1);
+    EXPECT_EQ(Row(dialog, kList, 0), "衝撞攻擊");
+    EXPECT_EQ(Rows(dialog, 1045), 4);
+    EXPECT_EQ(Row(dialog, 1045, 3), "○貝拉");
+    ChooseRow(dialog, kList, 0);
+    ChooseRow(dialog, 1045, 1);
+    EXPECT_EQ(battle->HighlightedTarget, dog);
+    roster.Record(0).MP = 9;
+    ClickButton(dialog, IDOK);
+    ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(testing_support::MessageBoxes().boxes[0].text, " MP不足。");
+    EXPECT_TRUE(IsOpen(WND_SELECT_SKILL));
+    roster.Record(0).MP = 10;  // exactly the cost is enough
+    ClickButton(dialog, IDOK);
+    PumpPendingMessages();
+    EXPECT_FALSE(IsOpen(WND_SELECT_SKILL));
+    ExpectCommand(BattleCommandSkill, dog, 96, -1);
+
+    // A thief's ambush needs a companion to hide behind.
+    roster.Record(0).FirstClass = roster.Record(0).SecondClass = ClassThief;
+    battle->Side0Count = 1;
+    dialog = Open(WND_SELECT_SKILL);
+    ChooseRow(dialog, kList, 0);
+    ClickButton(dialog, IDOK);
+    EXPECT_EQ(testing_support::MessageBoxes().boxes.back().text, "沒有伙伴的話不能隱藏。");
+    ClickButton(dialog, IDCANCEL);
+    PumpPendingMessages();
+
+    // No skill at all.
+    roster.Record(0).FirstClass = roster.Record(0).SecondClass = 9;
+    dialog = Open(WND_SELECT_SKILL);
+    EXPECT_EQ(Rows(dialog, kList), 0);
+    ClickButton(dialog, IDOK);
+    EXPECT_EQ(testing_support::MessageBoxes().boxes.back().text, "沒有可以使用的特殊技能。");
+    EXPECT_EQ(testing_support::MessageBoxes().boxes.back().caption, "確定");
+    EXPECT_TRUE(IsOpen(WND_SELECT_SKILL));
+}
+
+TEST_F(BattleDlgTest, TheTurnWaitsForADirectionAndFleeingAsksOnce)
+{
+    CWnd* dialog = Open(WND_TURN_FORMATION);
+    ASSERT_EQ(Rows(dialog, kList), 2);
+    EXPECT_EQ(Row(dialog, kList, 0), "右回轉");
+    EXPECT_FALSE(static_cast<CDialog*>(dialog)->GetDlgItem(IDOK)->IsWindowEnabled());
+    DoubleClickRow(dialog, kList, 1);
+    PumpPendingMessages();
+    EXPECT_FALSE(IsOpen(WND_TURN_FORMATION));
+    ExpectCommand(BattleCommandTurn, 0, ActionTurn, 1);
+
+    battle->Command = BattleCommand{9, 9, 9, 9};
+    dialog = Open(WND_RUNAWAY);
+    ClickButton(dialog, IDCANCEL);
+    PumpPendingMessages();
+    ExpectCommand(9, 9, 9, 9);
+    EXPECT_EQ(battle->ActiveMenuCommand, 0);
+    dialog = Open(WND_RUNAWAY);
+    ClickButton(dialog, IDOK);
+    PumpPendingMessages();
+    EXPECT_FALSE(IsOpen(WND_RUNAWAY));
+    ExpectCommand(BattleCommandFlee, 0, ActionFlee, -1);
+}
+
+TEST_F(BattleDlgTest, SettingsShowDamagedValuesSoundlyAndOnlyOKWrites)
+{
+    battle->Settings = BattleSettings{7, 0, 1, 12, 4};
+    AnswerNextModal([](CWnd* window) {
+        auto* dialog = static_cast<CDialog*>(window);
+        EXPECT_EQ(CaptionText(window), "戰鬥時的設定");
+        EXPECT_TRUE(dialog->IsDlgButtonChecked(1041));   // 7 shows as on
+        EXPECT_FALSE(dialog->IsDlgButtonChecked(1042));
+        EXPECT_TRUE(dialog->IsDlgButtonChecked(1044));   // animation off
+        EXPECT_TRUE(dialog->IsDlgButtonChecked(1046));
+        EXPECT_EQ(static_cast<CSliderCtrl*>(dialog->GetDlgItem(1066))->GetPos(), 5);  // 12 shows as 5
+        EXPECT_EQ(static_cast<CSliderCtrl*>(dialog->GetDlgItem(1069))->GetPos(), 4);
+        ClickButton(window, 1043);
+        ClickButton(window, IDCANCEL);
+    });
+    CBattleSettingDlg first(*battle, &frame);
+    EXPECT_EQ(first.DoModal(), IDCANCEL);
+    EXPECT_EQ(battle->Settings.AnimationOn, 0);
+    EXPECT_EQ(battle->Settings.DialogueOn, 7);
+
+    struct Case {
+        int steps;
+        bool right;
+        int inputTime;
+        int countdown;
+    } const cases[] = {{6, true, 10, 0}, {12, false, 0, 999}, {5, true, 5, 50}};  // from 4, one after another
+    for (const Case& k : cases) {
+        AnswerNextModal([&k](CWnd* window) {
+            for (int i = 0; i < k.steps; ++i) StepTrackbar(window, 1069, k.right);
+            ClickButton(window, 1042);
+            ClickButton(window, IDOK);
+        });
+        CBattleSettingDlg dialog(*battle, &frame);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(battle->Settings.InputTime, k.inputTime);
+        EXPECT_EQ(battle->InputCountdown, k.countdown);
+        EXPECT_EQ(battle->Settings.DialogueOn, 0);
+        EXPECT_EQ(battle->Settings.DialogueSpeed, 5);
+    }
+}
+
+TEST_F(BattleDlgTest, TheBalloonIsSizedToItsLineAndSitsByTheSpeakersSide)
+{
+    EXPECT_EQ(CBattlePopupWnd::HeightUnitsForText(0), 32);
+    EXPECT_EQ(CBattlePopupWnd::HeightUnitsForText(38), 64);  // 19 double-byte characters
+    EXPECT_EQ(CBattlePopupWnd::HeightUnitsForText(40), 96);  // 20
+    EXPECT_EQ(CBattlePopupWnd::HeightUnitsForText(37), 64);  // an odd byte rounds up
+    struct Case {
+        int speaker;
+        int corner;
+        int placement;
+    } const cases[] = {{0, 0, 6}, {-2, 0, 7}, {1, 1, 5}, {-2, 1, 4}, {PARTICIPANT_SCENE, 0, 7}};
+    for (const Case& k : cases) {
+        const int speaker = k.speaker == -2 ? wolf : k.speaker;
+        screen.ShowBattleSpeech(speaker, "來吧！", 0, k.corner);
+        PumpPendingMessages();
+        auto* balloon = static_cast<CBattlePopupWnd*>(windows->GetOpenWindow(WND_BATTLE_POPUP));
+        ASSERT_NE(balloon, nullptr);
+        EXPECT_EQ(balloon->m_pLayout->Placement, k.placement) << speaker;
+        EXPECT_EQ(CaptionText(balloon), std::string(battle->GetParticipantName(speaker))) << speaker;
+        EXPECT_EQ(balloon->m_strText, CString("來吧！"));
+        windows->CloseWindow(WND_BATTLE_POPUP);
+        PumpPendingMessages();
+        EXPECT_FALSE(IsOpen(WND_BATTLE_POPUP));
+    }
+}
+
+// A whole fight as the player fights it: at every prompt the attack dialog,
+// the first row chosen and confirmed, until the goblins are beaten; then the
+// party has its experience and the goblins' gold.
+TEST_F(BattleDlgTest, APlayerFightsABattleThroughTheDialogs)
+{
+    testing_support::CountingWait waits;
+    CWorld world;
+    CBanditGangs gangs;
+    CRobberBands bands;
+    CScenarioManager scenarios;
+    game.m_pScenarios = &scenarios;
+    game.m_pWorld = &world;
+    game.m_pGangs = &gangs;
+    game.m_pBands = &bands;
+    CharRecord& player = roster.Record(0);
+    player.PartyLink = kPartyLeader;
+    player.AttackPower = 120;
+    player.HP = player.MaxHP = 400;
+    roster.Record(1).Flags = 0;
+    std::fill(roster.Formation, roster.Formation + 9, -1);
+    roster.Formation[0] = 0;
+    delete battle;
+    battle = new CBattle;
+    game.m_pBattle = battle;
+    battle->SetInputTime(0);
+    const int goblins[9] = {1005, -1, 1005, -1, -1, -1, -1, -1, -1};
+    const int gold = player.Gold;
+    auto experienceOf = [&player] {
+        int sum = 0;
+        for (int32_t value : player.AbilityExperience) sum += value;
+        return sum;
+    };
+    const int experience = experienceOf();
+    battle->StartBattle(goblins, 0, 0, 0, BattleKindOrdinary);
+    int prompts = 0;
+    for (int step = 0; step < 20000 && battle->IsRunning; ++step) {
+        battle->Tick();
+        PumpPendingMessages();
+        if (!battle->AwaitingCommand || IsOpen(WND_SELECT_ATTACK)) continue;
+        battle->ActiveMenuCommand = 32866;  // as the frame's battle menu does
+        CWnd* dialog = Open(WND_SELECT_ATTACK);
+        ASSERT_NE(dialog, nullptr);
+        ChooseRow(dialog, kList, 0);
+        ClickButton(dialog, IDOK);
+        PumpPendingMessages();
+        ++prompts;
+    }
+    EXPECT_FALSE(battle->IsRunning);
+    EXPECT_GT(prompts, 0);
+    EXPECT_EQ(world.LastBattleResult, BattleResultVictory);
+    EXPECT_GT(player.Gold, gold);
+    EXPECT_GT(experienceOf(), experience);
+    game.m_pScenarios = nullptr;
+    game.m_pWorld = nullptr;
+    game.m_pGangs = nullptr;
+    game.m_pBands = nullptr;
+}
+
+// Taken only when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
+TEST_F(BattleDlgTest, BalloonScreenshot)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    screen.ShowBattleSpeech(wolf, "嗚嗚嗚．．．這裡是我們的地盤，人類快滾出去！不然就把你們統統吃掉！", 0, 0);
+    PumpPendingMessages();
+    CWnd* balloon = windows->GetOpenWindow(WND_BATTLE_POPUP);
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_TRUE(SaveWindowPicture(balloon, std::string(folder) + "/battle_balloon.png"));
+}
+
+}  // namespace
+}  // namespace windows_tests

@@ -1,0 +1,43 @@
+#include "tools/datagen/battle_art.h"
+
+#include <vector>
+
+#include "tools/datagen/palettes.h"
+
+namespace datagen {
+
+namespace {
+
+const std::vector<int>& BattleIndexes()
+{
+    static const std::vector<int> indexes = [] {
+        std::vector<int> v;
+        for (int i = 16; i <= 245; ++i) v.push_back(i);
+        v.push_back(255);
+        return v;
+    }();
+    return indexes;
+}
+
+}  // namespace
+
+IndexedImage ToBattle(const QImage& image, int dither)
+{
+    static const Palette palette = ScenePalette(Scene::Battle);
+    QuantizeOptions options;
+    options.indexes = &BattleIndexes();
+    options.dither = dither;
+    return Quantize(image, palette, options);
+}
+
+IndexedImage BattleSheet(const std::vector<QImage>& frames, int perRow, int rows)
+{
+    const int w = frames.front().width();
+    const int h = frames.front().height();
+    IndexedImage sheet(w * perRow, h * rows, 0);
+    for (size_t i = 0; i < frames.size() && static_cast<int>(i) < perRow * rows; ++i)
+        Blit(sheet, ToBattle(frames[i]), static_cast<int>(i) % perRow * w, static_cast<int>(i) / perRow * h, true);
+    return sheet;
+}
+
+}  // namespace datagen

@@ -1,0 +1,26 @@
+// The battle's pictures, painted and turned into battle palette indexes:
+// the terrains' backgrounds and grounds, the fighters of the 32 symbols on
+// both sides, a sheet for every monster record, and the scene's marks
+// (shadows and markers, damage digits, the speech and item overlays).
+#pragma once
+
+#include <QImage>
+
+#include "tools/datagen/indexed_image.h"
+
+namespace datagen {
+
+class Output;
+
+// A painted picture in battle indexes (1-245 and 255); transparent pixels
+// become index 0.
+IndexedImage ToBattle(const QImage& image, int dither = 0);
+// Frames painted one by one into a sheet of perRow x rows cells.
+IndexedImage BattleSheet(const std::vector<QImage>& frames, int perRow, int rows);
+
+void WriteBattleMarks(Output& out);
+void WriteBattleGrounds(Output& out);
+void WriteBattleFighters(Output& out);
+void WriteBattleMonsters(Output& out);
+
+}  // namespace datagen

@@ -1,0 +1,168 @@
+// The scene's marks: the shadows under fighters (on the ground and under a
+// floating one) and the target marker, in the small and the large sheet;
+// the damage digits (warm for a hurt, green for a recovery); the speech and
+// effort overlay and the item overlay.
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "resources/data_file_ids.h"
+#include "tools/datagen/battle_art.h"
+#include "tools/datagen/picture_files.h"
+#include "tools/datagen/ui_art.h"
+
+namespace datagen {
+
+namespace {
+
+const QColor kShadow(28, 26, 34);
+
+// A shadow: a dark ellipse drawn in every other pixel, so the ground shows
+// through it.
+QImage Shadow(int w, int h, double cx, double cy, double rx, double ry)
+{
+    QImage image = Canvas(w, h);
+    const double rx2 = rx * rx, ry2 = ry * ry;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            if (dx * dx / rx2 + dy * dy / ry2 <= 1.0 && (x + y) % 2 == 0) image.setPixelColor(x, y, kShadow);
+        }
+    return image;
+}
+
+// The target marker: a gold ring on the ground with four points.
+QImage Marker(int w, int h, double cx, double cy, double rx, double ry)
+{
+    QImage image = Canvas(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(250, 214, 90), 3));
+    p.drawEllipse(QPointF(cx, cy), rx, ry);
+    p.setPen(QPen(QColor(255, 250, 210), 1));
+    p.drawEllipse(QPointF(cx, cy), rx - 2, ry - 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 190, 60));
+    for (int s : {-1, 1}) {
+        p.drawPolygon(QPolygonF({QPointF(cx + s * (rx + 8), cy), QPointF(cx + s * (rx - 2), cy - 4),
+                                 QPointF(cx + s * (rx - 2), cy + 4)}));
+        p.drawPolygon(QPolygonF({QPointF(cx, cy + s * (ry + 6)), QPointF(cx - 5, cy + s * (ry - 2)),
+                                 QPointF(cx + 5, cy + s * (ry - 2))}));
+    }
+    return image;
+}
+
+// A digit 8 x 16 in seven strokes, with a dark edge.
+QImage Digit(int d, const QColor& face, const QColor& edge)
+{
+    static const char* const kSegments[10] = {"abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg",
+                                              "abcdfg"};
+    QImage image = Canvas(8, 16);
+    auto stroke = [&](char s, const QColor& c, int grow) {
+        QPainter p(&image);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        const int g = grow;
+        switch (s) {
+        case 'a': p.drawRect(2 - g, 1 - g, 4 + 2 * g, 2 + 2 * g); break;
+        case 'b': p.drawRect(5 - g, 2 - g, 2 + 2 * g, 6 + 2 * g); break;
+        case 'c': p.drawRect(5 - g, 8 - g, 2 + 2 * g, 6 + 2 * g); break;
+        case 'd': p.drawRect(2 - g, 13 - g, 4 + 2 * g, 2 + 2 * g); break;
+        case 'e': p.drawRect(1 - g, 8 - g, 2 + 2 * g, 6 + 2 * g); break;
+        case 'f': p.drawRect(1 - g, 2 - g, 2 + 2 * g, 6 + 2 * g); break;
+        case 'g': p.drawRect(2 - g, 7 - g, 4 + 2 * g, 2 + 2 * g); break;
+        default: break;
+        }
+    };
+    for (const char* s = kSegments[d]; *s; ++s) stroke(*s, edge, 1);
+    for (const char* s = kSegments[d]; *s; ++s) stroke(*s, face, 0);
+    return image;
+}
+
+// The speech and effort overlay: a sweat drop, a speech mark, a spark of
+// thought, above the head of a 96 x 144 fighter.
+QImage Overlay439(int frame)
+{
+    QImage image = Canvas(96, 144);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(40, 40, 60), 1.5));
+    if (frame == 0) {
+        QPainterPath drop;
+        drop.moveTo(70, 40);
+        drop.cubicTo(78, 52, 80, 58, 74, 62);
+        drop.cubicTo(66, 64, 64, 54, 70, 40);
+        p.setBrush(QColor(170, 210, 250));
+        p.drawPath(drop);
+    } else if (frame == 1) {
+        p.setBrush(QColor(250, 250, 245));
+        p.drawEllipse(QRectF(56, 14, 34, 24));
+        p.drawPolygon(QPolygonF({QPointF(62, 34), QPointF(58, 46), QPointF(70, 36)}));
+        p.setBrush(QColor(40, 40, 60));
+        for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(65 + 8 * i, 26), 2, 2);
+    } else {
+        p.setBrush(QColor(255, 230, 90));
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * 3.14159265 / 5, r = i % 2 ? 5 : 12;
+            star << QPointF(72 + r * std::sin(a), 28 - r * std::cos(a));
+        }
+        p.drawPolygon(star);
+    }
+    return image;
+}
+
+// The item overlay: a pouch and a glint rising from the fighter's hands.
+QImage Overlay8194(int frame)
+{
+    QImage image = Canvas(96, 144);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double rise = frame * 5.0;
+    p.setPen(QPen(QColor(60, 40, 20), 1.5));
+    p.setBrush(QColor(170, 120, 60));
+    p.drawEllipse(QRectF(38, 70 - rise, 20, 18));
+    p.setBrush(QColor(120, 80, 40));
+    p.drawRect(QRectF(43, 66 - rise, 10, 5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 250, 200, frame < 6 ? 255 : 140));
+    const double g = 3 + (frame % 4);
+    p.drawPolygon(QPolygonF({QPointF(62, 60 - rise - g), QPointF(64, 62 - rise), QPointF(62 + g, 64 - rise),
+                             QPointF(64, 66 - rise), QPointF(62, 68 - rise + g), QPointF(60, 66 - rise),
+                             QPointF(62 - g, 64 - rise), QPointF(60, 62 - rise)}));
+    return image;
+}
+
+}  // namespace
+
+void WriteBattleMarks(Output& out)
+{
+    const Palette palette = ScenePalette(Scene::Battle);
+    // Small sheet: shadow, floating shadow, a beast's wide shadow and its
+    // floating one, the marker; feet at (48, 140).
+    out.WritePicture(IDS_BA_KAGE0,
+                     BattleSheet({Shadow(96, 144, 48, 138, 22, 7), Shadow(96, 144, 48, 138, 14, 4),
+                                  Shadow(96, 144, 48, 136, 34, 9), Shadow(96, 144, 48, 136, 22, 5),
+                                  Marker(96, 144, 48, 137, 30, 10)},
+                                 5, 1),
+                     palette);
+    // Large sheet: the same for the large monsters, feet at (144, 200).
+    out.WritePicture(IDS_BA_KAGE1,
+                     BattleSheet({Shadow(288, 216, 144, 196, 96, 24), Shadow(288, 216, 144, 196, 64, 14),
+                                  Marker(288, 216, 144, 196, 104, 28), Shadow(288, 216, 144, 194, 120, 30),
+                                  Shadow(288, 216, 144, 194, 80, 18), Canvas(288, 216)},
+                                 3, 2),
+                     palette);
+    std::vector<QImage> digits;
+    for (int d = 0; d < 10; ++d) digits.push_back(Digit(d, QColor(255, 236, 150), QColor(150, 30, 20)));
+    for (int d = 0; d < 10; ++d) digits.push_back(Digit(d, QColor(200, 255, 200), QColor(20, 90, 40)));
+    out.WritePicture(IDS_BA_KAZU, BattleSheet(digits, 10, 2), palette);
+    out.WritePicture(IDS_BA_FUKI, BattleSheet({Overlay439(0), Overlay439(1), Overlay439(2)}, 3, 1), palette);
+    std::vector<QImage> item;
+    for (int f = 0; f < 8; ++f) item.push_back(Overlay8194(f));
+    out.WritePicture(IDS_BA_ITEM, BattleSheet(item, 8, 1), palette);
+}
+
+}  // namespace datagen

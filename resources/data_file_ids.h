@@ -5,6 +5,8 @@
 enum DataFileId : unsigned {
     IDS_DANC_M = 201,       // the party figures, male and female
     IDS_DANC_W = 202,
+    IDS_F_MAP0 = 206,       // the world map and its route overlay
+    IDS_F_MAP2 = 207,
     IDS_PLT_CITY = 208,     // the palettes: towns, the map, dungeons
     IDS_PLT_MAP = 209,
     IDS_PLT_DUNG = 210,
@@ -31,6 +33,7 @@ enum DataFileId : unsigned {
     IDS_WP_CDIE = 382,      // the portrait of the dead
     IDS_WP_ITEM = 383,      // the item icons, first and second sheet
     IDS_WP_ITEM2 = 384,
+    IDS_F_MARK = 385,       // the world map's town markers and emblems
     IDS_PLT_BATT = 388,     // the battle's palette
     IDS_WP_CCM = 600,       // the portraits of boys and girls under 16
     IDS_WP_CCW = 601,

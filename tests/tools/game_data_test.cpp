@@ -175,6 +175,8 @@ TEST_F(GameData, TheStringTableNamesEveryFileTheGeneratorWritesAndEachLoads)
     for (size_t i = 0; i < std::size(kNotWritten); ++i)
         EXPECT_GT(listedNames[i], 0) << kNotWritten[i].pattern << " names no file of the string table";
     EXPECT_FALSE(named.empty());
+    // Named in the code rather than the string table: the walking figure.
+    named.insert("res/f_chr.bmh");
     EXPECT_EQ(named, written);
     EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
 }

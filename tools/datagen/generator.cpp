@@ -15,6 +15,8 @@
 #include "tools/datagen/town_plans.h"
 #include "tools/datagen/town_scenes.h"
 #include "tools/datagen/town_sheets.h"
+#include "tools/datagen/travel_sprites.h"
+#include "tools/datagen/world_map.h"
 
 namespace datagen {
 
@@ -35,10 +37,12 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteTownSheets(out);
     WriteTownScenes(out);
     const bool mapsKeepTheRules = WriteDungeonMaps(out);
+    const bool roadsKeepTheRules = WriteWorldMap(out);
+    WriteTravelSprites(out);
     GeneratorResult result;
     result.written = out.Written();
     result.unchanged = out.Unchanged();
-    result.ok = !out.Failed() && mapsKeepTheRules && plansKeepTheRules;
+    result.ok = !out.Failed() && mapsKeepTheRules && plansKeepTheRules && roadsKeepTheRules;
     return result;
 }
 

@@ -25,7 +25,6 @@ namespace {
 constexpr int kNameLength = 12;
 constexpr int kTitleLength = 11;
 constexpr int kTitleTrack = 2;
-constexpr int kDungeonCount = 70;
 constexpr int kEndingPalette = 5;
 constexpr unsigned kEndingMovie = 559;
 

@@ -1,5 +1,6 @@
 #include "tools/datagen/generator.h"
 
+#include "tools/datagen/creation_art.h"
 #include "tools/datagen/dungeon_figures.h"
 #include "tools/datagen/dungeon_maps.h"
 #include "tools/datagen/dungeon_overlays.h"
@@ -39,6 +40,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     const bool mapsKeepTheRules = WriteDungeonMaps(out);
     const bool roadsKeepTheRules = WriteWorldMap(out);
     WriteTravelSprites(out);
+    WriteCreationArt(out);
     GeneratorResult result;
     result.written = out.Written();
     result.unchanged = out.Unchanged();

@@ -113,5 +113,7 @@ std::vector<Bitmap> Icons();
 // Cursors 103-105 (waiting for a click), 106-111 (the dungeon view's zones)
 // and 113 (the movie window), 32 x 32.
 std::vector<Bitmap> Cursors();
+// The symbol dialog's buttons 443-450 (104 x 40), up and pressed.
+std::vector<Bitmap> SymbolButtons();
 
 }  // namespace art

@@ -1,5 +1,8 @@
 // The window table for the window manager's tests: the real kinds, with test
 // classes in rows whose own classes are not built yet.
+#include "dialogs/balance_popup_wnd.h"
+#include "dialogs/char_type_dlg.h"
+#include "dialogs/symbol_dlg.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/window_table.h"
 #include "shell/yesno_dlg.h"
@@ -48,14 +51,14 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
-    {WND_KIND_MODAL_DIALOG, nullptr, 180},
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CCharTypeDlg), 180},         // 37
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38
     {WND_KIND_MODELESS_DIALOG, nullptr, 292},
-    {WND_KIND_POPUP, nullptr, 0},
+    {WND_KIND_POPUP, RUNTIME_CLASS(CBalancePopupWnd), 0},              // 40
     {WND_KIND_POPUP, nullptr, 0},
     {WND_KIND_POPUP, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(TestSheet), 0},              // 43 give
-    {WND_KIND_MODAL_DIALOG, nullptr, 451},
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CSymbolDlg), 451},           // 44
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_MODELESS_DIALOG, nullptr, 120},
     {WND_KIND_MODELESS_DIALOG, nullptr, 121},

@@ -31,9 +31,11 @@ void DrawSign(Canvas& c, Sign sign, int dx)
     case Sign::Right:
     case Sign::Left: {
         const int s = sign == Sign::Right ? 1 : -1;
-        c.Fill(cx - 14, cy - 3, cx + 4, cy + 3, DarkBlue);
+        if (s > 0)
+            c.Fill(cx - 14, cy - 3, cx + 4, cy + 3, DarkBlue);
+        else
+            c.Fill(cx - 4, cy - 3, cx + 14, cy + 3, DarkBlue);
         c.Polygon({{cx + s * 2, cy - 10}, {cx + s * 16, cy}, {cx + s * 2, cy + 10}}, Blue);
-        if (s < 0) c.Fill(cx - 4, cy - 3, cx + 14, cy + 3, DarkBlue);
         break;
     }
     }

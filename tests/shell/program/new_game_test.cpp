@@ -4,6 +4,7 @@
 // the next one in the same world.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,35 @@ TEST_F(NewGameTest, NoToGoingOnEndsTheWorldAtTheTitle)
     EXPECT_EQ(GetGame(), nullptr);
     EXPECT_EQ(app->m_pGame, nullptr);
     EXPECT_EQ(frame->m_nMode, ModeNoGame);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the world's creation over the map, the choice of an adventurer
+// and the symbol dialog, taken only when VG95_SCREENSHOTS names a folder
+// (tools/take_screenshots.sh).
+TEST_F(NewGameTest, ScreenshotsOfTheNewGameDialogs)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    const std::string out = folder;
+    SetModalHook([this, out](CWnd* dialog) {
+        if (auto* create = dynamic_cast<CCreateWorldDlg*>(dialog)) {
+            platform_testing::ClickButton(create, 1039);
+            ASSERT_NE(create->Popup, nullptr);
+            EXPECT_TRUE(platform_testing::SaveWindowPicture(create->Popup, out + "/world_map_created.png"));
+            EXPECT_TRUE(platform_testing::SaveWindowPicture(create, out + "/world_creation.png"));
+        } else if (dynamic_cast<CCharTypeDlg*>(dialog)) {
+            EXPECT_TRUE(platform_testing::SaveWindowPicture(dialog, out + "/choice_of_adventurer.png"));
+        } else if (dynamic_cast<CSymbolDlg*>(dialog)) {
+            EXPECT_TRUE(platform_testing::SaveWindowPicture(dialog, out + "/symbol_dialog.png"));
+        }
+        Answer(dialog);
+    });
+    NewWorld();
+    ExpectInTownWithTheFramesWindows();
 }
 
 }  // namespace

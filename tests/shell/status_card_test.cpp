@@ -15,7 +15,7 @@
 #include "resources/data_file_ids.h"
 #include "shell/status_wnd.h"
 #include "tests/shell/frame_fixture.h"
-#include "tests/support/sha256.h"
+#include "tests/support/surface_digest.h"
 
 using namespace platform;
 
@@ -143,10 +143,7 @@ TEST_F(StatusCardTest, GoldenCard)
     Member().Flags |= CondPoison | CondAgilityUp;
     card->Refresh();
     const CDibSurface& s = *card->GetSurface();
-    std::string pixels;
-    for (int y = 0; y < s.Height(); ++y)
-        pixels.append(reinterpret_cast<const char*>(s.Row(y)), static_cast<size_t>(s.Width()));
-    const std::string digest = testing_support::Sha256Hex(pixels.data(), pixels.size());
+    const std::string digest = testing_support::SurfaceDigest(s);
     EXPECT_EQ(digest, kGoldenCard) << "the card's digest now: " << digest;
 }
 

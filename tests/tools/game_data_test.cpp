@@ -18,6 +18,7 @@
 #include "platform/string_table.h"
 #include "resources/data_file_ids.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"
@@ -57,13 +58,6 @@ Picture FromDib(const void* dib)
 // the run folder.
 class GameData : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previous = fs::current_path();
-        fs::current_path(VG95_RUN_DIR);
-    }
-    void TearDown() override { fs::current_path(m_previous); }
-
     static Picture Load(unsigned stringId)
     {
         void* dib = LoadDibFromSource(stringId, true);
@@ -82,7 +76,7 @@ protected:
     static Picture Palette(unsigned stringId) { return Load(stringId); }
 
 private:
-    fs::path m_previous;
+    testing_support::InFolder m_runFolder{VG95_RUN_DIR};
 };
 
 bool SameColour(const platform::RGBQUAD& a, const platform::RGBQUAD& b)

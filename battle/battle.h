@@ -58,6 +58,9 @@ public:
     // Kind 0 a balloon's life, 1 a damage number's, 2 the input countdown.
     int GetTiming(int kind) const;
 
+    // True when the item's chance roll spends it.
+    static bool RollItemChance(ItemRecord item);
+
     // --- Start and end ---
     void StartBattle(const int enemyFormation[9], int terrain, int arrangement, int monsterSet, int kind);
     void EndBattle();
@@ -220,12 +223,16 @@ public:
     void CloseBalloonOf(int id);
     void DrawBattleScene(CDibSurface* target);
     void ShowBattleBackground();
+    // The battle orders' icons (32 x 32, 10 a row) the status windows show;
+    // null when the sheet can't be read.
+    const CDibSurface* GetCommandIcons();
 
     // --- Fields ---
     RepaintTarget* PictureWindow = nullptr;
     CDibSurface* PictureSurface = nullptr;
     CDibSurface* BackgroundSurface = nullptr;
     CDibSurface* ForegroundSurface = nullptr;
+    CDibSurface* CommandIconSurface = nullptr;
     CCharRoster* Roster = nullptr;
     CBattleMonsters Monsters;
     int IsRunning = 0;

@@ -21,6 +21,7 @@ enum DataFileId : unsigned {
     IDS_WI_INFD = 231,
     IDS_WI_MAPC = 232,      // the map window's backgrounds, + kind 0-2
     IDS_WI_STA00 = 235,     // the detailed status pages, + page 0-3
+    IDS_WI_STAB = 239,      // the item explanation popup
     IDS_WI_STAK = 240,      // the status card
     IDS_WI_VMAIN = 242,     // the picture window's frame
     IDS_WP_LIGHT = 244,     // the alignment marker
@@ -29,12 +30,16 @@ enum DataFileId : unsigned {
     IDS_WP_WIICO = 256,     // the condition icons
     IDS_WP_MC00 = 270,      // the town maps, + town 0-16
     IDS_WP_MDICO = 289,     // the dungeon map's tiles and markers
+    IDS_WP_MBICO = 290,     // the battle map's icons and the boss picture
+    IDS_WP_BOICO = 291,     // the battle orders' icons
     IDS_WP_PORTRAIT = 350,  // the portraits, + symbol 0-31
     IDS_WP_CDIE = 382,      // the portrait of the dead
     IDS_WP_ITEM = 383,      // the item icons, first and second sheet
     IDS_WP_ITEM2 = 384,
     IDS_F_MARK = 385,       // the world map's town markers and emblems
     IDS_PLT_BATT = 388,     // the battle's palette
+    IDS_S_MESH = 492,       // the mesh around the event pictures
+    IDS_IV_00 = 493,        // the event pictures, + picture 0-23
     IDS_WP_CCM = 600,       // the portraits of boys and girls under 16
     IDS_WP_CCW = 601,
     IDS_DUNP_00 = 2000,     // the base tile sets (BaseTileSetId)

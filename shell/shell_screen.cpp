@@ -6,10 +6,12 @@
 #include "dialogs/child_level_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/game.h"
+#include "game/item_record.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
+#include "shell/map_wnd.h"
 #include "shell/minstrel.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_manager.h"
@@ -188,9 +190,11 @@ void CShellScreen::OnBattleCommand(unsigned command)
     if (CMainFrame* frame = CMainFrame::Instance()) frame->OnBattleCommand(command);
 }
 
-// The map window's list of enemies. Not built yet. The map window lists no
-// enemies.
-void CShellScreen::SetBattleEnemies() {}
+void CShellScreen::SetBattleEnemies()
+{
+    CWindowManager* manager = Manager();
+    if (auto* map = manager ? static_cast<CMapWnd*>(manager->GetOpenWindow(WND_MAP)) : nullptr) map->SetBattleEnemies();
+}
 
 void CShellScreen::ClosePartyCommandWindows()
 {
@@ -202,6 +206,13 @@ void CShellScreen::TravelStep()
     CWindowManager* manager = Manager();
     if (auto* travel = manager ? static_cast<CTravelDlg*>(manager->GetOpenWindow(WND_TRAVEL)) : nullptr)
         travel->TravelStep();
+}
+
+void CShellScreen::SetShownFloor(int floorNumber)
+{
+    CWindowManager* manager = Manager();
+    if (auto* map = manager ? static_cast<CMapWnd*>(manager->GetOpenWindow(WND_MAP)) : nullptr)
+        map->SetShownFloor(floorNumber);
 }
 
 void CShellScreen::TravelTick()
@@ -229,6 +240,16 @@ CString CShellScreen::InputText(const char* defaultText, int maxLength, const ch
 }
 
 int CShellScreen::ChooseChildClass(int child) { return CChildLevelDlg(child, nullptr).DoModal(); }
+
+void CShellScreen::ExplainItem(const ItemRecord& record)
+{
+    CWindowManager* manager = Manager();
+    if (!manager) return;
+    CWndLayout layout;
+    layout.Pointer = const_cast<ItemRecord*>(&record);
+    layout.Id = record.Id;
+    manager->OpenWindow(WND_EXPLANATION, &layout);
+}
 
 bool CShellScreen::AskYesNo(CString question)
 {

@@ -40,11 +40,13 @@ public:
     void SetBattleEnemies() override;
     void ClosePartyCommandWindows() override;
     void TravelStep() override;
+    void SetShownFloor(int floorNumber) override;
     void TravelTick() override;
     int MinstrelTick() override;
 
     CString InputText(const char* defaultText, int maxLength, const char* caption) override;
     int ChooseChildClass(int child) override;
+    void ExplainItem(const ItemRecord& record) override;
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;

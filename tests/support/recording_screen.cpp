@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/dib_surface.h"
+#include "game/item_record.h"
 #include "tests/support/call_log.h"
 
 namespace testing_support {
@@ -82,6 +83,11 @@ void RecordingScreen::OnBattleCommand(unsigned command)
 
 void RecordingScreen::SetBattleEnemies() { RecordCall("SetBattleEnemies"); }
 
+void RecordingScreen::SetShownFloor(int floorNumber)
+{
+    RecordCall("SetShownFloor(" + std::to_string(floorNumber) + ")");
+}
+
 void RecordingScreen::ClosePartyCommandWindows() { RecordCall("ClosePartyCommandWindows"); }
 
 CString RecordingScreen::InputText(const char* defaultText, int maxLength, const char* caption)
@@ -94,6 +100,11 @@ int RecordingScreen::ChooseChildClass(int child)
 {
     RecordCall("ChooseChildClass(" + std::to_string(child) + ")");
     return 2;  // IDCANCEL: no class chosen
+}
+
+void RecordingScreen::ExplainItem(const ItemRecord& record)
+{
+    RecordCall("ExplainItem(" + std::to_string(record.Id) + ")");
 }
 
 bool RecordingScreen::AskYesNo(CString question)

@@ -53,12 +53,14 @@ public:
     void OnBattleCommand(unsigned command) override;
     void SetBattleEnemies() override;
     void ClosePartyCommandWindows() override;
+    void SetShownFloor(int floorNumber) override;
     void TravelStep() override {}
     void TravelTick() override {}
     int MinstrelTick() override { return -1; }
 
     CString InputText(const char* defaultText, int maxLength, const char* caption) override;
     int ChooseChildClass(int child) override;
+    void ExplainItem(const ItemRecord& record) override;
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;

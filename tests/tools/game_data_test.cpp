@@ -191,6 +191,8 @@ TEST_F(GameData, PicturesHaveTheSizesTheirWindowsUse)
         {IDS_WI_STA00, 280, 368}, {IDS_WI_STA00 + 1, 280, 368},  // detailed status
         {IDS_WI_STA00 + 2, 280, 368}, {IDS_WI_STA00 + 3, 280, 368},
         {IDS_WI_STAK, 200, 120},  // status card
+        {IDS_S_MESH, 32, 32},     // the mesh and an event picture inside it
+        {IDS_IV_00, 596, 308}, {IDS_IV_00 + 23, 596, 308},
     };
     for (const Size& s : sizes) {
         const Picture p = Load(s.id);
@@ -228,8 +230,11 @@ TEST_F(GameData, SheetsHoldEveryCellTheirReadersDraw)
         int perRow, cells;
     };
     // Alignment marker cell 0, level cells 0-9, condition icons 0-7, item
-    // icons of ids 0-301 and 302-445.
+    // icons of ids 0-301 and 302-445, the battle map's six members and nine
+    // enemy kinds, the ten battle orders.
     const Sheet sheets[] = {{IDS_WP_LIGHT, 8, 1},
+                            {IDS_WP_MBICO, 8, 15},
+                            {IDS_WP_BOICO, 10, 10},
                             {IDS_WP_LTILE, 8, 10},
                             {IDS_WP_WIICO, 8, 8},
                             {IDS_WP_ITEM, 16, 302},

@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "8ac730b3e54a961c8394dfc4073478e4c756bf61182688388bf40e8725c1a14a";
+    constexpr char kGoldenDigest[] = "60a44702451badde0659725c7826120dc08e26fd6d6c7fb8d860837fb06c184b";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

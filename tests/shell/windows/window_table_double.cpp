@@ -3,6 +3,7 @@
 #include "dialogs/balance_popup_wnd.h"
 #include "dialogs/char_type_dlg.h"
 #include "dialogs/symbol_dlg.h"
+#include "shell/explanation_wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/window_table.h"
 #include "shell/yesno_dlg.h"
@@ -47,7 +48,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODELESS_DIALOG, nullptr, 172},
     {WND_KIND_MODAL_DIALOG, nullptr, 173},
     {WND_KIND_POPUP, RUNTIME_CLASS(CMessagePopupWnd), 0},              // 32
-    {WND_KIND_POPUP_TRANSIENT, nullptr, 0},
+    {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CExplanationWnd), 0},     // 33
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},

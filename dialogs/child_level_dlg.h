@@ -1,14 +1,23 @@
-// The class choice of one of the player's family turning 16.
+// CChildLevelDlg: the two class levels of one of the player's children on
+// its sixteenth birthday (template 465). Each choice refills the child's HP
+// and MP to the new maxima; "詳細" shows its detailed status.
 #pragma once
 
-class CWnd;
+#include "platform/dialog.h"
 
-class CChildLevelDlg {
+class CCharRoster;
+
+class CChildLevelDlg : public CDialog {
 public:
     CChildLevelDlg(int child, CWnd* parent);
-    // IDOK when a class was chosen.
-    int DoModal();
+
+protected:
+    platform::BOOL OnInitDialog() override;
+    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
-    int m_nChild;
+    void SetClass(bool first, int cls);
+
+    int Child;
+    CCharRoster* Roster;
 };

@@ -1,20 +1,27 @@
-// CTextInputDlg: the dialog that asks for a name or a title. Not built yet.
-// It can't run; it tells the player so, and the text stays the default (as
-// when the player presses Escape).
+// CTextInputDlg: the dialog that asks for a name, a title or the world's
+// name (template 175) of at most a number of code page 950 bytes. While a
+// new adventurer is being made, the player's detailed status is shown beside
+// it. Escape leaves the default text.
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/dialog.h"
 
-class CWnd;
-
-class CTextInputDlg {
+class CTextInputDlg : public CDialog {
 public:
     // maxLength in bytes; parent null for the main window.
     CTextInputDlg(const char* defaultText, int maxLength, const char* caption, CWnd* parent);
 
-    int DoModal();
     CString GetText() const { return Text; }
 
     CString Text;
     CString Caption;
+    CString DefaultText;
+    int MaxLength;
+    CWnd* StatusPopup = nullptr;
+
+protected:
+    platform::BOOL OnInitDialog() override;
+    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnOK() override;
 };

@@ -211,6 +211,11 @@ public:
     // --- House arrays ---
     void ClearStorage();
     void ClearExhibit();
+    // A house of size 0-2 in the town for the buyer; 1 when bought.
+    int BuyHouse(int town, int buyer, int size);
+    // The carried item moves into the first free slot of the house storage;
+    // false when there is none.
+    bool StoreItem(int index, int slot);
 
     // --- Birth, death and population ---
     // A new random adventurer in a slot.
@@ -429,7 +434,12 @@ public:
     void ClearAllConditions(int index);
     int TickConditions(int index);
 
-    // --- Hidden test mode ---
+    // --- Special names and the hidden test mode ---
+    // The new player character is rewritten when its name, title and
+    // birthday match a code.
+    void ApplySpecialName(int index);
+    // Nonzero when the test bits chosen by the world's and the player's
+    // names share a bit with the mask (TestFlag).
     int TestSpecialMode(int mask) const;
 
     // --- Names and titles ---

@@ -66,6 +66,8 @@ public:
     void SetHistoryAge(int age);
     void SetHistoryText1(const char* text);
     void SetHistoryText2(const char* text);
+    // The chronicle emptied and the play counters set to 0, for the next life.
+    void ResetHistory();
 
     // --- The world's legends: a new entry, then its fields ---
     void AddLegendEntry(int kind);

@@ -14,3 +14,5 @@ void CGame::SetHistoryAge(int /*age*/) {}
 void CGame::SetHistoryText1(const char* /*text*/) {}
 
 void CGame::SetHistoryText2(const char* /*text*/) {}
+
+void CGame::ResetHistory() {}

@@ -14,6 +14,12 @@ void CCharRoster::RunHouseBurglary() {}
 
 void CCharRoster::UpdateResidentsMood() {}
 
+// Not built yet. No house is bought.
+int CCharRoster::BuyHouse(int /*town*/, int /*buyer*/, int /*size*/) { return 0; }
+
+// Not built yet. Nothing goes into the storage: the item stays in the bag.
+bool CCharRoster::StoreItem(int /*index*/, int /*slot*/) { return false; }
+
 void CCharRoster::CopyHouseRecord(int from, int to) { Record(to).House = Record(from).House; }
 
 // The masters' orbs (items 261-263) leave the house storage.

@@ -11,6 +11,7 @@ public:
     int GetMode() const override { return m_nMode; }
     void SetMode(int mode) override { m_nMode = mode; }
     void SetModeQuietly(int mode) override { m_nMode = mode; }
+    void SetGameSpeed(int) override {}
     void PostCommand(unsigned) override {}
     void SendCommand(unsigned) override {}
     void RedrawFrame() override {}

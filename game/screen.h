@@ -102,6 +102,8 @@ public:
     // The mode noted alone, without the change's work (the change that
     // follows to the same mode then does nothing).
     virtual void SetModeQuietly(int mode) = 0;
+    // The game speed 0-10 of the heartbeat.
+    virtual void SetGameSpeed(int speed) = 0;
     // A command posted to the frame, handled after the current step.
     virtual void PostCommand(unsigned id) = 0;
     // A command sent to the frame and handled before the call returns.

@@ -103,6 +103,11 @@ public:
     void AddOrderTrend(int delta);
     void AddGoodTrend(int delta);
     void AddWeaponTrend(int delta);
+    // The entry pass of a nation 0-3: 1 held.
+    void SetPass(int nation, int value)
+    {
+        if (nation >= 0 && nation < 4) Passes[nation] = value;
+    }
     // Nations 0-3 and the fairy land (4).
     static void GetNationName(CString& out, int nation);
     // The road hops from the town to each town 0-15; 99 unreachable.

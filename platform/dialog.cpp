@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
+#include "platform/dib_section.h"
 #include "platform/internal/dialog_internal.h"
+#include "platform/internal/dib_image.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
@@ -53,6 +57,18 @@ struct CDialog::Impl {
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
+            if (m_dialog && watched == m_dialog->GetImpl()->client) {
+                if (event->type() == QEvent::Paint && m_dialog->GetImpl()->ownPaint) {
+                    PaintClient(m_dialog->GetImpl()->client);
+                    return true;
+                }
+                if (event->type() == QEvent::MouseButtonPress
+                    && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                    m_dialog->OnLButtonDown(POINT{at.x(), at.y()});
+                    return false;
+                }
+            }
             if (!m_dialog || event->type() != QEvent::KeyPress) return false;
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -68,6 +84,17 @@ struct CDialog::Impl {
         }
 
     private:
+        void PaintClient(QWidget* client)
+        {
+            DibSection section;
+            if (client->width() <= 0 || client->height() <= 0 || !section.Create(client->width(), client->height(), 32))
+                return;
+            CDC dc(&section);
+            dc.FillSolidRect(RECT{0, 0, client->width(), client->height()}, GetSysColor(COLOR_BTNFACE));
+            m_dialog->OnPaint(dc);
+            QPainter(client).drawImage(0, 0, DibSectionToImage(section));
+        }
+
         CDialog* m_dialog;
     };
 
@@ -80,6 +107,7 @@ struct CDialog::Impl {
     bool ended = false;
     int result = 0;
     KeyFilter* filter = nullptr;
+    bool ownPaint = false;
 
     Control* Find(int id)
     {
@@ -246,6 +274,18 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CDialog::PaintOwnClient() { m_pImpl->ownPaint = true; }
+
+void CDialog::OnPaint(CDC&) {}
+
+void CDialog::OnLButtonDown(POINT) {}
+
+void CDialog::SetClientSize(int width, int height)
+{
+    if (!Widget() || m_pImpl->child) return;
+    detail::SetTopWindowClientSize(detail::QtWidget(Widget()), width, height);
 }
 
 void CDialog::AddRuntimeControl(CWnd* control, int id)

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/controls.h"
+#include "platform/dc.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/wnd.h"
@@ -74,6 +75,11 @@ public:
     void SetDefID(int id);
     int GetDefID() const;
     void GotoDlgCtrl(CWnd* control);
+    // The client area of a top-level dialog resized to pixels.
+    void SetClientSize(int width, int height);
+    // The dialog paints its client area itself (OnPaint, into a 32-bit
+    // section of the client's size, over the face colour).
+    void PaintOwnClient();
     // The dialog units of the template's font.
     platform::DialogBaseUnits GetBaseUnits() const;
     void MapDialogRect(platform::RECT* rect) const;
@@ -89,6 +95,10 @@ protected:
     // IDCANCEL: EndDialog(IDCANCEL).
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange* pDX);
+    // The client area's picture, when the dialog paints it (PaintOwnClient).
+    virtual void OnPaint(platform::CDC& dc);
+    // The left mouse button pressed in the client area, at client pixels.
+    virtual void OnLButtonDown(platform::POINT point);
     // A trackbar moved by the player: the code (TB_*), the position.
     virtual void OnHScroll(platform::UINT code, platform::UINT position, CWnd* bar);
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;

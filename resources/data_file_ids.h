@@ -5,7 +5,7 @@
 enum DataFileId : unsigned {
     IDS_DANC_M = 201,       // the party figures, male and female
     IDS_DANC_W = 202,
-    IDS_F_MAP0 = 206,       // the world map and the route picture over it
+    IDS_F_MAP0 = 206,       // the world map and its route overlay
     IDS_F_MAP2 = 207,
     IDS_PLT_CITY = 208,     // the palettes: towns, the map, dungeons
     IDS_PLT_MAP = 209,
@@ -37,6 +37,7 @@ enum DataFileId : unsigned {
     IDS_WP_CDIE = 382,      // the portrait of the dead
     IDS_WP_ITEM = 383,      // the item icons, first and second sheet
     IDS_WP_ITEM2 = 384,
+    IDS_F_MARK = 385,       // the world map's town markers and emblems
     IDS_PLT_BATT = 388,     // the battle's palette
     IDS_BA_FUKI = 439,      // the battle's speech and effort overlay
     IDS_BA_KAZU = 440,      // the battle's damage digits

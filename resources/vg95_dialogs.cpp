@@ -13,6 +13,11 @@ using namespace platform;
 namespace {
 
 const DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+const DWORD kStatic = WS_CHILD | WS_VISIBLE | SS_LEFT;
+const DWORD kCheck = kButton | BS_AUTOCHECKBOX;
+const DWORD kRadio = kButton | BS_AUTORADIOBUTTON;
+const DWORD kGroupBox = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
+const DWORD kSlider = kButton | TBS_AUTOTICKS;
 const DWORD kQuestionStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SYSMODAL;
 
 // 132: the yes/no question, 150: the one-button notice. The question is the caption.
@@ -61,10 +66,6 @@ const DialogControlTemplate kTurnFormation[] = {
 };
 
 // 184: the battle settings.
-const DWORD kGroupBox = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
-const DWORD kRadio = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
-const DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
-const DWORD kSlider = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_AUTOTICKS;
 const DialogControlTemplate kBattleSettings[] = {
     {-1, ControlKind::Button, "對白", 7, 4, 70, 26, kGroupBox},
     {1041, ControlKind::Button, "開", 14, 15, 26, 10, kRadio | WS_GROUP},
@@ -76,13 +77,13 @@ const DialogControlTemplate kBattleSettings[] = {
     {1046, ControlKind::Button, "開", 166, 15, 26, 10, kRadio | WS_GROUP},
     {1047, ControlKind::Button, "關", 196, 15, 26, 10, kRadio},
     {-1, ControlKind::Button, "對白顯示速度", 7, 34, 222, 30, kGroupBox},
-    {-1, ControlKind::Static, "慢", 14, 47, 14, 10, kLabel},
+    {-1, ControlKind::Static, "慢", 14, 47, 14, 10, kStatic},
     {1066, ControlKind::Trackbar, "", 30, 44, 170, 16, kSlider | WS_GROUP},
-    {-1, ControlKind::Static, "快", 206, 47, 14, 10, kLabel},
+    {-1, ControlKind::Static, "快", 206, 47, 14, 10, kStatic},
     {-1, ControlKind::Button, "輸入時間", 7, 68, 222, 30, kGroupBox},
-    {-1, ControlKind::Static, "慢", 14, 81, 14, 10, kLabel},
+    {-1, ControlKind::Static, "慢", 14, 81, 14, 10, kStatic},
     {1069, ControlKind::Trackbar, "", 30, 78, 170, 16, kSlider | WS_GROUP},
-    {-1, ControlKind::Static, "快", 206, 81, 14, 10, kLabel},
+    {-1, ControlKind::Static, "快", 206, 81, 14, 10, kStatic},
     {IDOK, ControlKind::Button, "決定", 62, 104, 52, 14, kButton | BS_DEFPUSHBUTTON | WS_GROUP},
     {IDCANCEL, ControlKind::Button, "取消", 122, 104, 52, 14, kButton | BS_PUSHBUTTON},
 };
@@ -93,6 +94,86 @@ const DialogControlTemplate kRunaway[] = {
     {IDCANCEL, ControlKind::Button, "否", 79, 12, 45, 14, kButton | BS_PUSHBUTTON},
 };
 
+// 175: a name, a title or the world's name; the caption is set by the opener.
+const DialogControlTemplate kTextInput[] = {
+    {-1, ControlKind::Static, "輸入：", 7, 10, 30, 10, kStatic},
+    {1034, ControlKind::Edit, "", 38, 8, 110, 14, kButton | WS_BORDER | ES_AUTOHSCROLL},
+    {IDOK, ControlKind::Button, "決定", 30, 30, 45, 14, kButton | BS_DEFPUSHBUTTON},
+    {1033, ControlKind::Button, "原始設定", 82, 30, 45, 14, kButton | BS_PUSHBUTTON},
+};
+
+// 179: the world's creation: the balance of the three pairs of forces.
+const DialogControlTemplate kCreateWorld[] = {
+    {-1, ControlKind::Button, "勢力均衡", 7, 5, 190, 84, WS_CHILD | WS_VISIBLE | BS_GROUPBOX},
+    {-1, ControlKind::Static, "秩序", 14, 22, 24, 10, kStatic},
+    {1066, ControlKind::Trackbar, "", 40, 18, 120, 18, kSlider},
+    {-1, ControlKind::Static, "混沌", 164, 22, 26, 10, kStatic},
+    {-1, ControlKind::Static, "善", 14, 44, 24, 10, kStatic},
+    {1069, ControlKind::Trackbar, "", 40, 40, 120, 18, kSlider},
+    {-1, ControlKind::Static, "惡", 164, 44, 26, 10, kStatic},
+    {-1, ControlKind::Static, "武器", 14, 66, 24, 10, kStatic},
+    {1070, ControlKind::Trackbar, "", 40, 62, 120, 18, kSlider},
+    {-1, ControlKind::Static, "魔法", 164, 66, 26, 10, kStatic},
+    {1039, ControlKind::Button, "創造", 7, 96, 58, 14, kButton | BS_DEFPUSHBUTTON},
+    {IDOK, ControlKind::Button, "決定", 73, 96, 58, 14, kButton | BS_PUSHBUTTON},
+    {IDCANCEL, ControlKind::Button, "取消", 139, 96, 58, 14, kButton | BS_PUSHBUTTON},
+};
+
+// 180: the choice of an adventurer: age, sex, kind and nation, and the order.
+const DialogControlTemplate kCharType[] = {
+    {-1, ControlKind::Button, "年齡", 7, 5, 66, 52, kGroupBox},
+    {1052, ControlKind::Button, "10~19歲", 13, 16, 56, 10, kCheck | WS_GROUP},
+    {1053, ControlKind::Button, "20~29歲", 13, 28, 56, 10, kCheck},
+    {1054, ControlKind::Button, "30歲以上", 13, 40, 56, 10, kCheck},
+    {-1, ControlKind::Button, "性別", 79, 5, 50, 40, kGroupBox},
+    {1056, ControlKind::Button, "男", 85, 16, 40, 10, kCheck},
+    {1057, ControlKind::Button, "女", 85, 28, 40, 10, kCheck},
+    {-1, ControlKind::Button, "種類", 135, 5, 66, 40, kGroupBox},
+    {1058, ControlKind::Button, "戰士系統", 141, 16, 56, 10, kCheck},
+    {1059, ControlKind::Button, "魔法系統", 141, 28, 56, 10, kCheck},
+    {-1, ControlKind::Button, "國籍", 7, 60, 124, 40, kGroupBox},
+    {1060, ControlKind::Button, "蓮席亞", 13, 71, 54, 10, kCheck},
+    {1061, ControlKind::Button, "伊兒陶爾", 69, 71, 58, 10, kCheck},
+    {1062, ControlKind::Button, "龍江", 13, 84, 54, 10, kCheck},
+    {1063, ControlKind::Button, "日紫", 69, 84, 58, 10, kCheck},
+    {-1, ControlKind::Button, "交替排列", 137, 48, 64, 64, kGroupBox},
+    {1070, ControlKind::Button, "國別", 143, 59, 54, 10, kRadio | WS_GROUP},
+    {1071, ControlKind::Button, "HP", 143, 71, 54, 10, kRadio},
+    {1072, ControlKind::Button, "MP", 143, 83, 54, 10, kRadio},
+    {1074, ControlKind::Button, "關係", 143, 95, 54, 10, kRadio},
+    {1012, ControlKind::Button, "上一頁", 7, 118, 60, 14, kButton | BS_PUSHBUTTON | WS_GROUP},
+    {1064, ControlKind::Button, "下一頁", 73, 118, 60, 14, kButton | BS_PUSHBUTTON},
+    {IDOK, ControlKind::Button, "決定", 141, 118, 60, 14, kButton | BS_DEFPUSHBUTTON},
+};
+
+// 180 and 191 have no close box.
+const DWORD kNoCloseStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME;
+
+// 191: the birthday of the player's adventurer: month and day.
+const DialogControlTemplate kBirthday[] = {
+    {1044, ControlKind::ComboBox, "01月\n02月\n03月\n04月\n05月\n06月\n07月\n08月\n09月\n10月\n11月\n12月\n",
+     7, 8, 60, 120, kButton | WS_VSCROLL | CBS_DROPDOWNLIST},
+    {1045, ControlKind::ComboBox, "", 75, 8, 60, 120, kButton | WS_VSCROLL | CBS_DROPDOWNLIST},
+    {IDOK, ControlKind::Button, "決定", 18, 30, 50, 14, kButton | BS_DEFPUSHBUTTON},
+    {IDCANCEL, ControlKind::Button, "原始設定", 75, 30, 50, 14, kButton | BS_PUSHBUTTON},
+};
+
+// 465: the two class levels of the player's child.
+const DialogControlTemplate kChildLevel[] = {
+    {-1, ControlKind::Button, "第１等級", 7, 5, 60, 64, kGroupBox},
+    {1078, ControlKind::Button, "戰士", 13, 16, 50, 10, kRadio | WS_GROUP},
+    {1037, ControlKind::Button, "魔法", 13, 28, 50, 10, kRadio},
+    {1038, ControlKind::Button, "僧侶", 13, 40, 50, 10, kRadio},
+    {1079, ControlKind::Button, "盜賊", 13, 52, 50, 10, kRadio},
+    {-1, ControlKind::Button, "第２等級", 73, 5, 60, 64, kGroupBox},
+    {1080, ControlKind::Button, "戰士", 79, 16, 50, 10, kRadio | WS_GROUP},
+    {1039, ControlKind::Button, "魔法", 79, 28, 50, 10, kRadio},
+    {1040, ControlKind::Button, "僧侶", 79, 40, 50, 10, kRadio},
+    {1081, ControlKind::Button, "盜賊", 79, 52, 50, 10, kRadio},
+    {IDOK, ControlKind::Button, "決定", 18, 76, 50, 14, kButton | BS_DEFPUSHBUTTON | WS_GROUP},
+    {1082, ControlKind::Button, "詳細", 73, 76, 50, 14, kButton | BS_PUSHBUTTON},
+};
+
 const DialogTemplate kTemplates[] = {
     {120, "選擇攻擊對象", 124, 156, 14, "FixedSys", kDialogStyle, kSelectTarget, std::size(kSelectTarget)},
     {121, "選擇防禦對象", 124, 156, 14, "FixedSys", kDialogStyle, kSelectTarget, std::size(kSelectTarget)},
@@ -101,7 +182,14 @@ const DialogTemplate kTemplates[] = {
     {132, "對話盒", 138, 32, 14, "FixedSys", kQuestionStyle, kYesNo, std::size(kYesNo)},
     {150, "對話盒", 138, 32, 14, "FixedSys", kQuestionStyle, kOk, std::size(kOk)},
     {168, "前往洞窟", 164, 131, 14, "FixedSys", kDialogStyle, kDungeon, std::size(kDungeon)},
+    {175, "", 156, 52, 14, "FixedSys", kDialogStyle, kTextInput, std::size(kTextInput)},
+    {179, "創造世界", 204, 118, 14, "FixedSys", kDialogStyle, kCreateWorld, std::size(kCreateWorld)},
+    {180, "請輸入角色類型", 208, 140, 14, "FixedSys", kNoCloseStyle, kCharType, std::size(kCharType)},
     {184, "戰鬥時的設定", 236, 125, 14, "FixedSys", kDialogStyle, kBattleSettings, std::size(kBattleSettings)},
+    {191, "請輸入生日", 142, 52, 14, "FixedSys", kNoCloseStyle, kBirthday, std::size(kBirthday)},
+    // 451: the choice of a symbol; the dialog draws its own face and buttons.
+    {451, "選擇符號", 216, 112, 14, "FixedSys", kDialogStyle, nullptr, 0},
+    {465, "請設定等級", 140, 98, 14, "FixedSys", kDialogStyle, kChildLevel, std::size(kChildLevel)},
     {518, "要逃走嗎？", 138, 32, 14, "FixedSys", kDialogStyle, kRunaway, std::size(kRunaway)},
 };
 

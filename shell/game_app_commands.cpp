@@ -1,6 +1,7 @@
 // The application's commands, those that make sense without a world: new
 // world, load from the title, the about box, help and exit.
 #include "base/graphics_manager.h"
+#include "dialogs/balance_popup_wnd.h"
 #include "dialogs/create_world_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/game.h"
@@ -11,6 +12,8 @@
 #include "shell/game_app.h"
 #include "shell/load_data_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/window_manager.h"
+#include "shell/wnd_layout.h"
 
 using namespace platform;
 
@@ -59,6 +62,10 @@ void CGameApp::OnNewWorld()
     frame->m_pSoundManager->PlayCdTrack(kTitleTrack, 1);
     new CGame(this, frame);  // the application's game object from here on
     CCreateWorldDlg dlg(frame);
+    CWndLayout layout;
+    auto* popup = dynamic_cast<CBalancePopupWnd*>(Manager() ? Manager()->OpenWindow(WND_BALANCE, &layout) : nullptr);
+    if (popup) popup->SetMode(BalanceModeMap);
+    dlg.Popup = popup;
     dlg.DoModal();
     if (!dlg.WorldCreated) {
         delete m_pGame;
@@ -69,6 +76,10 @@ void CGameApp::OnNewWorld()
     CTextInputDlg input(name, kWorldNameLength, "請輸入世界的名字", frame);
     input.DoModal();
     m_pGame->m_pWorld->SetWorldName(input.GetText());
+    if (popup) {
+        popup->SetMode(BalanceModeClose);
+        popup->SendMessage(WM_CLOSE);
+    }
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
     frame->SetMode(ModeNewGame);
     frame->SendMessage(WM_COMMAND, ID_NEW_CHARACTER);

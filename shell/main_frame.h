@@ -48,6 +48,11 @@ public:
     void Invalidate(platform::BOOL erase = 1);
     void UpdateWindow();
 
+    // The tool palette hidden while a sheet covers the frame: the palette row
+    // to bring back afterwards.
+    int HidePaletteForSheet();
+    void RestorePaletteAfterSheet(int row);
+
     // Closing and the settings file.
     int QueryClose(int flag);
     void WriteFrameSettings();
@@ -124,6 +129,12 @@ private:
     void OnSave();
     void OnLoadDuringPlay();
     void OnPrologue();
+    // The new adventurer, the end of its life (with the ending of a kind
+    // 0-7) and the end of the world.
+    void OnNewCharacter();
+    void OnRetire();
+    void RunEnding(int kind);
+    void OnWorldDestruction();
     bool PartyCommandEnabled(platform::UINT id) const;
     bool TownCommandEnabled(platform::UINT id) const;
     // The town's "go to a dungeon": the dungeon dialog, then the dungeon.

@@ -117,6 +117,13 @@ void CMainFrame::OnUpdateCmdUI(CCmdUI* ui)
         ui->Enable(m_nMode == ModeTown);
     } else if (id == ID_LOAD_DURING_PLAY) {
         ui->Enable(m_nMode == ModeTown || m_nMode == ModeNoGame);
+    } else if (id == ID_NEW_CHARACTER) {
+        ui->Enable(world);
+    } else if (id == ID_RETIRE) {
+        CGame* game = GetGame();
+        const int player = game ? game->m_pRoster->PlayerIndex : -1;
+        const bool inFairyRealm = player >= 0 && game->m_pRoster->Record(player).CurrentTown == kFairyRealm;
+        ui->Enable(game && ((m_nMode == ModeTown && player >= 0 && !inFairyRealm) || game->m_pWorld->EndPending == 1));
     } else if (id == ID_CLOSE_WORLD) {
         ui->Enable(world);
     } else if (id == ID_ABOUT) {

@@ -103,6 +103,15 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     case ID_PROLOGUE:
         OnPrologue();
         return 1;
+    case ID_NEW_CHARACTER:
+        OnNewCharacter();
+        return 1;
+    case ID_RETIRE:
+        OnRetire();
+        return 1;
+    case ID_WORLD_DESTRUCTION:
+        OnWorldDestruction();
+        return 1;
     case ID_SAVE:
         OnSave();
         return 1;

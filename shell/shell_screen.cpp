@@ -61,6 +61,11 @@ void CShellScreen::SetModeQuietly(int mode)
         m_nMode = mode;
 }
 
+void CShellScreen::SetGameSpeed(int speed)
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) frame->SetGameSpeed(speed);
+}
+
 void CShellScreen::PostCommand(unsigned id)
 {
     if (CMainFrame* frame = CMainFrame::Instance()) frame->PostMessage(WM_COMMAND, id);

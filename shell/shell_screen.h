@@ -12,6 +12,7 @@ public:
     int GetMode() const override;
     void SetMode(int mode) override;
     void SetModeQuietly(int mode) override;
+    void SetGameSpeed(int speed) override;
     void PostCommand(unsigned id) override;
     void SendCommand(unsigned id) override;
     void RedrawFrame() override;

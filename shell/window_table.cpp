@@ -8,8 +8,11 @@
 #include "battle/ui/select_skill_dlg.h"
 #include "battle/ui/select_target_dlg.h"
 #include "battle/ui/turn_formation_dlg.h"
+#include "dialogs/balance_popup_wnd.h"
+#include "dialogs/char_type_dlg.h"
 #include "dialogs/equip_sheet.h"
 #include "dialogs/shop_sheet.h"
+#include "dialogs/symbol_dlg.h"
 #include "shell/explanation_wnd.h"
 #include "shell/info_wnd.h"
 #include "shell/map_wnd.h"
@@ -56,14 +59,14 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 34 CMagicSheet
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 35 CItemSheet
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 36 CShoutSheet
-    {WND_KIND_MODAL_DIALOG, nullptr, 180},                             // 37 CCharTypeDlg
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CCharTypeDlg), 180},         // 37 WND_CHAR_TYPE
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38 WND_OK
     {WND_KIND_MODELESS_DIALOG, nullptr, 292},                          // 39 CScenarioDetailsDlg
-    {WND_KIND_POPUP, nullptr, 0},                                      // 40 CBalancePopupWnd
+    {WND_KIND_POPUP, RUNTIME_CLASS(CBalancePopupWnd), 0},              // 40 WND_BALANCE
     {WND_KIND_POPUP, nullptr, 0},                                      // 41 CBlackJack
     {WND_KIND_POPUP, RUNTIME_CLASS(CBattlePopupWnd), 0},               // 42 CBattlePopupWnd
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 43 CGiveSheet
-    {WND_KIND_MODAL_DIALOG, nullptr, 451},                             // 44 CSymbolDlg
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CSymbolDlg), 451},           // 44 WND_SYMBOL
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 45 CPatyTalkSheet
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectAttackDlg), 120},  // 46 CSelectAttackDlg
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectDefenceDlg), 121}, // 47 CSelectDefenceDlg

@@ -3,8 +3,9 @@
 # message popup, a framed sheet with two pages, the frame in town with its
 # windows, an item's explanation popup, the dungeon view in three dungeons
 # of different build, the inn, the weapon shop's buying page, the equipment
-# sheet, battles in two terrains and a speech balloon) into a folder, default
-# build/screenshots. Run after a build.
+# sheet, battles in two terrains and a speech balloon, the world's creation
+# over the map, the choice of an adventurer and the symbol dialog) into a
+# folder, default build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/build/screenshots}
@@ -19,4 +20,6 @@ VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/dialogs/dialogs_tests" --gtest_filter='*Screenshots*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/battle/battle_tests" --gtest_filter='BattleSceneGolden.*'
+VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
+    "$here/build/tests/shell/program/program_tests" --gtest_filter='*Screenshot*'
 ls "$out"

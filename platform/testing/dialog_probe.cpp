@@ -299,6 +299,12 @@ CaptionInk CaptionTextInk(CWnd* window)
     return result;
 }
 
+void ClickClient(CWnd* window, int x, int y)
+{
+    if (!window || !window->ClientWidget()) return;
+    QTest::mouseClick(platform::detail::QtWidget(window->ClientWidget()), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
 unsigned PixelOf(CWnd* window, int x, int y)
 {
     if (!window || !window->ClientWidget()) return 0;

@@ -51,6 +51,9 @@ void DoubleClickCaption(CWnd* window);
 // as the mouse moves.
 void DragCaption(CWnd* window, const std::vector<std::pair<int, int>>& steps);
 
+// A left click at a point of a window's client area (client pixels).
+void ClickClient(CWnd* window, int x, int y);
+
 // The program's visible top-level windows (dialogs, sheets' frames, popups).
 std::vector<CWnd*> VisibleTopLevelWindows();
 

@@ -11,6 +11,7 @@
 #include "battle/battle.h"
 #include "game/char_roster.h"
 #include "game/world.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"
 
@@ -193,7 +194,10 @@ TEST_F(FrameCommandTest, EachCommandOpensItsRowWithItsLayout)
         {102, {"RefreshWindows(4096)"}},
         {32880, {"RefreshWindows(4096)"}},
     };
+    // The new title's input, left with the title it offers.
+    platform_testing::AnswerNextModal([](CWnd* input) { platform_testing::PressKeyIn(input, 0x1B); });
     for (const auto& c : cases) EXPECT_EQ(CallsOf(c.id), c.calls) << "command " << c.id;
+    EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
 }
 
 TEST_F(FrameCommandTest, InTheFairyRealmTheInnIsTheFairies)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
 #include "tests/platform/recording_window.h"
 #include "tests/shell/frame_fixture.h"
@@ -31,11 +32,22 @@ protected:
     void Command(UINT id) { frame->SendMessage(WM_COMMAND, id); }
 };
 
-TEST_F(TitleCommandTest, NewWorldEndsAtTheTitleWithoutAWorldWhileTheWorldDialogCantRun)
+// The world's creation cancelled: the player's way out of it.
+void CancelTheWorldsCreation()
+{
+    platform_testing::AnswerNextModal([](CWnd* dialog) {
+        EXPECT_EQ(platform_testing::CaptionText(dialog), "創造世界");
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+}
+
+TEST_F(TitleCommandTest, NewWorldCancelledEndsAtTheTitleWithoutAWorld)
 {
     StartAtTitle();
+    CancelTheWorldsCreation();
     Command(ID_NEW_WORLD);
-    EXPECT_EQ(Captions(), std::vector<std::string>{"創造世界"});
+    EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
+    EXPECT_TRUE(Captions().empty());
     EXPECT_EQ(app->m_pGame, nullptr);
     EXPECT_EQ(GetGame(), nullptr);
     EXPECT_EQ(frame->m_nMode, ModeNoGame);
@@ -61,8 +73,10 @@ TEST_F(TitleCommandTest, NewWorldDuringPlayAsksInTownAndDoesNothingElsewhere)
 
     testing_support::MessageBoxes().Reset();
     testing_support::MessageBoxes().answers = {IDYES};
-    Command(ID_NEW_WORLD);  // the world goes, and the new one can't be made yet
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"", "創造世界"}));
+    CancelTheWorldsCreation();
+    Command(ID_NEW_WORLD);  // the world goes, and no new one is made
+    EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{""}));
     EXPECT_EQ(app->m_pGame, nullptr);
     EXPECT_EQ(frame->m_nMode, ModeNoGame);
 }

@@ -28,6 +28,8 @@ RecordingScreen::~RecordingScreen()
     if (&Screen() == this) SetScreen(nullptr);
 }
 
+void RecordingScreen::SetGameSpeed(int speed) { RecordCall("SetGameSpeed(" + std::to_string(speed) + ")"); }
+
 void RecordingScreen::PostCommand(unsigned id) { RecordCall("PostCommand(" + std::to_string(id) + ")"); }
 
 void RecordingScreen::SendCommand(unsigned id) { RecordCall("SendCommand(" + std::to_string(id) + ")"); }

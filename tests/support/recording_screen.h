@@ -25,6 +25,7 @@ public:
     int GetMode() const override { return mode; }
     void SetMode(int m) override { mode = m; }
     void SetModeQuietly(int m) override { mode = m; }
+    void SetGameSpeed(int speed) override;
     void PostCommand(unsigned id) override;
     void SendCommand(unsigned id) override;
     void RedrawFrame() override;

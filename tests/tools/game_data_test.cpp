@@ -112,7 +112,9 @@ struct NotWritten {
 const NotWritten kNotWritten[] = {
     {"res/dunp_??b.til", "a base tile set's second sheet: the dungeon view loads only the first"},
     {"res/dunp_??c.til", "a base tile set's third sheet: the dungeon view loads only the first"},
-    {"res/f_map?.bmh", "the world map and its route picture: drawn with the journey's roads"},
+    {"res/end_*", "the pictures of death and the world's end: not drawn yet"},
+    {"res/nend_*", "the endings' pictures: not drawn yet"},
+    {"res/sroll_*", "the endings' overlays: not drawn yet"},
 };
 
 bool Matches(const std::string& name, const char* pattern)
@@ -170,6 +172,8 @@ TEST_F(GameData, TheStringTableNamesEveryFileTheGeneratorWritesAndEachLoads)
     for (size_t i = 0; i < std::size(kNotWritten); ++i)
         EXPECT_GT(listedNames[i], 0) << kNotWritten[i].pattern << " names no file of the string table";
     EXPECT_FALSE(named.empty());
+    // Named in the code rather than the string table: the walking figure.
+    named.insert("res/f_chr.bmh");
     EXPECT_EQ(named, written);
     EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
 }

@@ -2,6 +2,7 @@
 
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/battle_icons.h"
+#include "tools/datagen/creation_art.h"
 #include "tools/datagen/dungeon_figures.h"
 #include "tools/datagen/dungeon_maps.h"
 #include "tools/datagen/dungeon_overlays.h"
@@ -19,6 +20,8 @@
 #include "tools/datagen/town_plans.h"
 #include "tools/datagen/town_scenes.h"
 #include "tools/datagen/town_sheets.h"
+#include "tools/datagen/travel_sprites.h"
+#include "tools/datagen/world_map.h"
 
 namespace datagen {
 
@@ -46,10 +49,13 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteTownSheets(out);
     WriteTownScenes(out);
     const bool mapsKeepTheRules = WriteDungeonMaps(out);
+    const bool roadsKeepTheRules = WriteWorldMap(out);
+    WriteTravelSprites(out);
+    WriteCreationArt(out);
     GeneratorResult result;
     result.written = out.Written();
     result.unchanged = out.Unchanged();
-    result.ok = !out.Failed() && mapsKeepTheRules && plansKeepTheRules;
+    result.ok = !out.Failed() && mapsKeepTheRules && plansKeepTheRules && roadsKeepTheRules;
     return result;
 }
 

@@ -116,5 +116,7 @@ std::vector<Bitmap> Cursors();
 // The map window's buttons 321-329 (48 x 20): up, pressed and disabled for
 // the floor above, the floor below and clearing the map.
 std::vector<Bitmap> MapButtons();
+// The symbol dialog's buttons 443-450 (104 x 40), up and pressed.
+std::vector<Bitmap> SymbolButtons();
 
 }  // namespace art

@@ -181,6 +181,7 @@ int main(int argc, char** argv)
     for (Bitmap& icon : art::Icons()) bitmaps.push_back(std::move(icon));
     for (Bitmap& cursor : art::Cursors()) bitmaps.push_back(std::move(cursor));
     for (Bitmap& button : art::MapButtons()) bitmaps.push_back(std::move(button));
+    for (Bitmap& button : art::SymbolButtons()) bitmaps.push_back(std::move(button));
 
     std::FILE* out = std::fopen(argv[1], "w");
     if (!out) return 1;

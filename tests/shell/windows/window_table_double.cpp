@@ -5,6 +5,9 @@
 #include "battle/ui/select_skill_dlg.h"
 #include "battle/ui/select_target_dlg.h"
 #include "battle/ui/turn_formation_dlg.h"
+#include "dialogs/balance_popup_wnd.h"
+#include "dialogs/char_type_dlg.h"
+#include "dialogs/symbol_dlg.h"
 #include "shell/explanation_wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/window_table.h"
@@ -54,14 +57,14 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
-    {WND_KIND_MODAL_DIALOG, nullptr, 180},
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CCharTypeDlg), 180},         // 37
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38
     {WND_KIND_MODELESS_DIALOG, nullptr, 292},
-    {WND_KIND_POPUP, nullptr, 0},
+    {WND_KIND_POPUP, RUNTIME_CLASS(CBalancePopupWnd), 0},              // 40
     {WND_KIND_POPUP, nullptr, 0},
     {WND_KIND_POPUP, RUNTIME_CLASS(CBattlePopupWnd), 0},               // 42
     {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(TestSheet), 0},              // 43 give
-    {WND_KIND_MODAL_DIALOG, nullptr, 451},
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CSymbolDlg), 451},           // 44
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectAttackDlg), 120},  // 46
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectDefenceDlg), 121}, // 47

@@ -1,0 +1,193 @@
+// A new world played from the title as the player plays it: the world's
+// creation over the world map, the choice and making of an adventurer, the
+// town with the frame's windows; then the end of that adventurer's life and
+// the next one in the same world.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "dialogs/balance_popup_wnd.h"
+#include "dialogs/birthday_dlg.h"
+#include "dialogs/char_type_dlg.h"
+#include "dialogs/create_world_dlg.h"
+#include "dialogs/symbol_dlg.h"
+#include "dialogs/text_input_dlg.h"
+#include "game/char_roster.h"
+#include "game/world.h"
+#include "platform/dialog.h"
+#include "platform/testing/dialog_probe.h"
+#include "shell/window_manager.h"
+#include "shell/yesno_dlg.h"
+#include "tests/shell/frame_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+class NewGameTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        m_previousHook = SetModalHook([this](CWnd* dialog) { Answer(dialog); });
+    }
+    void TearDown() override
+    {
+        SetModalHook(m_previousHook);
+        FrameTest::TearDown();
+    }
+
+    // Every modal window of the new game, answered as a player would.
+    void Answer(CWnd* dialog)
+    {
+        if (auto* create = dynamic_cast<CCreateWorldDlg*>(dialog)) {
+            seen.push_back("create");
+            sawMapPopup = create->Popup != nullptr && create->Popup->IsWindowVisible();
+            platform_testing::StepTrackbar(create, 1066, false);
+            platform_testing::StepTrackbar(create, 1070, true, true);
+            platform_testing::ClickButton(create, 1039);
+            platform_testing::ClickButton(create, IDOK);
+        } else if (dynamic_cast<CTextInputDlg*>(dialog)) {
+            seen.push_back("text " + platform_testing::CaptionText(dialog));
+            platform_testing::PressKeyIn(dialog, 0x1B);  // the text offered
+        } else if (dynamic_cast<CCharTypeDlg*>(dialog)) {
+            seen.push_back("choice");
+            platform_testing::ClickButton(dialog, 1064);
+            platform_testing::ClickButton(dialog, IDOK);
+        } else if (dynamic_cast<CBirthdayDlg*>(dialog)) {
+            seen.push_back("birthday");
+            platform_testing::ClickButton(dialog, IDOK);
+        } else if (dynamic_cast<CSymbolDlg*>(dialog)) {
+            seen.push_back("symbol");
+            platform_testing::ClickClient(dialog, 100, 140);
+            platform_testing::ClickButton(dialog, 34012);
+        } else if (dynamic_cast<CYesnoDlg*>(dialog)) {
+            seen.push_back("ask " + platform_testing::CaptionText(dialog));
+            platform_testing::ClickButton(dialog, yes ? IDOK : IDCANCEL);
+        } else {
+            seen.push_back("other " + platform_testing::CaptionText(dialog));
+            platform_testing::PressKeyIn(dialog, 0x1B);
+        }
+    }
+
+    void NewWorld()
+    {
+        LinkGameData();
+        Start();
+        Tick();  // the opening
+        Pump();
+        frame->SendMessage(WM_COMMAND, ID_NEW_WORLD);
+        Pump();
+    }
+
+    void ExpectInTownWithTheFramesWindows()
+    {
+        ASSERT_NE(GetGame(), nullptr);
+        EXPECT_EQ(frame->m_nMode, ModeTown);
+        CWindowManager* manager = Manager();
+        ASSERT_NE(manager, nullptr);
+        for (int row : {int(WND_VISUAL), int(WND_INFO), int(WND_MAP), int(WND_STATUS_FIRST)})
+            EXPECT_NE(manager->GetOpenWindow(row), nullptr) << row;
+        EXPECT_EQ(GetGame()->m_pWorld->FreshWorld, 0);
+    }
+
+    std::vector<std::string> seen;
+    bool sawMapPopup = false;
+    bool yes = true;
+
+private:
+    ModalHook m_previousHook;
+};
+
+TEST_F(NewGameTest, ANewWorldFromTheTitleEndsInTownWithTheChosenAdventurer)
+{
+    NewWorld();
+    EXPECT_EQ(seen, (std::vector<std::string>{"create", "text 請輸入世界的名字", "choice", "text 請輸入名字",
+                                               "text 請輸入稱號", "birthday", "symbol"}));
+    EXPECT_TRUE(sawMapPopup);
+    ExpectInTownWithTheFramesWindows();
+    const CCharRoster& roster = *GetGame()->m_pRoster;
+    ASSERT_GE(roster.PlayerIndex, 4);
+    EXPECT_EQ(roster.Record(roster.PlayerIndex).Symbol, roster.Record(roster.PlayerIndex).Symbol / 8 * 8 + 5);
+    EXPECT_EQ(Manager()->GetOpenWindow(WND_BALANCE), nullptr);  // the map popup closed
+}
+
+TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
+{
+    NewWorld();
+    ASSERT_NE(GetGame(), nullptr);
+    for (const bool death : {false, true}) {
+        SCOPED_TRACE(death ? "death" : "retirement");
+        CGame* game = GetGame();
+        CCharRoster& roster = *game->m_pRoster;
+        const int first = roster.PlayerIndex;
+        seen.clear();
+        if (death) {
+            roster.Record(first).Flags |= CharFlagDead;
+            game->m_pWorld->EndPending = 1;
+        }
+        frame->SendMessage(WM_COMMAND, ID_RETIRE);
+        Pump();
+        ASSERT_EQ(GetGame(), game);  // the same world
+        const std::vector<std::string> asked = death
+            ? std::vector<std::string>{"ask 要繼續在這個世界探險嗎？"}
+            : std::vector<std::string>{"ask 真的要退休嗎？", "ask 要繼續在這個世界探險嗎？"};
+        ASSERT_GE(seen.size(), asked.size());
+        EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + asked.size()), asked);
+        EXPECT_EQ(seen[asked.size()], "choice");
+        EXPECT_EQ(game->m_pWorld->PreviousPlayer, first);
+        EXPECT_NE(roster.PlayerIndex, first);
+        EXPECT_GE(roster.PlayerIndex, 0);
+        EXPECT_EQ(game->m_pWorld->EndPending, 0);
+        EXPECT_EQ(game->m_pWorld->EndingKind, -1);
+        ExpectInTownWithTheFramesWindows();
+    }
+}
+
+TEST_F(NewGameTest, NoToGoingOnEndsTheWorldAtTheTitle)
+{
+    NewWorld();
+    ASSERT_NE(GetGame(), nullptr);
+    yes = false;
+    frame->SendMessage(WM_COMMAND, ID_RETIRE);  // "no" to retiring: nothing changes
+    EXPECT_EQ(frame->m_nMode, ModeTown);
+    ASSERT_NE(GetGame(), nullptr);
+    GetGame()->m_pWorld->EndPending = 1;  // an end the game began
+    frame->SendMessage(WM_COMMAND, ID_RETIRE);
+    Pump();
+    EXPECT_EQ(GetGame(), nullptr);
+    EXPECT_EQ(app->m_pGame, nullptr);
+    EXPECT_EQ(frame->m_nMode, ModeNoGame);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the world's creation over the map, the choice of an adventurer
+// and the symbol dialog, taken only when VG95_SCREENSHOTS names a folder
+// (tools/take_screenshots.sh).
+TEST_F(NewGameTest, ScreenshotsOfTheNewGameDialogs)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    const std::string out = folder;
+    SetModalHook([this, out](CWnd* dialog) {
+        if (auto* create = dynamic_cast<CCreateWorldDlg*>(dialog)) {
+            platform_testing::ClickButton(create, 1039);
+            ASSERT_NE(create->Popup, nullptr);
+            EXPECT_TRUE(platform_testing::SaveWindowPicture(create->Popup, out + "/world_map_created.png"));
+            EXPECT_TRUE(platform_testing::SaveWindowPicture(create, out + "/world_creation.png"));
+        } else if (dynamic_cast<CCharTypeDlg*>(dialog)) {
+            EXPECT_TRUE(platform_testing::SaveWindowPicture(dialog, out + "/choice_of_adventurer.png"));
+        } else if (dynamic_cast<CSymbolDlg*>(dialog)) {
+            EXPECT_TRUE(platform_testing::SaveWindowPicture(dialog, out + "/symbol_dialog.png"));
+        }
+        Answer(dialog);
+    });
+    NewWorld();
+    ExpectInTownWithTheFramesWindows();
+}
+
+}  // namespace

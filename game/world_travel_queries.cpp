@@ -1,0 +1,57 @@
+// What the roads ask of the world: the danger of the roads and the tracked
+// unique items the player carries.
+#include <algorithm>
+
+#include "base/random.h"
+#include "game/char_roster.h"
+#include "game/game.h"
+#include "game/world.h"
+
+namespace {
+
+int TrackedSlot(int id)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (CWorld::TrackedUniqueItems[i] == id) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int CWorld::GetTrackedItemState(int id) const
+{
+    const int slot = TrackedSlot(id);
+    return slot < 0 ? -1 : TrackedState[slot];
+}
+
+void CWorld::SetTrackedItemState(int id, int state)
+{
+    const int slot = TrackedSlot(id);
+    if (slot < 0) return;
+    TrackedState[slot] = state;
+    TrackedTimer[slot] = RandomRange(0, 30);
+}
+
+bool CWorld::CheckTrackedItemsHeld()
+{
+    const CGame* game = GetGame();
+    const CCharRoster* roster = game ? game->m_pRoster : nullptr;
+    bool held = false;
+    for (int i = 0; i < 5; ++i) {
+        if (TrackedState[i] != 2) continue;
+        if (roster && roster->PlayerIndex >= 0 && roster->HasItem(roster->PlayerIndex, TrackedUniqueItems[i], 1))
+            held = true;
+        else
+            ReleaseTrackedItem(TrackedUniqueItems[i]);
+    }
+    return held;
+}
+
+int CWorld::GetDangerLevel() const
+{
+    int level = Forces[ForceChaos] / 300;
+    for (int32_t revived : DemonRevived) level += revived == 1;
+    for (int32_t state : TrackedState) level += state == 2;
+    return std::min(level, 5);
+}

@@ -82,8 +82,11 @@ TEST_F(TravelFigureTest, CrossingTheCoastChangesTheStepSoundMidSegment)
     figure.m_Path.Points[0] = {270, 100};
     figure.m_Path.Points[1] = {310, 100};
     figure.m_Path.Terrain[1] = resources::PATH_SEA;
+    figure.DrawFigure(0, CTravelFigure::MOVE_START);
+    screen.effects.clear();
+    waits.durations.clear();
     EXPECT_EQ(figure.MoveAlongRoad(1, CTravelFigure::MOVE_WALK), 2);
-    const std::vector<std::pair<int, int>> played = {{950, 0}, {951, 0}};
+    const std::vector<std::pair<int, int>> played = {{951, 0}};
     EXPECT_EQ(screen.effects, played);
     // A 2 ms wait for each pixel of the 40-pixel segment.
     EXPECT_EQ(waits.durations, std::vector<unsigned>(40, 2u));

@@ -121,7 +121,7 @@ TEST_F(JourneyTest, WithoutTheFareTheJourneyCostsHealth)
     CharRecord& player = Player();
     player.Gold = 10;
     player.HP = player.MaxHP = 2000;
-    test.screen.answers = {"是"};
+    test.screen.answers = {true};
     Travel(dialog, 6, 3);  // road 14: 500 gold, 8 days
     EXPECT_EQ(player.CurrentTown, 15);
     EXPECT_EQ(player.Gold, 10);

@@ -285,6 +285,8 @@ public:
     void RebuildTownPlans();
     // Reads the town's plan from the plan file and grows its districts.
     void LoadTownPlan(int town);
+    // The same from the plan file already read (null when it could not be).
+    void LoadTownPlan(int town, const void* planFile);
     // Each nation's percent of the town's influence.
     void GetInfluenceShares(int out[4], int town) const;
     // Each nation's rank 0-3; district anchor r belongs to the nation of rank r.

@@ -33,17 +33,26 @@ bool IsEmptyLot(const TownPlan& plan, int x, int y)
 
 void CTownManager::RebuildTownPlans()
 {
+    void* block = LoadFileBlockById(resources::IDS_TOWN_PLANS);
     for (int town = 0; town < 16; ++town) {
         UpdatePopulation(town);
-        LoadTownPlan(town);
+        LoadTownPlan(town, block);
     }
+    FreeBlock(block);
 }
 
 void CTownManager::LoadTownPlan(int town)
 {
     if (town < 0 || town >= kFairyTown) return;
-    TownPlan& plan = Town(town).Plan;
     void* block = LoadFileBlockById(resources::IDS_TOWN_PLANS);
+    LoadTownPlan(town, block);
+    FreeBlock(block);
+}
+
+void CTownManager::LoadTownPlan(int town, const void* block)
+{
+    if (town < 0 || town >= kFairyTown) return;
+    TownPlan& plan = Town(town).Plan;
     const size_t end = static_cast<size_t>(town + 1) * sizeof(TownPlan);
     if (block && BlockSize(block) >= end) {
         std::memcpy(&plan, static_cast<const uint8_t*>(block) + end - sizeof(TownPlan), sizeof plan);
@@ -57,7 +66,6 @@ void CTownManager::LoadTownPlan(int town)
             ShowPictureReadError(name);
         }
     }
-    FreeBlock(block);
     if (plan.Density > kMaxDensity) plan.Density = kMaxDensity;
     GrowDistricts(town);
     VaryPlanTiles(town);

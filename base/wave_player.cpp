@@ -39,17 +39,20 @@ int CWavePlayer::InitDirectSound(CWnd* frame)
 {
     m_pLibrary = LoadSoundLibrary();
     if (!m_pLibrary) return 0;
-    if (!OpenDevice(frame)) {
+    // The tested device stays open for the player that opens next on the same window.
+    m_device = OpenDevice(frame);
+    if (!m_device) {
         m_pLibrary = nullptr;
         return 0;
     }
+    m_pOwner = frame;
     return 1;
 }
 
 int CWavePlayer::OpenPlayer(CWnd* window, const char* folder)
 {
     if (!m_pLibrary) return 0;
-    m_device = OpenDevice(window);
+    if (!m_device || window != m_pOwner) m_device = OpenDevice(window);
     if (!m_device) return 0;
     m_pOwner = window;
     m_device->GetListener(&m_listener);

@@ -27,6 +27,7 @@ CBattle::~CBattle()
 {
     delete BackgroundSurface;
     delete ForegroundSurface;
+    delete CommandIconSurface;
     ReleaseAllPictures();
     CGame* game = GetGame();
     if (game && game->m_pBattle == this) game->m_pBattle = nullptr;

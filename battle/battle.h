@@ -220,12 +220,16 @@ public:
     void CloseBalloonOf(int id);
     void DrawBattleScene(CDibSurface* target);
     void ShowBattleBackground();
+    // The battle orders' icons (32 x 32, 10 a row) the status windows show;
+    // null when the sheet can't be read.
+    const CDibSurface* GetCommandIcons();
 
     // --- Fields ---
     RepaintTarget* PictureWindow = nullptr;
     CDibSurface* PictureSurface = nullptr;
     CDibSurface* BackgroundSurface = nullptr;
     CDibSurface* ForegroundSurface = nullptr;
+    CDibSurface* CommandIconSurface = nullptr;
     CCharRoster* Roster = nullptr;
     CBattleMonsters Monsters;
     int IsRunning = 0;

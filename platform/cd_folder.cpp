@@ -14,25 +14,21 @@ namespace {
 
 constexpr int kFramesPerSecond = 75;
 
-struct Track {
+// The sample frame at minutes, seconds and frames (1/75 s) into a track.
+DWORD SampleAt(const PCMWAVEFORMAT& format, DWORD trackFrames, int minutes, int seconds, int frames)
+{
+    const uint64_t ms75 = (static_cast<uint64_t>(minutes) * 60 + seconds) * kFramesPerSecond + frames;
+    return static_cast<DWORD>(std::min<uint64_t>(ms75 * format.nSamplesPerSec / kFramesPerSecond, trackFrames));
+}
+
+}  // namespace
+
+struct CdFolderDriver::Track {
+    int number = 0;
     PCMWAVEFORMAT format;
     std::vector<uint8_t> samples;
     DWORD Frames() const { return static_cast<DWORD>(samples.size() / format.nBlockAlign); }
 };
-
-bool ReadTrack(const std::string& path, Track* track)
-{
-    return LoadWaveFile(path.c_str(), &track->format, &track->samples) == WaveError::None;
-}
-
-// The sample frame at minutes, seconds and frames (1/75 s) into a track.
-DWORD SampleAt(const Track& track, int minutes, int seconds, int frames)
-{
-    const uint64_t ms75 = (static_cast<uint64_t>(minutes) * 60 + seconds) * kFramesPerSecond + frames;
-    return static_cast<DWORD>(std::min<uint64_t>(ms75 * track.format.nSamplesPerSec / kFramesPerSecond, track.Frames()));
-}
-
-}  // namespace
 
 // The timer is deleted later: its own timeout may end the play.
 struct CdFolderDriver::UnheardPlay {
@@ -54,11 +50,19 @@ CdFolderDriver::~CdFolderDriver()
     if (m_open) Close(kDeviceId);
 }
 
-std::string CdFolderDriver::TrackPath(int track) const
+const CdFolderDriver::Track* CdFolderDriver::ReadTrack(int number)
 {
+    if (number < 1 || number > 99) return nullptr;
+    // The length asked before a play and the play itself read the same track once.
+    if (m_track && m_track->number == number) return m_track.get();
+    m_track.reset();
     char name[16];
-    std::snprintf(name, sizeof name, "\\TRACK%02d.WAV", track);
-    return m_folder + name;
+    std::snprintf(name, sizeof name, "\\TRACK%02d.WAV", number);
+    auto track = std::make_unique<Track>();
+    track->number = number;
+    if (LoadWaveFile((m_folder + name).c_str(), &track->format, &track->samples) != WaveError::None) return nullptr;
+    m_track = std::move(track);
+    return m_track.get();
 }
 
 MCIERROR CdFolderDriver::Open(MCIDEVICEID* device)
@@ -79,9 +83,9 @@ MCIERROR CdFolderDriver::SetTimeFormatTmsf(MCIDEVICEID device)
 MCIERROR CdFolderDriver::GetTrackLength(MCIDEVICEID device, int track, DWORD* msf)
 {
     if (!m_open || device != kDeviceId) return MCIERR_INVALID_DEVICE_ID;
-    Track read;
-    if (track < 1 || track > 99 || !ReadTrack(TrackPath(track), &read)) return MCIERR_OUTOFRANGE;
-    const uint64_t frames = static_cast<uint64_t>(read.Frames()) * kFramesPerSecond / read.format.nSamplesPerSec;
+    const Track* read = ReadTrack(track);
+    if (!read) return MCIERR_OUTOFRANGE;
+    const uint64_t frames = static_cast<uint64_t>(read->Frames()) * kFramesPerSecond / read->format.nSamplesPerSec;
     const uint64_t seconds = frames / kFramesPerSecond;
     *msf = MCI_MAKE_MSF(static_cast<int>(std::min<uint64_t>(seconds / 60, 255)), static_cast<int>(seconds % 60),
                         static_cast<int>(frames % kFramesPerSecond));
@@ -92,13 +96,15 @@ MCIERROR CdFolderDriver::Play(MCIDEVICEID device, DWORD from, DWORD to, CWnd* no
 {
     if (!m_open || device != kDeviceId) return MCIERR_INVALID_DEVICE_ID;
     const int track = MCI_TMSF_TRACK(from);
-    Track read;
-    if (track < 1 || track > 99 || !ReadTrack(TrackPath(track), &read)) return MCIERR_OUTOFRANGE;
+    const Track* found = ReadTrack(track);
+    if (!found) return MCIERR_OUTOFRANGE;
+    const Track& read = *found;
     // Positions are tracks, minutes, seconds and frames: from's bytes 1-3
     // and to's bytes 1-3 when to lies in the same track.
-    const DWORD first = SampleAt(read, from >> 8 & 0xFF, from >> 16 & 0xFF, from >> 24 & 0xFF);
-    const DWORD last = MCI_TMSF_TRACK(to) == track ? SampleAt(read, to >> 8 & 0xFF, to >> 16 & 0xFF, to >> 24 & 0xFF)
-                                                   : read.Frames();
+    const DWORD first = SampleAt(read.format, read.Frames(), from >> 8 & 0xFF, from >> 16 & 0xFF, from >> 24 & 0xFF);
+    const DWORD last = MCI_TMSF_TRACK(to) == track
+                           ? SampleAt(read.format, read.Frames(), to >> 8 & 0xFF, to >> 16 & 0xFF, to >> 24 & 0xFF)
+                           : read.Frames();
     if (last <= first) return MCIERR_OUTOFRANGE;
 
     EndPlay(MCI_NOTIFY_SUPERSEDED);
@@ -114,6 +120,7 @@ MCIERROR CdFolderDriver::Play(MCIDEVICEID device, DWORD from, DWORD to, CWnd* no
         if (m_buffer && m_buffer->Write(read.samples.data() + static_cast<size_t>(first) * block, (last - first) * block)) {
             m_buffer->SetEndNotification(onEnd);
             m_buffer->Play(false);
+            m_track.reset();  // the buffer holds the samples now
             return 0;
         }
         m_buffer.reset();
@@ -122,6 +129,7 @@ MCIERROR CdFolderDriver::Play(MCIDEVICEID device, DWORD from, DWORD to, CWnd* no
     m_unheard->timer->setSingleShot(true);
     QObject::connect(m_unheard->timer, &QTimer::timeout, onEnd);
     m_unheard->timer->start(static_cast<int>(static_cast<uint64_t>(last - first) * 1000 / read.format.nSamplesPerSec));
+    m_track.reset();
     return 0;
 }
 
@@ -148,6 +156,7 @@ MCIERROR CdFolderDriver::Close(MCIDEVICEID device)
     if (!m_open || device != kDeviceId) return MCIERR_INVALID_DEVICE_ID;
     EndPlay(MCI_NOTIFY_ABORTED);
     m_device.reset();
+    m_track.reset();
     m_open = false;
     return 0;
 }

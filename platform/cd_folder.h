@@ -34,7 +34,9 @@ public:
     static constexpr MCIDEVICEID kDeviceId = 1;
 
 private:
-    std::string TrackPath(int track) const;
+    struct Track;  // a track's wave, kept from its last reading
+    // The track numbered 1-99, or null when it is missing or unreadable.
+    const Track* ReadTrack(int number);
     // Ends the play under way, notifying its window with code.
     void EndPlay(WPARAM code);
 
@@ -42,6 +44,7 @@ private:
     std::function<SoundLibrary*()> m_library;
     bool m_open = false;
     std::unique_ptr<SoundDevice> m_device;
+    std::unique_ptr<Track> m_track;
     std::unique_ptr<SoundBuffer> m_buffer;
     struct UnheardPlay;  // times the end of a play without an output
     std::unique_ptr<UnheardPlay> m_unheard;

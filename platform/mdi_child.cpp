@@ -1,6 +1,7 @@
 #include "platform/mdi_child.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -47,7 +48,7 @@ void platform::GetCursorPos(POINT* point)
 
 class CMDIChildWnd::Client : public QWidget {
 public:
-    Client(CMDIChildWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {}
+    Client(CMDIChildWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) { setMouseTracking(true); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -80,7 +81,31 @@ protected:
         if (event->button() == Qt::LeftButton) m_owner->OnLButtonUp(at);
     }
 
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        NoteCursor(event->globalPosition());
+        const POINT at{static_cast<int>(event->position().x()), static_cast<int>(event->position().y())};
+        m_owner->OnMouseMove(ButtonFlags(event->buttons()), at);
+    }
+
+    // The window that holds the capture is told where the cursor went when
+    // it leaves (while a button is held, the moves outside come anyway).
+    // Where the window system keeps the cursor's place to itself, the point
+    // lies just outside the client area.
+    void leaveEvent(QEvent*) override
+    {
+        if (CWnd::GetCapture() != m_owner) return;
+        QPoint at = mapFromGlobal(QCursor::pos());
+        if (rect().contains(at)) at = QPoint(-1, -1);
+        m_owner->OnMouseMove(ButtonFlags(QGuiApplication::mouseButtons()), POINT{at.x(), at.y()});
+    }
+
 private:
+    static UINT ButtonFlags(Qt::MouseButtons buttons)
+    {
+        return (buttons & Qt::LeftButton ? MK_LBUTTON : 0u) | (buttons & Qt::RightButton ? MK_RBUTTON : 0u);
+    }
+
     CMDIChildWnd* m_owner;
 };
 
@@ -356,3 +381,5 @@ void CMDIChildWnd::OnLButtonDblClk(POINT) {}
 void CMDIChildWnd::OnLButtonUp(POINT) {}
 
 void CMDIChildWnd::OnRButtonDown(POINT) {}
+
+void CMDIChildWnd::OnMouseMove(UINT, POINT) {}

@@ -18,6 +18,8 @@ namespace platform {
 
 enum : UINT { SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_CLOSE = 0xF060, SC_RESTORE = 0xF120 };
 enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
+// The mouse buttons held, in the flags of a mouse move.
+enum : UINT { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002 };
 
 // The cursor in screen coordinates, as the last mouse event saw it.
 void GetCursorPos(POINT* point);
@@ -69,6 +71,11 @@ public:
     virtual void OnLButtonDblClk(platform::POINT point);
     virtual void OnLButtonUp(platform::POINT point);
     virtual void OnRButtonDown(platform::POINT point);
+    // WM_MOUSEMOVE: the cursor moved over the client area, or, while a button
+    // is held or the window holds the capture (CWnd::SetCapture), left it:
+    // client coordinates (outside the client area then), and the buttons
+    // held (MK_LBUTTON, MK_RBUTTON).
+    virtual void OnMouseMove(platform::UINT flags, platform::POINT point);
 
 private:
     class Client;

@@ -30,6 +30,10 @@ std::unordered_map<std::uintptr_t, CWnd*>& Windows()
 
 std::uintptr_t g_lastHandle = 0;
 
+// The window holding the mouse capture, by handle: a window that is gone no
+// longer holds it.
+HWND g_capture = nullptr;
+
 }  // namespace
 
 CWnd::~CWnd()
@@ -68,6 +72,21 @@ BOOL CWnd::DestroyWindow()
     }
     ReleaseParts();
     OnNcDestroy();  // the object may be gone from here on
+    return 1;
+}
+
+CWnd* CWnd::SetCapture()
+{
+    CWnd* previous = GetCapture();
+    g_capture = m_hWnd;
+    return previous;
+}
+
+CWnd* CWnd::GetCapture() { return g_capture ? FromHandle(g_capture) : nullptr; }
+
+BOOL platform::ReleaseCapture()
+{
+    g_capture = nullptr;
     return 1;
 }
 

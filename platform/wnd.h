@@ -35,6 +35,9 @@ enum : int {
     SW_RESTORE = 9,
 };
 
+// Ends the mouse capture of whichever window holds it.
+BOOL ReleaseCapture();
+
 }  // namespace platform
 
 class CWnd : public CCmdTarget {
@@ -91,6 +94,11 @@ public:
     void UpdateWindow();
     void SetFocus();
     void BringWindowToTop();
+    // The mouse capture: the window that holds it is told of the cursor's
+    // moves when it leaves the window too (CMDIChildWnd::OnMouseMove), until
+    // ReleaseCapture or its end. Returns the window that held it, or null.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
     // The control id of a dialog's control; 0 for other windows.
     int GetDlgCtrlID() const { return m_nCtrlId; }
     platform::DWORD GetStyle() const { return m_dwStyle; }

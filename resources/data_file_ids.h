@@ -5,7 +5,7 @@
 enum DataFileId : unsigned {
     IDS_DANC_M = 201,       // the party figures, male and female
     IDS_DANC_W = 202,
-    IDS_F_MAP0 = 206,       // the world map and its route overlay
+    IDS_F_MAP0 = 206,       // the world map and the route picture over it
     IDS_F_MAP2 = 207,
     IDS_PLT_CITY = 208,     // the palettes: towns, the map, dungeons
     IDS_PLT_MAP = 209,
@@ -29,12 +29,16 @@ enum DataFileId : unsigned {
     IDS_WP_WIICO = 256,     // the condition icons
     IDS_WP_MC00 = 270,      // the town maps, + town 0-16
     IDS_WP_MDICO = 289,     // the dungeon map's tiles and markers
+    IDS_WP_MBICO = 290,     // the battle map's icons and the boss picture
+    IDS_WP_BOICO = 291,     // the battle orders' icons
     IDS_WP_PORTRAIT = 350,  // the portraits, + symbol 0-31
     IDS_WP_CDIE = 382,      // the portrait of the dead
     IDS_WP_ITEM = 383,      // the item icons, first and second sheet
     IDS_WP_ITEM2 = 384,
     IDS_F_MARK = 385,       // the world map's town markers and emblems
     IDS_PLT_BATT = 388,     // the battle's palette
+    IDS_S_MESH = 492,       // the mesh around the event pictures
+    IDS_IV_00 = 493,        // the event pictures, + picture 0-23
     IDS_WP_CCM = 600,       // the portraits of boys and girls under 16
     IDS_WP_CCW = 601,
     IDS_DUNP_00 = 2000,     // the base tile sets (BaseTileSetId)

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "shell/frame_mode.h"
 #include "shell/main_frame.h"
+#include "shell/map_wnd.h"
 #include "shell/window_manager.h"
 
 using namespace platform;
@@ -157,6 +158,9 @@ int CMainFrame::SetMode(int mode)
         break;
     case ModeBattle:
         PlayModeMusic(ModeBattle);
+        if (!returnedFrom && game && game->m_pWindowManager) {
+            if (auto* map = static_cast<CMapWnd*>(game->m_pWindowManager->GetOpenWindow(WND_MAP))) map->FreezeBattleMap();
+        }
         SetPaletteSlot(3);
         RefreshAll(UPDATE_MODE_CHANGED);
         break;

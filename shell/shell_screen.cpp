@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
+#include "shell/map_wnd.h"
 #include "shell/minstrel.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_manager.h"
@@ -183,9 +184,11 @@ void CShellScreen::OnBattleCommand(unsigned command)
     if (CMainFrame* frame = CMainFrame::Instance()) frame->OnBattleCommand(command);
 }
 
-// The map window's list of enemies. Not built yet. The map window lists no
-// enemies.
-void CShellScreen::SetBattleEnemies() {}
+void CShellScreen::SetBattleEnemies()
+{
+    CWindowManager* manager = Manager();
+    if (auto* map = manager ? static_cast<CMapWnd*>(manager->GetOpenWindow(WND_MAP)) : nullptr) map->SetBattleEnemies();
+}
 
 void CShellScreen::ClosePartyCommandWindows()
 {

@@ -6,9 +6,11 @@
 #include "base/draw_helpers.h"
 #include "base/graphics_manager.h"
 #include "base/wnd_sizer.h"
+#include "battle/battle.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"
+#include "game/screen.h"
 #include "resources/data_file_ids.h"
 #include "shell/window_manager.h"
 #include "shell/window_texts.h"
@@ -69,6 +71,12 @@ int CStatusWnd::PowerLevel(int power) { return std::clamp(10 * power / 101, 0, 9
 
 int CStatusWnd::EvasionLevel(int evasion) { return std::clamp(50 * (evasion - 10) / 101, 0, 9); }
 
+int CStatusWnd::OrderIconCell(int kind)
+{
+    static constexpr int kCells[9] = {0, 2, 3, 1, 7, 4, 8, 9, 5};
+    return kind >= 1 && kind <= 9 ? kCells[kind - 1] : 6;
+}
+
 unsigned CStatusWnd::PortraitOf(int dead, int age, int sex, int symbol)
 {
     if (dead) return IDS_WP_CDIE;
@@ -100,8 +108,10 @@ void CStatusWnd::DrawPictures(int member)
     if (shared && shared[3]) m_pSurface->CopyTransparentFrom(*shared[3], POINT{0, 0});
     if (member < 0) return;
     const CharRecord& record = m_pRoster->Record(member);
-    // The battle orders' icon sheet of the battle. Not built yet. No order
-    // icon is drawn in battle.
+    if (Screen().GetMode() == ModeBattle && m_pGame && m_pGame->m_pBattle) {
+        if (const CDibSurface* orders = m_pGame->m_pBattle->GetCommandIcons())
+            BlitIconCell(*m_pSurface, *orders, POINT{164, 0}, OrderIconCell(m_pRoster->FighterStateOf(member).Command), 10);
+    }
     if (shared && shared[1]) {
         BlitIconCell(*m_pSurface, *shared[1], POINT{100, 90}, PowerLevel(m_pRoster->GetAttackPower(member)), 8);
         BlitIconCell(*m_pSurface, *shared[1], POINT{135, 90}, PowerLevel(m_pRoster->GetDefencePower(member)), 8);

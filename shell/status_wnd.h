@@ -31,6 +31,9 @@ public:
     static int EvasionLevel(int evasion);
     // The picture's string id of a member: the dead, a child, or its symbol's.
     static unsigned PortraitOf(int dead, int age, int sex, int symbol);
+    // The cell of the battle orders' icon sheet for the kind of order being
+    // carried out (6 for none).
+    static int OrderIconCell(int kind);
 
     void Invalidate(bool erase) override { CBaseChildWnd::Invalidate(erase ? 1 : 0); }
     void UpdateWindow() override { CBaseChildWnd::UpdateWindow(); }

@@ -4,6 +4,7 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
+#include "adventure/ui/travel_figure.h"
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/wnd_sizer.h"
@@ -11,6 +12,7 @@
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cursor.h"
 #include "resources/data_file_ids.h"
 #include "resources/dungeon_tables.h"
 #include "shell/wnd_layout.h"
@@ -22,7 +24,20 @@ IMPLEMENT_DYNCREATE(CVisualWnd, CObject)
 namespace {
 
 constexpr uint32_t kDissolveMs = 20;
+constexpr uint32_t kRouteDissolveMs = 40;
+constexpr int kFairyRealm = 16;
+constexpr int kTravelEffect = 820;
+constexpr int kFairyTravelEffect = 852;
+constexpr int kTownPaletteSlot = 0;
+constexpr int kMapPaletteSlot = 1;
+constexpr unsigned kVisualCaption = 132;
+
+void SelectPalette(int slot)
+{
+    if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(slot);
+}
 constexpr POINT kViewCentre{312, 168};
+constexpr unsigned kZoneCursors[7] = {0, 106, 107, 108, 109, 110, 111};
 
 }  // namespace
 
@@ -39,6 +54,9 @@ CVisualWnd::CVisualWnd()
 
 CVisualWnd::~CVisualWnd()
 {
+    // The dungeon's cursor doesn't outlive the window.
+    ShowCursorId(0);
+    if (CWnd::GetCapture() == this) ReleaseCapture();
     DestroyWindow();
     if (m_pGame && m_pGame->m_pVisualWnd == this) {
         m_pGame->m_pVisualWnd = nullptr;
@@ -96,10 +114,69 @@ void CVisualWnd::DissolveTo(CDibSurface& surface, int composeTown)
 
 void CVisualWnd::FadeToFrame()
 {
-    if (!m_pSurface) return;
+    DissolveFrame();
+}
+
+int CVisualWnd::DissolveFrame()
+{
+    if (!m_pSurface) return 0;
     CDibSurface frame;
-    if (!frame.LoadBitmap(IDS_WI_VMAIN, true)) return;
+    if (!frame.LoadBitmap(IDS_WI_VMAIN, true)) return 0;
     m_pSurface->DissolveFrom(this, frame, kDissolveMs);
+    return 1;
+}
+
+void CVisualWnd::ReloadFrame()
+{
+    if (!m_pSurface) return;
+    m_pSurface->TakeCurrentColours();
+    m_pSurface->DrawBitmap(IDS_WI_VMAIN, nullptr, false, true);
+}
+
+void CVisualWnd::PlayTravelSound()
+{
+    Screen().StopCdMusic(0);
+    const int player = m_pGame && m_pGame->m_pRoster ? m_pGame->m_pRoster->PlayerIndex : -1;
+    const bool fairyRealm = player >= 0 && m_pGame->m_pRoster->Record(player).CurrentTown == kFairyRealm;
+    Screen().PlayEffect(fairyRealm ? kFairyTravelEffect : kTravelEffect, 0);
+}
+
+void CVisualWnd::ShowTravelStart()
+{
+    if (!m_pSurface) return;
+    PlayTravelSound();
+    SelectPalette(kTownPaletteSlot);
+    DissolveFrame();
+    SelectPalette(kMapPaletteSlot);
+    ReloadFrame();
+    if (m_pGame && m_pGame->m_pWorld && GetSafeHwnd()) {
+        CString name;
+        m_pGame->m_pWorld->GetWorldName(name);
+        SetWindowText(name);
+    }
+    CDibSurface map;
+    if (map.LoadBitmap(IDS_F_MAP0, true)) m_pSurface->DissolveFrom(this, map, kDissolveMs);
+    CDibSurface route;
+    if (!route.LoadBitmap(IDS_F_MAP2, true)) return;
+    CTravelFigure(&route, nullptr).DrawTownMarkers();
+    m_pSurface->DissolveTransparentFrom(this, route, kRouteDissolveMs);
+}
+
+void CVisualWnd::ShowTravelArrival()
+{
+    if (!m_pSurface) return;
+    PlayTravelSound();
+    DissolveFrame();
+    SelectPalette(kTownPaletteSlot);
+    ReloadFrame();
+    CDibSurface town;
+    if (town.Create(kWidth, kHeight)) {
+        town.CopyFrom(*m_pSurface, nullptr);
+        CString caption;
+        if (GetSafeHwnd() && caption.LoadString(kVisualCaption)) SetWindowText(caption);
+        DissolveTo(town, 1);
+    }
+    Screen().SetMode(ModeTown);
 }
 
 void CVisualWnd::SaveSnapshot()
@@ -154,6 +231,43 @@ int CVisualWnd::CommandForZone(int zone, int direction) const
     }
     if (zone == 6) return CommandStop;
     return 0;
+}
+
+unsigned CVisualWnd::CursorForZone(int zone) { return zone >= 0 && zone <= 6 ? kZoneCursors[zone] : 0; }
+
+void CVisualWnd::ShowCursorId(unsigned id)
+{
+    if (id == m_nCursor) return;
+    m_nCursor = id;
+    if (id == 0)
+        SetCursor(nullptr);
+    else if (id == IDC_WAIT)
+        SetCursor(LoadStandardCursor(IDC_WAIT));
+    else
+        SetCursor(LoadCursor(id));
+}
+
+void CVisualWnd::OnMouseMove(UINT flags, POINT point)
+{
+    CDungeon* dungeon = m_pGame ? m_pGame->m_pDungeon : nullptr;
+    const bool inside = point.x >= 0 && point.x < kWidth && point.y >= 0 && point.y < kHeight;
+    if (Screen().GetMode() != ModeDungeon || !dungeon || !inside) {
+        // Outside the view, or outside the dungeon: the walk stops with the
+        // mouse, and every other window shows its usual cursor again.
+        if (CWnd::GetCapture() == this) ReleaseCapture();
+        if (dungeon && Screen().GetMode() == ModeDungeon) dungeon->m_bWalkWhileHeld = 0;
+        ShowCursorId(0);
+        return;
+    }
+    SetCapture();
+    if (dungeon->GetCommand() == CommandRest) {
+        ShowCursorId(IDC_WAIT);
+        return;
+    }
+    int direction = 0;
+    const int zone = ClassifyPoint(point, &direction);
+    ShowCursorId(CursorForZone(zone));
+    if (zone >= 1 && zone <= 4 && (flags & MK_LBUTTON)) dungeon->SetCommand(CommandWalkNorth + zone - 1);
 }
 
 void CVisualWnd::OnPaint(CDC& dc)

@@ -36,6 +36,12 @@ public:
     // Keeps a copy of the picture; RestoreSnapshot puts it back and lets it go.
     void SaveSnapshot();
     void RestoreSnapshot();
+    // The journey's opening: from the picture to the world map with the
+    // towns' route picture over it.
+    void ShowTravelStart();
+    // The journey's end: from the world map to the town the party reached,
+    // and the frame to town mode.
+    void ShowTravelArrival();
     // The window's 624 x 336 picture, which the rest of the game draws into.
     CDibSurface* GetSurface() const { return m_pSurface; }
 
@@ -46,6 +52,10 @@ public:
     // The party's command for a click in a zone: walk 1-4, search or face,
     // stop; 0 none.
     int CommandForZone(int zone, int direction) const;
+    // The cursor of a zone: 0 the system arrow, else the cursor resource.
+    static unsigned CursorForZone(int zone);
+    // The cursor shown over the window (0 the system arrow).
+    unsigned GetCursorId() const { return m_nCursor; }
 
     void Invalidate(bool erase) override { CBaseChildWnd::Invalidate(erase ? 1 : 0); }
     void UpdateWindow() override { CBaseChildWnd::UpdateWindow(); }
@@ -54,10 +64,23 @@ public:
     void OnLButtonDblClk(platform::POINT point) override { OnLButtonDown(point); }
     void OnLButtonUp(platform::POINT point) override;
     void OnRButtonDown(platform::POINT point) override;
+    void OnMouseMove(platform::UINT flags, platform::POINT point) override;
 
     int m_bTownRefresh = 0;
 
 private:
+    // Stops the music and plays the journey's sound: the fairy realm's own
+    // or the usual one.
+    void PlayTravelSound();
+    // Dissolves the empty frame picture in; 0 when it can't be loaded.
+    int DissolveFrame();
+    // Draws the empty frame picture into the surface again, read through
+    // the palette now selected.
+    void ReloadFrame();
+    // Shows the cursor (0 the system arrow) unless it is shown already.
+    void ShowCursorId(unsigned id);
+
     CDibSurface* m_pSurface = nullptr;
     std::unique_ptr<CDibSurface> m_pSnapshot;
+    unsigned m_nCursor = 0;
 };

@@ -53,8 +53,7 @@ CTravelDlg::CTravelDlg()
         m_nTown = towns.GetFairyReturnTown();
         roster.SetCurrentTown(m_nPlayer, m_nTown);
     }
-    // Not built yet. The picture window's travel start: the world map is not
-    // shown.
+    if (m_pVisual) m_pVisual->ShowTravelStart();
     Screen().SetMode(ModeOutsideTown);
     m_nStep = -1;
     m_nState = JOURNEY_IDLE;

@@ -338,9 +338,10 @@ void CTravelDlg::EnterTown()
     CWorld& world = *m_pGame->m_pWorld;
     CTownManager& towns = *m_pGame->m_pTowns;
     if (GetSafeHwnd()) ShowWindow(SW_HIDE);
-    // Not built yet. The picture window's arrival: the town is entered
-    // without its picture.
-    Screen().SetMode(ModeTown);
+    if (m_pVisual)
+        m_pVisual->ShowTravelArrival();
+    else
+        Screen().SetMode(ModeTown);
     m_nTown = roster.Record(m_nPlayer).CurrentTown;
     for (int i = 0; i < 5; ++i) {
         if (world.SpiritTown[i] == m_nTown && world.SpiritPresent[i] == 1) {

@@ -1,6 +1,8 @@
 #include "platform/testing/input_probe.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/widget_internal.h"
+#include "platform/wnd.h"
 #include "platform/wait.h"
 
 namespace platform_testing {
@@ -91,6 +95,27 @@ void ClickMouse()
 {
     platform::detail::EnsureApplication();
     QTest::mouseClick(InputTarget(), Qt::LeftButton);
+}
+
+void MoveMouse(CWnd* window, int x, int y)
+{
+    platform::detail::EnsureApplication();
+    QWidget* client = window ? platform::detail::QtWidget(window->ClientWidget()) : nullptr;
+    if (!client) return;
+    // As the window system tells it: the cursor is there, and the client
+    // area sees the move when it lies inside, else that the cursor left.
+    const QPoint local(x, y);
+    const QPoint global = client->mapToGlobal(local);
+    QCursor::setPos(global);
+    if (client->rect().contains(local)) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(local), QPointF(global), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(client, &move);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(client, &leave);
+    }
+    QApplication::processEvents();
 }
 
 void RunInNextWait(std::function<void()> action)

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class CWnd;
+
 namespace platform_testing {
 
 // Shows a small window that takes the keyboard focus and counts what reaches
@@ -28,6 +30,10 @@ ProbeCounts InputProbeCounts();
 void PressKey(int virtualKey, bool ctrl = false);
 // A left click in the middle of the same window.
 void ClickMouse();
+// Moves the cursor to the point, in client coordinates of the window (an
+// MDI child), as the window system tells the window: a move over its client
+// area, else that the cursor left it.
+void MoveMouse(CWnd* window, int x, int y);
 
 // Runs the action from inside the next timed wait's loop once it runs (the
 // window the wait is for is on screen by then): input for a wait is given

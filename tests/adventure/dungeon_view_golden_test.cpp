@@ -14,7 +14,7 @@
 #include "platform/testing/picture_probe.h"
 #include "resources/data_file_ids.h"
 #include "tests/adventure/dungeon_scene.h"
-#include "tests/support/sha256.h"
+#include "tests/support/surface_digest.h"
 
 namespace {
 
@@ -30,20 +30,13 @@ const Scene kScenes[] = {
     {"dungeon_tower.png", 63, -1, 0, "feee22eb3d6939f647884d42a57b7de3686acdd717e4ce9ffc29a47cfb2f7bba"},
 };
 
-std::string PixelDigest(const CDibSurface& surface)
-{
-    std::vector<uint8_t> pixels;
-    for (int y = 0; y < surface.Height(); ++y) pixels.insert(pixels.end(), surface.Row(y), surface.Row(y) + surface.Width());
-    return testing_support::Sha256Hex(pixels.data(), pixels.size());
-}
-
 TEST(DungeonViewGolden, ViewsAtFixedPlacesKeepTheirPixels)
 {
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     for (const Scene& scene : kScenes) {
         testing_support::DungeonScene view(VG95_RUN_DIR, scene.d, scene.dx, scene.dy);
         view.Dungeon().DrawView(0);
-        EXPECT_EQ(PixelDigest(view.Surface()), scene.digest) << scene.name;
+        EXPECT_EQ(testing_support::SurfaceDigest(view.Surface()), scene.digest) << scene.name;
         if (folder) {
             void* palette = LoadDibFromSource(IDS_PLT_DUNG, true);
             ASSERT_NE(palette, nullptr);

@@ -3,27 +3,17 @@
 // pictures and plans) as the current folder.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/dib_surface.h"
 #include "tests/adventure/town_fixture.h"
-#include "tests/support/sha256.h"
+#include "tests/support/in_folder.h"
 
 class TownSceneTest : public TownTest {
 protected:
-    TownSceneTest()
-    {
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(VG95_RUN_DIR);
-        test.game.m_pVisualSurface = &surface;
-    }
-    ~TownSceneTest() override
-    {
-        test.game.m_pVisualSurface = nullptr;
-        std::filesystem::current_path(m_previous);
-    }
+    TownSceneTest() { test.game.m_pVisualSurface = &surface; }
+    ~TownSceneTest() override { test.game.m_pVisualSurface = nullptr; }
 
     // The player stands in the town with the view on and the cache empty.
     void Enter(int town)
@@ -41,14 +31,9 @@ protected:
             pixels.insert(pixels.end(), picture.Row(y), picture.Row(y) + picture.Width());
         return std::string(pixels.begin(), pixels.end());
     }
-    static std::string Digest(const CDibSurface& picture)
-    {
-        const std::string pixels = Pixels(picture);
-        return testing_support::Sha256Hex(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size());
-    }
 
     CDibSurface surface{624, 336, nullptr, nullptr};
 
 private:
-    std::filesystem::path m_previous;
+    testing_support::InFolder m_runFolder{VG95_RUN_DIR};
 };

@@ -12,6 +12,7 @@
 #include "platform/testing/picture_probe.h"
 #include "resources/data_file_ids.h"
 #include "tests/adventure/town_scene.h"
+#include "tests/support/surface_digest.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(TownSceneTest, TheComposedTownKeepsItsPixels)
     towns.LoadTownPlan(kTown);
     Enter(kTown);
     towns.RedrawTownView(0);
-    EXPECT_EQ(Digest(surface), kDigest);
+    EXPECT_EQ(testing_support::SurfaceDigest(surface), kDigest);
 
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     if (!folder) return;

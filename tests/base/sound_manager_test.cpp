@@ -95,6 +95,7 @@ TEST_F(SoundManagerTest, LoadingRegistersEveryRowAndNamesEachFileThatCantBeAdded
     CSoundManager sounds(&frame, nullptr);
     ASSERT_EQ(sounds.InitDirectSound(&frame), 1);
     EXPECT_EQ(sounds.LoadEffects(&frame), 1);
+    EXPECT_EQ(sound.library.devices, 1);  // the device tested at start-up is the one that plays
     ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
     const auto& box = testing_support::MessageBoxes().boxes[0];
     EXPECT_EQ(box.text, "無法追加res\\KEY.WAV-的檔案。");

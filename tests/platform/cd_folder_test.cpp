@@ -111,3 +111,15 @@ TEST_F(CdFolderTest, PlaysFromAndToTheGivenPlacesOfTheTrack)
 }
 
 }  // namespace
+
+TEST_F(CdFolderTest, APlayReadsTheTrackWhoseLengthWasJustAskedOnlyOnce)
+{
+    ASSERT_EQ(disc.Open(&id), 0u);
+    DWORD msf = 0;
+    ASSERT_EQ(disc.GetTrackLength(id, 5, &msf), 0u);
+    std::filesystem::remove(folder.Path() / "cdaudio" / "TRACK05.WAV");
+    EXPECT_EQ(disc.Play(id, MCI_MAKE_TMSF(5, 0, 0, 0), MCI_MAKE_TMSF(6, 0, 0, 0), &window), 0u);
+    EXPECT_EQ(disc.Stop(id), 0u);
+    // The samples went to the output: the next play reads the folder again.
+    EXPECT_EQ(disc.Play(id, MCI_MAKE_TMSF(5, 0, 0, 0), MCI_MAKE_TMSF(6, 0, 0, 0), &window), MCIERR_OUTOFRANGE);
+}

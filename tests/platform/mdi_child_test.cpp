@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/testing/dialog_probe.h"
+#include "platform/testing/input_probe.h"
 #include "tests/platform/dialog_fixture.h"
 
 using namespace platform;
@@ -39,6 +40,12 @@ public:
         rect->right += shift;
         lastMoving = *rect;
     }
+    void OnMouseMove(UINT, POINT point) override
+    {
+        log.push_back("move " + std::to_string(point.x) + "," + std::to_string(point.y));
+        lastMove = point;
+    }
+    POINT lastMove{0, 0};
 };
 
 using MdiChildTest = platform_tests::FrameFixture;
@@ -188,6 +195,37 @@ TEST_F(MdiChildTest, APlacementOfAnyNumbersKeepsTheWindowInsideTheClientArea)
         ASSERT_TRUE(child.GetWindowPlacement(&placement));
         EXPECT_TRUE((placement.rcNormalPosition == RECT{c.left, c.top, c.left + 100, c.top + 80}));
     }
+}
+
+TEST_F(MdiChildTest, TheMouseMovesOverTheClientAreaAndTheCaptureSeesItLeave)
+{
+    TestChild child;
+    ASSERT_TRUE(child.Create("視訊", WS_CAPTION | WS_SYSMENU, RECT{20, 30, 230, 180}, &frame));
+    child.ShowWindow(SW_SHOW);
+    platform_testing::MoveMouse(&child, 40, 50);
+    ASSERT_FALSE(child.log.empty());
+    EXPECT_EQ(child.log.back(), "move 40,50");
+
+    child.log.clear();
+    platform_testing::MoveMouse(&child, 300, 50);  // gone, and nobody holds the capture
+    EXPECT_TRUE(child.log.empty());
+
+    platform_testing::MoveMouse(&child, 40, 50);
+    EXPECT_EQ(child.SetCapture(), nullptr);
+    EXPECT_EQ(CWnd::GetCapture(), &child);
+    child.log.clear();
+    platform_testing::MoveMouse(&child, 300, 50);
+    ASSERT_EQ(child.log.size(), 1u);
+    RECT client;
+    child.GetClientRect(&client);
+    const POINT gone = child.lastMove;
+    EXPECT_FALSE(gone.x >= 0 && gone.x < client.right && gone.y >= 0 && gone.y < client.bottom) << child.log.back();
+
+    ReleaseCapture();
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    child.SetCapture();
+    child.DestroyWindow();
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);  // a window that is gone holds nothing
 }
 
 }  // namespace

@@ -15,20 +15,13 @@
 #include "game/world.h"
 #include "shell/info_wnd.h"
 #include "tests/shell/frame_fixture.h"
-#include "tests/support/sha256.h"
+#include "tests/support/surface_digest.h"
 
 namespace {
 
 const char kGoldenTown[] = "56ae4b2ca7c57da51001177170e8e226d64d52037f92ed64865870350c8fba6d";
 const char kGoldenDungeon[] = "0dc4a165dd4f43124d0fb395470c3c18857b6edcf9140fd24730adca797756a6";
 
-std::string Digest(const CDibSurface& s)
-{
-    std::string pixels;
-    for (int y = 0; y < s.Height(); ++y)
-        pixels.append(reinterpret_cast<const char*>(s.Row(y)), static_cast<size_t>(s.Width()));
-    return testing_support::Sha256Hex(pixels.data(), pixels.size());
-}
 
 class InfoWindowTest : public FrameTest {
 protected:
@@ -94,7 +87,7 @@ TEST_F(InfoWindowTest, GoldenTown)
     // The influence diagram: nation 3's 19 pixels to the right, in colour 251.
     EXPECT_EQ(s.GetPixel(38 + 19, 68), 251);
     EXPECT_EQ(s.GetPixel(38, 68 - 80 * 19 / 100), 251);
-    const std::string digest = Digest(s);
+    const std::string digest = testing_support::SurfaceDigest(s);
     EXPECT_EQ(digest, kGoldenTown) << "the town look's digest now: " << digest;
 }
 
@@ -104,7 +97,7 @@ TEST_F(InfoWindowTest, GoldenDungeon)
     CDungeon& dungeon = *app->m_pGame->m_pDungeon;
     dungeon.m_nCurrentDungeon = 3;
     ASSERT_EQ(window->Refresh(), 1);
-    const std::string digest = Digest(*window->GetSurface());
+    const std::string digest = testing_support::SurfaceDigest(*window->GetSurface());
     EXPECT_EQ(digest, kGoldenDungeon) << "the dungeon look's digest now: " << digest;
 }
 

@@ -1,12 +1,14 @@
-// The map window: its background by mode, the town map's empty state, and
-// the dungeon map's cells drawn from the generated tile sheet on a small
-// hand-made floor.
+// The map window: its background by mode, the town map's empty state, the
+// dungeon map's cells drawn from the generated tile sheet on a small
+// hand-made floor, its floor and clear buttons, and the battle map's icons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "adventure/dungeon.h"
 #include "base/dib_surface.h"
+#include "battle/battle.h"
 #include "game/char_roster.h"
 #include "resources/data_file_ids.h"
 #include "resources/dungeon_tables.h"
@@ -111,6 +113,159 @@ TEST_F(MapWindowTest, ATownWithoutItsMapShowsTheBackground)
     } else {
         EXPECT_EQ(window->GetSurface()->GetPixel(40, 40), background.GetPixel(40, 40));
     }
+}
+
+// A dungeon with floors 0 (the entrance, where the party is) and 1 explored
+// (floor numbers 0 and -1), floor 2 not.
+class MapButtonsTest : public MapWindowTest {
+protected:
+    void SetUp() override
+    {
+        MapWindowTest::SetUp();
+        frame->m_nMode = ModeDungeon;
+        CDungeon& d = Dungeon();
+        d.m_nCurrentDungeon = 3;
+        d.m_nFloor = 0;
+        d.m_nX = d.m_nY = 5;
+        for (auto& floor : d.m_Flags) std::fill(std::begin(floor), std::end(floor), 0);
+        d.SetCellFlags(0, 5, 5, CellExplored);
+        d.SetCellFlags(1, 9, 9, CellExplored);
+        window->Refresh();
+    }
+    void Command(unsigned id) { window->SendMessage(WM_COMMAND, id); }
+};
+
+TEST_F(MapButtonsTest, TheButtonsStepThroughTheExploredFloors)
+{
+    ASSERT_EQ(Dungeon().GetFloorNumberOf(1), -1);
+    EXPECT_TRUE(window->Button(CMapWnd::kFloorDown).IsWindowEnabled());
+    EXPECT_FALSE(window->Button(CMapWnd::kFloorUp).IsWindowEnabled());  // nothing above the entrance
+    Command(CMapWnd::kFloorDown);
+    EXPECT_EQ(window->GetShownFloor(), -1);
+    EXPECT_FALSE(window->Button(CMapWnd::kFloorDown).IsWindowEnabled());  // the deepest explored floor
+    EXPECT_TRUE(window->Button(CMapWnd::kFloorUp).IsWindowEnabled());
+
+    // The floor below was forgotten meanwhile: the command falls back to the party's.
+    Dungeon().SetCellFlags(1, 9, 9, CellExplored);
+    Dungeon().SetCellFlags(2, 1, 1, CellExplored);
+    window->Refresh();
+    Dungeon().ClearCellFlags(2, 1, 1, CellExplored);
+    Command(CMapWnd::kFloorDown);
+    EXPECT_EQ(window->GetShownFloor(), 0);
+
+    // Outside the dungeon the buttons are hidden.
+    frame->m_nMode = ModeTown;
+    window->Refresh();
+    for (unsigned id : {CMapWnd::kFloorDown, CMapWnd::kFloorUp, CMapWnd::kClearMap})
+        EXPECT_FALSE(window->Button(id).IsWindowVisible()) << id;
+}
+
+TEST_F(MapButtonsTest, ClearingTheMapAsksFirst)
+{
+    // The frame's tests answer every question no.
+    Command(CMapWnd::kFloorDown);
+    testing_support::CallLog().clear();
+    Command(CMapWnd::kClearMap);
+    EXPECT_EQ(std::count_if(testing_support::CallLog().begin(), testing_support::CallLog().end(),
+                            [](const std::string& call) { return call.rfind("OpenWindow(18,", 0) == 0; }),
+              1);
+    EXPECT_TRUE(Dungeon().IsFloorMapped(1));
+    EXPECT_EQ(window->GetShownFloor(), -1);
+}
+
+// Party members 5 and 7 on the party's side with an outsider, three
+// monsters of two types on the enemy's.
+class BattleMapTest : public MapWindowTest {
+protected:
+    void SetUp() override
+    {
+        MapWindowTest::SetUp();
+        ASSERT_TRUE(icons.LoadBitmap(IDS_WP_MBICO, true));
+        ASSERT_TRUE(background.LoadBitmap(IDS_WI_MAPC + 2, true));
+        CCharRoster& roster = *app->m_pGame->m_pRoster;
+        for (int id : {5, 7}) {
+            roster.Record(id).Id = id;
+            roster.Record(id).Flags = CharFlagAlive;
+            roster.Record(id).PartyLink = id == 5 ? kPartyLeader : 5;
+        }
+        roster.PlayerIndex = 5;
+        CBattle& b = Battle();
+        b.Monsters.ResetSlots();
+        for (auto* cells : {b.Formation[0], b.Formation[1]}) std::fill(cells, cells + 9, -1);
+        const int wolf1 = b.Monsters.AddMonster(1001, 0, 1), wolf2 = b.Monsters.AddMonster(1001, 0, 1);
+        const int other = b.Monsters.AddMonster(1002, 0, 1);
+        ASSERT_GE(std::min({wolf1, wolf2, other}), PARTICIPANT_MONSTER_FIRST);
+        b.Formation[1][0] = wolf1;
+        b.Formation[1][1] = wolf2;
+        b.Formation[1][4] = other;
+        b.Formation[0][0] = 5;
+        b.Formation[0][1] = 7;
+        b.Formation[0][2] = 30;  // not of the party
+        frame->m_nMode = ModeBattle;
+    }
+    CBattle& Battle() { return *app->m_pGame->m_pBattle; }
+
+    // Whether the icon's opaque pixels are at the point of the window's picture.
+    bool Shows(POINT at, int icon) const
+    {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int pixel = icons.GetPixel(icon % 8 * 32 + x, icon / 8 * 32 + y);
+                if (pixel != 0 && window->GetSurface()->GetPixel(at.x + x, at.y + y) != pixel) return false;
+            }
+        return true;
+    }
+    bool Empty(POINT at) const
+    {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (window->GetSurface()->GetPixel(at.x + x, at.y + y) != background.GetPixel(at.x + x, at.y + y))
+                    return false;
+        return true;
+    }
+
+    CDibSurface icons;
+    CDibSurface background;
+};
+
+TEST_F(BattleMapTest, TheFormationsShowAsIconsOnceTheBattleListsItsEnemies)
+{
+    window->FreezeBattleMap();
+    window->Refresh();
+    EXPECT_TRUE(Empty({224, 96}));  // frozen: the background only
+    EXPECT_TRUE(Empty({160, 152}));
+
+    window->SetBattleEnemies();
+    const int wolf = Battle().Monsters.Slot(Battle().Formation[1][0])->TypeId;
+    const int other = Battle().Monsters.Slot(Battle().Formation[1][4])->TypeId;
+    EXPECT_EQ(window->GetEnemyKinds()[0], wolf);  // two of a type share one kind
+    EXPECT_EQ(window->GetEnemyKinds()[1], other);
+    EXPECT_EQ(window->GetEnemyKinds()[2], -1);
+    EXPECT_EQ(window->HasBoss(), 0);
+    EXPECT_TRUE(Shows({224, 96}, 6));
+    EXPECT_TRUE(Shows({192, 96}, 6));
+    EXPECT_TRUE(Shows({192, 64}, 7));
+    EXPECT_TRUE(Empty({160, 96}));
+    EXPECT_TRUE(Shows({160, 152}, 0));  // the leader
+    EXPECT_TRUE(Shows({192, 152}, 1));
+    EXPECT_TRUE(Empty({224, 152}));  // an outsider shows no icon
+
+    EXPECT_EQ(window->EnemyKindOf(9999), -1);
+    EXPECT_EQ(window->EnemyKindOf(42), 42);  // an adventurer stands for himself
+}
+
+TEST_F(BattleMapTest, ABossFillsTheEnemySideWithItsPicture)
+{
+    Battle().Monsters.Slot(Battle().Formation[1][4])->KindWord |= 5;
+    window->SetBattleEnemies();
+    EXPECT_EQ(window->HasBoss(), 1);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const int pixel = icons.GetPixel(x, 64 + y);
+            if (pixel != 0) {
+                ASSERT_EQ(window->GetSurface()->GetPixel(160 + x, 32 + y), pixel) << x << "," << y;
+            }
+        }
 }
 
 }  // namespace

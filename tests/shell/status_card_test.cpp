@@ -15,7 +15,7 @@
 #include "resources/data_file_ids.h"
 #include "shell/status_wnd.h"
 #include "tests/shell/frame_fixture.h"
-#include "tests/support/sha256.h"
+#include "tests/support/surface_digest.h"
 
 using namespace platform;
 
@@ -114,6 +114,30 @@ TEST(StatusCard, LevelsAndPictures)
     EXPECT_EQ(CStatusWnd::PortraitOf(0, 15, 0, 20), IDS_WP_CCM);
     EXPECT_EQ(CStatusWnd::PortraitOf(0, 16, 1, 20), IDS_WP_PORTRAIT + 20u);
     EXPECT_EQ(CStatusWnd::PortraitOf(1, 30, 0, 20), IDS_WP_CDIE);
+    // Order kinds (attack, magic, item, defend, order, flee, skill, turn, 9)
+    // to their icons; no order has its own.
+    const int cells[11] = {6, 0, 2, 3, 1, 7, 4, 8, 9, 5, 6};
+    for (int kind = 0; kind <= 10; ++kind) EXPECT_EQ(CStatusWnd::OrderIconCell(kind), cells[kind]) << kind;
+}
+
+TEST_F(StatusCardTest, InBattleTheOrderBeingCarriedOutShowsAtTheTopRight)
+{
+    CDibSurface orders;
+    ASSERT_TRUE(orders.LoadBitmap(IDS_WP_BOICO, true));
+    app->m_pGame->m_pRoster->FighterStateOf(5).Command = 6;  // fleeing: cell 4
+    auto shows = [&](int cell) {
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int icon = orders.GetPixel(cell % 10 * 32 + x, cell / 10 * 32 + y);
+                if (icon != 0 && card->GetSurface()->GetPixel(164 + x, y) != icon) return false;
+            }
+        return true;
+    };
+    card->Refresh();
+    EXPECT_FALSE(shows(4));  // only in battle
+    frame->m_nMode = ModeBattle;
+    card->Refresh();
+    EXPECT_TRUE(shows(4));
 }
 
 TEST_F(StatusCardTest, TheDeadAreNamedInDarkRedUnderTheirGrave)
@@ -143,10 +167,7 @@ TEST_F(StatusCardTest, GoldenCard)
     Member().Flags |= CondPoison | CondAgilityUp;
     card->Refresh();
     const CDibSurface& s = *card->GetSurface();
-    std::string pixels;
-    for (int y = 0; y < s.Height(); ++y)
-        pixels.append(reinterpret_cast<const char*>(s.Row(y)), static_cast<size_t>(s.Width()));
-    const std::string digest = testing_support::Sha256Hex(pixels.data(), pixels.size());
+    const std::string digest = testing_support::SurfaceDigest(s);
     EXPECT_EQ(digest, kGoldenCard) << "the card's digest now: " << digest;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/string_table.h"
 #include "resources/data_file_ids.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"
@@ -57,13 +58,6 @@ Picture FromDib(const void* dib)
 // the run folder.
 class GameData : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previous = fs::current_path();
-        fs::current_path(VG95_RUN_DIR);
-    }
-    void TearDown() override { fs::current_path(m_previous); }
-
     static Picture Load(unsigned stringId)
     {
         void* dib = LoadDibFromSource(stringId, true);
@@ -82,7 +76,7 @@ protected:
     static Picture Palette(unsigned stringId) { return Load(stringId); }
 
 private:
-    fs::path m_previous;
+    testing_support::InFolder m_runFolder{VG95_RUN_DIR};
 };
 
 bool SameColour(const platform::RGBQUAD& a, const platform::RGBQUAD& b)
@@ -194,6 +188,8 @@ TEST_F(GameData, PicturesHaveTheSizesTheirWindowsUse)
         {IDS_WI_STA00, 280, 368}, {IDS_WI_STA00 + 1, 280, 368},  // detailed status
         {IDS_WI_STA00 + 2, 280, 368}, {IDS_WI_STA00 + 3, 280, 368},
         {IDS_WI_STAK, 200, 120},  // status card
+        {IDS_S_MESH, 32, 32},     // the mesh and an event picture inside it
+        {IDS_IV_00, 596, 308}, {IDS_IV_00 + 23, 596, 308},
     };
     for (const Size& s : sizes) {
         const Picture p = Load(s.id);
@@ -231,8 +227,11 @@ TEST_F(GameData, SheetsHoldEveryCellTheirReadersDraw)
         int perRow, cells;
     };
     // Alignment marker cell 0, level cells 0-9, condition icons 0-7, item
-    // icons of ids 0-301 and 302-445.
+    // icons of ids 0-301 and 302-445, the battle map's six members and nine
+    // enemy kinds, the ten battle orders.
     const Sheet sheets[] = {{IDS_WP_LIGHT, 8, 1},
+                            {IDS_WP_MBICO, 8, 15},
+                            {IDS_WP_BOICO, 10, 10},
                             {IDS_WP_LTILE, 8, 10},
                             {IDS_WP_WIICO, 8, 8},
                             {IDS_WP_ITEM, 16, 302},

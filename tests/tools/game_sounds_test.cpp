@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/cd_folder.h"
 #include "platform/cstring.h"
 #include "platform/wave_format.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/soundgen/generator.h"
@@ -22,19 +22,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class GameSounds : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previous = fs::current_path();
-        fs::current_path(VG95_RUN_DIR);
-    }
-    void TearDown() override { fs::current_path(m_previous); }
-
 private:
-    fs::path m_previous;
+    testing_support::InFolder m_runFolder{VG95_RUN_DIR};
 };
 
 TEST_F(GameSounds, EveryEffectIsAPlayableWaveAsLongAsItsLongestRow)

@@ -13,6 +13,7 @@
 #include "base/dib.h"
 #include "base/memory_block.h"
 #include "resources/town_pictures.h"
+#include "tests/support/in_folder.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/town_plan_check.h"
@@ -36,10 +37,11 @@ std::vector<uint8_t> Record(const std::vector<uint8_t>& file, int town)
 // Frames of a written sheet, 8 to a row.
 int Frames(unsigned id, int frameHeight)
 {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(VG95_RUN_DIR);
-    void* dib = LoadDibFromSource(id, true);
-    std::filesystem::current_path(previous);
+    void* dib = nullptr;
+    {
+        const testing_support::InFolder runFolder(VG95_RUN_DIR);
+        dib = LoadDibFromSource(id, true);
+    }
     if (!dib) return 0;
     const auto& h = *static_cast<const BITMAPINFOHEADER*>(dib);
     const int frames = (h.biWidth / resources::kTownFrameWidth) * (h.biHeight / frameHeight);
@@ -67,10 +69,11 @@ TEST(TownPlans, EveryWrittenPlanKeepsTheRulesAndItsSheetsHoldItsFrames)
 // The written picture's pixels; empty when it can't be read.
 std::vector<uint8_t> PixelsOf(unsigned id)
 {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(VG95_RUN_DIR);
-    void* dib = LoadDibFromSource(id, true);
-    std::filesystem::current_path(previous);
+    void* dib = nullptr;
+    {
+        const testing_support::InFolder runFolder(VG95_RUN_DIR);
+        dib = LoadDibFromSource(id, true);
+    }
     if (!dib) return {};
     const auto& h = *static_cast<const BITMAPINFOHEADER*>(dib);
     const size_t stride = static_cast<size_t>((h.biWidth + 3) & ~3);

@@ -1,9 +1,11 @@
 #include "tools/datagen/generator.h"
 
+#include "tools/datagen/battle_icons.h"
 #include "tools/datagen/dungeon_figures.h"
 #include "tools/datagen/dungeon_maps.h"
 #include "tools/datagen/dungeon_overlays.h"
 #include "tools/datagen/dungeon_tiles.h"
+#include "tools/datagen/event_pictures.h"
 #include "tools/datagen/icon_sheets.h"
 #include "tools/datagen/item_icons.h"
 #include "tools/datagen/opening_picture.h"
@@ -29,6 +31,8 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WritePortraits(out);
     WriteMapTiles(out);
     WriteIconSheets(out);
+    WriteBattleIcons(out);
+    WriteEventPictures(out);
     WriteItemIcons(out);
     WriteDungeonTiles(out);
     WriteDungeonOverlays(out);

@@ -113,5 +113,8 @@ std::vector<Bitmap> Icons();
 // Cursors 103-105 (waiting for a click), 106-111 (the dungeon view's zones)
 // and 113 (the movie window), 32 x 32.
 std::vector<Bitmap> Cursors();
+// The map window's buttons 321-329 (48 x 20): up, pressed and disabled for
+// the floor above, the floor below and clearing the map.
+std::vector<Bitmap> MapButtons();
 
 }  // namespace art

@@ -3,8 +3,8 @@
 //   resource_art <output.cpp>
 // Tool-bar strips 128 and 193-195 (24 x 24 images side by side, one per
 // button, a simple sign on a coloured tile), the wallpapers 212-219 (64 x 64
-// tiles whose pixels are game-palette indexes 10-245), the icons (icons.cpp)
-// and the cursors (cursors.cpp). Icons and cursors are packed bitmaps whose
+// tiles whose pixels are game-palette indexes 10-245), the icons (icons.cpp),
+// the cursors (cursors.cpp) and the map window's buttons (map_buttons.cpp). Icons and cursors are packed bitmaps whose
 // colour index 0 is transparent; a cursor's bytes begin with its hot spot
 // (x, y as 16-bit numbers).
 #include <cmath>
@@ -180,6 +180,7 @@ int main(int argc, char** argv)
     for (int n = 1; n <= 8; ++n) bitmaps.push_back(Wallpaper(n));
     for (Bitmap& icon : art::Icons()) bitmaps.push_back(std::move(icon));
     for (Bitmap& cursor : art::Cursors()) bitmaps.push_back(std::move(cursor));
+    for (Bitmap& button : art::MapButtons()) bitmaps.push_back(std::move(button));
 
     std::FILE* out = std::fopen(argv[1], "w");
     if (!out) return 1;

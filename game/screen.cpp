@@ -28,6 +28,7 @@ public:
     void FadeToFrame() override {}
     void DissolveTo(CDibSurface&, int) override {}
     void RestoreSnapshot() override {}
+    void SaveSnapshot() override {}
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     void DissolveFrom(CDibSurface& picture, RepaintTarget*, const CDibSurface& scene, uint32_t) override
     {

@@ -138,6 +138,8 @@ public:
     virtual void DissolveTo(CDibSurface& surface, int composeTown) = 0;
     // The picture window gets back the picture it kept before a battle.
     virtual void RestoreSnapshot() = 0;
+    // The picture window keeps a copy of its picture, before a battle.
+    virtual void SaveSnapshot() = 0;
     // The picture window, to repaint after drawing into the game object's
     // picture surface; null when there is none.
     virtual RepaintTarget* GetPictureWindow() = 0;

@@ -20,6 +20,9 @@ extern const int32_t RoadDangerTable[28];
 extern const char* const RoadDangerTextTable[6];
 // By the world's danger level 3-5.
 extern const char* const RoadStrengthWordTable[3];
+// The roads each town's robber band may wait on (-1 empty); the bandit
+// gangs roam the same rows.
+extern const int32_t RobberBandRoadTable[16][6];
 // The battle terrain of a path point's terrain kind 0-5.
 extern const int32_t RoadTerrainTable[6];
 

@@ -167,6 +167,12 @@ void CShellScreen::RestoreSnapshot()
     if (game && game->m_pVisualWnd) game->m_pVisualWnd->RestoreSnapshot();
 }
 
+void CShellScreen::SaveSnapshot()
+{
+    CGame* game = GetGame();
+    if (game && game->m_pVisualWnd) game->m_pVisualWnd->SaveSnapshot();
+}
+
 void CShellScreen::DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,
                                 uint32_t msPerStep)
 {

@@ -32,6 +32,7 @@ public:
     void FadeToFrame() override;
     void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
+    void SaveSnapshot() override;
     RepaintTarget* GetPictureWindow() override;
     void DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,
                       uint32_t msPerStep) override;

@@ -67,6 +67,8 @@ void RecordingScreen::DissolveTo(CDibSurface&, int) { RecordCall("DissolveTo"); 
 
 void RecordingScreen::RestoreSnapshot() { RecordCall("RestoreSnapshot"); }
 
+void RecordingScreen::SaveSnapshot() { RecordCall("SaveSnapshot"); }
+
 void RecordingScreen::DissolveFrom(CDibSurface& picture, RepaintTarget*, const CDibSurface& scene, uint32_t msPerStep)
 {
     RecordCall("DissolveFrom(" + std::to_string(msPerStep) + ")");

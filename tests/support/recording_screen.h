@@ -45,6 +45,7 @@ public:
     void FadeToFrame() override;
     void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
+    void SaveSnapshot() override;
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     // Recorded; the picture becomes the scene at once.
     void DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,

@@ -86,6 +86,9 @@ public:
     // --- Party ---
     void GetParty(PartyRecord& out, int index);
     void GetPlayerParty(PartyRecord& out);
+    // The name of member i (party position) of the player's party; empty
+    // when the position holds nobody.
+    CString GetPartyMemberName(int position);
     void GetPlayerPartyForTrap(PartyRecord& out);
     int CountPartyMembers(int leader) const;
     bool IsSameParty(int a, int b) const;
@@ -338,6 +341,15 @@ public:
     bool RecruitToParty(const RecruitRequest& request);
     bool StrengthenItem(int index, int slot);
     bool EnhanceItem(int index, int slot, int kind);
+    // The cost of the carried slot's next strengthening or enhancement of
+    // the kind 0-3; 0 for an empty slot or an item at its maximum.
+    int GetStrengthenCost(int index, int slot) const;
+    int GetEnhanceCost(int index, int slot, int kind) const;
+    // Shop kind 2-4; true when the item was stolen.
+    bool ShopliftById(int town, int shopKind, int thief, int id);
+    // The other members of index's party (wholeParty 1: the leader first)
+    // decide whether to go training.
+    void TrainPartyMembers(int index, int wholeParty);
     void TrainAbility(int index, int ability, int singlePoint);
     int GetTrainingRoom(int index, int ability) const;
     void RunCompanionsLeaving();

@@ -37,6 +37,10 @@ public:
     void GetDescription(CString& out, int id) const;
     void GetCategoryText(CString& out, int id) const;
     void GetHandsText(CString& out, int id) const;
+    // The item explanation popup for the record (as carried), or for the
+    // table's record of the id.
+    void ExplainItem(const ItemRecord& record) const;
+    void ExplainItemById(int id) const;
 
     // --- Presence of unique items in the world ---
     void ClearPresence();

@@ -68,6 +68,15 @@ void CCharRoster::GetPlayerParty(PartyRecord& out)
     std::memcpy(out.Formation, Formation, sizeof Formation);
 }
 
+CString CCharRoster::GetPartyMemberName(int position)
+{
+    PartyRecord party;
+    GetPlayerParty(party);
+    if (position < 0 || position >= 6 || party.Members[position] == -1)
+        return CString();
+    return GetName(party.Members[position]);
+}
+
 // The party that a dungeon trap may strike: the player's party without the
 // followers who stay at home.
 void CCharRoster::GetPlayerPartyForTrap(PartyRecord& out)

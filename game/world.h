@@ -129,6 +129,11 @@ public:
     int PickForce(int favoured) const;
     // The entry before the ring index is emptied (the rescued player's own).
     void WithdrawLastFallenAdventurer();
+    // The tracked item's state (-1 free, 0 registered, 1 sought, 2 held);
+    // -1 for an item that isn't tracked.
+    int GetTrackedItemState(int id) const;
+    // Sets the tracked item's state and a timer of 0-30 days.
+    void SetTrackedItemState(int id, int state);
     // True when the tracked item is in state 2 (held).
     bool IsTrackedItemHeld(int id) const;
     // The tracked item is taken away from whoever holds it.

@@ -44,14 +44,35 @@ void CWorld::WithdrawLastFallenAdventurer()
     entry.ItemId = -1;
 }
 
-bool CWorld::IsTrackedItemHeld(int id) const
+namespace {
+
+int TrackedIndex(int id)
 {
     for (int i = 0; i < 5; ++i) {
-        if (TrackedUniqueItems[i] == id)
-            return TrackedState[i] == 2;
+        if (CWorld::TrackedUniqueItems[i] == id)
+            return i;
     }
-    return false;
+    return -1;
 }
+
+}  // namespace
+
+int CWorld::GetTrackedItemState(int id) const
+{
+    const int i = TrackedIndex(id);
+    return i >= 0 ? TrackedState[i] : -1;
+}
+
+void CWorld::SetTrackedItemState(int id, int state)
+{
+    const int i = TrackedIndex(id);
+    if (i < 0)
+        return;
+    TrackedState[i] = state;
+    TrackedTimer[i] = RandomRange(0, 30);
+}
+
+bool CWorld::IsTrackedItemHeld(int id) const { return GetTrackedItemState(id) == 2; }
 
 // Not built yet. The event pictures are not drawn: only the text is shown.
 void CWorld::ShowEventPicture(int /*picture*/, const char* text, const char* speaker) { ShowMessage(text, speaker); }

@@ -72,6 +72,10 @@ const DialogTemplate kTemplates[] = {
 
 namespace resources {
 
-void InstallVg95Dialogs() { InstallDialogTemplates(kTemplates, std::size(kTemplates)); }
+void InstallVg95Dialogs()
+{
+    InstallDialogTemplates(kTemplates, std::size(kTemplates));
+    InstallFacilityDialogs();
+}
 
 }  // namespace resources

@@ -5,5 +5,7 @@ namespace resources {
 
 // Makes the game's dialog templates available to the dialogs.
 void InstallVg95Dialogs();
+// The facility sheet's and the equipment sheet's pages (with the game's).
+void InstallFacilityDialogs();
 
 }  // namespace resources

@@ -4,6 +4,8 @@
 
 #include "adventure/ui/dungeon_dlg.h"
 #include "adventure/ui/travel_dlg.h"
+#include "dialogs/equip_sheet.h"
+#include "dialogs/shop_sheet.h"
 #include "shell/info_wnd.h"
 #include "shell/map_wnd.h"
 #include "shell/message_popup_wnd.h"
@@ -31,8 +33,8 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_CHILD, nullptr, 136},
     {WND_KIND_CHILD, nullptr, 136},
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 132},            // 18 WND_YESNO
-    {WND_KIND_FRAMED_SHEET | WND_KIND_TOWN_ONLY, nullptr, 0},          // 19 CShopSheet
-    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 20 CEquipSheet
+    {WND_KIND_FRAMED_SHEET | WND_KIND_TOWN_ONLY, RUNTIME_CLASS(CShopSheet), 0},  // 19 CShopSheet
+    {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CEquipSheet), 0},            // 20 CEquipSheet
     {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CMessagePopupWnd), 0},    // 21 WND_MESSAGE
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CTravelDlg), 154},        // 22 CTravelDlg
     {WND_KIND_MODELESS_DIALOG, nullptr, 167},                          // 23 CFormationDlg

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Takes offscreen pictures of the game's windows (a yes/no question, a
 # message popup, a framed sheet with two pages, the frame in town with its
-# windows, the dungeon view in three dungeons of different build) into a
+# windows, the dungeon view in three dungeons of different build, the inn,
+# the weapon shop's buying page and the equipment sheet) into a
 # folder, default
 # build/screenshots. Run after a build.
 set -e
@@ -14,4 +15,6 @@ VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/shell_tests" --gtest_filter='*Screenshot*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/adventure/adventure_tests" --gtest_filter='DungeonViewGolden.*'
+VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
+    "$here/build/tests/dialogs/dialogs_tests" --gtest_filter='*Screenshots*'
 ls "$out"

@@ -1,0 +1,76 @@
+#include "dialogs/shop_sheet.h"
+
+#include "adventure/town_manager.h"
+#include "dialogs/facility_table.h"
+#include "game/char_roster.h"
+#include "game/game.h"
+#include "game/screen.h"
+#include "game/world.h"
+#include "shell/main_frame.h"
+#include "shell/wnd_layout.h"
+
+IMPLEMENT_DYNCREATE(CShopSheet, CBaseSheet)
+
+CShopSheet::CShopSheet() = default;
+
+CShopSheet::~CShopSheet()
+{
+    CGame* game = GetGame();
+    if (game && game->m_pTowns && Screen().GetMode() == ModeTown) game->m_pTowns->RedrawTownView(1);
+}
+
+CBasePage* CShopSheet::PageOf(int code)
+{
+    switch (code) {
+    case FACILITY_PAGE_BUY: return &m_buyPage;
+    case FACILITY_PAGE_SELL: return &m_sellPage;
+    case FACILITY_PAGE_POWERUP: return &m_powerupPage;
+    case FACILITY_PAGE_STAY: return &m_stayPage;
+    case FACILITY_PAGE_JOIN: return &m_joinPage;
+    default:
+        // Not built yet. The request boards, the reports, the house purchase,
+        // the temple's revival and donation, the training, the information
+        // broker's, the house's and the contact pages have no page object:
+        // their tabs are left out.
+        return nullptr;
+    }
+}
+
+int CShopSheet::Setup(CWndLayout* layout, int row, int startPage)
+{
+    CBaseSheet::Setup(layout, row, startPage);
+    CGame* game = GetGame();
+    if (game && game->m_pWorld) game->m_pWorld->FacilitySheetOpen = 1;
+    const int caption = layout ? layout->Id : 0;
+    const int* entry = FindFacilityRow(caption);
+    IsRoyalDealer = caption == FACILITY_ID_ROYAL_DEALER;
+    IsTravellingVendor = caption == FACILITY_ID_TRAVELLING_VENDOR;
+    if (caption == FACILITY_ID_INN || caption == FACILITY_ID_FAIRY_INN) m_stayPage.RunBeggarEvent();
+    for (int i = 1; i <= 30 && entry[i] != 0; ++i) {
+        if (entry[i] < 1 || entry[i] > FACILITY_PAGE_COUNT) continue;
+        if (CBasePage* page = PageOf(entry[i])) AddPage(page);
+    }
+    // Not built yet. The dark guild's two pages of the information broker
+    // (for a member, in a town with the guild) have no page objects.
+    if (game && game->m_pTowns) game->m_pTowns->SetCurrentFacility(FacilityKindOf(entry[0]));
+    return 1;
+}
+
+int CShopSheet::Refresh(unsigned mask)
+{
+    if ((mask & 0xFFFFFF) == 0) return 0;
+    SetActivePage(GetActiveIndex());
+    return 1;
+}
+
+void CShopSheet::OnDestroy()
+{
+    CBaseSheet::OnDestroy();
+    if (IsRoyalDealer) ShowMessage("武器的販賣到此為止。", "確定");
+    CGame* game = GetGame();
+    const int mode = Screen().GetMode();
+    const CMainFrame* frame = CMainFrame::Instance();
+    const bool fromTown = mode == ModeDividingLoot && frame && frame->m_nPrevMode == ModeTown;
+    if (game && game->m_pTowns && (mode == ModeTown || fromTown)) game->m_pTowns->SetCurrentFacility(FACILITY_NONE);
+    if (game && game->m_pWorld) game->m_pWorld->FacilitySheetOpen = 0;
+}

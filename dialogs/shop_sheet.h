@@ -1,0 +1,38 @@
+// CShopSheet: the one sheet of every facility: a town's inn, shops and
+// temple, the fairy land's inn, the royal weapon dealer and a travelling
+// vendor's stall. It holds a page object of each kind and shows the pages
+// its facility's row of the facility table lists; while it is open the town
+// manager knows the facility the party is in and the journey waits.
+#pragma once
+
+#include "dialogs/shop_buy_page.h"
+#include "dialogs/shop_join_page.h"
+#include "dialogs/shop_sell_page.h"
+#include "dialogs/shop_stay_page.h"
+#include "shell/base_sheet.h"
+
+class CShopSheet : public CBaseSheet {
+    DECLARE_DYNCREATE(CShopSheet)
+
+public:
+    CShopSheet();
+    ~CShopSheet() override;
+
+    int Setup(CWndLayout* layout, int row, int startPage) override;
+    int Refresh(unsigned mask) override;
+
+    // The page object of a page code; null for a code without one.
+    CBasePage* PageOf(int code);
+
+    CShopBuyPage m_buyPage;
+    CShopSellPage m_sellPage;
+    CShopPowerupPage m_powerupPage;
+    CShopStayPage m_stayPage;
+    CShopJoinPage m_joinPage;
+
+    int IsRoyalDealer = 0;
+    int IsTravellingVendor = 0;
+
+protected:
+    void OnDestroy() override;
+};

@@ -1,0 +1,115 @@
+// The pages of the facility sheet and of the equipment sheet, sorted by id.
+// Sizes are dialog units of the Ming face at 12 points; the template's
+// caption is the page's tab caption.
+#include <iterator>
+
+#include "platform/dialog_template.h"
+#include "platform/message_box.h"
+#include "platform/window_styles.h"
+#include "resources/vg95_dialogs.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr char kFace[] = "細明體";
+constexpr int kPoints = 12;
+const DWORD kPage = WS_CHILD | WS_CAPTION | WS_DISABLED;
+const DWORD V = WS_CHILD | WS_VISIBLE;
+const DWORD kButton = V | WS_TABSTOP | BS_PUSHBUTTON;
+const DWORD kDefault = V | WS_TABSTOP | BS_DEFPUSHBUTTON;
+const DWORD kGroup = V | BS_GROUPBOX;
+const DWORD kLabel = V | SS_LEFT;
+const DWORD kFigure = V | SS_RIGHT;
+const DWORD kList = V | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT;
+const DWORD kDropDown = V | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+
+// 137: buying.
+const DialogControlTemplate kBuy[] = {
+    {1001, ControlKind::Static, "商品清單", 7, 7, 80, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
+    {IDOK, ControlKind::Button, "買入", 185, 19, 52, 14, kDefault},
+    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kButton},
+    {1010, ControlKind::Button, "竊取", 185, 55, 52, 14, kButton},
+    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroup},
+    {1003, ControlKind::Static, "123456789", 189, 122, 44, 10, kFigure},
+};
+
+// 138: selling.
+const DialogControlTemplate kSell[] = {
+    {1005, ControlKind::Static, "攜帶道具", 7, 7, 80, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
+    {IDOK, ControlKind::Button, "賣掉", 185, 19, 52, 14, kDefault},
+    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kButton},
+    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroup},
+    {1003, ControlKind::Static, "123456789", 189, 122, 44, 10, kFigure},
+};
+
+// 139: strengthening and enhancing.
+const DialogControlTemplate kPowerup[] = {
+    {1005, ControlKind::Static, "可以強化的道具", 7, 7, 100, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
+    {IDOK, ControlKind::Button, "強化", 185, 19, 52, 14, kDefault},
+    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kButton},
+    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroup},
+    {1003, ControlKind::Static, "123456789", 189, 122, 44, 10, kFigure},
+};
+
+// 141: the inn's stay.
+const DialogControlTemplate kStay[] = {
+    {-1, ControlKind::Static, "日數：", 12, 21, 30, 10, kLabel},
+    {1047, ControlKind::Edit, "", 44, 19, 36, 14, V | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
+    {1067, ControlKind::UpDown, "", 80, 19, 10, 14, V | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS},
+    {1065, ControlKind::Button, "住宿", 104, 19, 52, 14, kDefault},
+    {-1, ControlKind::Button, "攜帶金錢", 7, 46, 110, 30, kGroup},
+    {1003, ControlKind::Static, "", 14, 60, 90, 10, kFigure},
+    {-1, ControlKind::Button, "住宿費用", 7, 84, 110, 46, kGroup},
+    {-1, ControlKind::Static, "一晚：", 14, 98, 30, 10, kLabel},
+    {1025, ControlKind::Static, "", 46, 98, 58, 10, kFigure},
+    {-1, ControlKind::Static, "合計：", 14, 112, 30, 10, kLabel},
+    {1007, ControlKind::Static, "", 46, 112, 58, 10, kFigure},
+};
+
+// 143: the tavern.
+const DialogControlTemplate kTavern[] = {
+    {-1, ControlKind::Static, "探險家：", 7, 7, 80, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
+    {IDOK, ControlKind::Button, "邀請", 185, 19, 52, 14, kDefault},
+    {1004, ControlKind::Button, "詳細", 185, 37, 52, 14, kButton},
+    {1013, ControlKind::Button, "聽傳聞", 185, 91, 52, 14, kButton},
+    {1012, ControlKind::Button, "聽歌", 185, 109, 52, 14, kButton},
+};
+
+// 151: one member's equipment.
+const DialogControlTemplate kEquip[] = {
+    {-1, ControlKind::Static, "武器：", 7, 11, 34, 10, kLabel},
+    {1014, ControlKind::ComboBox, "", 42, 9, 130, 90, kDropDown},
+    {-1, ControlKind::Static, "盾：", 7, 31, 34, 10, kLabel},
+    {1015, ControlKind::ComboBox, "", 42, 29, 130, 90, kDropDown},
+    {-1, ControlKind::Static, "鎧甲：", 7, 51, 34, 10, kLabel},
+    {1016, ControlKind::ComboBox, "", 42, 49, 130, 90, kDropDown},
+    {-1, ControlKind::Static, "頭盔：", 7, 71, 34, 10, kLabel},
+    {1017, ControlKind::ComboBox, "", 42, 69, 130, 90, kDropDown},
+    {-1, ControlKind::Static, "特殊：", 7, 91, 34, 10, kLabel},
+    {1018, ControlKind::ComboBox, "", 42, 89, 130, 90, kDropDown},
+    {1012, ControlKind::Button, "自動裝備", 180, 9, 56, 14, kButton},
+    {1013, ControlKind::Button, "全部脫掉", 180, 27, 56, 14, kButton},
+    {1019, ControlKind::Button, "說明", 180, 45, 56, 14, kButton},
+};
+
+const DialogTemplate kTemplates[] = {
+    {137, "買入  ", 244, 146, kPoints, kFace, kPage, kBuy, std::size(kBuy)},
+    {138, "賣掉  ", 244, 146, kPoints, kFace, kPage, kSell, std::size(kSell)},
+    {139, "強化  ", 244, 146, kPoints, kFace, kPage, kPowerup, std::size(kPowerup)},
+    {141, "住宿  ", 244, 146, kPoints, kFace, kPage, kStay, std::size(kStay)},
+    {143, "酒館  ", 244, 146, kPoints, kFace, kPage, kTavern, std::size(kTavern)},
+    {151, "裝備", 244, 112, kPoints, kFace, kPage, kEquip, std::size(kEquip)},
+};
+
+}  // namespace
+
+namespace resources {
+
+void InstallFacilityDialogs() { InstallDialogTemplates(kTemplates, std::size(kTemplates)); }
+
+}  // namespace resources

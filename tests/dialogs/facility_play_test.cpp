@@ -1,0 +1,93 @@
+// A new world played through the sheets as the player uses them: a weapon
+// bought at the weapon shop and worn, three nights at the inn. And, when
+// VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh), pictures of
+// the inn, the weapon shop's buying page and the equipment sheet.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/dialogs/facility_fixture.h"
+
+namespace {
+
+class FacilityPlayTest : public FacilityTest {};
+
+TEST_F(FacilityPlayTest, ANewPlayerBuysAWeaponWearsItAndStaysThreeNights)
+{
+    const int town = TownWith(FACILITY_WEAPON_SHOP);
+    ASSERT_GE(town, 0);
+    const int player = MakePlayerIn(town, 5000);
+    const int nightly = towns.Town(town).SizeClass / 50;
+
+    CShopSheet* shop = OpenFacility(33101);
+    ASSERT_NE(shop, nullptr);
+    CShopBuyPage& buy = shop->m_buyPage;
+    int row = -1;
+    for (int r = 0; r < buy.m_rows.count && row < 0; ++r) {
+        const int id = buy.m_rows.ids[r];
+        ItemRecord item;
+        items.GetItemRecord(item, id);
+        if (item.EquipSlot / 10 == 0 && items.CanCharacterUse(id, player)
+            && towns.GetItemPriceById(town, id) <= 5000 - 30 * nightly)
+            row = r;
+    }
+    ASSERT_GE(row, 0) << "the weapon shop sells no weapon the player can use and pay";
+    const int weapon = buy.m_rows.ids[row];
+    const int price = towns.GetItemPriceById(town, weapon);
+    platform_testing::ChooseRow(&buy, 1000, row);
+    platform_testing::ClickButton(&buy, platform::IDOK);
+    EXPECT_EQ(roster.GetGold(player), 5000 - price);
+    ASSERT_TRUE(roster.HasItem(player, weapon, 0));
+    EXPECT_EQ(platform_testing::ControlText(&buy, 1003), std::to_string(5000 - price));
+    platform_testing::ClickButton(shop, ID_SHEET_CLOSE);
+    EXPECT_EQ(windows->m_windows[WND_TOWN_FACILITY], nullptr);
+    EXPECT_EQ(towns.CurrentFacility, FACILITY_NONE);
+
+    CEquipSheet* equipment = OpenEquipment();
+    ASSERT_NE(equipment, nullptr);
+    platform_testing::ChooseRow(equipment->m_pages[0], 1014, 1);
+    const int worn = roster.Record(player).Equipment[0];
+    ASSERT_GE(worn, 0);
+    EXPECT_EQ(roster.Record(player).Items[worn].Id, weapon);
+    platform_testing::ClickButton(equipment, ID_SHEET_CLOSE);
+
+    CShopSheet* inn = OpenFacility(33100);
+    ASSERT_NE(inn, nullptr);
+    const WorldDate before = world.Date;
+    inn->m_stayPage.SetDlgItemText(1047, "3");
+    EXPECT_EQ(platform_testing::ControlText(&inn->m_stayPage, 1007), std::to_string(3 * nightly));
+    platform_testing::ClickButton(&inn->m_stayPage, 1065);
+    EXPECT_EQ(world.Date.DayCount, before.DayCount + 3);
+    EXPECT_EQ(roster.GetGold(player), 5000 - price - 3 * nightly);
+    EXPECT_EQ(roster.Record(player).Equipment[0], worn);
+    EXPECT_EQ(roster.CountPartyMembers(player), 1);
+}
+
+TEST_F(FacilityPlayTest, ScreenshotsOfTheInnTheWeaponShopAndTheEquipment)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    const int town = TownWith(FACILITY_WEAPON_SHOP);
+    const int player = MakePlayerIn(town, 12840);
+    for (int id : {1, 13, 17}) roster.AddItemById(player, id, 0);
+    roster.AutoEquip(player);
+    roster.AddItemById(player, 0, 0);
+    const std::string out(folder);
+
+    CShopSheet* inn = OpenFacility(33100);
+    ASSERT_NE(inn, nullptr);
+    inn->m_stayPage.SetDlgItemText(1047, "3");
+    EXPECT_TRUE(platform_testing::SaveWindowPicture(inn->GetParent(), out + "/facility_inn.png"));
+
+    CShopSheet* shop = OpenFacility(33101);
+    ASSERT_NE(shop, nullptr);
+    platform_testing::ChooseRow(&shop->m_buyPage, 1000, 1);
+    EXPECT_TRUE(platform_testing::SaveWindowPicture(shop->GetParent(), out + "/facility_weapon_shop.png"));
+
+    CEquipSheet* equipment = OpenEquipment();
+    ASSERT_NE(equipment, nullptr);
+    EXPECT_TRUE(platform_testing::SaveWindowPicture(equipment->GetParent(), out + "/equipment_sheet.png"));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The tavern: who sits there, the marks they lose, the bard's songs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/dialogs/facility_fixture.h"
+
+namespace {
+
+class JoinPageTest : public FacilityTest {
+protected:
+    // The first adventurers after the player who pass the tavern's filter,
+    // moved to the town's tavern.
+    std::vector<int> Guests(int town, int count)
+    {
+        std::vector<int> guests;
+        for (int slot = kPlayer + 1; slot < 256 && static_cast<int>(guests.size()) < count; ++slot) {
+            if (!roster.MatchesFilter(slot, CharFilterAlone | CharFilterIdle | CharFilterNoRequest)) continue;
+            CharRecord& c = roster.Record(slot);
+            c.CurrentTown = town;
+            c.Whereabouts = WhereaboutsTown;
+            c.Lodging = LodgingTavern;
+            roster.SetDungeon(slot, -1);
+            guests.push_back(slot);
+        }
+        return guests;
+    }
+    std::vector<int> Listed(const CShopJoinPage& page) const
+    {
+        return std::vector<int>(page.m_rows.ids, page.m_rows.ids + page.m_rows.count);
+    }
+};
+
+TEST_F(JoinPageTest, OnlyIdleAdventurersAtTheTavernOfTheTownAreListedAndLoseTheirMarks)
+{
+    const int town = 2;
+    MakePlayerIn(town);
+    const std::vector<int> guests = Guests(town, 4);
+    ASSERT_EQ(guests.size(), 4u);
+    roster.Record(guests[1]).Lodging = LodgingTown;  // about the town
+    roster.SetDungeon(guests[2], 5);                  // in a dungeon
+    roster.SetFlags(guests[3], 0x0A00);               // missing and wanted
+    for (int slot = 0; slot < 256; ++slot) {
+        if (slot != guests[0] && slot != guests[3] && roster.Record(slot).CurrentTown == town) {
+            roster.Record(slot).Lodging = LodgingTown;
+        }
+    }
+    CShopSheet* sheet = OpenFacility(33100);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePage(&sheet->m_joinPage));
+    CShopJoinPage& page = sheet->m_joinPage;
+    EXPECT_EQ(Listed(page), (std::vector<int>{guests[0], guests[3]}));
+    EXPECT_EQ(roster.Record(guests[3]).Flags & 0xFF00, 0);
+    CString name;
+    static_cast<CListBox*>(page.GetDlgItem(1000))->GetText(1, name);
+    EXPECT_EQ(std::string(name), std::string(roster.GetName(guests[3])));
+
+    // A double click shows the details; nobody is invited.
+    platform_testing::DoubleClickRow(&page, 1000, 0);
+    EXPECT_EQ(Listed(page).size(), 2u);
+    EXPECT_EQ(roster.CountPartyMembers(kPlayer), 1);
+}
+
+TEST_F(JoinPageTest, TheSongsAreHeardOnlyInTheBardsTown)
+{
+    MakePlayerIn(2);
+    for (int bard : {5, 2}) {
+        towns.SetBardTown(bard);
+        CShopSheet* sheet = OpenFacility(33100);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(sheet->SetActivePage(&sheet->m_joinPage));
+        EXPECT_EQ(sheet->m_joinPage.GetDlgItem(1012)->IsWindowEnabled(), bard == 2);
+        windows->CloseWindow(WND_TOWN_FACILITY);
+    }
+}
+
+TEST_F(JoinPageTest, WithoutTheMinstrelsWindowTheSongsLeaveThePartyInTown)
+{
+    MakePlayerIn(2);
+    towns.SetBardTown(2);
+    CShopSheet* sheet = OpenFacility(33100);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePage(&sheet->m_joinPage));
+    platform_testing::ClickButton(&sheet->m_joinPage, 1012);
+    EXPECT_EQ(test.screen.mode, ModeTown);
+}
+
+TEST_F(JoinPageTest, RumoursAreToldByTheTownsfolk)
+{
+    MakePlayerIn(2);
+    CShopSheet* sheet = OpenFacility(33100);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->SetActivePage(&sheet->m_joinPage));
+    testing_support::CallLog().clear();
+    platform_testing::ClickButton(&sheet->m_joinPage, 1013);
+    EXPECT_FALSE(testing_support::CallLog().empty());
+}
+
+}  // namespace

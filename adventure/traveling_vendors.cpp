@@ -19,6 +19,8 @@ const int32_t VendorGoodsTable[16] = {264, 265, 266, 267, 268, 269, 270, 271,
 
 namespace {
 
+constexpr int kStallFacility = 33118;  // "流動商人"
+
 const char* const kGreetings[3] = {
     "如何？要不要去看？有很多珍奇道具呢。",
     "真是奇遇呀，又見面了。怎麼樣？要不要去看？",
@@ -135,10 +137,7 @@ int CTravelingVendors::AskToVisit()
 void CTravelingVendors::OpenShop()
 {
     if (!IsVendor(OfferedVendor)) return;
-    // The facility sheet, on the vendor's stall (facility id 33118 "流動商人").
-    // Not built yet. The sheet can't be given the facility id, so the stall
-    // opens as the sheet opens, if at all.
-    Screen().OpenWindow(WND_TOWN_FACILITY);
+    Screen().OpenFacilitySheet(kStallFacility);
     SendAway(OfferedVendor);
 }
 

@@ -19,6 +19,7 @@ public:
     int ReassignStatusWindows(const int[6], const int[6]) override { return 0; }
     int OpenWindow(int) override { return -1; }
     void CloseWindow(int) override {}
+    int OpenFacilitySheet(int) override { return -1; }
     bool IsWindowOpen(int) const override { return false; }
     void CloseTownWindows() override {}
     void CreateGameWindows(CGame&) override {}

@@ -119,6 +119,9 @@ public:
     // modal result, -1 when the row can't be opened.
     virtual int OpenWindow(int row) = 0;
     virtual void CloseWindow(int row) = 0;
+    // The facility sheet (row WND_TOWN_FACILITY) opened on a facility id; -1
+    // when it can't be opened.
+    virtual int OpenFacilitySheet(int facilityId) = 0;
     virtual bool IsWindowOpen(int row) const = 0;
     // Closes every town-only row, then the contact pages.
     virtual void CloseTownWindows() = 0;

@@ -138,10 +138,6 @@ public:
     bool IsTrackedItemHeld(int id) const;
     // The tracked item is taken away from whoever holds it.
     void ReleaseTrackedItem(int id);
-    // The tracked item's state (-1 for an untracked id); setting it draws its
-    // timer again.
-    int GetTrackedItemState(int id) const;
-    void SetTrackedItemState(int id, int state);
     // True when the player carries a held tracked item; the held ones he
     // does not carry are released.
     bool CheckTrackedItemsHeld();

@@ -1,37 +1,10 @@
-// What the roads ask of the world: the danger of the roads and the tracked
-// unique items the player carries.
+// What the roads ask of the world: the danger of the roads and whether the
+// player carries a held tracked item.
 #include <algorithm>
 
-#include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/world.h"
-
-namespace {
-
-int TrackedSlot(int id)
-{
-    for (int i = 0; i < 5; ++i) {
-        if (CWorld::TrackedUniqueItems[i] == id) return i;
-    }
-    return -1;
-}
-
-}  // namespace
-
-int CWorld::GetTrackedItemState(int id) const
-{
-    const int slot = TrackedSlot(id);
-    return slot < 0 ? -1 : TrackedState[slot];
-}
-
-void CWorld::SetTrackedItemState(int id, int state)
-{
-    const int slot = TrackedSlot(id);
-    if (slot < 0) return;
-    TrackedState[slot] = state;
-    TrackedTimer[slot] = RandomRange(0, 30);
-}
 
 bool CWorld::CheckTrackedItemsHeld()
 {

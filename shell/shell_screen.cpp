@@ -107,6 +107,16 @@ int CShellScreen::OpenWindow(int row)
     return result;
 }
 
+int CShellScreen::OpenFacilitySheet(int facilityId)
+{
+    CWindowManager* manager = Manager();
+    if (!manager) return -1;
+    CWndLayout layout;
+    layout.Id = facilityId;
+    int result = -1;
+    return manager->OpenWindow(WND_TOWN_FACILITY, &layout, &result) ? 1 : result;
+}
+
 void CShellScreen::CloseWindow(int row)
 {
     if (CWindowManager* manager = Manager()) manager->CloseWindow(row);

@@ -21,6 +21,7 @@ public:
     int ReassignStatusWindows(const int oldIds[6], const int newIds[6]) override;
     int OpenWindow(int row) override;
     void CloseWindow(int row) override;
+    int OpenFacilitySheet(int facilityId) override;
     bool IsWindowOpen(int row) const override;
     void CloseTownWindows() override;
 

@@ -57,6 +57,12 @@ int RecordingScreen::OpenWindow(int row)
     return -1;
 }
 
+int RecordingScreen::OpenFacilitySheet(int facilityId)
+{
+    RecordCall("OpenFacilitySheet(" + std::to_string(facilityId) + ")");
+    return -1;
+}
+
 void RecordingScreen::CloseWindow(int row) { RecordCall("CloseWindow(" + std::to_string(row) + ")"); }
 
 void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }

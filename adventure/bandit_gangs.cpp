@@ -105,19 +105,6 @@ void CBanditGangs::StartResting(int gang)
     entry.TargetRoad = -1;
 }
 
-void CBanditGangs::OnDayPassed()
-{
-    for (int g = 0; g < kGangCount; ++g) {
-        if (Gangs[g].DayTimer <= 0) {
-            if (Gangs[g].State == GangResting)
-                StartRoaming(g);
-            else
-                StartResting(g);
-        }
-        --Gangs[g].DayTimer;
-    }
-}
-
 int CBanditGangs::FindWantedItem(int member) const
 {
     const CharRecord& record = GetGame()->m_pRoster->Record(member);

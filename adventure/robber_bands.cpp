@@ -83,19 +83,6 @@ void CRobberBands::StartTownRaids(int band)
     BuildName(band);
 }
 
-void CRobberBands::OnDayPassed()
-{
-    for (int b = 0; b < kBandCount; ++b) {
-        if (Bands[b].Countdown <= 0) {
-            if (Bands[b].State == BandResting)
-                StartTownRaids(b);
-            else
-                StartResting(b);
-        }
-        --Bands[b].Countdown;
-    }
-}
-
 int CRobberBands::FindRoamingBandAt(int road) const
 {
     int found = -1;

@@ -100,19 +100,6 @@ void CTravelingVendors::PlaceVendor(int vendor)
     }
 }
 
-void CTravelingVendors::OnDayPassed()
-{
-    for (int v = 0; v < kVendorCount; ++v) {
-        if (Vendors[v].Countdown <= 0) {
-            if (Vendors[v].State == 0)
-                PlaceVendor(v);
-            else
-                SendAway(v);
-        }
-        --Vendors[v].Countdown;
-    }
-}
-
 int CTravelingVendors::FindVendorOnRoad(int road)
 {
     OfferedVendor = -1;

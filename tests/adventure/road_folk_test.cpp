@@ -13,6 +13,7 @@
 #include "adventure/robber_bands.h"
 #include "adventure/traveling_vendors.h"
 #include "base/random.h"
+#include "battle/battle.h"
 #include "platform/file.h"
 #include "resources/road_tables.h"
 #include "tests/game/game_fixture.h"
@@ -234,6 +235,39 @@ TEST_F(RoadDemandTest, TheTollLeavesAPurseOfThreeToFiveHundred)
     EXPECT_GE(player.Gold, 300);
     EXPECT_LE(player.Gold, 490);
     EXPECT_EQ(bands.Bands[0].State, BandResting);
+}
+
+TEST_F(RoadDemandTest, AnInnRobberyFoughtInTownIsReportedToItsBandAtTheBattlesEnd)
+{
+    CBattle battle;
+    test.game.m_pBattle = &battle;
+    CRobberBands& bands = test.bands;
+    CharRecord& player = test.roster->Record(kPlayer);
+    player.CurrentTown = 4;
+    RobberBandEntry& band = bands.Bands[4];
+    band.State = BandRaiding;
+    band.Aggression = 120;  // robs every time
+    band.Suffix = 2;
+
+    bands.RunInnRobberyEvent();  // the party declines
+    EXPECT_EQ(bands.TownFightPending, TOWN_FIGHT_NONE);
+    const auto& log = testing_support::CallLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "ShowMessage(旅館的主人|警衛來了。)"), log.end());
+
+    test.screen.answers = {true};
+    bands.RunInnRobberyEvent();
+    EXPECT_EQ(bands.TownFightPending, TOWN_FIGHT_INN_ROBBERY);
+    EXPECT_EQ(test.screen.mode, ModeBattle);
+    EXPECT_NE(std::count_if(bands.Formation, bands.Formation + 9, [](int c) { return c >= 0; }), 0);
+    bands.OnTownFightEnded(BattleResultVictory);
+    EXPECT_EQ(bands.TownFightPending, TOWN_FIGHT_NONE);
+    EXPECT_EQ(band.State, BandResting);
+    EXPECT_EQ(band.Suffix, 3);
+    // A later fight's end reports nothing to the band.
+    band.Suffix = 5;
+    bands.OnTownFightEnded(BattleResultVictory);
+    EXPECT_EQ(band.Suffix, 5);
+    test.game.m_pBattle = nullptr;
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "8ac730b3e54a961c8394dfc4073478e4c756bf61182688388bf40e8725c1a14a";
+    constexpr char kGoldenDigest[] = "2bfe382479f63f6e419b50d1d563f29a74048fcf68c2bb9ab251a7d9e3bf4c7f";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

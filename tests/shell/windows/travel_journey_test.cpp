@@ -11,6 +11,7 @@
 #include "adventure/ui/travel_dlg.h"
 #include "adventure/ui/wind_orb_dlg.h"
 #include "base/dib_surface.h"
+#include "base/random.h"
 #include "battle/battle.h"
 #include "game/char_record.h"
 #include "resources/road_tables.h"
@@ -44,6 +45,12 @@ protected:
     explicit JourneyTest(uint32_t seed = 1) : test({}, seed)
     {
         test.game.m_pBattle = &battle;
+        // The road's folk are made before the fixture seeds the generator:
+        // made again under the seed, the same seed meets the same folk.
+        SeedRandom(seed);
+        test.bands = CRobberBands();
+        test.gangs = CBanditGangs();
+        test.vendors = CTravelingVendors();
         map.Create(624, 336);
         test.game.m_pVisualSurface = &map;
         test.MakePlayer(kPlayer);
@@ -189,6 +196,71 @@ TEST_F(JourneyTest, TheWindOrbListsCastleTownsOnlyWithTheirPass)
     all.FillRows();
     EXPECT_EQ(all.m_nRowCount, 16);
     for (int row = 0; row < 16; ++row) EXPECT_EQ(all.GetRowTown(row), row);
+}
+
+}  // namespace
+
+namespace {
+
+// A day on a land point of road 0 with every vendor on the road, a gang
+// waiting there for the player's sword and a band there too: a vendor met
+// comes first, else the gang; the band never acts while the gang does, and
+// only the one that fights stays acting.
+TEST_F(JourneyTest, TheDaysEncountersComeInOrder)
+{
+    Player().Items[2].Id = 187;
+    Player().Gold = 5000;
+    int vendorDays = 0;
+    int gangDays = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        CTravelDlg dialog;
+        test.roster->SetCurrentTown(kPlayer, 0);
+        dialog.InitContents();
+        dialog.m_nSelected = 0;
+        dialog.m_pFigure->m_nDestination = 1;
+        dialog.m_pFigure->MoveAlongRoad(0, CTravelFigure::MOVE_START);
+        dialog.m_nState = CTravelDlg::JOURNEY_WALK;
+        dialog.m_nStep = 1;
+        dialog.m_nDestination = 1;
+        for (VendorRecord& v : test.vendors.Vendors) {
+            v.State = 1;
+            v.Road = 0;
+        }
+        for (BanditGangEntry& g : test.gangs.Gangs) g.State = GangResting;
+        test.gangs.Gangs[0].State = GangWaiting;
+        test.gangs.Gangs[0].TargetRoad = 0;
+        for (RobberBandEntry& b : test.bands.Bands) b.State = BandResting;
+        test.bands.Bands[1].State = BandWaiting;
+        test.bands.Bands[1].Road = 0;
+        test.bands.Bands[1].Aggression = 120;
+        SeedRandom(seed);
+        testing_support::CallLog().clear();
+        dialog.TravelStep();
+        if (test.screen.mode == ModeBattle) {
+            battle.IsRunning = 0;
+            test.screen.mode = ModeTravelling;
+        }
+        int greetings = 0;
+        int demands = 0;
+        for (const std::string& call : testing_support::CallLog()) {
+            greetings += call.find("要去看看嗎？") != std::string::npos;
+            demands += call.find("要聽從嗎？") != std::string::npos;
+        }
+        if (dialog.m_nVendor >= 0) {
+            ++vendorDays;
+            EXPECT_EQ(greetings, 1) << seed;
+            EXPECT_EQ(demands, 0) << seed;
+            EXPECT_EQ(test.gangs.ActingGang, -1) << seed;
+        } else if (dialog.m_Encounter.Ambush != 1) {
+            ++gangDays;
+            EXPECT_EQ(dialog.m_nGang, 0) << seed;
+            EXPECT_EQ(demands, 1) << seed;  // the gang's; the band's never comes
+            EXPECT_EQ(test.gangs.ActingGang, 0) << seed;  // it fights: the party said no
+        }
+        EXPECT_EQ(test.bands.SelectedBand, -1) << seed;
+    }
+    EXPECT_GT(vendorDays, 0);
+    EXPECT_GT(gangDays, 0);
 }
 
 }  // namespace

@@ -38,8 +38,13 @@ TEST_F(FrameTest, ScreenshotOfTheTravelDialog)
     picture->m_nResourceId = 132;
     ASSERT_EQ(picture->CreateFromLayout(nullptr), 1);
     picture->SetWindowPos(0, 0);
-    auto* dialog = static_cast<CTravelDlg*>(Manager()->OpenWindow(WND_TRAVEL, nullptr));
-    ASSERT_NE(dialog, nullptr);
+    // The shell's tests hold a stand-in in the travel row: the dialog is made
+    // here, with room for its placement.
+    WindowPlacements placements{};
+    Manager()->m_pPlacements = &placements;
+    auto* dialog = new CTravelDlg;
+    dialog->m_nRow = WND_TRAVEL;
+    dialog->Setup(154, nullptr);
     ASSERT_NE(dialog->m_pFigure, nullptr);
     dialog->SetWindowPos(330, 200);
     dialog->m_nSelected = 0;
@@ -49,7 +54,9 @@ TEST_F(FrameTest, ScreenshotOfTheTravelDialog)
     Pump();
     frame->ForceRepaint();
     EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/travel.png"));
+    dialog->DestroyWindow();
     delete picture;
+    Manager()->m_pPlacements = nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "game/item_enums.h"
 #include "game/item_record.h"
 #include "platform/cstring.h"
+#include "platform/geometry.h"
+
+class CDibSurface;
 
 namespace platform {
 class CFile;
@@ -37,11 +40,6 @@ public:
     void GetDescription(CString& out, int id) const;
     void GetCategoryText(CString& out, int id) const;
     void GetHandsText(CString& out, int id) const;
-    // The item explanation popup for the record (as carried), or for the
-    // table's record of the id.
-    void ExplainItem(const ItemRecord& record) const;
-    void ExplainItemById(int id) const;
-
     // --- Presence of unique items in the world ---
     void ClearPresence();
     // Every tracked unique item that is present in the world but free gets
@@ -70,6 +68,20 @@ public:
     int PickRareItem(int nation, int kind, int fallback);
     int PickLegendaryTreasure();
     int PickItemByValue(int nation, int value) const;
+
+    // --- Icons and the explanation popup ---
+    // The item's 32 x 32 icon at x, y of the surface, index 0 transparent.
+    void DrawRecordIcon(CDibSurface& surface, int x, int y, const ItemRecord& record) const;
+    void DrawItemIcon(CDibSurface& surface, int x, int y, int id) const;
+    // The same; with a check other than -1, an item the player's adventurer
+    // can't use is crossed out with a checkerboard of colour 11.
+    void DrawRecordIconChecked(CDibSurface& surface, platform::POINT position, const ItemRecord& record,
+                               int check) const;
+    void DrawItemIconChecked(CDibSurface& surface, platform::POINT position, int id, int check) const;
+    // Opens the explanation popup on a copy of the record (or the table's
+    // record of the id); returns after the player's key or click.
+    void ExplainItem(const ItemRecord& record) const;
+    void ExplainItemById(int id) const;
 
     // --- The battle's action types ---
     void GetActionType(ActionTypeRecord& out, int actionId) const;

@@ -43,6 +43,7 @@ public:
     int MinstrelTick() override { return -1; }
     CString InputText(const char* defaultText, int, const char*) override { return defaultText; }
     int ChooseChildClass(int) override { return 2; }  // IDCANCEL: no class chosen
+    void ExplainItem(const ItemRecord&) override {}
     bool AskYesNo(CString) override { return false; }
     void ShowInfoBox(CString, CString) override {}
     void ShowMessage(CString, CString) override {}

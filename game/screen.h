@@ -11,6 +11,7 @@
 
 class CDibSurface;
 class CGame;
+struct ItemRecord;
 
 // The frame modes.
 enum FrameMode {
@@ -173,6 +174,9 @@ public:
     // The class choice of one of the player's family turning 16; IDOK (1)
     // when a class was chosen.
     virtual int ChooseChildClass(int child) = 0;
+    // The explanation popup of an item; returns after the player's key or
+    // click.
+    virtual void ExplainItem(const ItemRecord& record) = 0;
 
     // The message helpers below, as the screen shows them.
     virtual bool AskYesNo(CString question) = 0;

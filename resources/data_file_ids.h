@@ -21,6 +21,7 @@ enum DataFileId : unsigned {
     IDS_WI_INFD = 231,
     IDS_WI_MAPC = 232,      // the map window's backgrounds, + kind 0-2
     IDS_WI_STA00 = 235,     // the detailed status pages, + page 0-3
+    IDS_WI_STAB = 239,      // the item explanation popup
     IDS_WI_STAK = 240,      // the status card
     IDS_WI_VMAIN = 242,     // the picture window's frame
     IDS_WP_LIGHT = 244,     // the alignment marker

@@ -38,6 +38,7 @@ const platform::StringTableEntry kStrings[] = {
     {236, "res\\wi_sta01.bmh"},
     {237, "res\\wi_sta02.bmh"},
     {238, "res\\wi_sta03.bmh"},
+    {239, "res\\wi_stab.bmh"},
     {240, "res\\wi_stak.bmh"},
     {242, "res\\wi_vmain.bmh"},
     {244, "res\\wp_light.bmh"},

@@ -13,6 +13,7 @@ class CDibSurface;
 class CStartPopupWnd;
 class CWnd;
 class CWndLayout;
+struct WindowPlacements;
 
 class CMainFrame : public CMDIFrameWnd, public SoundErrorHost {
 public:
@@ -51,6 +52,12 @@ public:
     int QueryClose(int flag);
     void WriteFrameSettings();
     void RestoreFrameSettings(int showCommand);
+    // The window layout a saved game carries: the window manager's
+    // placements with the tool bar's and the palette's state (before a
+    // save; null without a world), and the saved windows and bars back in
+    // place (after a load).
+    WindowPlacements* CollectWindowLayout();
+    void RestoreWindowLayout();
 
     // The battle menu's commands (32865-32875): remembered while the battle
     // is busy, else the command's window.

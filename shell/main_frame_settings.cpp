@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "game/game.h"
-#include "platform/message_box.h"
+#include "game/screen.h"
 #include "platform/timers.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
@@ -39,15 +39,14 @@ bool ParsePlacement(const char* text, int (&values)[10])
 
 int CMainFrame::QueryClose(int)
 {
-    const bool inTown = m_nMode == ModeTown;
     SetMode(ModeModal);
     CGame* game = GetGame();
     int close = 1;
-    // Outside town the player is asked whether to force the end; a yes/no
-    // box of the window system stands in for the window table's yes/no row
-    // until it exists. In town the confirm-save dialog will ask whether to
-    // save first; until it exists the world closes unsaved.
-    if (game && !inTown) close = MessageBox("強迫結束遊戲。", nullptr, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+    // Outside town the player is asked whether to force the end. In town the
+    // confirm-save dialog asks whether to save first. Not built yet. No game
+    // can be saved: in town too the player is asked whether to force the end,
+    // so that the world is never lost without a question.
+    if (game) close = AskYesNo("強迫結束遊戲。") ? 1 : 0;
     if (!close) {
         SetMode(-1);
         return 0;

@@ -6,6 +6,7 @@
 #include "dialogs/child_level_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/game.h"
+#include "game/item_record.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
 #include "shell/game_app.h"
@@ -243,6 +244,16 @@ CString CShellScreen::InputText(const char* defaultText, int maxLength, const ch
 }
 
 int CShellScreen::ChooseChildClass(int child) { return CChildLevelDlg(child, nullptr).DoModal(); }
+
+void CShellScreen::ExplainItem(const ItemRecord& record)
+{
+    CWindowManager* manager = Manager();
+    if (!manager) return;
+    CWndLayout layout;
+    layout.Pointer = const_cast<ItemRecord*>(&record);
+    layout.Id = record.Id;
+    manager->OpenWindow(WND_EXPLANATION, &layout);
+}
 
 bool CShellScreen::AskYesNo(CString question)
 {

@@ -6,6 +6,7 @@
 #include "adventure/ui/travel_dlg.h"
 #include "dialogs/equip_sheet.h"
 #include "dialogs/shop_sheet.h"
+#include "shell/explanation_wnd.h"
 #include "shell/info_wnd.h"
 #include "shell/map_wnd.h"
 #include "shell/message_popup_wnd.h"
@@ -47,7 +48,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODELESS_DIALOG, nullptr, 172},                          // 30 CDivideDlg
     {WND_KIND_MODAL_DIALOG, nullptr, 173},                             // 31 CRestDlg
     {WND_KIND_POPUP, RUNTIME_CLASS(CMessagePopupWnd), 0},              // 32 WND_MESSAGE_KEPT
-    {WND_KIND_POPUP_TRANSIENT, nullptr, 0},                            // 33 CExplanationWnd
+    {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CExplanationWnd), 0},     // 33 CExplanationWnd
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 34 CMagicSheet
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 35 CItemSheet
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 36 CShoutSheet

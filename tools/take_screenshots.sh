@@ -1,11 +1,10 @@
 #!/bin/sh
 # Takes offscreen pictures of the game's windows (a yes/no question, a
 # message popup, a framed sheet with two pages, the frame in town with its
-# windows, the dungeon view in three dungeons of different build, the inn,
-# the weapon shop's buying page and the equipment sheet, the travel dialog
-# over the world map with the party's figure on a road) into a
-# folder, default
-# build/screenshots. Run after a build.
+# windows, an item's explanation popup, the dungeon view in three dungeons
+# of different build, the inn, the weapon shop's buying page and the
+# equipment sheet, the world map with the party's figure on a road) into a
+# folder, default build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/build/screenshots}

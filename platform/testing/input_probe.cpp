@@ -1,7 +1,6 @@
 #include "platform/testing/input_probe.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,11 +101,11 @@ void MoveMouse(CWnd* window, int x, int y)
     platform::detail::EnsureApplication();
     QWidget* client = window ? platform::detail::QtWidget(window->ClientWidget()) : nullptr;
     if (!client) return;
-    // As the window system tells it: the cursor is there, and the client
-    // area sees the move when it lies inside, else that the cursor left.
+    // As the window system tells it: the client area sees the move when it
+    // lies inside, else that the cursor left. The cursor itself stays put:
+    // some platforms turn a cursor set by the program into moves of their own.
     const QPoint local(x, y);
     const QPoint global = client->mapToGlobal(local);
-    QCursor::setPos(global);
     if (client->rect().contains(local)) {
         QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(local), QPointF(global), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);

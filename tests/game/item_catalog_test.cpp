@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/dib_surface.h"
 #include "platform/file.h"
+#include "tests/support/call_log.h"
 #include "tests/support/temp_path.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/recording_message_box.h"
@@ -331,6 +333,66 @@ TEST_F(RosterTest, UsabilityByClassAndVirtue)
     EXPECT_EQ(items.IsConsumable(26), 1);
     EXPECT_EQ(items.IsConsumable(2), 0);
     EXPECT_EQ(items.IsConsumable(46), 0);
+}
+
+TEST_F(RosterTest, IconsFromTheTwoSheetsCrossedOutWhenUnusable)
+{
+    // Two sheets whose cells are filled with their cell's number + 20, each
+    // cell's top-left pixel transparent.
+    CDibSurface first, second, target;
+    ASSERT_TRUE(first.Create(512, 608));
+    ASSERT_TRUE(second.Create(512, 288));
+    for (CDibSurface* sheet : {&first, &second})
+        for (int y = 0; y < sheet->Height(); ++y)
+            for (int x = 0; x < sheet->Width(); ++x)
+                sheet->Row(y)[x] = x % 32 == 0 && y % 32 == 0 ? 0 : static_cast<uint8_t>((y / 32 * 16 + x / 32) % 200 + 20);
+    game.m_pSurface[4] = &first;
+    game.m_pSurface[5] = &second;
+    ASSERT_TRUE(target.Create(100, 100));
+    target.FillRect(platform::RECT{0, 0, 100, 100}, 5);
+
+    items.DrawItemIcon(target, 10, 10, 17);
+    EXPECT_EQ(target.GetPixel(10, 10), 5);  // transparent
+    EXPECT_EQ(target.GetPixel(11, 10), 37);
+    EXPECT_EQ(target.GetPixel(41, 41), 37);
+    EXPECT_EQ(target.GetPixel(42, 42), 5);
+    items.DrawItemIcon(target, 50, 50, 302 + 19);  // the second sheet's cell 19
+    EXPECT_EQ(target.GetPixel(51, 51), 39);
+    items.DrawItemIcon(target, 0, 0, -1);  // nothing for an empty slot
+    EXPECT_EQ(target.GetPixel(1, 1), 5);
+
+    // The player, a warrior, can't use a magician's item: a checkerboard of
+    // colour 11, and only when a check is asked for.
+    CharRecord& player = Add(9);
+    player.FirstClass = ClassWarrior;
+    roster.PlayerIndex = 9;
+    ItemRecord staff = Catalogue(items, 2);
+    staff.Flags = 0x20000;
+    for (int check : {-1, 0}) {
+        target.FillRect(platform::RECT{0, 0, 100, 100}, 5);
+        items.DrawRecordIconChecked(target, platform::POINT{20, 20}, staff, check);
+        EXPECT_EQ(target.GetPixel(21, 20), check == -1 ? 22 : 11);
+        EXPECT_EQ(target.GetPixel(21, 21), 22);
+        EXPECT_EQ(target.GetPixel(20, 20), 5);  // even and transparent: left alone
+    }
+    staff.Flags = 0x10000;  // a warrior's
+    target.FillRect(platform::RECT{0, 0, 100, 100}, 5);
+    items.DrawRecordIconChecked(target, platform::POINT{20, 20}, staff, 0);
+    EXPECT_EQ(target.GetPixel(21, 20), 22);
+    // Across the edge: crossed out inside, nothing written outside.
+    staff.Flags = 0x20000;
+    items.DrawRecordIconChecked(target, platform::POINT{90, 90}, staff, 0);
+    EXPECT_EQ(target.GetPixel(91, 90), 11);
+    EXPECT_EQ(target.GetPixel(91, 91), 22);
+    game.m_pSurface[4] = game.m_pSurface[5] = nullptr;
+}
+
+TEST_F(RosterTest, ExplainingAnItemOpensThePopupOnACopy)
+{
+    testing_support::CallLog().clear();
+    items.ExplainItemById(58);
+    items.ExplainItem(Catalogue(items, -1));
+    EXPECT_EQ(testing_support::CallLog(), (std::vector<std::string>{"ExplainItem(58)", "ExplainItem(-1)"}));
 }
 
 TEST(ItemCatalog, RarePicksOfEachKind)

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "platform/system_metrics.h"
+#include "platform/tool_bar.h"
+#include "platform/window_styles.h"
+#include "shell/window_manager.h"
 
 #include "tests/shell/frame_fixture.h"
+#include "tests/shell/window_manager_double.h"
+#include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
 
 using namespace platform;
@@ -121,24 +127,145 @@ TEST_F(ClosingTest, SettingsThatCantBeKeptAreSaidOnceAndTheGameGoesOn)
     EXPECT_EQ(folder.ReadFile("vg95.ini"), "[Switch]\r\nMall=2\r\n");
 }
 
-TEST_F(ClosingTest, ClosingOutsideTownAsksAndNoGoesBackToTheGame)
+TEST_F(ClosingTest, ClosingAWorldAsksAndNoGoesBackToTheGame)
 {
     Start();
     EnterTown();
-    frame->SetMode(ModeDungeon);
-    CGame* world = app->m_pGame;
-    testing_support::MessageBoxes().Reset();
-    testing_support::MessageBoxes().answers = {IDNO};
-    EXPECT_EQ(frame->QueryClose(0), 0);
-    ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
-    EXPECT_EQ(testing_support::MessageBoxes().boxes[0].text, "強迫結束遊戲。");
-    EXPECT_EQ(frame->m_nMode, ModeDungeon);
-    EXPECT_EQ(app->m_pGame, world);
+    testing_support::ManagerScript& script = testing_support::WindowManagerScript();
+    // Outside town, and in town while no game can be saved yet: the yes/no row asks.
+    for (int mode : {ModeDungeon, ModeTown}) {
+        SCOPED_TRACE(mode);
+        frame->SetMode(mode);
+        CGame* world = app->m_pGame;
+        script.Reset();
+        testing_support::CallLog().clear();
+        script.modalResults = {IDCANCEL};
+        EXPECT_EQ(frame->QueryClose(0), 0);
+        EXPECT_EQ(Count("OpenWindow(18,0,0)"), 1);
+        ASSERT_EQ(script.captions.size(), 1u);
+        EXPECT_EQ(script.captions[0], "強迫結束遊戲。");
+        EXPECT_EQ(frame->m_nMode, mode);
+        EXPECT_EQ(app->m_pGame, world);
+    }
 
-    testing_support::MessageBoxes().answers = {IDYES};
+    script.modalResults = {IDOK};
     EXPECT_EQ(frame->QueryClose(0), 1);
     EXPECT_EQ(app->m_pGame, nullptr);
     EXPECT_EQ(frame->m_nMode, ModeNoGame);
+}
+
+TEST_F(ClosingTest, APaletteClosedByThePlayerStaysClosedUntilItsCommand)
+{
+    Start();
+    EnterTown();
+    ASSERT_TRUE(frame->m_wndToolPalette.IsWindowVisible());
+    frame->SendMessage(WM_COMMAND, ID_TOOL_PALETTE);
+    EXPECT_FALSE(frame->m_wndToolPalette.IsWindowVisible());
+    delete app->m_pGame;
+    ExitAndReadSettings();
+
+    Start();
+    EnterTown();
+    EXPECT_FALSE(frame->m_wndToolPalette.IsWindowVisible());
+    frame->SendMessage(WM_COMMAND, ID_TOOL_PALETTE);
+    EXPECT_TRUE(frame->m_wndToolPalette.IsWindowVisible());
+    EXPECT_EQ(frame->m_bPaletteWanted, 1);
+}
+
+// A bar's state as the placement block keeps it: the tool bar's at byte 44,
+// the palette's at byte 88.
+struct BarSlot {
+    uint32_t barStyle, floating, windowStyle;
+    int32_t unused[4];
+    RECT rect;
+};
+static_assert(sizeof(BarSlot) == 44);
+constexpr size_t kToolBarAt = 44;
+constexpr size_t kPaletteAt = 88;
+
+BarSlot ReadSlot(const WindowPlacements& block, size_t offset)
+{
+    BarSlot slot;
+    std::memcpy(&slot, reinterpret_cast<const char*>(&block) + offset, sizeof slot);
+    return slot;
+}
+
+void WriteSlot(WindowPlacements& block, size_t offset, const BarSlot& slot)
+{
+    std::memcpy(reinterpret_cast<char*>(&block) + offset, &slot, sizeof slot);
+}
+
+TEST_F(ClosingTest, TheBarsGoIntoTheSavedLayoutAndComeBackFromIt)
+{
+    Start();
+    EnterTown();
+    WindowPlacements& block = *Manager()->m_pPlacements;
+    BarSlot sevens{};
+    for (int32_t& word : sevens.unused) word = 7;
+    WriteSlot(block, kToolBarAt, sevens);
+    frame->m_wndToolBar.DockAt(CBRS_ALIGN_LEFT);
+    frame->m_wndToolPalette.FloatAt(POINT{300, 200});
+    Pump();
+    ASSERT_EQ(frame->CollectWindowLayout(), &block);
+    EXPECT_EQ(block.slots[WND_INFO].flags, kPlacementNotOpen);  // the manager's part: no window open
+    const BarSlot bar = ReadSlot(block, kToolBarAt);
+    EXPECT_EQ(bar.barStyle & CBRS_ALIGN_ANY, CBRS_ALIGN_LEFT);
+    EXPECT_EQ(bar.floating, 0u);
+    EXPECT_EQ(bar.windowStyle, WS_VISIBLE);
+    EXPECT_GT(bar.rect.bottom - bar.rect.top, bar.rect.right - bar.rect.left);  // upright at the left
+    for (int32_t word : bar.unused) EXPECT_EQ(word, 7);  // left alone
+    const BarSlot palette = ReadSlot(block, kPaletteAt);
+    EXPECT_EQ(palette.floating, 1u);
+    EXPECT_EQ(palette.windowStyle, WS_VISIBLE);
+    EXPECT_EQ(palette.rect.left, 300);
+    EXPECT_EQ(palette.rect.top, 200);
+
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const struct {
+        const char* what;
+        BarSlot toolBar, palette;
+        bool barShown, barFloats;
+        uint32_t side;
+        bool paletteShown;
+    } cases[] = {
+        {"docked at the right", {CBRS_ALIGN_RIGHT, 0, WS_VISIBLE, {}, {0, 0, 40, 300}},
+         {CBRS_ALIGN_TOP | CBRS_FLOATING, 1, WS_VISIBLE, {}, {40, 50, 140, 200}}, true, false, CBRS_ALIGN_RIGHT, true},
+        {"docked at the bottom", {CBRS_ALIGN_BOTTOM, 0, WS_VISIBLE, {}, {0, 0, 300, 40}},
+         {0, 1, 0, {}, {40, 50, 140, 200}}, true, false, CBRS_ALIGN_BOTTOM, false},
+        {"no side: the top", {0, 0, WS_VISIBLE | 0x40000000, {}, {0, 0, 300, 40}},
+         {0, 1, 0, {}, {}}, true, false, CBRS_ALIGN_TOP, false},
+        {"floating off the screen", {CBRS_ALIGN_TOP | CBRS_FLOATING, 1, WS_VISIBLE, {}, {screenWidth + 500, -80, screenWidth + 800, -40}},
+         {0, 1, 0, {}, {}}, true, true, CBRS_ALIGN_TOP, false},
+        {"hidden", {CBRS_ALIGN_LEFT, 0, 0, {}, {0, 0, 40, 300}}, {0, 1, 0, {}, {}}, false, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->m_wndToolBar.DockAt(CBRS_ALIGN_TOP);
+        frame->m_wndToolBar.ShowWindow(true);
+        frame->m_bPalettePlaced = 0;
+        WriteSlot(block, kToolBarAt, c.toolBar);
+        WriteSlot(block, kPaletteAt, c.palette);
+        frame->RestoreWindowLayout();
+        EXPECT_EQ(frame->m_wndToolBar.IsWindowVisible(), c.barShown);
+        if (c.barShown) {
+            EXPECT_EQ(frame->m_wndToolBar.IsFloating(), c.barFloats);
+            EXPECT_EQ(frame->m_wndToolBar.GetBarStyle() & CBRS_ALIGN_ANY, c.side);
+        }
+        if (c.barFloats) {
+            RECT r;
+            frame->m_wndToolBar.GetWindowRect(&r);
+            EXPECT_GE(r.top, 0);
+            EXPECT_LE(r.left, screenWidth);
+        }
+        EXPECT_EQ(frame->m_bPaletteWanted, c.paletteShown ? 1 : 0);
+        EXPECT_EQ(frame->m_bPalettePlaced, c.paletteShown ? 1 : 0);
+        if (c.paletteShown) {
+            RECT r;
+            frame->m_wndToolPalette.GetWindowRect(&r);
+            EXPECT_EQ(r.left, c.palette.rect.left);
+            EXPECT_EQ(r.top, c.palette.rect.top);
+        }
+    }
 }
 
 }  // namespace

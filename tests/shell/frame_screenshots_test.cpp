@@ -1,6 +1,6 @@
 // A picture of the frame in town with the game's windows open: the picture
 // window, the information and map windows and the status cards of a party
-// of three. Taken only when
+// of three; and one of an item's explanation popup. Taken only when
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
 #include <gtest/gtest.h>
 
@@ -10,13 +10,17 @@
 #include <vector>
 
 #include "adventure/town_manager.h"
+#include "game/item_catalog.h"
 #include "game/char_roster.h"
 #include "game/world.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "shell/explanation_wnd.h"
 #include "shell/info_wnd.h"
 #include "shell/map_wnd.h"
 #include "shell/status_wnd.h"
 #include "shell/visual_wnd.h"
+#include "shell/wnd_layout.h"
 #include "tests/shell/frame_fixture.h"
 
 namespace {
@@ -78,6 +82,35 @@ TEST_F(FrameTest, ScreenshotOfTheTownWindows)
     Pump();
     frame->ForceRepaint();  // the palette as when the program is active
     EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/frame_town.png"));
+}
+
+TEST_F(FrameTest, ScreenshotOfAnItemsExplanation)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    LinkGameData();
+    Start();
+    EnterTown();
+    ItemRecord spear;
+    app->m_pGame->m_pItems->GetItemRecord(spear, 58);
+    spear.StrengthenLevel = 1;
+    spear.Enhancement[0] = 4;
+    spear.Enhancement[2] = 2;
+    bool saved = false;
+    waits.onWait = [&] {
+        for (CWnd* window : platform_testing::VisibleTopLevelWindows()) {
+            if (dynamic_cast<CExplanationWnd*>(window))
+                saved = platform_testing::SaveWindowPicture(window, std::string(folder) + "/explanation.png");
+        }
+    };
+    CWndLayout layout;
+    layout.Pointer = &spear;
+    layout.Id = spear.Id;
+    auto* popup = new CExplanationWnd;
+    popup->m_nRow = WND_EXPLANATION;
+    popup->CreateFromLayout(&layout);
+    delete popup;
+    EXPECT_TRUE(saved);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The map window: its background by mode, the town map's empty state, the
 // dungeon map's cells drawn from the generated tile sheet on a small
-// hand-made floor, its floor and clear buttons, and the battle map's icons.
+// hand-made floor, its floor and clear buttons, the battle map's icons, and
+// the golden digest of a town map.
+//
+// When the town map's drawing or its art changes on purpose, look at it
+// (tools/take_screenshots.sh), then put the digest this test prints into
+// kGoldenTownMap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,10 +19,13 @@
 #include "resources/dungeon_tables.h"
 #include "shell/map_wnd.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/surface_digest.h"
 
 using namespace platform;
 
 namespace {
+
+const char kGoldenTownMap[] = "ae0799a3eec63983ae32916749e8bebf54bf103ad166e0d90dd014b5774026ef";
 
 class MapWindowTest : public FrameTest {
 protected:
@@ -113,6 +121,21 @@ TEST_F(MapWindowTest, ATownWithoutItsMapShowsTheBackground)
     } else {
         EXPECT_EQ(window->GetSurface()->GetPixel(40, 40), background.GetPixel(40, 40));
     }
+}
+
+TEST_F(MapWindowTest, GoldenTownMap)
+{
+    CCharRoster& roster = *app->m_pGame->m_pRoster;
+    roster.Record(5).Id = 5;
+    roster.Record(5).CurrentTown = 2;
+    roster.PlayerIndex = 5;
+    ASSERT_EQ(window->Refresh(), 1);
+    const CDibSurface& s = *window->GetSurface();
+    CDibSurface map;
+    ASSERT_TRUE(map.LoadBitmap(IDS_WP_MC00 + 2, true));
+    EXPECT_EQ(s.GetPixel(12 + map.Width() / 2, 12 + map.Height() / 2), map.GetPixel(map.Width() / 2, map.Height() / 2));
+    const std::string digest = testing_support::SurfaceDigest(s);
+    EXPECT_EQ(digest, kGoldenTownMap) << "the town map's digest now: " << digest;
 }
 
 // A dungeon with floors 0 (the entrance, where the party is) and 1 explored
@@ -266,6 +289,20 @@ TEST_F(BattleMapTest, ABossFillsTheEnemySideWithItsPicture)
                 ASSERT_EQ(window->GetSurface()->GetPixel(160 + x, 32 + y), pixel) << x << "," << y;
             }
         }
+}
+
+TEST_F(BattleMapTest, OnlyABattleEnteredAfreshLooksForTheMapToFreeze)
+{
+    const std::string lookUp = "CWindowManager::GetOpenWindow(" + std::to_string(WND_MAP) + ")";
+    frame->m_nMode = ModeDungeon;
+    testing_support::CallLog().clear();
+    frame->SetMode(ModeBattle);
+    EXPECT_EQ(Count(lookUp), 1);
+    frame->SetMode(ModeModal);
+    testing_support::CallLog().clear();
+    frame->SetMode(-1);  // back from a box: the battle's map stays as it is
+    EXPECT_EQ(frame->m_nMode, ModeBattle);
+    EXPECT_EQ(Count(lookUp), 0);
 }
 
 }  // namespace

@@ -1,23 +1,32 @@
 // The window manager for the frame's tests: no window opens; what the frame
 // opens, closes and refreshes is recorded ("OpenWindow(row,Id,Mode)",
 // "CloseWindow(row)", ...), and the tick hook's look for the minstrel too.
+// Modal rows answer with the script's results. The placements are the real
+// ones, of a block the manager keeps.
 #include "shell/window_manager.h"
 
 #include <string>
 
 #include "shell/wnd_layout.h"
+#include "tests/shell/window_manager_double.h"
 #include "tests/support/call_log.h"
 
 using testing_support::RecordCall;
 
-CWindowManager::CWindowManager(CGame*)
+testing_support::ManagerScript& testing_support::WindowManagerScript()
+{
+    static ManagerScript script;
+    return script;
+}
+
+CWindowManager::CWindowManager(CGame*) : m_pPlacements(new WindowPlacements{})
 {
     m_fontLarge.CreateFont(-16, kWindowFontFace);
     m_fontMedium.CreateFont(-14, kWindowFontFace);
     m_fontSmall.CreateFont(-12, kWindowFontFace);
 }
 
-CWindowManager::~CWindowManager() = default;
+CWindowManager::~CWindowManager() { delete m_pPlacements; }
 
 CWnd* CWindowManager::GetOpenWindow(int row) const
 {
@@ -39,7 +48,14 @@ CWnd* CWindowManager::OpenWindow(int row, CWndLayout* layout, int* result)
 {
     RecordCall("OpenWindow(" + std::to_string(row) + "," + std::to_string(layout ? layout->Id : -1) + "," +
                std::to_string(layout ? layout->Mode : -1) + ")");
-    if (result) *result = 0;
+    testing_support::ManagerScript& script = testing_support::WindowManagerScript();
+    script.captions.push_back(layout && layout->Caption ? layout->Caption : "");
+    int answer = 0;
+    if (WindowKindOf(row) == WND_KIND_MODAL_DIALOG && !script.modalResults.empty()) {
+        answer = script.modalResults.front();
+        script.modalResults.pop_front();
+    }
+    if (result) *result = answer;
     return nullptr;
 }
 

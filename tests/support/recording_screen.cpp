@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/dib_surface.h"
+#include "game/item_record.h"
 #include "tests/support/call_log.h"
 
 namespace testing_support {
@@ -100,6 +101,11 @@ int RecordingScreen::ChooseChildClass(int child)
 {
     RecordCall("ChooseChildClass(" + std::to_string(child) + ")");
     return 2;  // IDCANCEL: no class chosen
+}
+
+void RecordingScreen::ExplainItem(const ItemRecord& record)
+{
+    RecordCall("ExplainItem(" + std::to_string(record.Id) + ")");
 }
 
 bool RecordingScreen::AskYesNo(CString question)

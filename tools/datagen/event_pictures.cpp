@@ -584,6 +584,22 @@ void GreatVictory(QPainter& p)
     p.drawEllipse(QRectF(250, 230, 80, 50));
     const QPointF horn[3] = {{262, 240}, {236, 210}, {276, 232}};
     p.drawPolygon(horn, 3);
+    // Spines along its back, a tail lying across the ground, a closed eye.
+    for (int i = 0; i < 6; ++i) {
+        const double x = 330 + i * 34;
+        const QPointF spine[3] = {{x, 200.0 - (i % 2) * 4}, {x + 12, 176.0 - (i % 3) * 6}, {x + 24, 198.0}};
+        p.drawPolygon(spine, 3);
+    }
+    QPainterPath tail;
+    tail.moveTo(540, 240);
+    tail.cubicTo(580, 250, 590, 280, 560, 292);
+    tail.lineTo(548, 300);
+    tail.cubicTo(574, 276, 560, 262, 530, 258);
+    tail.closeSubpath();
+    p.drawPath(tail);
+    p.setPen(QPen(Rgb(120, 90, 90), 2));
+    p.drawLine(QPointF(272, 248), QPointF(284, 250));
+    p.setPen(Qt::NoPen);
     // The sword and the wreath.
     Sword(p, QPointF(200, 150), QPointF(210, 270), 7, Rgb(220, 226, 236), Rgb(200, 160, 50));
     p.setPen(QPen(Rgb(60, 120, 50), 5));
@@ -707,22 +723,59 @@ void DragonFlight(QPainter& p)
     Sky(p, Rgb(120, 150, 200), Rgb(230, 230, 240), 240);
     Mountains(p, 260, 170, 14, Rgb(110, 120, 140), Rgb(245, 248, 252));
     Hills(p, 290, 14, 14, Rgb(80, 90, 100));
-    p.setBrush(Rgb(110, 30, 30));
-    QPainterPath body;
-    body.moveTo(180, 110);
-    body.cubicTo(240, 90, 300, 120, 360, 100);
-    body.cubicTo(400, 88, 420, 70, 450, 76);
-    body.lineTo(440, 90);
-    body.cubicTo(400, 110, 330, 140, 260, 128);
-    body.cubicTo(220, 124, 190, 130, 140, 150);
-    body.closeSubpath();
-    p.drawPath(body);
-    const QPointF wing1[4] = {{300, 110}, {250, 20}, {360, 60}, {340, 110}};
-    const QPointF wing2[4] = {{320, 118}, {380, 180}, {400, 120}, {350, 112}};
-    p.drawPolygon(wing1, 4);
-    p.setBrush(Rgb(90, 20, 24));
-    p.drawPolygon(wing2, 4);
-    Glow(p, 446, 80, 2, Rgb(255, 240, 120), Rgb(255, 160, 40, 120));
+    const QColor body = Rgb(120, 34, 32), shade = Rgb(84, 22, 26), membrane = Rgb(160, 60, 50);
+    // The far wing, behind the body.
+    p.setBrush(shade);
+    const QPointF far[5] = {{330, 112}, {360, 40}, {420, 30}, {400, 70}, {360, 116}};
+    p.drawPolygon(far, 5);
+    // The body from the spade-tipped tail to the neck.
+    QPainterPath b;
+    b.moveTo(90, 150);
+    b.cubicTo(150, 120, 220, 140, 270, 122);
+    b.cubicTo(320, 104, 380, 110, 420, 92);
+    b.cubicTo(440, 84, 452, 72, 470, 70);
+    b.lineTo(474, 84);
+    b.cubicTo(450, 96, 430, 120, 390, 134);
+    b.cubicTo(340, 150, 290, 148, 250, 142);
+    b.cubicTo(200, 136, 150, 146, 96, 160);
+    b.closeSubpath();
+    p.setBrush(body);
+    p.drawPath(b);
+    const QPointF spade[3] = {{96, 146}, {70, 162}, {100, 164}};
+    p.drawPolygon(spade, 3);
+    // The head: jaw, horn and a burning eye.
+    QPainterPath head;
+    head.moveTo(462, 66);
+    head.lineTo(500, 70);
+    head.lineTo(512, 78);
+    head.lineTo(494, 82);
+    head.lineTo(504, 88);
+    head.lineTo(476, 88);
+    head.closeSubpath();
+    p.drawPath(head);
+    const QPointF horn[3] = {{466, 68}, {452, 48}, {476, 66}};
+    p.drawPolygon(horn, 3);
+    Glow(p, 484, 74, 1.8, Rgb(255, 240, 120), Rgb(255, 160, 40, 140));
+    // Legs tucked under the belly.
+    p.setPen(QPen(shade, 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(300, 140), QPointF(292, 162));
+    p.drawLine(QPointF(380, 126), QPointF(376, 150));
+    p.setPen(Qt::NoPen);
+    // The near wing: a membrane between bony fingers.
+    QPainterPath wing;
+    wing.moveTo(300, 124);
+    wing.lineTo(236, 24);
+    wing.quadTo(250, 60, 220, 78);
+    wing.quadTo(250, 84, 232, 112);
+    wing.quadTo(266, 110, 262, 140);
+    wing.quadTo(300, 136, 340, 126);
+    wing.closeSubpath();
+    p.setBrush(membrane);
+    p.drawPath(wing);
+    p.setPen(QPen(shade, 3, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF& tip : {QPointF(236, 24), QPointF(220, 78), QPointF(232, 112), QPointF(262, 140)})
+        p.drawLine(QPointF(300, 124), tip);
+    p.setPen(Qt::NoPen);
 }
 
 // 15: a shrine in a forest glade, light falling through the trees.
@@ -767,14 +820,28 @@ void Caravan(QPainter& p)
     Hills(p, 220, 20, 17, Rgb(200, 140, 80));
     Hills(p, 260, 16, 4, Rgb(170, 110, 60));
     p.fillRect(QRect(0, 280, kWidth, 28), Rgb(150, 96, 54));
-    p.setBrush(Rgb(40, 24, 20));
+    // Camels in line, each with its hump, a long neck and a rider.
+    const QColor dark = Rgb(40, 24, 20);
     for (int i = 0; i < 5; ++i) {
-        const double x = 80 + i * 90, y = 244;
-        p.drawEllipse(QRectF(x, y - 26, 60, 24));
-        p.drawEllipse(QRectF(x + 14, y - 40, 16, 18));
-        p.drawRect(QRectF(x + 52, y - 44, 8, 28));
-        p.drawEllipse(QRectF(x + 52, y - 50, 18, 10));
-        for (int leg = 0; leg < 4; ++leg) p.drawRect(QRectF(x + 6 + leg * 14, y - 6, 4, 26));
+        const double x = 60 + i * 96, y = 250;
+        p.setPen(Qt::NoPen);
+        p.setBrush(dark);
+        QPainterPath camel;
+        camel.moveTo(x, y - 22);
+        camel.cubicTo(x + 4, y - 40, x + 16, y - 52, x + 26, y - 40);  // the hump
+        camel.cubicTo(x + 34, y - 30, x + 44, y - 32, x + 52, y - 30);
+        camel.cubicTo(x + 60, y - 40, x + 60, y - 58, x + 68, y - 62);  // the neck
+        camel.lineTo(x + 78, y - 60);
+        camel.lineTo(x + 78, y - 54);
+        camel.lineTo(x + 70, y - 54);
+        camel.cubicTo(x + 66, y - 40, x + 64, y - 24, x + 54, y - 14);
+        camel.lineTo(x + 4, y - 12);
+        camel.closeSubpath();
+        p.drawPath(camel);
+        p.setPen(QPen(dark, 4, Qt::SolidLine, Qt::RoundCap));
+        for (double lx : {x + 8, x + 16, x + 42, x + 50}) p.drawLine(QPointF(lx, y - 14), QPointF(lx + (lx < x + 30 ? -2 : 2), y + 18));
+        p.setPen(Qt::NoPen);
+        Figure(p, x + 22, y - 40, 34, dark, Dress::Robe);
     }
 }
 
@@ -857,8 +924,19 @@ void MarketDay(QPainter& p)
 {
     Sky(p, Rgb(110, 170, 230), Rgb(230, 236, 240), 150);
     p.fillRect(QRect(0, 150, kWidth, 158), Rgb(190, 176, 150));
-    p.setBrush(Rgb(220, 214, 200));
-    for (int i = 0; i < 6; ++i) p.drawRect(QRect(i * 104, 70 + (i % 2) * 16, 90, 90));
+    // The houses round the square: plaster, a tiled gable, two windows.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        const int x = i * 104, top = 70 + (i % 2) * 16;
+        p.setBrush(Rgb(220, 214, 200));
+        p.drawRect(QRect(x, top, 90, 90));
+        p.setBrush(Rgb(170, 70, 50));
+        const QPointF gable[3] = {{x - 6.0, top + 2.0}, {x + 45.0, top - 30.0}, {x + 96.0, top + 2.0}};
+        p.drawPolygon(gable, 3);
+        p.setBrush(Rgb(90, 110, 140));
+        p.drawRect(QRect(x + 16, top + 20, 16, 20));
+        p.drawRect(QRect(x + 58, top + 20, 16, 20));
+    }
     const QColor stripes[4] = {Rgb(200, 50, 40), Rgb(40, 100, 170), Rgb(60, 140, 70), Rgb(220, 170, 40)};
     for (int i = 0; i < 4; ++i) {
         const int x = 20 + i * 146;

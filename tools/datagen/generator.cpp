@@ -6,6 +6,7 @@
 #include "tools/datagen/dungeon_overlays.h"
 #include "tools/datagen/dungeon_tiles.h"
 #include "tools/datagen/event_pictures.h"
+#include "tools/datagen/explanation_picture.h"
 #include "tools/datagen/icon_sheets.h"
 #include "tools/datagen/item_icons.h"
 #include "tools/datagen/opening_picture.h"
@@ -28,6 +29,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WritePaletteFiles(out);
     WriteOpeningPicture(out);
     WriteShellPictures(out);
+    WriteExplanationPicture(out);
     WritePortraits(out);
     WriteMapTiles(out);
     WriteIconSheets(out);

@@ -1,5 +1,6 @@
 // The window table for the window manager's tests: the real kinds, with test
 // classes in rows whose own classes are not built yet.
+#include "shell/explanation_wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/window_table.h"
 #include "shell/yesno_dlg.h"
@@ -44,7 +45,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODELESS_DIALOG, nullptr, 172},
     {WND_KIND_MODAL_DIALOG, nullptr, 173},
     {WND_KIND_POPUP, RUNTIME_CLASS(CMessagePopupWnd), 0},              // 32
-    {WND_KIND_POPUP_TRANSIENT, nullptr, 0},
+    {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CExplanationWnd), 0},     // 33
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},

@@ -36,6 +36,11 @@ public:
     explicit TestGame(BalanceSliders sliders = {}, uint32_t seed = 1)
     {
         SeedRandom(seed);
+        // The road's folk draw from the generator when they are made: made
+        // again under the seed, a seed gives the same world whatever ran before.
+        gangs = CBanditGangs();
+        bands = CRobberBands();
+        vendors = CTravelingVendors();
         SetGame(&game);
         CWorld::DarkGuildRolledToday = 0;
         world = std::make_unique<CWorld>();

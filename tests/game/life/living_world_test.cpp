@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "2bfe382479f63f6e419b50d1d563f29a74048fcf68c2bb9ab251a7d9e3bf4c7f";
+    constexpr char kGoldenDigest[] = "a0244d97f2c05146ef8c341a600fa0793c53afb7d5078d39539c0bd71fd49b40";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

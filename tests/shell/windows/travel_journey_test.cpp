@@ -45,12 +45,6 @@ protected:
     explicit JourneyTest(uint32_t seed = 1) : test({}, seed)
     {
         test.game.m_pBattle = &battle;
-        // The road's folk are made before the fixture seeds the generator:
-        // made again under the seed, the same seed meets the same folk.
-        SeedRandom(seed);
-        test.bands = CRobberBands();
-        test.gangs = CBanditGangs();
-        test.vendors = CTravelingVendors();
         map.Create(624, 336);
         test.game.m_pVisualSurface = &map;
         test.MakePlayer(kPlayer);

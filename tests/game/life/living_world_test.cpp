@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "a0244d97f2c05146ef8c341a600fa0793c53afb7d5078d39539c0bd71fd49b40";
+    constexpr char kGoldenDigest[] = "d1d8d8eadce01299e1a610f1796747fe8003bf49332419863a810e06922234dc";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

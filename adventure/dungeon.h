@@ -17,10 +17,21 @@ class CDibSurface;
 
 enum DungeonCommand : int {
     CommandIdle = 0,
-    CommandWalkNorth = 1,  // to CommandWalkWest = 4
-    CommandFaceNorth = 9,  // to 12
+    CommandWalkNorth = 1,
+    CommandWalkEast = 2,
+    CommandWalkSouth = 3,
+    CommandWalkWest = 4,
+    CommandMoveNorth = 5,
+    CommandMoveEast = 6,
+    CommandMoveSouth = 7,
+    CommandMoveWest = 8,
+    CommandFaceNorth = 9,
+    CommandFaceEast = 10,
+    CommandFaceSouth = 11,
+    CommandFaceWest = 12,
     CommandSearch = 13,
     CommandStop = 14,
+    CommandUseKey = 15,
     CommandPickLock = 17,
     CommandDisarmTrap = 18,
     CommandRest = 19,
@@ -31,6 +42,13 @@ struct DungeonCell {
     int Floor;
     int X;
     int Y;
+};
+
+// What a behaviour class makes of a group.
+struct GroupBehaviour {
+    int MovementType;
+    int Speed;
+    int SightRange;
 };
 
 // A marker of the map window: {taken or floor, x, y}; first -1 when absent.
@@ -140,6 +158,7 @@ public:
     void WriteExploredBits();
     // The box's overlay look from its kind, content and state; -1 none.
     static int BoxLook(const DungeonTreasureBox& box);
+    void UpdateBoxLook(int i);
 
     // --- The view ---
     // The floor's sprite sets, the party figure and the group sheets; the
@@ -161,6 +180,19 @@ public:
     void CancelLockPicking();
     // One step of the dungeon walk (the game step in the dungeon modes).
     void Step();
+    // What follows a step, after an item was used in the field.
+    void UpdateAfterItemUse();
+    // A step or a turn toward direction; 1 when the party moved or turned.
+    // With the corridor rule the direction first follows the corridor.
+    int MoveStep(int direction, int corridorRule);
+    int CorridorRule(int direction) const;
+    // Stairs under the party lead up or down; with the arrival test not
+    // the stairs it just came by.
+    void StairsCheck(int arrivalTest);
+    void ChangeFloor(int floor, int fell);
+    void WarpToEntrance();
+    void HazardDamage();
+    void LightTick();
     // The daily countdowns and repopulation of the dungeons.
     void OnDayPassed();
     // Refills dungeon d with its groups.
@@ -168,6 +200,8 @@ public:
 
     // --- Stocking a dungeon; each 1 when something was placed ---
     int PlaceBossGroup(int d, int strengthMask, int kindMask, int monsterType);
+    // A boss group holding the monster type once.
+    int PlaceMonsterBoss(int d, int strengthMask, int kindMask, int monsterType);
     int PlacePersonGroup(int d, int person);
     int PlaceWanderingGroup(int d, int strengthMask, int kindMask, int monsterType);
     int PlaceAdventurerGroup(int d, int person);
@@ -223,6 +257,51 @@ public:
     int m_nContactSide = -1;
     int m_bBossBeaten = 0;
     static constexpr DungeonCell kWarningPoints[4] = {{2, 18, 32}, {3, 17, 20}, {4, 17, 41}, {4, 46, 18}};
+    // The warning points not yet heard in this visit (floor -1 once heard).
+    DungeonCell m_WarningPoints[4] = {{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}};
+
+    // --- The groups ---
+    static constexpr GroupBehaviour kGroupBehaviourTable[9] = {
+        {0, 10, 5}, {0, 8, 5}, {0, 15, 8}, {0, 6, 5}, {1, 8, 6}, {1, 12, 6}, {2, 20, 10}, {2, 20, 10}, {2, 20, 10}};
+    // The behaviour class of a group from its kind mask.
+    static int BehaviourClassOf(int kindMask, int boss);
+    // The group's sprite frame from its class, facing and walking step.
+    static int GroupFrame(const DungeonGroup& group);
+    void MoveGroups();
+    bool GroupSeesParty(int i) const;
+    // Whether group i can step toward (facing + turn) mod 4; with the
+    // diagonal test only where the diagonal cell beside the target is blocked.
+    bool CanStep(int i, int turn, int diagonal) const;
+    // The first hostile group within reach of the party becomes the contact.
+    void CheckContact();
+    // The battle with the contacted group, when there is one.
+    void StartContactBattle();
+    void MeetAdventurers();
+    // The free neighbour of cell farthest from other; cell itself when none is free.
+    DungeonCell FindFreeNeighbour(DungeonCell cell, DungeonCell other) const;
+
+    // --- Doors, locks, boxes and traps ahead; the ints are 1 when something changed ---
+    int OpenDoorAt(int floor, int x, int y);
+    int CloseDoorAt(int floor, int x, int y);
+    int OpenDoorAhead();
+    // Picking the lock of a door (0) or a box (1), or the key, as the
+    // party's lock settings say.
+    void BeginLockPicking(int what);
+    void LockPickResult();
+    void OpenWithKey();
+    int UnlockAhead();
+    void OpenBox(int i);
+    void CloseBox(int i);
+    // The index of the box opened, -1 none.
+    int OpenBoxAhead();
+    int TakeBoxContents(int i);
+    void Search(int facing);
+    int CheckTrapAt(int floor, int x, int y);
+    void SpringTrap(int kind);
+    void RemoveTrapAt(int floor, int x, int y);
+    void DisarmTrapAhead();
+    // A timed command: the command, then the steps it lasts.
+    void StartTimedCommand(int command, int steps);
 
     // --- After a battle in the dungeon ---
     // The contacted group and the party's position after the battle: the
@@ -238,6 +317,29 @@ private:
     uint8_t& FlagsAt(int floor, int x, int y) { return m_Flags[floor][y * kDungeonSide + x]; }
     const TileAttributes& OverlayAttributes(int value, int frame) const;
     void LockDoorsNearBoxes();
+    void ClearBossGroups(int d);
+    // The first present box on the cell, -1 none.
+    int BoxAt(const DungeonCell& cell) const;
+    int LockOpener();
+    // Idle, unless something done under the command set another.
+    void EndCommand(int command);
+    int FreeWanderingSlot(int d) const;
+    void MoveIntoDungeon(int person, int d);
+    void SetUpBoxesOnEntry();
+    void SetUpGroupsOnEntry();
+    void SetUpTrapsOnEntry();
+    void PostGuards();
+    void LightLamp(bool& lit);
+    void ShowViewFresh(int effect, bool stopMusic, bool blankFirst);
+    bool CorridorBlocked(int x, int y) const;
+    void HearWarningPoint();
+    void RunStoryEvent();
+    void FinishKingsTrial(int t);
+    void LeaveSequence();
+    void UpdateChain(bool advanceFrame);
+    void RestTick();
+    void TimedTick(int command);
+    bool CellFreeFor(int behaviourClass, int floor, int x, int y) const;
 
     // The view's pieces.
     struct Object;

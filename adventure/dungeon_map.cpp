@@ -122,7 +122,7 @@ int CDungeon::BoxLook(const DungeonTreasureBox& box)
     case 2: {
         if (box.Content < 0 || box.Content >= kRosterSize) return -1;
         CGame* game = GetGame();
-        const bool dead = game && game->m_pRoster && game->m_pRoster->GetCategoryFlags(box.Content, CharFlagDead);
+        const bool dead = game && game->m_pRoster && (game->m_pRoster->Record(box.Content).Flags & CharFlagDead) != 0;
         return dead ? 10 : 9;
     }
     default: {

@@ -99,6 +99,9 @@ bool CScenarioManager::AdvanceRequest(int i)
             || !roster.IsInSameTown(taker, target))
             return false;
         roster.SetFlags(target, CharFlagDead);
+        // The dead follow nobody: the victim's party lets it go.
+        if (roster.Record(target).PartyLink != -1)
+            scenario_party::LeaveParty(target);
         return !IsAlive(target);
     case 50: case 51:
         if (!IsCharacter(target) || target == roster.PlayerIndex || roster.Record(target).PartyLink != -1

@@ -114,6 +114,7 @@ int CScenarioManager::IsShownOnBoard(int i) const { return Records[i]->ShownOnBo
 void CScenarioManager::SetTaker(int i, int taker)
 {
     Records[i]->Taker = taker;
+    IndexRecord(i);
     SetTakerVariable(i, taker);
 }
 

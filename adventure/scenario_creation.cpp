@@ -143,15 +143,19 @@ int CScenarioManager::CreateStep(int id, int kind, int step, int town)
     // The pickers read what the earlier ones chose; nothing of the record's
     // former request may be mistaken for it.
     r.Client = r.Taker = r.Item = r.Target = r.Destination = r.Place = r.Opponent = -1;
+    IndexRecord(i);
     r.Town = PickTown(i, town);
     std::memcpy(r.Label, ScenarioLabelTable[h[2] >= 0 && h[2] < kScenarioLabels ? h[2] : 0], sizeof r.Label);
     r.StandingGain = h[3];
     r.DaysLeft = h[4] + RandomRange(0, 10);
     r.OfferDays = h[5] + RandomRange(0, 10);
     r.Client = PickClient(h[6], i);
+    IndexRecord(i);
     r.Taker = PickTaker(h[7], i);
+    IndexRecord(i);
     r.Item = PickItem(h[8], i);
     r.Target = PickTarget(h[9], i);
+    IndexRecord(i);
     r.Destination = PickDestination(h[10], i);
     r.Place = PickPlace(h[11], i);
     r.Opponent = PickOpponent(h[12], i);

@@ -2,6 +2,7 @@
 // when an offer or a day limit runs out, the freeing of ended records and
 // new requests for the boards.
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_party.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"
@@ -226,6 +227,9 @@ void CScenarioManager::FailAtDeadline(int i)
     if (hasTarget) roster.ClearFlags(target, CharFlagStateBits);
     r.State = ScenarioFailed;
     ApplyOutcome(i, OutcomeFailed);
+    // The dead follow nobody: a target that died here leaves its party.
+    if (hasTarget && (roster.Record(target).Flags & CharFlagDead) && roster.Record(target).PartyLink != -1)
+        scenario_party::LeaveParty(target);
 }
 
 void CScenarioManager::PostWantedNews(int i)

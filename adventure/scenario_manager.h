@@ -4,6 +4,7 @@
 #pragma once
 
 #include "adventure/scenario_records.h"
+#include "game/char_enums.h"
 #include "platform/cstring.h"
 #include "platform/object.h"
 
@@ -90,6 +91,11 @@ public:
     int IsCharacterInvolved(int ch) const;
     // True when ch is the client of a live request.
     int IsClient(int ch) const;
+    // The two queries above read an index of the people the live records
+    // name: after record i's kind, step, client, taker or target changed, it
+    // learns the record again; RebuildIndex learns every record.
+    void IndexRecord(int i);
+    void RebuildIndex();
     // 0 the inn, 1 the dark guild.
     static int GetBoardOfType(int type);
 
@@ -211,4 +217,9 @@ private:
 
     void* m_pRecordBlock = nullptr;
     void* m_pReportBlock = nullptr;
+    // The index: the client, taker and target each record was counted for
+    // (-1 none), and per roster slot the live records naming it.
+    int32_t m_Indexed[kScenarioRecords][3];
+    int32_t m_InvolvedCount[kRosterSize] = {};
+    int32_t m_ClientCount[kRosterSize] = {};
 };

@@ -1,20 +1,7 @@
-// Whether a character takes part in the world's requests.
+// Whether a character takes part in the world's requests, answered from the
+// index of the people the live records name (scenario_index.cpp).
 #include "adventure/scenario_manager.h"
 
-int CScenarioManager::IsCharacterInvolved(int ch) const
-{
-    for (const ScenarioRecord* record : Records) {
-        if (IsLive(*record) && (record->Client == ch || record->Taker == ch || record->Target == ch))
-            return 1;
-    }
-    return 0;
-}
+int CScenarioManager::IsCharacterInvolved(int ch) const { return ch >= 0 && ch < kRosterSize && m_InvolvedCount[ch] > 0; }
 
-int CScenarioManager::IsClient(int ch) const
-{
-    for (const ScenarioRecord* record : Records) {
-        if (IsLive(*record) && record->Client == ch)
-            return 1;
-    }
-    return 0;
-}
+int CScenarioManager::IsClient(int ch) const { return ch >= 0 && ch < kRosterSize && m_ClientCount[ch] > 0; }

@@ -31,6 +31,8 @@ void CScenarioManager::AllocateRecords()
     m_pRecordBlock = AllocBlock(kScenarioRecordsSize);
     auto* records = static_cast<ScenarioRecord*>(m_pRecordBlock);
     std::memset(records, 0, kScenarioRecordsSize);
+    for (int32_t(&counted)[3] : m_Indexed)
+        counted[0] = counted[1] = counted[2] = -1;
     for (int i = 0; i < kScenarioRecords; ++i) {
         Records[i] = records + i;
         Records[i]->ScenarioId = -1;
@@ -98,6 +100,7 @@ int CScenarioManager::Load(platform::CFile& file)
     std::memcpy(&id, block.data() + kScenarioIdOffset, sizeof id);
     CurrentScenarioId = id;
     std::memcpy(ScenarioVariables, block.data() + kScenarioVariablesOffset, sizeof ScenarioVariables);
+    RebuildIndex();
     // A damaged file may hold records of no kind or no town: no board could
     // list them, so they are let go.
     for (int i = 0; i < kScenarioRecords; ++i) {
@@ -142,6 +145,7 @@ int CScenarioManager::FreeRecord(int i, int resetVariables)
     r.Kind = -1;
     r.Step = -1;
     r.Type = -1;
+    IndexRecord(i);
     if (resetVariables || FindScenarioRecord(id, kind) == -1) ClearVariables(id);
     return 1;
 }

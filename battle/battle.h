@@ -58,6 +58,9 @@ public:
     // Kind 0 a balloon's life, 1 a damage number's, 2 the input countdown.
     int GetTiming(int kind) const;
 
+    // True when the item's chance roll spends it.
+    static bool RollItemChance(ItemRecord item);
+
     // --- Start and end ---
     void StartBattle(const int enemyFormation[9], int terrain, int arrangement, int monsterSet, int kind);
     void EndBattle();

@@ -324,6 +324,8 @@ public:
     // Puts the item into the last bag slot of an outsider of high level; the
     // character, or -1.
     int PlantItemOnAdventurer(int id);
+    // A random unique item the character carries; -1 none.
+    int PickRandomTreasure(int index) const;
     // Lodging at the player's house or the family home.
     bool IsAtPlayersHouse(int index) const;
     // The 17 town standings' integer average.
@@ -338,27 +340,50 @@ public:
     void RunNpcSelling();
     // An adventurer sells what it doesn't need in its town.
     void SellSurplusItems(int index);
-    bool RecruitToParty(const RecruitRequest& request);
-    bool StrengthenItem(int index, int slot);
-    bool EnhanceItem(int index, int slot, int kind);
-    // The cost of the carried slot's next strengthening or enhancement of
-    // the kind 0-3; 0 for an empty slot or an item at its maximum.
-    int GetStrengthenCost(int index, int slot) const;
-    int GetEnhanceCost(int index, int slot, int kind) const;
-    // Shop kind 2-4; true when the item was stolen.
+    // 0 failed, 1 caught, 2 succeeded.
+    int RollTheftOutcome(int thief, ItemRecord item);
+    // True when stolen from the shop.
+    bool Shoplift(int town, int shopKind, int thief, ItemRecord item);
     bool ShopliftById(int town, int shopKind, int thief, int id);
-    // The other members of index's party (wholeParty 1: the leader first)
-    // decide whether to go training.
-    void TrainPartyMembers(int index, int wholeParty);
-    void TrainAbility(int index, int ability, int singlePoint);
-    int GetTrainingRoom(int index, int ability) const;
+    bool StrengthenItem(int index, int slot);
+    // The catalogue's cost for the item in the slot, 0 for an empty slot.
+    int GetStrengthenCost(int index, int slot) const;
+    bool EnhanceItem(int index, int slot, int kind);
+    int GetEnhanceCost(int index, int slot, int kind) const;
+    // The player pays for the revival of the dead character; true when revived.
+    bool ReviveAtTemple(int town, int dead);
+    // The candidate's answer: {accepts 0/1, first meeting 0/1, warmth 0-2}.
+    void GetRecruitAnswer(int out[3], int leader, int candidate) const;
+    bool RecruitToParty(const RecruitRequest& request);
+    // A follower that dislikes its leader may walk out; true when it left.
+    bool MaybeLeaveParty(int index);
     void RunCompanionsLeaving();
+    // Ability value x 5 + 100; 0 for a value of 0.
+    int GetTrainingFee(int index, int ability) const;
+    // Points left below the limit; at the limit -1 below the maximum, else -2.
+    int GetTrainingRoom(int index, int ability) const;
+    void TrainAbility(int index, int ability, int singlePoint);
+    // True when paid.
+    bool Donate(int town, int donor, unsigned amount);
 
-    // --- Love, training and requests of the adventurers ---
+    // --- Love, training, theft, talk and requests of the adventurers ---
     void RunNpcCourtship();
-    void TakeUpRequests();
-    void GrantMonthlyExperience();
+    // True when the character went to train.
+    bool GoTraining(int index);
+    // With wholeParty 0 every follower tries to train; with 1 the leader and
+    // then the followers in order, until one does not go.
+    void TrainPartyMembers(int index, int wholeParty);
     void RunNpcTraining();
+    void GrantMonthlyExperience();
+    // 1 when the item in the victim's slot was stolen.
+    int StealFrom(int thief, int victim, int slot);
+    // The target's answer when the speaker talks to it.
+    void TalkTo(CString& out, int speaker, int target);
+    void TakeUpRequests();
+    // Followers freed for another's rescue or jailbreak request thank the
+    // player and leave his party.
+    void ReleaseRescuedMembers();
+    void ReleaseFreedPrisoners();
 
     // --- Battle bits ---
     void InitBattleTactics(int index);
@@ -470,6 +495,8 @@ private:
     int PickRandomWhere(int mask, Test test);
     int PickOutsiderFromRandomStart();
     void SellFromSlot(int town, int seller, int slot, bool backToStock, int shopKind);
+    bool ImproveItem(int index, int slot, int kind);
+    void BreakWithFamily(int index, int other);
 
     CharRecord* m_pRecordBlock;
 };

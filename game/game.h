@@ -23,6 +23,7 @@ class CWorld;
 
 // Kinds of the player's chronicle entries.
 enum HistoryKind : int {
+    HistoryDivorced = 4,
     HistoryChildBorn = 8,
     HistoryTournamentWon = 9,
     HistoryArenaWon = 10,
@@ -79,6 +80,7 @@ public:
     void CountDefeat();
     void CountEscape();
     void CountCharacterDefeated();
+    void CountCompanionJoined();
     void CountMonsterDefeated();
     // The string ids of the shared pictures, in the order of m_pSurface, and
     // of the detailed-status pictures, in the order of m_pStatusBitmap.

@@ -22,4 +22,6 @@ void CGame::CountEscape() {}
 
 void CGame::CountCharacterDefeated() {}
 
+void CGame::CountCompanionJoined() {}
+
 void CGame::CountMonsterDefeated() {}

@@ -39,6 +39,7 @@ public:
     void SetBattleEnemies() override {}
     void ClosePartyCommandWindows() override {}
     void TravelStep() override {}
+    void SetShownFloor(int) override {}
     void TravelTick() override {}
     int MinstrelTick() override { return -1; }
     CString InputText(const char* defaultText, int, const char*) override { return defaultText; }

@@ -78,8 +78,8 @@ enum WindowRow : int {
 };
 
 // The commands the world gives the frame: retirement when the fallen player
-// can't be rescued, and the sharing out of won items.
-enum : unsigned { ID_RETIRE = 32791, ID_DIVIDE_ITEMS = 32822 };
+// can't be rescued, the sharing out of won items, and the end of the world.
+enum : unsigned { ID_RETIRE = 32791, ID_DIVIDE_ITEMS = 32822, ID_WORLD_DESTRUCTION = 32861 };
 
 // Update masks of a refresh broadcast (a refresh below 256 names one row).
 enum UpdateMask : unsigned {
@@ -160,6 +160,9 @@ public:
     virtual void SetBattleEnemies() = 0;
     // The facility windows and the party's command windows closed.
     virtual void ClosePartyCommandWindows() = 0;
+
+    // The map window shows the dungeon floor of that number.
+    virtual void SetShownFloor(int floorNumber) = 0;
 
     // The open travel window's journey step and its per-tick work.
     virtual void TravelStep() = 0;

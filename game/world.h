@@ -129,6 +129,14 @@ public:
     int PickForce(int favoured) const;
     // The entry before the ring index is emptied (the rescued player's own).
     void WithdrawLastFallenAdventurer();
+    // The fallen adventurer's remains at place {dungeon, floor, x, y}, with
+    // the unique item it carried (-1 none).
+    void AddFallenAdventurer(const char* name, const int32_t place[4], int item);
+    // The remains at the place are searched; true when an item was taken.
+    bool SearchFallenAdventurers(const int32_t place[4]);
+    // The demon k (0-4) or the returned monster m (0-3) is defeated.
+    void DefeatDemon(int k);
+    void DefeatReturnedMonster(int m);
     // The tracked item's state (-1 free, 0 registered, 1 sought, 2 held);
     // -1 for an item that isn't tracked.
     int GetTrackedItemState(int id) const;

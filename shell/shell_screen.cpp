@@ -219,6 +219,13 @@ void CShellScreen::TravelStep()
         travel->TravelStep();
 }
 
+void CShellScreen::SetShownFloor(int floorNumber)
+{
+    CWindowManager* manager = Manager();
+    if (auto* map = manager ? static_cast<CMapWnd*>(manager->GetOpenWindow(WND_MAP)) : nullptr)
+        map->SetShownFloor(floorNumber);
+}
+
 void CShellScreen::TravelTick()
 {
     CWindowManager* manager = Manager();

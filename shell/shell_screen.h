@@ -41,6 +41,7 @@ public:
     void SetBattleEnemies() override;
     void ClosePartyCommandWindows() override;
     void TravelStep() override;
+    void SetShownFloor(int floorNumber) override;
     void TravelTick() override;
     int MinstrelTick() override;
 

@@ -29,6 +29,7 @@ protected:
         Rec(i).Reward = reward;
         Rec(i).ShownOnBoard = 1;
         std::memcpy(Rec(i).Label, "\xA9\x65\xB0\x55", 4);  // two characters
+        scenarios.IndexRecord(i);
         return i;
     }
 
@@ -48,4 +49,17 @@ protected:
     static bool Logged(const std::string& entry) { return Count(entry) > 0; }
 
     void EmptyBag(int index) { roster.ClearInventory(index); }
+
+    // A plain adventurer of the world from the index on, alive, idle, in no
+    // party, with an empty bag.
+    int FreeAdventurer(int from = 40)
+    {
+        const int index = Adventurer(from);
+        CharRecord& c = roster.Record(index);
+        c.PartyLink = -1;
+        c.Activity = ActivityIdle;
+        c.Flags &= ~(CharFlagStateBits | CharFlagDead);
+        EmptyBag(index);
+        return index;
+    }
 };

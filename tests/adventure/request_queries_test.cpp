@@ -13,6 +13,7 @@ TEST_F(RequestQueryTest, ClientsTakersAndTargetsOfLiveRecordsAreInvolved)
     const int target = Adventurer(taker + 1);
     const int i = AddRequest(110, ScenarioInAction, taker, target);
     Rec(i).Client = client;
+    scenarios.IndexRecord(i);
     for (int ch : {client, taker, target})
         EXPECT_TRUE(scenarios.IsCharacterInvolved(ch));
     EXPECT_TRUE(scenarios.IsClient(client));

@@ -177,7 +177,8 @@ TEST_F(ScenarioCreationTest, BoardsFillToTheirQuotasAndStayFilledForAYear)
                     ASSERT_TRUE(roster.Record(person).Flags & (CharFlagAlive | CharFlagDead)) << day;
                 }
             }
-            ASSERT_TRUE(r.State >= ScenarioScheduled && r.State <= ScenarioAchieved) << day;
+            // Ended ones wait for the next day's purge.
+            ASSERT_TRUE(r.State >= ScenarioScheduled && r.State <= ScenarioEnded) << day;
         }
         ASSERT_EQ(scenarios.PickTownBelowQuota(), -1) << "day " << day;
         // No captive is locked into two boxes.

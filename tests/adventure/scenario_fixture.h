@@ -34,9 +34,12 @@ protected:
             }
             o.OrderTarget = o.GoodTarget = o.Spare = -1;
         }
+        scenarios.IndexRecord(i);
         return i;
     }
 
+    // A record changed by hand; after its people or kind change the engine
+    // must learn it again (scenarios.IndexRecord).
     ScenarioRecord& Rec(int i) { return *scenarios.Records[i]; }
 
     int LiveCount() const

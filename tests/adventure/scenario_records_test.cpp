@@ -49,6 +49,8 @@ TEST(ScenarioBlock, RoundTripsByteForByte)
     for (int i = 0; i < kScenarioRecords; ++i) {
         saved.Records[i]->Kind = i % 34;
         saved.Records[i]->Town = i % 17;
+        saved.Records[i]->Client = i % 3 == 0 ? i / 3 : -1;
+        saved.Records[i]->Target = i % 3 == 1 ? 100 + i / 3 : -1;
     }
     const std::vector<char> first = SavedBytes(saved, path);
     ASSERT_EQ(first.size(), 476756u);
@@ -63,6 +65,24 @@ TEST(ScenarioBlock, RoundTripsByteForByte)
     EXPECT_EQ(loaded.CurrentScenarioId, 77);
     EXPECT_EQ(ScenarioVariables[13][3], 13);
     EXPECT_EQ(SavedBytes(loaded, path), first);
+    // The involvement queries know the loaded records.
+    const auto indexAgrees = [&loaded] {
+        for (int ch = 0; ch < 256; ++ch) {
+            bool named = false;
+            bool client = false;
+            for (const ScenarioRecord* r : loaded.Records) {
+                if (!CScenarioManager::IsLive(*r))
+                    continue;
+                client = client || r->Client == ch;
+                named = named || r->Client == ch || r->Taker == ch || r->Target == ch;
+            }
+            if (loaded.IsCharacterInvolved(ch) != named || loaded.IsClient(ch) != client)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(indexAgrees());
+    EXPECT_TRUE(loaded.IsClient(4));
 
     // A record of no kind or of no town is let go; the others stay.
     saved.Records[3]->Town = 40;
@@ -76,6 +96,7 @@ TEST(ScenarioBlock, RoundTripsByteForByte)
     EXPECT_EQ(loaded.Records[3]->Kind, -1);
     EXPECT_EQ(loaded.Records[4]->Kind, -1);
     EXPECT_EQ(loaded.Records[5]->Kind, 5);
+    EXPECT_TRUE(indexAgrees());
     std::remove(path.c_str());
 }
 

@@ -49,6 +49,7 @@ void CGame::CountVictory() { RecordCall("CountVictory"); }
 void CGame::CountDefeat() { RecordCall("CountDefeat"); }
 void CGame::CountEscape() { RecordCall("CountEscape"); }
 void CGame::CountCharacterDefeated() { RecordCall("CountCharacterDefeated"); }
+void CGame::CountCompanionJoined() { RecordCall("CountCompanionJoined"); }
 void CGame::CountMonsterDefeated() { RecordCall("CountMonsterDefeated"); }
 
 void CDungeon::ApplyBattleResult(int won, int fled, const int opponents[9])

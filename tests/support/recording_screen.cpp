@@ -89,6 +89,11 @@ void RecordingScreen::OnBattleCommand(unsigned command)
 
 void RecordingScreen::SetBattleEnemies() { RecordCall("SetBattleEnemies"); }
 
+void RecordingScreen::SetShownFloor(int floorNumber)
+{
+    RecordCall("SetShownFloor(" + std::to_string(floorNumber) + ")");
+}
+
 void RecordingScreen::ClosePartyCommandWindows() { RecordCall("ClosePartyCommandWindows"); }
 
 CString RecordingScreen::InputText(const char* defaultText, int maxLength, const char* caption)

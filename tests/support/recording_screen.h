@@ -54,6 +54,7 @@ public:
     void OnBattleCommand(unsigned command) override;
     void SetBattleEnemies() override;
     void ClosePartyCommandWindows() override;
+    void SetShownFloor(int floorNumber) override;
     void TravelStep() override {}
     void TravelTick() override {}
     int MinstrelTick() override { return -1; }

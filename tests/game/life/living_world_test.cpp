@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "d1d8d8eadce01299e1a610f1796747fe8003bf49332419863a810e06922234dc";
+    constexpr char kGoldenDigest[] = "60a44702451badde0659725c7826120dc08e26fd6d6c7fb8d860837fb06c184b";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -183,6 +183,9 @@ void CBattle::HandBack(int result, int won)
         if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(1);
         Screen().RestoreSnapshot();
         break;
+    case ModeTown:
+        if (game->m_pBands->TownFightPending != TOWN_FIGHT_NONE) game->m_pBands->OnTownFightEnded(result);
+        break;
     case ModeTournament:
         if (game->m_pTowns->OnTournamentBout()) ReturnMode = ModeTown;
         break;

@@ -292,6 +292,8 @@ public:
     void PostPendingEvent(int code, int argument);
     // Runs the event posted last.
     void RunPendingEvent();
+    // The event of an occupier 0-4 of the town the party enters, run at once.
+    void RunTravelEvent(int kind);
     // The standing of index in the town, kept within 0-100.
     void AddTownStanding(int index, int town, int delta);
     // The king's messenger on a founding day; true when he came.

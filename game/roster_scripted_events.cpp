@@ -6,6 +6,8 @@ void CCharRoster::PostPendingEvent(int /*code*/, int /*argument*/) {}
 
 void CCharRoster::RunPendingEvent() {}
 
+void CCharRoster::RunTravelEvent(int /*kind*/) {}
+
 void CCharRoster::AddTownStanding(int /*index*/, int /*town*/, int /*delta*/) {}
 
 bool CCharRoster::TryHeirTrial() { return false; }

@@ -20,6 +20,7 @@ public:
     int ReassignStatusWindows(const int[6], const int[6]) override { return 0; }
     int OpenWindow(int) override { return -1; }
     void CloseWindow(int) override {}
+    int OpenFacilitySheet(int) override { return -1; }
     bool IsWindowOpen(int) const override { return false; }
     void CloseTownWindows() override {}
     void CreateGameWindows(CGame&) override {}
@@ -29,6 +30,7 @@ public:
     void FadeToFrame() override {}
     void DissolveTo(CDibSurface&, int) override {}
     void RestoreSnapshot() override {}
+    void SaveSnapshot() override {}
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     void DissolveFrom(CDibSurface& picture, RepaintTarget*, const CDibSurface& scene, uint32_t) override
     {

@@ -122,6 +122,9 @@ public:
     // modal result, -1 when the row can't be opened.
     virtual int OpenWindow(int row) = 0;
     virtual void CloseWindow(int row) = 0;
+    // The facility sheet (row WND_TOWN_FACILITY) opened on a facility id; -1
+    // when it can't be opened.
+    virtual int OpenFacilitySheet(int facilityId) = 0;
     virtual bool IsWindowOpen(int row) const = 0;
     // Closes every town-only row, then the contact pages.
     virtual void CloseTownWindows() = 0;
@@ -141,6 +144,8 @@ public:
     virtual void DissolveTo(CDibSurface& surface, int composeTown) = 0;
     // The picture window gets back the picture it kept before a battle.
     virtual void RestoreSnapshot() = 0;
+    // The picture window keeps a copy of its picture, before a battle.
+    virtual void SaveSnapshot() = 0;
     // The picture window, to repaint after drawing into the game object's
     // picture surface; null when there is none.
     virtual RepaintTarget* GetPictureWindow() = 0;

@@ -151,6 +151,11 @@ public:
     bool IsTrackedItemHeld(int id) const;
     // The tracked item is taken away from whoever holds it.
     void ReleaseTrackedItem(int id);
+    // True when the player carries a held tracked item; the held ones he
+    // does not carry are released.
+    bool CheckTrackedItemsHeld();
+    // The danger of the roads, 0-5: chaos, revived demons, held tracked items.
+    int GetDangerLevel() const;
     // A full-screen event picture 0-23 with a text under the speaker.
     void ShowEventPicture(int picture, const char* text, const char* speaker);
 

@@ -32,6 +32,7 @@ const DialogControlTemplate kOk[] = {
 
 // 168: the choice of a dungeon: the town, the dungeons of the town.
 const DWORD kDialogStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+const DWORD kTravelStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
 const DialogControlTemplate kDungeon[] = {
     {1021, ControlKind::Static, "", 7, 7, 150, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
     {1029, ControlKind::ListBox, "", 7, 20, 150, 84, kButton | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
@@ -172,6 +173,29 @@ const DialogControlTemplate kChildLevel[] = {
     {1081, ControlKind::Button, "盜賊", 79, 52, 50, 10, kRadio},
     {IDOK, ControlKind::Button, "決定", 18, 76, 50, 14, kButton | BS_DEFPUSHBUTTON | WS_GROUP},
     {1082, ControlKind::Button, "詳細", 73, 76, 50, 14, kButton | BS_PUSHBUTTON},
+// 154: leaving a town: where the party is, its gold and passes, the
+// destinations with their fares and days.
+const DialogControlTemplate kTravel[] = {
+    {1021, ControlKind::Static, "", 7, 7, 150, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "所持金：", 165, 7, 36, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1022, ControlKind::Static, "", 201, 7, 40, 10, WS_CHILD | WS_VISIBLE | SS_RIGHT},
+    {-1, ControlKind::Static, "通行證：", 7, 21, 36, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {168, ControlKind::Static, "", 45, 21, 48, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {169, ControlKind::Static, "", 95, 21, 48, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {170, ControlKind::Static, "", 145, 21, 48, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {171, ControlKind::Static, "", 195, 21, 48, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1000, ControlKind::ListBox, "", 7, 35, 234, 66, kButton | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT},
+    {112, ControlKind::Button, "移動", 25, 107, 55, 14, kButton | BS_PUSHBUTTON | WS_DISABLED},
+    {1012, ControlKind::Button, "情報", 96, 107, 55, 14, kButton | BS_PUSHBUTTON},
+    {IDOK, ControlKind::Button, "進入", 167, 107, 55, 14, kButton | BS_DEFPUSHBUTTON},
+};
+
+// 464: the wind orb's towns.
+const DialogControlTemplate kWindOrb[] = {
+    {-1, ControlKind::Static, "前往地點：", 7, 7, 60, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1000, ControlKind::ListBox, "", 7, 18, 145, 80, kButton | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
+    {IDOK, ControlKind::Button, "移動", 165, 18, 50, 14, kButton | BS_DEFPUSHBUTTON | WS_DISABLED},
+    {IDCANCEL, ControlKind::Button, "放棄", 165, 38, 50, 14, kButton | BS_PUSHBUTTON},
 };
 
 const DialogTemplate kTemplates[] = {
@@ -181,6 +205,7 @@ const DialogTemplate kTemplates[] = {
     {123, "隊形的旋轉", 124, 76, 14, "FixedSys", kDialogStyle, kTurnFormation, std::size(kTurnFormation)},
     {132, "對話盒", 138, 32, 14, "FixedSys", kQuestionStyle, kYesNo, std::size(kYesNo)},
     {150, "對話盒", 138, 32, 14, "FixedSys", kQuestionStyle, kOk, std::size(kOk)},
+    {154, "移動", 248, 128, 14, "FixedSys", kTravelStyle, kTravel, std::size(kTravel)},
     {168, "前往洞窟", 164, 131, 14, "FixedSys", kDialogStyle, kDungeon, std::size(kDungeon)},
     {175, "", 156, 52, 14, "FixedSys", kDialogStyle, kTextInput, std::size(kTextInput)},
     {179, "創造世界", 204, 118, 14, "FixedSys", kDialogStyle, kCreateWorld, std::size(kCreateWorld)},
@@ -189,6 +214,7 @@ const DialogTemplate kTemplates[] = {
     {191, "請輸入生日", 142, 52, 14, "FixedSys", kNoCloseStyle, kBirthday, std::size(kBirthday)},
     // 451: the choice of a symbol; the dialog draws its own face and buttons.
     {451, "選擇符號", 216, 112, 14, "FixedSys", kDialogStyle, nullptr, 0},
+    {464, "風之精珠", 224, 103, 14, "FixedSys", kDialogStyle, kWindOrb, std::size(kWindOrb)},
     {465, "請設定等級", 140, 98, 14, "FixedSys", kDialogStyle, kChildLevel, std::size(kChildLevel)},
     {518, "要逃走嗎？", 138, 32, 14, "FixedSys", kDialogStyle, kRunaway, std::size(kRunaway)},
 };

@@ -113,6 +113,16 @@ int CShellScreen::OpenWindow(int row)
     return result;
 }
 
+int CShellScreen::OpenFacilitySheet(int facilityId)
+{
+    CWindowManager* manager = Manager();
+    if (!manager) return -1;
+    CWndLayout layout;
+    layout.Id = facilityId;
+    int result = -1;
+    return manager->OpenWindow(WND_TOWN_FACILITY, &layout, &result) ? 1 : result;
+}
+
 void CShellScreen::CloseWindow(int row)
 {
     if (CWindowManager* manager = Manager()) manager->CloseWindow(row);
@@ -171,6 +181,12 @@ void CShellScreen::RestoreSnapshot()
 {
     CGame* game = GetGame();
     if (game && game->m_pVisualWnd) game->m_pVisualWnd->RestoreSnapshot();
+}
+
+void CShellScreen::SaveSnapshot()
+{
+    CGame* game = GetGame();
+    if (game && game->m_pVisualWnd) game->m_pVisualWnd->SaveSnapshot();
 }
 
 void CShellScreen::DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,

@@ -22,6 +22,7 @@ public:
     int ReassignStatusWindows(const int oldIds[6], const int newIds[6]) override;
     int OpenWindow(int row) override;
     void CloseWindow(int row) override;
+    int OpenFacilitySheet(int facilityId) override;
     bool IsWindowOpen(int row) const override;
     void CloseTownWindows() override;
 
@@ -33,6 +34,7 @@ public:
     void FadeToFrame() override;
     void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
+    void SaveSnapshot() override;
     RepaintTarget* GetPictureWindow() override;
     void DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,
                       uint32_t msPerStep) override;

@@ -4,6 +4,7 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
+#include "adventure/ui/travel_figure.h"
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/wnd_sizer.h"
@@ -157,8 +158,7 @@ void CVisualWnd::ShowTravelStart()
     if (map.LoadBitmap(IDS_F_MAP0, true)) m_pSurface->DissolveFrom(this, map, kDissolveMs);
     CDibSurface route;
     if (!route.LoadBitmap(IDS_F_MAP2, true)) return;
-    // The sixteen town markers are the travel figure's to draw on the route
-    // picture. Not built yet.
+    CTravelFigure(&route, nullptr).DrawTownMarkers();
     m_pSurface->DissolveTransparentFrom(this, route, kRouteDissolveMs);
 }
 

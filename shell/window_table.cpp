@@ -3,6 +3,7 @@
 #include "shell/window_table.h"
 
 #include "adventure/ui/dungeon_dlg.h"
+#include "adventure/ui/travel_dlg.h"
 #include "battle/ui/battle_popup_wnd.h"
 #include "battle/ui/runaway_dlg.h"
 #include "battle/ui/select_skill_dlg.h"
@@ -44,7 +45,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_FRAMED_SHEET | WND_KIND_TOWN_ONLY, RUNTIME_CLASS(CShopSheet), 0},  // 19 CShopSheet
     {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CEquipSheet), 0},            // 20 CEquipSheet
     {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CMessagePopupWnd), 0},    // 21 WND_MESSAGE
-    {WND_KIND_MODELESS_DIALOG, nullptr, 154},                          // 22 CTravelDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CTravelDlg), 154},        // 22 CTravelDlg
     {WND_KIND_MODELESS_DIALOG, nullptr, 167},                          // 23 CFormationDlg
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CDungeonDlg), 168},          // 24 WND_DUNGEON
     {WND_KIND_POPUP, nullptr, 136},                                    // 25 CExStatusPopupWnd

@@ -35,6 +35,13 @@ public:
     // and the screen is left in town mode.
     explicit TestGame(BalanceSliders sliders = {}, uint32_t seed = 1)
     {
+        // The road's folk draw from the generator when they are made: made
+        // again under the seed, a seed gives the same world whatever ran
+        // before; the world then starts from the seed.
+        SeedRandom(seed);
+        gangs = CBanditGangs();
+        bands = CRobberBands();
+        vendors = CTravelingVendors();
         SeedRandom(seed);
         SetGame(&game);
         CWorld::DarkGuildRolledToday = 0;

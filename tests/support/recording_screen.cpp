@@ -60,6 +60,12 @@ int RecordingScreen::OpenWindow(int row)
     return -1;
 }
 
+int RecordingScreen::OpenFacilitySheet(int facilityId)
+{
+    RecordCall("OpenFacilitySheet(" + std::to_string(facilityId) + ")");
+    return -1;
+}
+
 void RecordingScreen::CloseWindow(int row) { RecordCall("CloseWindow(" + std::to_string(row) + ")"); }
 
 void RecordingScreen::CloseTownWindows() { RecordCall("CloseTownWindows"); }
@@ -69,6 +75,8 @@ void RecordingScreen::FadeToFrame() { RecordCall("FadeToFrame"); }
 void RecordingScreen::DissolveTo(CDibSurface&, int) { RecordCall("DissolveTo"); }
 
 void RecordingScreen::RestoreSnapshot() { RecordCall("RestoreSnapshot"); }
+
+void RecordingScreen::SaveSnapshot() { RecordCall("SaveSnapshot"); }
 
 void RecordingScreen::DissolveFrom(CDibSurface& picture, RepaintTarget*, const CDibSurface& scene, uint32_t msPerStep)
 {

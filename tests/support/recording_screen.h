@@ -35,6 +35,7 @@ public:
     int ReassignStatusWindows(const int oldIds[6], const int newIds[6]) override;
     int OpenWindow(int row) override;
     void CloseWindow(int row) override;
+    int OpenFacilitySheet(int facilityId) override;
     bool IsWindowOpen(int) const override { return false; }
     void CloseTownWindows() override;
 
@@ -46,6 +47,7 @@ public:
     void FadeToFrame() override;
     void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
+    void SaveSnapshot() override;
     RepaintTarget* GetPictureWindow() override { return nullptr; }
     // Recorded; the picture becomes the scene at once.
     void DissolveFrom(CDibSurface& picture, RepaintTarget* window, const CDibSurface& scene,

@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "60a44702451badde0659725c7826120dc08e26fd6d6c7fb8d860837fb06c184b";
+    constexpr char kGoldenDigest[] = "cee26c469872ce22bd117def210183285e746242793c28ce5a3e55955ec54329";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -1,0 +1,260 @@
+// The roads and the journey, headless in a created world: the road table
+// against the towns' routes, a journey of every road's length, the fare on
+// arrival, the same journey under the same seed, and the wind orb's towns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "adventure/town_tables.h"
+#include "adventure/ui/travel_dlg.h"
+#include "adventure/ui/wind_orb_dlg.h"
+#include "base/dib_surface.h"
+#include "base/random.h"
+#include "battle/battle.h"
+#include "game/char_record.h"
+#include "resources/road_tables.h"
+#include "tests/game/game_fixture.h"
+#include "tests/support/call_log.h"
+#include "tests/support/counting_wait.h"
+
+namespace {
+
+TEST(Roads, EachSlotIsTheRoadOfItsRouteWithAPathADayLong)
+{
+    for (int town = 0; town < 16; ++town) {
+        for (int slot = 0; slot < 7; ++slot) {
+            const int road = resources::RoadTable[town][slot];
+            const Route route = slot < 5 ? TownRouteTable[town][slot] : Route{-1, 0, 0};
+            ASSERT_EQ(road < 0, route.Destination < 0) << town << " slot " << slot;
+            if (road < 0) continue;
+            const resources::RoadPath& path = resources::RoadPathTable[road];
+            EXPECT_EQ(path.Lower, std::min(town, route.Destination)) << road;
+            EXPECT_EQ(path.Higher, std::max(town, route.Destination)) << road;
+            // Road 26 is listed with 15 days but walked in 14.
+            EXPECT_EQ(resources::RoadPathLength(path), road == 26 ? 15 : route.Days + 1) << road;
+        }
+    }
+    EXPECT_EQ(TownRouteTable[6][3].Price, 500);  // road 14
+    EXPECT_EQ(TownRouteTable[6][3].Days, 8);
+}
+
+class JourneyTest : public testing::Test {
+protected:
+    explicit JourneyTest(uint32_t seed = 1) : test({}, seed)
+    {
+        test.game.m_pBattle = &battle;
+        map.Create(624, 336);
+        test.game.m_pVisualSurface = &map;
+        test.MakePlayer(kPlayer);
+        CharRecord& player = Player();
+        player.Gold = 1000;
+        player.Lifespan = 120;
+        testing_support::CallLog().clear();
+    }
+    ~JourneyTest() override
+    {
+        test.game.m_pBattle = nullptr;
+        test.game.m_pVisualSurface = nullptr;
+    }
+
+    CharRecord& Player() { return test.roster->Record(kPlayer); }
+
+    // Leaves the town by the route slot and travels until the dialog is idle
+    // again; a battle met on the way ends at once, unfought. The days the
+    // journey took.
+    int Travel(CTravelDlg& dialog, int town, int slot)
+    {
+        test.roster->SetCurrentTown(kPlayer, town);
+        dialog.InitContents();
+        dialog.m_nSelected = slot;
+        dialog.m_pFigure->m_nDestination = CTownManager::GetRoute(town, slot).Destination;
+        dialog.OnMove();
+        EXPECT_EQ(test.screen.mode, ModeTravelling);
+        int days = 0;
+        for (int guard = 0; guard < 200 && dialog.m_nState != CTravelDlg::JOURNEY_IDLE; ++guard) {
+            const int before = test.world->GetDay();
+            dialog.TravelStep();
+            days += test.world->GetDay() != before;
+            if (test.screen.mode == ModeBattle) {
+                battle.IsRunning = 0;
+                test.screen.mode = ModeTravelling;
+            }
+        }
+        return days;
+    }
+
+    static constexpr int kPlayer = 20;
+    testing_support::TestGame test;
+    testing_support::CountingWait waits;
+    CBattle battle;
+    CDibSurface map;
+};
+
+TEST_F(JourneyTest, EveryRoadArrivesOnItsLastDayWithTheFarePaid)
+{
+    for (int town = 0; town < 16; ++town) {
+        for (int slot = 0; slot < 5; ++slot) {
+            const Route route = CTownManager::GetRoute(town, slot);
+            if (route.Destination < 0 || route.Destination < town) continue;
+            CTravelDlg dialog;
+            CharRecord& player = Player();
+            player.Gold = 1000;
+            player.HP = 1;
+            player.MP = 0;
+            const int days = Travel(dialog, town, slot);
+            const int road = resources::RoadTable[town][slot];
+            EXPECT_EQ(days, road == 26 ? 14 : route.Days) << "road " << road;
+            EXPECT_EQ(player.CurrentTown, route.Destination) << "road " << road;
+            EXPECT_EQ(player.Gold, 1000 - route.Price) << "road " << road;
+            EXPECT_EQ(player.HP, std::min(player.MaxHP, 1 + 30 * days)) << "road " << road;
+            EXPECT_EQ(player.MP, std::min(player.MaxMP, 20 * days)) << "road " << road;
+            EXPECT_EQ(test.screen.mode, ModeOutsideTown);
+            EXPECT_EQ(test.world->SuppressRedraw, 0);
+        }
+    }
+}
+
+TEST_F(JourneyTest, WithoutTheFareTheJourneyCostsHealth)
+{
+    CTravelDlg dialog;
+    CharRecord& player = Player();
+    player.Gold = 10;
+    player.HP = player.MaxHP = 2000;
+    test.screen.answers = {true};
+    Travel(dialog, 6, 3);  // road 14: 500 gold, 8 days
+    EXPECT_EQ(player.CurrentTown, 15);
+    EXPECT_EQ(player.Gold, 10);
+    EXPECT_GE(player.HP, 2000 - 260);
+    EXPECT_LE(player.HP, 2000 - 250);
+    const auto& log = testing_support::CallLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "ShowNotEnoughMoney"), log.end());
+}
+
+TEST_F(JourneyTest, DecliningTheWarningStaysInTown)
+{
+    CTravelDlg dialog;
+    Player().Gold = 10;
+    test.roster->SetCurrentTown(kPlayer, 6);
+    dialog.InitContents();
+    dialog.m_nSelected = 3;
+    dialog.OnMove();
+    EXPECT_EQ(dialog.m_nState, CTravelDlg::JOURNEY_IDLE);
+    EXPECT_NE(test.screen.mode, ModeTravelling);
+}
+
+// A scripted journey: town 0 by its first road to town 1, twice under the
+// same seed, says and does the same.
+std::vector<std::string> ScriptedJourney()
+{
+    class Run : public JourneyTest {
+    public:
+        Run() : JourneyTest(7) {}
+        void TestBody() override {}
+        std::vector<std::string> Go()
+        {
+            CTravelDlg dialog;
+            Travel(dialog, 0, 0);
+            std::vector<std::string> log = testing_support::CallLog();
+            log.push_back("town " + std::to_string(Player().CurrentTown) + " gold " + std::to_string(Player().Gold) +
+                          " day " + std::to_string(test.world->GetDay()));
+            return log;
+        }
+    };
+    Run run;
+    return run.Go();
+}
+
+TEST(ScriptedJourney, TheSameSeedTravelsTheSameWay)
+{
+    const std::vector<std::string> first = ScriptedJourney();
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.back().find("town 1 "), std::string::npos) << first.back();
+    EXPECT_EQ(ScriptedJourney(), first);
+}
+
+TEST_F(JourneyTest, TheWindOrbListsCastleTownsOnlyWithTheirPass)
+{
+    for (int32_t& pass : test.world->Passes) pass = 0;
+    CWindOrbDlg none;
+    none.FillRows();
+    std::vector<int> expected;
+    for (int town = 0; town < 16; ++town)
+        if (!test.towns.HasCastle(town)) expected.push_back(town);
+    EXPECT_EQ(std::vector<int>(none.m_RowTowns, none.m_RowTowns + none.m_nRowCount), expected);
+    EXPECT_EQ(none.GetRowTown(none.m_nRowCount), -1);
+
+    for (int32_t& pass : test.world->Passes) pass = 1;
+    CWindOrbDlg all;
+    all.FillRows();
+    EXPECT_EQ(all.m_nRowCount, 16);
+    for (int row = 0; row < 16; ++row) EXPECT_EQ(all.GetRowTown(row), row);
+}
+
+}  // namespace
+
+namespace {
+
+// A day on a land point of road 0 with every vendor on the road, a gang
+// waiting there for the player's sword and a band there too: a vendor met
+// comes first, else the gang; the band never acts while the gang does, and
+// only the one that fights stays acting.
+TEST_F(JourneyTest, TheDaysEncountersComeInOrder)
+{
+    Player().Items[2].Id = 187;
+    Player().Gold = 5000;
+    int vendorDays = 0;
+    int gangDays = 0;
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        CTravelDlg dialog;
+        test.roster->SetCurrentTown(kPlayer, 0);
+        dialog.InitContents();
+        dialog.m_nSelected = 0;
+        dialog.m_pFigure->m_nDestination = 1;
+        dialog.m_pFigure->MoveAlongRoad(0, CTravelFigure::MOVE_START);
+        dialog.m_nState = CTravelDlg::JOURNEY_WALK;
+        dialog.m_nStep = 1;
+        dialog.m_nDestination = 1;
+        for (VendorRecord& v : test.vendors.Vendors) {
+            v.State = 1;
+            v.Road = 0;
+        }
+        for (BanditGangEntry& g : test.gangs.Gangs) g.State = GangResting;
+        test.gangs.Gangs[0].State = GangWaiting;
+        test.gangs.Gangs[0].TargetRoad = 0;
+        for (RobberBandEntry& b : test.bands.Bands) b.State = BandResting;
+        test.bands.Bands[1].State = BandWaiting;
+        test.bands.Bands[1].Road = 0;
+        test.bands.Bands[1].Aggression = 120;
+        SeedRandom(seed);
+        testing_support::CallLog().clear();
+        dialog.TravelStep();
+        if (test.screen.mode == ModeBattle) {
+            battle.IsRunning = 0;
+            test.screen.mode = ModeTravelling;
+        }
+        int greetings = 0;
+        int demands = 0;
+        for (const std::string& call : testing_support::CallLog()) {
+            greetings += call.find("要去看看嗎？") != std::string::npos;
+            demands += call.find("要聽從嗎？") != std::string::npos;
+        }
+        if (dialog.m_nVendor >= 0) {
+            ++vendorDays;
+            EXPECT_EQ(greetings, 1) << seed;
+            EXPECT_EQ(demands, 0) << seed;
+            EXPECT_EQ(test.gangs.ActingGang, -1) << seed;
+        } else if (dialog.m_Encounter.Ambush != 1) {
+            ++gangDays;
+            EXPECT_EQ(dialog.m_nGang, 0) << seed;
+            EXPECT_EQ(demands, 1) << seed;  // the gang's; the band's never comes
+            EXPECT_EQ(test.gangs.ActingGang, 0) << seed;  // it fights: the party said no
+        }
+        EXPECT_EQ(test.bands.SelectedBand, -1) << seed;
+    }
+    EXPECT_GT(vendorDays, 0);
+    EXPECT_GT(gangDays, 0);
+}
+
+}  // namespace

@@ -173,6 +173,8 @@ const DialogControlTemplate kChildLevel[] = {
     {1081, ControlKind::Button, "盜賊", 79, 52, 50, 10, kRadio},
     {IDOK, ControlKind::Button, "決定", 18, 76, 50, 14, kButton | BS_DEFPUSHBUTTON | WS_GROUP},
     {1082, ControlKind::Button, "詳細", 73, 76, 50, 14, kButton | BS_PUSHBUTTON},
+};
+
 // 154: leaving a town: where the party is, its gold and passes, the
 // destinations with their fares and days.
 const DialogControlTemplate kTravel[] = {

@@ -1,5 +1,7 @@
 #include "platform/dialog.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,6 +41,9 @@ void CentreOnOwner(QWidget* window)
 }  // namespace
 
 struct CDialog::Impl {
+    // False once the dialog object is deleted: its initialisation may end
+    // its window and, through its owner, the object itself.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     struct Control {
         int id;
         QWidget* widget;
@@ -142,6 +147,7 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDHelp(templateId), m_nTemp
 
 CDialog::~CDialog()
 {
+    *m_pImpl->alive = false;
     if (GetSafeHwnd()) CWnd::DestroyWindow();
     ReleaseParts();
 }
@@ -214,7 +220,10 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
 {
     m_pParentWnd = parent;
     if (!CreateFromTemplate(templateId, parent, false)) return 0;
-    if (OnInitDialog()) FocusFirstControl();
+    const std::shared_ptr<bool> alive = m_pImpl->alive;
+    const BOOL focus = OnInitDialog();
+    if (!*alive) return 1;  // ended and deleted during its initialisation
+    if (focus) FocusFirstControl();
     if (!Widget()) return 1;  // destroyed during its initialisation
     CentreOnOwner(detail::QtWidget(Widget()));
     if (m_pImpl->tmpl->style & WS_VISIBLE) ShowWindow(SW_SHOW);

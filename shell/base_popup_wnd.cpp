@@ -21,6 +21,7 @@ CBasePopupWnd::~CBasePopupWnd()
 {
     m_nRow = -1;  // being deleted: the window's end neither deletes nor releases
     if (GetSafeHwnd()) CWnd::DestroyWindow();
+    if (m_pLayout && m_pLayout->Owned) delete m_pLayout;
     delete m_pSizer;
 }
 

@@ -23,8 +23,6 @@ void CTownManager::StepTournament() { testing_support::RecordCall("CTownManager:
 
 void CTownManager::StepArena() { testing_support::RecordCall("CTownManager::StepArena"); }
 
-void CTownManager::DropTownPicture() {}
-
 void CTownManager::RefreshAllTowns() { testing_support::RecordCall("CTownManager::RefreshAllTowns"); }
 
 int CTownManager::GetPlayerTownNation() const { return -1; }

@@ -69,6 +69,26 @@ public:
     // The chronicle emptied and the play counters set to 0, for the next life.
     void ResetHistory();
 
+    // --- Saved games ---
+    // 1 when the whole file was written to path.
+    int SaveGame(const char* path);
+    // 1 when the whole file at path was read into this (new) game object.
+    int LoadGame(const char* path);
+    // 1 when the older kind's roster was read; the new world is set up in any
+    // case.
+    int ImportSave(const char* path);
+    // Repairs after a successful load.
+    void AfterLoad();
+    // How many complete saved games fit on the drive of path; 0: not one, or
+    // the drive can't be asked.
+    unsigned CheckFreeSpace(const char* path) const;
+    // The one-line description of this world for the load and save dialogs.
+    CString BuildSaveDescription() const;
+    // The description of a saved game of the current and of the older kind;
+    // empty when the file can't be read or is not of that kind.
+    static CString ReadSaveDescription(const char* path);
+    static CString ReadImportDescription(const char* path);
+
     // --- The world's legends: a new entry, then its fields ---
     void AddLegendEntry(int kind);
     void SetLegendText(const char* text);

@@ -26,11 +26,13 @@ CBasePage* CShopSheet::PageOf(int code)
     case FACILITY_PAGE_SELL: return &m_sellPage;
     case FACILITY_PAGE_POWERUP: return &m_powerupPage;
     case FACILITY_PAGE_STAY: return &m_stayPage;
+    case FACILITY_PAGE_INFO: return &m_infoPage;
     case FACILITY_PAGE_JOIN: return &m_joinPage;
+    case FACILITY_PAGE_MISSION: return &m_missionPage;
     default:
-        // Not built yet. The request boards, the reports, the house purchase,
-        // the temple's revival and donation, the training, the information
-        // broker's, the house's and the contact pages have no page object:
+        // Not built yet. The house purchase, the temple's revival and
+        // donation, the training, the information broker's, the house's and
+        // the contact pages have no page object:
         // their tabs are left out.
         return nullptr;
     }
@@ -50,8 +52,14 @@ int CShopSheet::Setup(CWndLayout* layout, int row, int startPage)
         if (entry[i] < 1 || entry[i] > FACILITY_PAGE_COUNT) continue;
         if (CBasePage* page = PageOf(entry[i])) AddPage(page);
     }
-    // Not built yet. The dark guild's two pages of the information broker
-    // (for a member, in a town with the guild) have no page objects.
+    // The dark guild's board and reports, for a member in a town with the
+    // guild, after the information broker's own pages.
+    if (caption == FACILITY_ID_INFORMATION_BROKER && game && game->m_pTowns && game->m_pRoster
+        && game->m_pTowns->HasDarkGuildHere() && game->m_pRoster->PlayerIndex >= 0
+        && (game->m_pRoster->Record(game->m_pRoster->PlayerIndex).Flags & CharFlagDarkGuild)) {
+        AddPage(&m_darkMissionPage);
+        AddPage(&m_darkInfoPage);
+    }
     if (game && game->m_pTowns) game->m_pTowns->SetCurrentFacility(FacilityKindOf(entry[0]));
     return 1;
 }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "dialogs/shop_buy_page.h"
+#include "dialogs/shop_info_page.h"
 #include "dialogs/shop_join_page.h"
+#include "dialogs/shop_mission_page.h"
 #include "dialogs/shop_sell_page.h"
 #include "dialogs/shop_stay_page.h"
 #include "shell/base_sheet.h"
@@ -28,7 +30,11 @@ public:
     CShopSellPage m_sellPage;
     CShopPowerupPage m_powerupPage;
     CShopStayPage m_stayPage;
+    CShopInfoPage m_infoPage;
     CShopJoinPage m_joinPage;
+    CShopMissionPage m_missionPage;
+    CShopDarkMissionPage m_darkMissionPage;
+    CShopDarkInfoPage m_darkInfoPage;
 
     int IsRoyalDealer = 0;
     int IsTravellingVendor = 0;

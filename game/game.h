@@ -96,6 +96,7 @@ public:
     void SetLegendMonster(int monsterType);
 
     // --- Play counters, each one up ---
+    void CountMissionAccepted();
     void CountMissionAchieved();
     void CountBattle();
     void CountVictory();

@@ -10,6 +10,8 @@ void CGame::SetLegendNation(int /*nation*/) {}
 
 void CGame::SetLegendMonster(int /*monsterType*/) {}
 
+void CGame::CountMissionAccepted() {}
+
 void CGame::CountMissionAchieved() {}
 
 void CGame::CountBattle() {}

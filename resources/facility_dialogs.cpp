@@ -55,6 +55,18 @@ const DialogControlTemplate kPowerup[] = {
     {1003, ControlKind::Static, "123456789", 189, 122, 44, 10, kFigure},
 };
 
+// 140, 461: a request board (the inn's, the dark guild's).
+const DialogControlTemplate kMission[] = {
+    {-1, ControlKind::Static, "委託：", 9, 7, 24, 10, kLabel},
+    {-1, ControlKind::Static, "報酬", 42, 7, 24, 10, kLabel},
+    {-1, ControlKind::Static, "期限", 62, 7, 20, 10, kLabel},
+    {-1, ControlKind::Static, "委託人", 84, 7, 40, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
+    {IDOK, ControlKind::Button, "接受", 185, 19, 52, 14, kDefault},
+    {1004, ControlKind::Button, "詳細", 185, 37, 52, 14, kButton},
+    {1005, ControlKind::Button, "中止", 185, 55, 52, 14, kButton},
+};
+
 // 141: the inn's stay.
 const DialogControlTemplate kStay[] = {
     {-1, ControlKind::Static, "日數：", 12, 21, 30, 10, kLabel},
@@ -68,6 +80,15 @@ const DialogControlTemplate kStay[] = {
     {1025, ControlKind::Static, "", 46, 98, 58, 10, kFigure},
     {-1, ControlKind::Static, "合計：", 14, 112, 30, 10, kLabel},
     {1007, ControlKind::Static, "", 46, 112, 58, 10, kFigure},
+};
+
+// 142, 462: the reports of finished requests (the inn's, the dark guild's).
+const DialogControlTemplate kInfo[] = {
+    {-1, ControlKind::Static, "情報：", 9, 7, 30, 10, kLabel},
+    {-1, ControlKind::Static, "完成日", 46, 7, 40, 10, kLabel},
+    {-1, ControlKind::Static, "受託人", 104, 7, 40, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
+    {1004, ControlKind::Button, "詳細", 185, 19, 52, 14, kDefault},
 };
 
 // 143: the tavern.
@@ -101,9 +122,13 @@ const DialogTemplate kTemplates[] = {
     {137, "買入  ", 244, 146, kPoints, kFace, kPage, kBuy, std::size(kBuy)},
     {138, "賣掉  ", 244, 146, kPoints, kFace, kPage, kSell, std::size(kSell)},
     {139, "強化  ", 244, 146, kPoints, kFace, kPage, kPowerup, std::size(kPowerup)},
+    {140, "委託  ", 244, 146, kPoints, kFace, kPage, kMission, std::size(kMission)},
     {141, "住宿  ", 244, 146, kPoints, kFace, kPage, kStay, std::size(kStay)},
+    {142, "情報  ", 244, 146, kPoints, kFace, kPage, kInfo, std::size(kInfo)},
     {143, "酒館  ", 244, 146, kPoints, kFace, kPage, kTavern, std::size(kTavern)},
     {151, "裝備", 244, 112, kPoints, kFace, kPage, kEquip, std::size(kEquip)},
+    {461, "黑暗同業公會", 244, 146, kPoints, kFace, kPage, kMission, std::size(kMission)},
+    {462, "黑暗同業公會情報", 244, 146, kPoints, kFace, kPage, kInfo, std::size(kInfo)},
 };
 
 }  // namespace

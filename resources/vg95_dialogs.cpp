@@ -66,6 +66,18 @@ const DialogControlTemplate kTurnFormation[] = {
     {IDCANCEL, ControlKind::Button, "取消", 65, 55, 52, 14, kButton | BS_PUSHBUTTON},
 };
 
+// 169: the requests the player has taken.
+const DialogControlTemplate kMissionList[] = {
+    {-1, ControlKind::Static, "委託", 9, 7, 24, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "報酬", 34, 7, 24, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "期限", 62, 7, 20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "委託地", 84, 7, 40, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "狀況", 159, 7, 30, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1073, ControlKind::ListBox, "", 7, 19, 190, 96, kButton | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT},
+    {IDOK, ControlKind::Button, "詳細", 40, 121, 50, 14, kButton | BS_DEFPUSHBUTTON},
+    {IDCANCEL, ControlKind::Button, "關閉", 114, 121, 50, 14, kButton | BS_PUSHBUTTON},
+};
+
 // 184: the battle settings.
 const DialogControlTemplate kBattleSettings[] = {
     {-1, ControlKind::Button, "對白", 7, 4, 70, 26, kGroupBox},
@@ -192,6 +204,27 @@ const DialogControlTemplate kTravel[] = {
     {IDOK, ControlKind::Button, "進入", 167, 107, 55, 14, kButton | BS_DEFPUSHBUTTON},
 };
 
+// 292: one request or one town report; its acceptance from a board.
+const DialogControlTemplate kScenarioDetails[] = {
+    {-1, ControlKind::Static, "委託：", 7, 7, 30, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1054, ControlKind::Static, "", 39, 7, 80, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "委託人：", 7, 21, 36, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1051, ControlKind::Static, "", 45, 21, 80, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "受託人：", 131, 21, 36, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1052, ControlKind::Static, "", 169, 21, 80, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "狀況：", 7, 35, 30, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1053, ControlKind::Static, "", 39, 35, 30, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "報酬：", 75, 35, 30, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1049, ControlKind::Static, "", 107, 35, 90, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "期限：", 199, 35, 30, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1050, ControlKind::Static, "", 229, 35, 26, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {-1, ControlKind::Static, "詳細：", 7, 49, 30, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {1048, ControlKind::Edit, "", 7, 61, 248, 84, kButton | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY},
+    {1012, ControlKind::Button, "聽取意見", 7, 151, 60, 14, kButton | BS_PUSHBUTTON},
+    {1056, ControlKind::Button, "接受", 101, 151, 60, 14, kButton | BS_PUSHBUTTON},
+    {IDOK, ControlKind::Button, "關閉", 195, 151, 60, 14, kButton | BS_DEFPUSHBUTTON},
+};
+
 // 464: the wind orb's towns.
 const DialogControlTemplate kWindOrb[] = {
     {-1, ControlKind::Static, "前往地點：", 7, 7, 60, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
@@ -209,11 +242,13 @@ const DialogTemplate kTemplates[] = {
     {150, "對話盒", 138, 32, 14, "FixedSys", kQuestionStyle, kOk, std::size(kOk)},
     {154, "移動", 248, 128, 14, "FixedSys", kTravelStyle, kTravel, std::size(kTravel)},
     {168, "前往洞窟", 164, 131, 14, "FixedSys", kDialogStyle, kDungeon, std::size(kDungeon)},
+    {169, "委託一覽表", 204, 142, 14, "FixedSys", kTravelStyle, kMissionList, std::size(kMissionList)},
     {175, "", 156, 52, 14, "FixedSys", kDialogStyle, kTextInput, std::size(kTextInput)},
     {179, "創造世界", 204, 118, 14, "FixedSys", kDialogStyle, kCreateWorld, std::size(kCreateWorld)},
     {180, "請輸入角色類型", 208, 140, 14, "FixedSys", kNoCloseStyle, kCharType, std::size(kCharType)},
     {184, "戰鬥時的設定", 236, 125, 14, "FixedSys", kDialogStyle, kBattleSettings, std::size(kBattleSettings)},
     {191, "請輸入生日", 142, 52, 14, "FixedSys", kNoCloseStyle, kBirthday, std::size(kBirthday)},
+    {292, "委託的詳細內容", 262, 172, 14, "FixedSys", kTravelStyle, kScenarioDetails, std::size(kScenarioDetails)},
     // 451: the choice of a symbol; the dialog draws its own face and buttons.
     {451, "選擇符號", 216, 112, 14, "FixedSys", kDialogStyle, nullptr, 0},
     {464, "風之精珠", 224, 103, 14, "FixedSys", kDialogStyle, kWindOrb, std::size(kWindOrb)},

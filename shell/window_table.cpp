@@ -12,6 +12,8 @@
 #include "dialogs/balance_popup_wnd.h"
 #include "dialogs/char_type_dlg.h"
 #include "dialogs/equip_sheet.h"
+#include "dialogs/mission_dlg.h"
+#include "dialogs/scenario_details_dlg.h"
 #include "dialogs/shop_sheet.h"
 #include "dialogs/symbol_dlg.h"
 #include "shell/explanation_wnd.h"
@@ -49,7 +51,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODELESS_DIALOG, nullptr, 167},                          // 23 CFormationDlg
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CDungeonDlg), 168},          // 24 WND_DUNGEON
     {WND_KIND_POPUP, nullptr, 136},                                    // 25 CExStatusPopupWnd
-    {WND_KIND_MODELESS_DIALOG, nullptr, 169},                          // 26 CMissionDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CMissionDlg), 169},       // 26 CMissionDlg
     {WND_KIND_MODELESS_DIALOG, nullptr, 170},                          // 27 CRemoveDlg
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 28 CShopSheet
     {WND_KIND_MODELESS_DIALOG, nullptr, 174},                          // 29 CKeyDlg
@@ -62,7 +64,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 36 CShoutSheet
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CCharTypeDlg), 180},         // 37 WND_CHAR_TYPE
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38 WND_OK
-    {WND_KIND_MODELESS_DIALOG, nullptr, 292},                          // 39 CScenarioDetailsDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CScenarioDetailsDlg), 292}, // 39 CScenarioDetailsDlg
     {WND_KIND_POPUP, RUNTIME_CLASS(CBalancePopupWnd), 0},              // 40 WND_BALANCE
     {WND_KIND_POPUP, nullptr, 0},                                      // 41 CBlackJack
     {WND_KIND_POPUP, RUNTIME_CLASS(CBattlePopupWnd), 0},               // 42 CBattlePopupWnd

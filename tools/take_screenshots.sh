@@ -3,9 +3,10 @@
 # message popup, a framed sheet with two pages, the frame in town with its
 # windows, an item's explanation popup, the dungeon view in three dungeons
 # of different build, the inn, the weapon shop's buying page, the equipment
-# sheet, battles in two terrains and a speech balloon, the world map with the
-# party's figure on a road, the world's creation over the map, the choice of
-# an adventurer and the symbol dialog) into a folder, default
+# sheet, the inn's request board and a request's details, battles in two
+# terrains and a speech balloon, the world map with the party's figure on a
+# road, the world's creation over the map, the choice of an adventurer and
+# the symbol dialog) into a folder, default
 # build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,0 +1,104 @@
+// The facility fixture with the request engine emptied and hand-made
+// requests of one step, offered on the board of the player's town.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "adventure/scenario_manager.h"
+#include "dialogs/mission_dlg.h"
+#include "dialogs/scenario_details_dlg.h"
+#include "game/text_field.h"
+#include "tests/dialogs/facility_fixture.h"
+
+class RequestDialogTest : public FacilityTest {
+protected:
+    RequestDialogTest()
+    {
+        scenarios.Reset();
+        for (int i = 0; i < 256; ++i) roster.Record(i).RequestLink[0] = -1;
+        // Castle towns ask for no pass.
+        for (int& pass : world.Passes) pass = 1;
+    }
+
+    // A town with a dark guild and an information broker, whose sheet then
+    // shows the guild's pages to a member.
+    int DarkGuildTown() const
+    {
+        for (int town = 0; town < 16; ++town)
+            if (towns.HasDarkGuild(town) && towns.HasFacility(town, FACILITY_INFORMATION_BROKER)) return town;
+        return -1;
+    }
+
+    // An offered request of its own scenario in the town, shown on its board.
+    int AddRequest(int type, int town, int reward = 500, int item = -1)
+    {
+        const int i = scenarios.FindFreeRecord();
+        ScenarioRecord& r = *scenarios.Records[i];
+        std::memset(&r, 0, sizeof r);
+        r.ScenarioId = i;
+        r.Kind = 1;
+        r.Step = 0;
+        r.Type = type;
+        r.State = ScenarioOffered;
+        r.Town = town;
+        r.Destination = town;
+        r.Prerequisites = 0xFF;
+        r.Client = ClientMerchant;
+        r.Taker = r.Target = r.Opponent = -1;
+        r.Item = item;
+        r.Reward = reward;
+        r.DaysLeft = r.OfferDays = 10;
+        r.ShownOnBoard = 1;
+        r.OutcomesEnabled = 1;
+        for (ScenarioOutcome& o : r.Outcomes) {
+            for (int k = 0; k < 5; ++k) {
+                o.StartSteps[k] = o.EndSteps[k] = -1;
+                o.StartBits[k] = 0xFF;
+            }
+            o.OrderTarget = o.GoodTarget = o.Spare = -1;
+        }
+        StoreTextField(r.Label, sizeof r.Label, 4, "送貨");
+        StoreTextField(r.Description, sizeof r.Description, 500, "請把貨物送到鎮上的道具店。");
+        scenarios.IndexRecord(i);
+        return i;
+    }
+
+    // The ids behind a list page's rows.
+    template <typename Rows>
+    static std::vector<int> Listed(const Rows& rows)
+    {
+        return std::vector<int>(rows.ids, rows.ids + rows.count);
+    }
+    static std::string RowText(CDialog* dialog, int list, int row)
+    {
+        CString text;
+        static_cast<CListBox*>(dialog->GetDlgItem(list))->GetText(row, text);
+        return std::string(text);
+    }
+    static bool Enabled(CDialog* dialog, int id) { return dialog->GetDlgItem(id)->IsWindowEnabled() != 0; }
+    // The messages shown since the log was cleared, as "speaker|text".
+    static std::vector<std::string> Messages()
+    {
+        std::vector<std::string> shown;
+        for (const std::string& call : testing_support::CallLog()) {
+            if (call.rfind("ShowMessage(", 0) == 0) shown.push_back(call.substr(12, call.size() - 13));
+        }
+        return shown;
+    }
+    CScenarioDetailsDlg* Details() const
+    {
+        return dynamic_cast<CScenarioDetailsDlg*>(windows->m_windows[WND_SCENARIO_DETAILS]);
+    }
+    // The inn's sheet on its request board.
+    CShopMissionPage& InnBoard()
+    {
+        CShopSheet* inn = OpenFacility(FACILITY_ID_INN);
+        EXPECT_NE(inn, nullptr);
+        EXPECT_TRUE(inn->SetActivePage(&inn->m_missionPage));
+        return inn->m_missionPage;
+    }
+
+    CScenarioManager& scenarios = test.scenarios;
+};

@@ -2,6 +2,7 @@
 
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
+#include "dialogs/request_common.h"
 #include "dialogs/scenario_details_dlg.h"
 #include "game/char_roster.h"
 #include "game/game.h"
@@ -49,19 +50,12 @@ void CMissionDlg::InitContents()
     if (player < 0) return;
     for (int i = 0; i < kScenarioRecords; ++i) {
         if (!CScenarioManager::IsLive(*scenarios.Records[i]) || scenarios.GetTaker(i) != player) continue;
-        CString reward;
-        if (scenarios.GetReward(i) > 0) {
-            reward.Format("%ldG", static_cast<long>(scenarios.GetReward(i)));
-        } else {
-            reward = "道具";
-        }
-        CString days;
-        days.Format("%d日", scenarios.GetDaysLeft(i));
         CString town;
         GetTownName(town, scenarios.GetTown(i));
         CString row;
         row.Format("%s\t%5s\t%5s\t%-16s\t%4s", static_cast<const char*>(scenarios.GetLabel(i)),
-                   static_cast<const char*>(reward), static_cast<const char*>(days), static_cast<const char*>(town),
+                   static_cast<const char*>(ListedReward(i)),
+                   static_cast<const char*>(DaysLeftText(scenarios.GetDaysLeft(i))), static_cast<const char*>(town),
                    static_cast<const char*>(scenarios.GetStateName(i)));
         m_wndList.AddString(row);
         m_Rows[m_nRowCount++] = i;

@@ -3,6 +3,7 @@
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "dialogs/request_common.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
@@ -10,7 +11,6 @@
 #include "game/screen.h"
 #include "game/text_field.h"
 #include "resources/request_lines.h"
-#include "shell/window_manager.h"
 
 using namespace platform;
 
@@ -98,8 +98,7 @@ void CScenarioDetailsDlg::ShowRecord(int i)
         game.m_pItems->GetItemName(text, -reward);
     }
     SetDlgItemText(kReward, text);
-    text.Format("%d日", scenarios.GetDaysLeft(i));
-    SetDlgItemText(kDaysLeft, text);
+    SetDlgItemText(kDaysLeft, DaysLeftText(scenarios.GetDaysLeft(i)));
     SetDlgItemText(kClient, scenarios.GetClientName(i));
     const CString taker = scenarios.GetTakerName(i);
     SetDlgItemText(kTaker, taker.IsEmpty() ? CString("未決定") : taker);
@@ -145,14 +144,7 @@ void CScenarioDetailsDlg::OnAccept()
     if (!roster.AcceptRequest(roster.PlayerIndex, i)) return;
     const int board = scenarios.GetBoard(i) == 1 ? 1 : 0;
     ShowMessage(resources::RequestAcceptLines[board][RandomRange(0, 4)], kHosts[board]);
-    roster.ReactToAcceptedRequest(scenarios.GetType(i));
-    scenarios.CheckItemsObtained();
-    scenarios.CheckTargetsJoined();
-    scenarios.CheckTargetsDead();
-    scenarios.CheckAllAccomplished();
-    scenarios.ReportAccomplished(m_nBoard);
-    game->CountMissionAccepted();
-    if (CWindowManager* manager = Manager()) manager->RefreshWindows(UPDATE_STATE);
+    FinishAcceptance(i, m_nBoard);
 }
 
 void CScenarioDetailsDlg::OnHearOpinions()

@@ -2,6 +2,7 @@
 
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
+#include "dialogs/request_common.h"
 #include "dialogs/scenario_details_dlg.h"
 #include "game/char_roster.h"
 #include "game/game.h"
@@ -63,17 +64,10 @@ void CShopMissionPage::SetButtons()
 void CShopMissionPage::ListRequest(int record)
 {
     const CScenarioManager& scenarios = *GetGame()->m_pScenarios;
-    CString reward;
-    if (scenarios.GetReward(record) > 0) {
-        reward.Format("%ldG", static_cast<long>(scenarios.GetReward(record)));
-    } else {
-        reward = "道具";
-    }
-    CString days;
-    days.Format("%d日", scenarios.GetDaysLeft(record));
     CString row;
     row.Format("%s\t%6s\t%5s\t%-12s\t%2s", static_cast<const char*>(scenarios.GetLabel(record)),
-               static_cast<const char*>(reward), static_cast<const char*>(days),
+               static_cast<const char*>(ListedReward(record)),
+               static_cast<const char*>(DaysLeftText(scenarios.GetDaysLeft(record))),
                static_cast<const char*>(scenarios.GetClientName(record)),
                scenarios.GetTakerName(record).IsEmpty() ? "未" : "引");
     m_wndList.AddString(row);
@@ -138,14 +132,7 @@ void CShopMissionPage::OnOK()
         ShowMessage("已經被接受了。", "確定");
     } else if (roster.AcceptRequest(m_nPlayer, i)) {
         ShowMessage(resources::RequestAcceptLines[m_nBoard][RandomRange(0, 4)], kHost);
-        roster.ReactToAcceptedRequest(scenarios.GetType(i));
-        scenarios.CheckItemsObtained();
-        scenarios.CheckTargetsJoined();
-        scenarios.CheckTargetsDead();
-        scenarios.CheckAllAccomplished();
-        scenarios.ReportAccomplished(m_nBoard);
-        game->CountMissionAccepted();
-        if (CWindowManager* manager = Manager()) manager->RefreshWindows(UPDATE_STATE);
+        FinishAcceptance(i, m_nBoard);
     }
     CFacilityPage::OnOK();
     OnSetActive();

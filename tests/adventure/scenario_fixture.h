@@ -6,6 +6,7 @@
 
 #include "adventure/scenario_manager.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/support/step_record.h"
 
 class ScenarioTest : public TownTest {
 protected:
@@ -15,25 +16,7 @@ protected:
     int AddRecord(int id, int kind, int step, int type, int state, int town = 0)
     {
         const int i = scenarios.FindFreeRecord();
-        ScenarioRecord& r = *scenarios.Records[i];
-        std::memset(&r, 0, sizeof r);
-        r.ScenarioId = id;
-        r.Kind = kind;
-        r.Step = step;
-        r.Type = type;
-        r.State = state;
-        r.Town = town;
-        r.Prerequisites = 0xFF;
-        r.Client = r.Taker = r.Target = r.Item = r.Destination = r.Opponent = -1;
-        r.DaysLeft = r.OfferDays = 10;
-        r.OutcomesEnabled = 1;
-        for (ScenarioOutcome& o : r.Outcomes) {
-            for (int k = 0; k < 5; ++k) {
-                o.StartSteps[k] = o.EndSteps[k] = -1;
-                o.StartBits[k] = 0xFF;
-            }
-            o.OrderTarget = o.GoodTarget = o.Spare = -1;
-        }
+        testing_support::MakeNeutralStep(*scenarios.Records[i], id, kind, step, type, state, town);
         scenarios.IndexRecord(i);
         return i;
     }

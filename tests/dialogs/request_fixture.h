@@ -2,7 +2,6 @@
 // requests of one step, offered on the board of the player's town.
 #pragma once
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "dialogs/scenario_details_dlg.h"
 #include "game/text_field.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/step_record.h"
 
 class RequestDialogTest : public FacilityTest {
 protected:
@@ -36,29 +36,12 @@ protected:
     {
         const int i = scenarios.FindFreeRecord();
         ScenarioRecord& r = *scenarios.Records[i];
-        std::memset(&r, 0, sizeof r);
-        r.ScenarioId = i;
-        r.Kind = 1;
-        r.Step = 0;
-        r.Type = type;
-        r.State = ScenarioOffered;
-        r.Town = town;
+        testing_support::MakeNeutralStep(r, i, 1, 0, type, ScenarioOffered, town);
         r.Destination = town;
-        r.Prerequisites = 0xFF;
         r.Client = ClientMerchant;
-        r.Taker = r.Target = r.Opponent = -1;
         r.Item = item;
         r.Reward = reward;
-        r.DaysLeft = r.OfferDays = 10;
         r.ShownOnBoard = 1;
-        r.OutcomesEnabled = 1;
-        for (ScenarioOutcome& o : r.Outcomes) {
-            for (int k = 0; k < 5; ++k) {
-                o.StartSteps[k] = o.EndSteps[k] = -1;
-                o.StartBits[k] = 0xFF;
-            }
-            o.OrderTarget = o.GoodTarget = o.Spare = -1;
-        }
         StoreTextField(r.Label, sizeof r.Label, 4, "送貨");
         StoreTextField(r.Description, sizeof r.Description, 500, "請把貨物送到鎮上的道具店。");
         scenarios.IndexRecord(i);

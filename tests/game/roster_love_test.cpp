@@ -575,6 +575,25 @@ TEST_F(LoveTest, AnAdventurerInLoveWithAHouseProposesAndMarries)
     }
 }
 
+TEST_F(LoveTest, AnAdventurerInLoveProposesToThePlayerInTown)
+{
+    AddPlayer(1);
+    Add(35, 0);
+    Like(35, kPlayer, 95);
+    GiveHouse(35, 0);
+    world.Date.DayCount = 10;
+    Answer({true, false});
+    for (uint32_t seed = 1; seed <= 200 && roster.Record(kPlayer).Spouse == -1; ++seed) {
+        SeedRandom(seed);
+        roster.RunNpcCourtship();
+    }
+    EXPECT_TRUE(Logged("ShowMessage(確定|有人向我求婚。)"));
+    EXPECT_TRUE(SaidOneOf(35, resources::ProposalToPlayerLines[0]));
+    EXPECT_EQ(roster.Record(kPlayer).Spouse, 35);
+    EXPECT_EQ(roster.Record(35).Spouse, kPlayer);
+    EXPECT_EQ(roster.Record(35).PartyLink, kPlayer);
+}
+
 // --- Divorce ---
 
 TEST_F(LoveTest, ADivorcedSpouseLeavesThePartyAndTravelsForSixtyDays)

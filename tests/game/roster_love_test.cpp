@@ -627,12 +627,18 @@ TEST_F(LoveTest, ADivorcedSpouseLeavesThePartyAndTravelsForSixtyDays)
 TEST_F(LoveTest, TheGameIsBusyWhileADayRuns)
 {
     int busyInside = -1;
+    int busyAfterAStep = -1;
     testing_support::CallHook() = [&](const std::string& call) {
-        if (call == "CTownManager::OnDayPassed") busyInside = test.game.m_bBusy;
+        if (call != "CTownManager::OnDayPassed") return;
+        busyInside = test.game.m_bBusy;
+        test.game.Step(1);  // a step that ran would leave the game free
+        test.game.OnTick();
+        busyAfterAStep = test.game.m_bBusy;
     };
     world.DayTick(0);
     testing_support::CallHook() = nullptr;
     EXPECT_EQ(busyInside, 1);
+    EXPECT_EQ(busyAfterAStep, 1);
     EXPECT_EQ(test.game.m_bBusy, 0);
 }
 

@@ -286,7 +286,7 @@ TEST_F(LoveTest, ARefusedProposalCostsFiveAndFifteenForTheSameSex)
     EXPECT_EQ(roster.Record(kPlayer).Spouse, -1);
 }
 
-TEST_F(LoveTest, AMarriedPlayerIsToldSoAndNothingElseHappens)
+TEST_F(LoveTest, AMarriedPlayerIsToldSoAndAMarriedPartnerRefusesSilently)
 {
     AddPlayer(0).Spouse = 30;
     Add(kWoman, 1);
@@ -294,6 +294,15 @@ TEST_F(LoveTest, AMarriedPlayerIsToldSoAndNothingElseHappens)
     roster.ProposeMarriage(kPlayer, kWoman);
     EXPECT_EQ(CallLog(), std::vector<std::string>{"ShowInfoBox(確定|已經結婚了。)"});
     EXPECT_EQ(roster.Record(kWoman).Affinity[kPlayer], 99);
+
+    // A married partner refuses without a word or a change.
+    roster.Record(kPlayer).Spouse = -1;
+    roster.Record(kWoman).Spouse = 30;
+    CallLog().clear();
+    roster.ProposeMarriage(kPlayer, kWoman);
+    EXPECT_TRUE(CallLog().empty());
+    EXPECT_EQ(roster.Record(kWoman).Affinity[kPlayer], 99);
+    EXPECT_EQ(roster.Record(kPlayer).Spouse, -1);
 }
 
 // --- The player's wedding ---

@@ -17,6 +17,9 @@ void CCharRoster::UpdateResidentsMood() {}
 // Not built yet. No house is bought.
 int CCharRoster::BuyHouse(int /*town*/, int /*buyer*/, int /*size*/) { return 0; }
 
+// Not built yet. Nothing is taken from the house: the item is not found there.
+int CCharRoster::StealHouseItemById(int /*id*/) { return 0; }
+
 // Not built yet. Nothing goes into the storage: the item stays in the bag.
 bool CCharRoster::StoreItem(int /*index*/, int /*slot*/) { return false; }
 

@@ -82,6 +82,15 @@ int CWorld::DayTick(int flags)
     CCharRoster& roster = *game.m_pRoster;
     CTownManager& towns = *game.m_pTowns;
 
+    // The day may ask the player (an omen, a proposal, a birthday): the
+    // heartbeat that runs inside those questions must not start another day.
+    struct BusyWhileTheDayRuns {
+        explicit BusyWhileTheDayRuns(CGame& game) : game(game), was(game.m_bBusy) { game.m_bBusy = 1; }
+        ~BusyWhileTheDayRuns() { game.m_bBusy = was; }
+        CGame& game;
+        int was;
+    } busy(game);
+
     DarkGuildRolledToday = 0;
     EventResult = 0;
     RunWorldEvents();

@@ -1,7 +1,7 @@
 // The houses of the adventurers and the player. Not built yet. Nobody buys a
 // house, no upkeep is paid, nothing of the exhibit sells, no thief comes and
-// the residents' mood stays; the house record copy and the orbs' leaving the
-// storage are whole.
+// the residents' mood stays, and no item is taken from the house; the house
+// record copy and the orbs' leaving the storage are whole.
 #include "game/char_roster.h"
 
 void CCharRoster::RunNpcHouseBuying() {}

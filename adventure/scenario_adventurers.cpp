@@ -103,14 +103,16 @@ bool CScenarioManager::AdvanceRequest(int i)
         if (roster.Record(target).PartyLink != -1)
             scenario_party::LeaveParty(target);
         return !IsAlive(target);
+    // The dead join nobody's party, even by force.
     case 50: case 51:
         if (!IsCharacter(target) || target == roster.PlayerIndex || roster.Record(target).PartyLink != -1
-            || !roster.IsInSameTown(taker, target) || !roster.RecruitToParty({taker, target, 1}))
+            || !IsAlive(target) || !roster.IsInSameTown(taker, target) || !roster.RecruitToParty({taker, target, 1}))
             return false;
         roster.ChangeAffinity(target, taker, -50);
         return true;
     case 60:
-        if (!IsCharacter(target) || roster.Record(target).PartyLink != -1 || !roster.RecruitToParty({taker, target, 1}))
+        if (!IsCharacter(target) || roster.Record(target).PartyLink != -1 || !IsAlive(target)
+            || !roster.RecruitToParty({taker, target, 1}))
             return false;
         if (dungeon != -1)
             game.m_pDungeon->Repopulate(dungeon);

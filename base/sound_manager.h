@@ -36,6 +36,8 @@ public:
 
     int PlayCdTrack(int track, int loop);
     void StopCdMusic(int keepTrack);
+    // The track playing, 0 none.
+    int GetCurrentTrack() const { return m_nCurrentTrack; }
     void EnableMusic(int on);
     void ResumeMusic();
     // Every notification of the music device.

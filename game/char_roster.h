@@ -286,6 +286,9 @@ public:
     void PayHouseUpkeep();
     void CopyHouseRecord(int from, int to);
     void RemoveOrbsFromStorage();
+    // The first record of the id in the storage or the exhibit moves into
+    // the stolen-item log; 1 when there was one.
+    int StealHouseItemById(int id);
 
     // --- Scripted events ---
     // Posts the event (code, argument) to be run after the current step.

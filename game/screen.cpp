@@ -39,6 +39,8 @@ public:
     void OnBattleCommand(unsigned) override {}
     void SetBattleEnemies() override {}
     void ClosePartyCommandWindows() override {}
+    void HideSheetWindows() override {}
+    void ShowSheetWindows() override {}
     void TravelStep() override {}
     void SetShownFloor(int) override {}
     void TravelTick() override {}
@@ -59,6 +61,7 @@ public:
     void StopEffects() override {}
     int PlayCdTrack(int, int) override { return 0; }
     void StopCdMusic(int) override {}
+    int GetCurrentCdTrack() const override { return 0; }
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
 

@@ -162,6 +162,11 @@ public:
     virtual void SetBattleEnemies() = 0;
     // The facility windows and the party's command windows closed.
     virtual void ClosePartyCommandWindows() = 0;
+    // The facility sheet and the request details hidden while an event
+    // picture covers the frame (the details first), and shown again after
+    // (the sheet first).
+    virtual void HideSheetWindows() = 0;
+    virtual void ShowSheetWindows() = 0;
 
     // The map window shows the dungeon floor of that number.
     virtual void SetShownFloor(int floorNumber) = 0;
@@ -199,6 +204,8 @@ public:
     virtual void StopEffects() = 0;
     virtual int PlayCdTrack(int track, int loop) = 0;
     virtual void StopCdMusic(int keepTrack) = 0;
+    // The track playing, 0 none.
+    virtual int GetCurrentCdTrack() const = 0;
 
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;

@@ -1,11 +1,11 @@
-// The world object: its initial state, its name and the emptying of the
-// won-items pool.
+// The world object: its initial state, its name and the pool of won items.
 #include "game/world.h"
 
 #include <cstring>
 
 #include "base/random.h"
 #include "game/game.h"
+#include "game/item_catalog.h"
 #include "game/text_field.h"
 
 int CWorld::DarkGuildRolledToday = 0;
@@ -47,12 +47,7 @@ CWorld::CWorld()
     }
     for (int32_t& days : HeirTrialDays)
         days = -1;
-    for (FallenAdventurerEntry& entry : FallenAdventurers) {
-        std::memset(entry.Name, 0, sizeof entry.Name);
-        for (int32_t& place : entry.Place)
-            place = -1;
-        entry.ItemId = -1;
-    }
+    ClearFallenAdventurers();
     for (int k = 0; k < 5; ++k) {
         SpiritTown[k] = -1;
         SpiritPresent[k] = 0;
@@ -79,12 +74,31 @@ void CWorld::SetWorldName(const char* text) { StoreTextField(WorldName, sizeof W
 
 bool CWorld::AddWonItem(const ItemRecord& item)
 {
+    if (item.Id == -1 || item.Category == 200)
+        return false;
     for (ItemRecord& slot : WonItemsPool) {
-        if (slot.Id != -1) continue;
+        if (slot.Id != -1 && slot.Category != 200) continue;
         slot = item;
+        if (CGame* game = GetGame(); game && game->m_pItems)
+            game->m_pItems->SetItemPresent(item.Id, item.Unique);
         return true;
     }
     return false;
+}
+
+void CWorld::GetWonItem(ItemRecord& out, int slot) const
+{
+    if (slot >= 0 && slot < 256)
+        out = WonItemsPool[slot];
+    else
+        EmptyItem(out);
+}
+
+void CWorld::TakeWonItem(ItemRecord& out, int slot)
+{
+    GetWonItem(out, slot);
+    if (slot >= 0 && slot < 256)
+        EmptyItem(WonItemsPool[slot]);
 }
 
 bool CWorld::HasWonItems(int* firstSlot) const
@@ -95,6 +109,16 @@ bool CWorld::HasWonItems(int* firstSlot) const
     if (firstSlot)
         *firstSlot = slot;
     return slot < 256;
+}
+
+void CWorld::ClearWonItems()
+{
+    CItemCatalog& items = *GetGame()->m_pItems;
+    for (const ItemRecord& item : WonItemsPool) {
+        if (item.Id != -1 && item.Category != 200)
+            items.SetItemPresent(item.Id, 0);
+    }
+    EmptyWonItems();
 }
 
 void CWorld::EmptyWonItems()

@@ -108,6 +108,10 @@ public:
     {
         if (nation >= 0 && nation < 4) Passes[nation] = value;
     }
+    void GetPasses(int out[4]) const
+    {
+        for (int nation = 0; nation < 4; ++nation) out[nation] = Passes[nation];
+    }
     // Nations 0-3 and the fairy land (4).
     static void GetNationName(CString& out, int nation);
     // The road hops from the town to each town 0-15; 99 unreachable.
@@ -120,18 +124,26 @@ public:
     void EmptyWonItems();
     // The presence flag of every held item cleared, then every slot empty.
     void ClearWonItems();
-    // The item in the first empty slot of the pool; false when it is full.
+    // The item in the first empty slot of the pool, its presence flag set to
+    // its unique flag; false for an empty record or when the pool is full.
     bool AddWonItem(const ItemRecord& item);
+    // A copy of a slot 0-255; TakeWonItem empties the slot after (presence
+    // untouched).
+    void GetWonItem(ItemRecord& out, int slot) const;
+    void TakeWonItem(ItemRecord& out, int slot);
     // Whether the pool holds an item; the first such slot (256 when none)
     // goes to firstSlot when it is given.
     bool HasWonItems(int* firstSlot = nullptr) const;
     // The outcome of the last battle (BattleResult; 0 while one runs).
     void SetLastBattleResult(int result) { LastBattleResult = result; }
+    int GetLastBattleResult() const { return LastBattleResult; }
 
     // --- Forces, fallen adventurers, tracked items, event pictures ---
     // A force 0-3 drawn by the four alignment forces, the favoured one
     // (0-3, -1 none) weighted up.
     int PickForce(int favoured) const;
+    // Every entry of the ring empty, the index 0.
+    void ClearFallenAdventurers();
     // The entry before the ring index is emptied (the rescued player's own).
     void WithdrawLastFallenAdventurer();
     // The fallen adventurer's remains at place {dungeon, floor, x, y}, with
@@ -149,8 +161,11 @@ public:
     void SetTrackedItemState(int id, int state);
     // True when the tracked item is in state 2 (held).
     bool IsTrackedItemHeld(int id) const;
-    // The tracked item is taken away from whoever holds it.
+    // The tracked item is taken away from whoever holds it, and is free.
     void ReleaseTrackedItem(int id);
+    // One copy of the item leaves the first character carrying it, or else
+    // the house's storage or exhibit; false when nobody had it.
+    bool RemoveItemFromHolder(int id);
     // True when the player carries a held tracked item; the held ones he
     // does not carry are released.
     bool CheckTrackedItemsHeld();
@@ -158,14 +173,30 @@ public:
     int GetDangerLevel() const;
     // A full-screen event picture 0-23 with a text under the speaker.
     void ShowEventPicture(int picture, const char* text, const char* speaker);
+    // The facility sheet and the request details hidden while a picture
+    // covers the frame, and shown again after.
+    void HideSheetWindows();
+    void ShowSheetWindows();
 
     // --- The world's history ---
     // The daily events of the world's history, first step of every day.
     void RunWorldEvents();
+    // The omen item of demon k (0-4) crumbles to ash wherever it is.
+    void CollapseOmenItem(int k);
+    // The daily clocks of the four spirits and of the thieves' guild.
+    void UpdateSpirits();
+    void UpdateThievesGuild();
+    // Spirit 0-3 or the guild (4) leaves its town, beaten by the player
+    // (defeated 1) or after falling upon the town (0).
+    void EndSpiritOrGuild(int index, int defeated);
 
     static constexpr int32_t DaysPerMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     // The tracked unique items, in the order of their states and timers.
     static constexpr int32_t TrackedUniqueItems[5] = {425, 427, 422, 423, 257};
+    // The item that crumbles before each demon 0-3 and the demon king (4).
+    static constexpr int32_t OmenItems[5] = {255, 191, 63, 127, 429};
+    // The roads between towns 0-15: up to five neighbours each, -1 none.
+    static const int32_t TownNeighbourTable[16][5];
 
     // Cleared by every day tick, set when the dark guild's invitation succeeds.
     static int DarkGuildRolledToday;
@@ -215,4 +246,10 @@ public:
 private:
     void AdvanceMinute();
     void AdvanceHour();
+    // The steps of the world's day.
+    void AdvanceHistoryClocks();
+    void UpdateDemons();
+    void UpdateReturnedMonsters();
+    void UpdateTrackedItems();
+    void CountDownTrials();
 };

@@ -95,9 +95,9 @@ int CWorld::DayTick(int flags)
     CGame& game = *GetGame();
     CCharRoster& roster = *game.m_pRoster;
     CTownManager& towns = *game.m_pTowns;
-    // The day asks the player questions (a proposal, a companion leaving, a
-    // birthday); the heartbeat runs inside them and must not start the day
-    // again, whoever began this one.
+    // The day asks the player questions (an omen, a proposal, a companion
+    // leaving, a birthday); the heartbeat runs inside them and must not
+    // start the day again, whoever began this one.
     const BusyGame busy(game);
 
     DarkGuildRolledToday = 0;

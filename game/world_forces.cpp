@@ -1,5 +1,5 @@
-// The world's forces: three opposed pairs with their yearly trends, and the
-// nations' names.
+// The world's forces: three opposed pairs with their yearly trends, the
+// draw of a force, and the nations' names.
 #include <algorithm>
 
 #include "adventure/town_manager.h"
@@ -68,6 +68,22 @@ void CWorld::ApplyYearlyTrends()
         WorldDestroyerDays = 30;
         GetGame()->m_pTowns->UpdateSpecialDungeons();
     }
+}
+
+int CWorld::PickForce(int favoured) const
+{
+    long long running[4];
+    long long sum = 0;
+    for (int f = 0; f < 4; ++f) {
+        sum += Forces[f] + (f == favoured ? 1200 : 200);
+        running[f] = sum;
+    }
+    const long long r = RandomRange(0, static_cast<int>(sum));
+    for (int f = 0; f < 3; ++f) {
+        if (running[f] >= r)
+            return f;
+    }
+    return 3;
 }
 
 void CWorld::AddOrderTrend(int delta) { AddToTrend(OrderTrend, delta); }

@@ -217,6 +217,24 @@ void CShellScreen::ClosePartyCommandWindows()
     if (CWindowManager* manager = Manager()) manager->ClosePartyCommandWindows();
 }
 
+void CShellScreen::HideSheetWindows()
+{
+    if (CWindowManager* manager = Manager()) {
+        for (int row : {WND_SCENARIO_DETAILS, WND_TOWN_FACILITY}) {
+            if (CWnd* window = manager->GetOpenWindow(row)) window->ShowWindow(SW_HIDE);
+        }
+    }
+}
+
+void CShellScreen::ShowSheetWindows()
+{
+    if (CWindowManager* manager = Manager()) {
+        for (int row : {WND_TOWN_FACILITY, WND_SCENARIO_DETAILS}) {
+            if (CWnd* window = manager->GetOpenWindow(row)) window->ShowWindow(SW_SHOW);
+        }
+    }
+}
+
 void CShellScreen::TravelStep()
 {
     CWindowManager* manager = Manager();
@@ -368,6 +386,12 @@ int CShellScreen::PlayCdTrack(int track, int loop)
 void CShellScreen::StopCdMusic(int keepTrack)
 {
     if (CSoundManager* sounds = Sounds()) sounds->StopCdMusic(keepTrack);
+}
+
+int CShellScreen::GetCurrentCdTrack() const
+{
+    const CSoundManager* sounds = Sounds();
+    return sounds ? sounds->GetCurrentTrack() : 0;
 }
 
 void CShellScreen::BeginWaitCursor() { DoWaitCursor(1); }

@@ -41,6 +41,8 @@ public:
     void OnBattleCommand(unsigned command) override;
     void SetBattleEnemies() override;
     void ClosePartyCommandWindows() override;
+    void HideSheetWindows() override;
+    void ShowSheetWindows() override;
     void TravelStep() override;
     void SetShownFloor(int floorNumber) override;
     void TravelTick() override;
@@ -64,6 +66,7 @@ public:
     void StopEffects() override;
     int PlayCdTrack(int track, int loop) override;
     void StopCdMusic(int keepTrack) override;
+    int GetCurrentCdTrack() const override;
 
     void BeginWaitCursor() override;
     void EndWaitCursor() override;

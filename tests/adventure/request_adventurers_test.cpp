@@ -70,6 +70,23 @@ TEST_F(AdventurerRequestTest, AnEscapeIsDoneOnArrivalAndPaidOnceOnReporting)
     EXPECT_EQ(scenarios.GetTownReport(0, 0)->Type, 140);
 }
 
+TEST_F(AdventurerRequestTest, ADeadTargetIsNeitherKidnappedNorRescued)
+{
+    for (int type : {50, 60}) {
+        const int taker = Worker(2);
+        const int target = Adventurer(taker + 1);
+        roster.Record(target).CurrentTown = 2;
+        roster.Record(target).PartyLink = -1;
+        roster.SetFlags(target, CharFlagDead);
+        const int i = AddRequest(type, ScenarioInAction, taker, target);
+        for (int day = 0; day < 50; ++day)
+            scenarios.AdvanceAdventurerRequests();
+        EXPECT_EQ(Rec(i).State, ScenarioInAction) << type;
+        EXPECT_EQ(roster.Record(target).PartyLink, -1) << type;
+        EXPECT_FALSE(roster.Record(target).Flags & CharFlagToRescue) << type;
+    }
+}
+
 TEST_F(AdventurerRequestTest, WorkAndReportsWaitForTheTakersPlace)
 {
     const int courier = Worker(1);

@@ -1,5 +1,5 @@
 // A recording town manager, linked into the game tests in place of the
-// towns' set-up, day and month, influence drift, restocking, dungeons near
+// towns' set-up, day and month, influence drift and damage, restocking, dungeons near
 // towns, visitors, festival calendar and news expiry (town_setup.cpp,
 // town_days.cpp, town_influence.cpp, town_restock.cpp, town_dungeons.cpp,
 // town_visitors.cpp, town_festival_calendar.cpp, town_news_expiry.cpp).
@@ -27,6 +27,12 @@ void CTownManager::OnDayPassed() { RecordCall("CTownManager::OnDayPassed"); }
 void CTownManager::OnMonthPassed() { RecordCall("CTownManager::OnMonthPassed"); }
 
 void CTownManager::DriftInfluence() { RecordCall("CTownManager::DriftInfluence"); }
+
+void CTownManager::DamageAllTowns() { RecordCall("CTownManager::DamageAllTowns"); }
+
+void CTownManager::DamageTownHeavily(int town) { RecordCall("CTownManager::DamageTownHeavily(" + std::to_string(town) + ")"); }
+
+void CTownManager::DamageTownLightly(int town) { RecordCall("CTownManager::DamageTownLightly(" + std::to_string(town) + ")"); }
 
 void CTownManager::DistributeDungeons() { RecordCall("CTownManager::DistributeDungeons"); }
 

@@ -98,6 +98,10 @@ void RecordingScreen::SetShownFloor(int floorNumber)
 
 void RecordingScreen::ClosePartyCommandWindows() { RecordCall("ClosePartyCommandWindows"); }
 
+void RecordingScreen::HideSheetWindows() { RecordCall("HideSheetWindows"); }
+
+void RecordingScreen::ShowSheetWindows() { RecordCall("ShowSheetWindows"); }
+
 CString RecordingScreen::InputText(const char* defaultText, int maxLength, const char* caption)
 {
     RecordCall("InputText(" + std::string(caption) + "|" + std::to_string(maxLength) + ")");

@@ -55,6 +55,8 @@ public:
     void OnBattleCommand(unsigned command) override;
     void SetBattleEnemies() override;
     void ClosePartyCommandWindows() override;
+    void HideSheetWindows() override;
+    void ShowSheetWindows() override;
     void SetShownFloor(int floorNumber) override;
     void TravelStep() override {}
     void TravelTick() override {}
@@ -80,8 +82,13 @@ public:
         return 0;
     }
     void StopEffects() override {}
-    int PlayCdTrack(int, int) override { return 0; }
-    void StopCdMusic(int) override {}
+    int PlayCdTrack(int track, int) override
+    {
+        cdTrack = track;
+        return 0;
+    }
+    void StopCdMusic(int) override { cdTrack = 0; }
+    int GetCurrentCdTrack() const override { return cdTrack; }
 
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
@@ -91,6 +98,8 @@ public:
     std::deque<bool> answers;
     // The effects played, {string id, pan}, in order.
     std::vector<std::pair<int, int>> effects;
+    // The CD track playing, 0 none.
+    int cdTrack = 0;
 };
 
 }  // namespace testing_support

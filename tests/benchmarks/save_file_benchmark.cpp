@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "resources/vg95_strings.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/in_folder.h"
 
@@ -54,6 +55,7 @@ BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    resources::InstallVg95StringTable();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

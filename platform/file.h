@@ -1,8 +1,8 @@
 // Files. Program paths are code page 950 text in the Windows manner
 // ("RES\DUNG00.DAT", ".\vg95.ini", "USR\VESPS000.VGP"): '\\' or '/' separate
 // folders and every existing component is found whatever its case, below the
-// current folder unless the path is absolute. Errors come back as return
-// values; nothing here shows a message.
+// current folder unless the path is absolute or begins with a drive ("C:\",
+// drives.h). Errors come back as return values; nothing here shows a message.
 #pragma once
 
 #include <cstddef>

@@ -18,6 +18,7 @@
 #include "game/world.h"
 #include "platform/dialog.h"
 #include "platform/testing/dialog_probe.h"
+#include "shell/save_confirm_dlg.h"
 #include "shell/window_manager.h"
 #include "shell/yesno_dlg.h"
 #include "tests/shell/frame_fixture.h"
@@ -62,6 +63,9 @@ protected:
             seen.push_back("symbol");
             platform_testing::ClickClient(dialog, 100, 140);
             platform_testing::ClickButton(dialog, 34012);
+        } else if (dynamic_cast<CSaveConfirmDlg*>(dialog)) {
+            seen.push_back("save first?");
+            platform_testing::ClickButton(dialog, IDNO);
         } else if (dynamic_cast<CYesnoDlg*>(dialog)) {
             seen.push_back("ask " + platform_testing::CaptionText(dialog));
             platform_testing::ClickButton(dialog, yes ? IDOK : IDCANCEL);
@@ -132,7 +136,7 @@ TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
         ASSERT_EQ(GetGame(), game);  // the same world
         const std::vector<std::string> asked = death
             ? std::vector<std::string>{"ask 要繼續在這個世界探險嗎？"}
-            : std::vector<std::string>{"ask 真的要退休嗎？", "ask 要繼續在這個世界探險嗎？"};
+            : std::vector<std::string>{"ask 真的要退休嗎？", "save first?", "ask 要繼續在這個世界探險嗎？"};
         ASSERT_GE(seen.size(), asked.size());
         EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + asked.size()), asked);
         EXPECT_EQ(seen[asked.size()], "choice");

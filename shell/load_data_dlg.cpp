@@ -5,7 +5,6 @@
 #include "game/game.h"
 #include "platform/controls.h"
 #include "platform/file.h"
-#include "platform/window_styles.h"
 
 using namespace platform;
 
@@ -89,19 +88,6 @@ void CLoadDataDlg::OnSelectLine()
     CString text;
     list->GetText(row, text);
     SetDlgItemText(kLineText, text);
-}
-
-BOOL CLoadDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (LOWORD(wParam) == kSlotList && HIWORD(wParam) == LBN_SELCHANGE) {
-        OnSelectLine();
-        return 1;
-    }
-    if (LOWORD(wParam) == kSlotList && HIWORD(wParam) == LBN_DBLCLK) {
-        if (m_nSelSlot >= 0) OnOK();
-        return 1;
-    }
-    return CSaveFolderDlg::OnCommand(wParam, lParam);
 }
 
 void CLoadDataDlg::OnOK()

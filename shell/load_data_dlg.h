@@ -40,10 +40,10 @@ protected:
     platform::BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     void FillSlotList() override;
+    void OnSelectLine() override;
+    int SelectedSlot() const override { return m_nSelSlot; }
 
 private:
     void ClearLines();
-    void OnSelectLine();
 };

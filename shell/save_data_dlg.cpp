@@ -4,7 +4,6 @@
 
 #include "game/game.h"
 #include "platform/controls.h"
-#include "platform/window_styles.h"
 #include "shell/load_data_dlg.h"
 
 using namespace platform;
@@ -76,19 +75,6 @@ void CSaveDataDlg::OnSelectLine()
     CString text;
     list->GetText(row, text);
     SetDlgItemText(kLineText, text);
-}
-
-BOOL CSaveDataDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (LOWORD(wParam) == kSlotList && HIWORD(wParam) == LBN_SELCHANGE) {
-        OnSelectLine();
-        return 1;
-    }
-    if (LOWORD(wParam) == kSlotList && HIWORD(wParam) == LBN_DBLCLK) {
-        if (m_nSelSlot >= 0) OnOK();
-        return 1;
-    }
-    return CSaveFolderDlg::OnCommand(wParam, lParam);
 }
 
 void CSaveDataDlg::OnOK()

@@ -34,9 +34,7 @@ protected:
     platform::BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     void FillSlotList() override;
-
-private:
-    void OnSelectLine();
+    void OnSelectLine() override;
+    int SelectedSlot() const override { return m_nSelSlot; }
 };

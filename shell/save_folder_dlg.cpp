@@ -127,7 +127,17 @@ void CSaveFolderDlg::RememberFolder() const
 
 BOOL CSaveFolderDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == kFolderList && HIWORD(wParam) == LBN_DBLCLK) {
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (id == kSlotList && code == LBN_SELCHANGE) {
+        OnSelectLine();
+        return 1;
+    }
+    if (id == kSlotList && code == LBN_DBLCLK) {
+        if (SelectedSlot() >= 0) OnOK();
+        return 1;
+    }
+    if (id == kFolderList && code == LBN_DBLCLK) {
         OnFolderDoubleClick();
         return 1;
     }

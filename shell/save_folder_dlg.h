@@ -1,8 +1,8 @@
 // CSaveFolderDlg: what the load and save dialogs share: the drive shown,
 // each drive's folder, the list of folders and drives (1026) and the folder
 // shown (1013). Double-clicking a drive switches to it, ".." goes up, a
-// folder goes into it; each time the dialog's saved-game list is filled
-// again. The drive and folder are remembered in the main frame on every OK
+// folder goes into it; each time the dialog's saved-game list (1025) is
+// filled again. A double-click on a saved game's line is OK. The drive and folder are remembered in the main frame on every OK
 // and cancel, so that the next load or save dialog opens there.
 #pragma once
 
@@ -31,8 +31,11 @@ protected:
     // Shows drive d: both lists filled, its folder in static 1013.
     void SelectDrive(int d);
     void FillFolderList();
-    // The saved-game list of the folder shown.
+    // The saved-game list of the folder shown; a line of it chosen; the slot
+    // chosen (-1: none).
     virtual void FillSlotList() = 0;
+    virtual void OnSelectLine() = 0;
+    virtual int SelectedSlot() const = 0;
     // A double-click in the folder and drive list.
     void OnFolderDoubleClick();
     // The drive and folder shown kept in the main frame.

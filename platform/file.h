@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,5 +95,10 @@ bool ListFolder(const char* folder, std::vector<FolderEntry>& entries);
 
 // Free bytes available to us on the drive that holds the folder, or -1.
 int64_t GetFreeDiskSpace(const char* folder);
+// A function of the folder asked that stands in for the file system's free
+// space (tests: a drive with room for so many saved games, a full one); an
+// empty function removes it. Returns the previous one.
+using FreeSpaceHook = std::function<int64_t(const char* folder)>;
+FreeSpaceHook SetFreeSpaceHook(FreeSpaceHook hook);
 
 }  // namespace platform

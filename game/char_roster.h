@@ -56,6 +56,9 @@ public:
     // after reading it: every value that serves as an index is checked, and
     // a record with a value outside its range refuses the block (0).
     int LoadBlock(const char* block);
+    // 1 when LoadBlock would take the block; else 0 after the box that names
+    // the first damaged record.
+    static int CheckBlock(const char* block);
     int GetSaveSize() const { return kSaveSize; }
 
     // --- Flags, state and filters ---

@@ -26,8 +26,11 @@ CGame* GetGame() { return g_pGame; }
 
 void SetGame(CGame* game) { g_pGame = game; }
 
+CGame::CGame() { StartChronicles(); }
+
 CGame::CGame(CGameApp* app, CMainFrame* frame)
 {
+    StartChronicles();
     SetGame(this);
     m_pApp = app;
     m_pFrame = frame;

@@ -195,7 +195,7 @@ int64_t CFile::GetLength() const
     return static_cast<int64_t>(info.st_size);
 }
 
-bool CFile::Flush() { return m_file && std::fflush(m_file) == 0; }
+bool CFile::Flush() { return m_file && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0; }
 
 namespace {
 
@@ -238,6 +238,11 @@ bool FileExists(const char* path)
 }
 
 bool RemoveFile(const char* path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
+
+bool RenameFile(const char* from, const char* to)
+{
+    return ::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
 
 bool CreateFolder(const char* path) { return ::mkdir(ResolvePath(path).c_str(), 0777) == 0; }
 

@@ -51,6 +51,7 @@ public:
     int64_t GetPosition() const;
     // The file's length in bytes, or -1.
     int64_t GetLength() const;
+    // Writes the buffered bytes out and waits until the disk holds them.
     bool Flush();
 
 private:
@@ -70,6 +71,8 @@ bool FileExists(const char* path);
 // length without the zero, or the size needed when the buffer is too small.
 unsigned GetCurrentDirectory(unsigned size, char* buffer);
 bool RemoveFile(const char* path);
+// Renames a file, replacing the file at to in one step when there is one.
+bool RenameFile(const char* from, const char* to);
 bool CreateFolder(const char* path);
 
 // An entry of a folder listing, with the attribute word of the Windows run-time

@@ -28,8 +28,6 @@ constexpr int kTitleTrack = 2;
 constexpr int kEndingPalette = 5;
 constexpr unsigned kEndingMovie = 559;
 
-enum HistoryEnd : int { HistoryRetired = 13, HistoryDied = 14, HistoryBecameKing = 15, HistoryBecameGod = 16 };
-
 // One step of an ending: a picture (with an overlay drawn over it, or alone
 // with index 0 transparent over what is shown) dissolved in, then a wait.
 struct EndingPicture {

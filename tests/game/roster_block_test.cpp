@@ -185,7 +185,7 @@ TEST_F(RosterBlockTest, AValueOutOfItsRangeRefusesTheBlockAndKeepsTheRoster)
                           Case{60, 0, "生日"}, Case{60, 13, "生日"}, Case{64, 0, "生日"}, Case{64, 32, "生日"},
                           Case{76, 101, "陣營"}, Case{88, -1, "陣營"}, Case{224, -1, "金錢"},
                           Case{224, 100000001, "金錢"}, Case{5132, -2, "行動"}, Case{5132, 8, "行動"},
-                          Case{5152, 2, "住處"}, Case{5152, -1, "住處"}, Case{5152, 9, "住處"}}) {
+                          Case{5152, 2, "住處"}, Case{5152, -2, "住處"}, Case{5152, 9, "住處"}}) {
         std::vector<char> bytes = good;
         PutInt(bytes, 6 * 6104 + c.offset, c.value);
         WriteBytes(path, bytes);

@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/file.h"
 #include "platform/testing/dialog_probe.h"
 #include "shell/load_data_dlg.h"
 #include "shell/save_confirm_dlg.h"
@@ -74,6 +75,12 @@ protected:
         std::filesystem::create_directory(folder.Path() / "USR");
     }
 
+    void TearDown() override
+    {
+        SetFreeSpaceHook(nullptr);
+        FrameTest::TearDown();
+    }
+
     static std::string Backslashed(std::string path)
     {
         for (char& c : path) c = c == '/' ? '\\' : c;
@@ -82,6 +89,17 @@ protected:
 
     // A file in the test's folder USR that no loader can read.
     void Unreadable(const std::string& name) { folder.WriteFile("USR/" + name, "not a saved game"); }
+    // A file in USR that begins with a saved game's header of that format
+    // and description.
+    void SavedGame(const std::string& name, int format, const std::string& description)
+    {
+        std::string header(184, '\0');
+        header.replace(0, 3, "qx:");
+        header[4] = static_cast<char>(format);
+        header[8] = 3;
+        header.replace(120, description.size(), description);
+        folder.WriteFile("USR/" + name, header);
+    }
 
     std::unique_ptr<testing_support::HomeFolder> home;
     std::string usr;
@@ -120,7 +138,10 @@ TEST(SlotNames, NamesAndCaptionsOfTheSlots)
 TEST_F(SaveDialogTest, TheLoadDialogListsSavedGamesThenTheOlderKindAndEachLineGivesItsFile)
 {
     for (int slot = 0; slot < 16; ++slot) Unreadable(std::string(CLoadDataDlg::MakeSlotFileName(slot, 0)).substr(1));
-    for (int slot : {0, 5, 15}) Unreadable(std::string(CLoadDataDlg::MakeSlotFileName(slot, 1)).substr(1));
+    SavedGame("VESPS005.VGP", 44, "973年 1月 2日 艾琳         王都");
+    Unreadable("VESPS000.VGE");
+    SavedGame("VESPS005.VGE", 40, "older world");
+    SavedGame("VESPS015.VGE", 37, "too old to read");
     Unreadable("VESPS016.VGP");  // not a slot
     for (int row = 0; row < 19; ++row) {
         SCOPED_TRACE(row);
@@ -135,8 +156,11 @@ TEST_F(SaveDialogTest, TheLoadDialogListsSavedGamesThenTheOlderKindAndEachLineGi
         EXPECT_EQ(dialog.DoModal(), IDOK);
         EXPECT_EQ(view.folder, usr);
         ASSERT_EQ(view.slots.size(), 19u);
-        EXPECT_EQ(view.slots[5], "005: -- 舊形式資料--");
-        EXPECT_EQ(view.slots[17], "105: -- 舊形式資料 --");
+        EXPECT_EQ(view.slots[4], "004: -- 舊形式資料--");
+        EXPECT_EQ(view.slots[5], "005: 973年 1月 2日 艾琳         王都");
+        EXPECT_EQ(view.slots[16], "100: -- 舊形式資料 --");
+        EXPECT_EQ(view.slots[17], "105: older world");
+        EXPECT_EQ(view.slots[18], "115: -- 舊形式資料 --");
         EXPECT_EQ(view.line, view.slots[static_cast<size_t>(row)]);
         const int kind = row < 16 ? 0 : 1;
         const int slot = row < 16 ? row : (row == 16 ? 0 : row == 17 ? 5 : 15);
@@ -246,6 +270,67 @@ TEST_F(SaveDialogTest, AFolderNamedLikeADriveIsAFolder)
     dialog.DoModal();
     EXPECT_EQ(shown, usr + "\\[z]");
     EXPECT_EQ(frame->m_nSaveDrive, 2);
+}
+
+TEST_F(SaveDialogTest, TheSaveDialogOffersTheSlotsThereIsRoomForAndThoseThatCanBeReplaced)
+{
+    constexpr int64_t kSavedGameSize = 3032781;
+    int64_t room = 20;
+    std::vector<std::string> asked;
+    SetFreeSpaceHook([&](const char* at) {
+        asked.push_back(at);
+        return room * kSavedGameSize + kSavedGameSize / 2;
+    });
+    EnterTown();
+    SavedGame("VESPS001.VGP", 44, "972年 3月 5日 艾琳         王都");
+    SavedGame("VESPS009.VGP", 44, "975年11月20日 巴德         港町");
+    SavedGame("VESPS010.VGP", 43, "an older format");
+    Unreadable("VESPS002.VGP");
+    Unreadable("VESPS012.VGP");
+    const std::string saved9 = usr + "\\VESPS009.VGP";
+    const std::vector<std::string> lines = {"000: -未登錄--", "001: 972年 3月 5日 艾琳         王都", "002: -未登錄--",
+                                            "009: 975年11月20日 巴德         港町"};
+    struct Case {
+        int64_t room;
+        std::vector<std::string> lines;
+        int row;  // chosen, or -1: none
+        std::string path;
+    } cases[] = {
+        {3, lines, 3, saved9},
+        {3, lines, 2, usr + "\\VESPS002.VGP"},
+        {0, {"可儲存的容量不足"}, 0, ""},
+        {3, lines, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.room << " " << c.row);
+        room = c.room;
+        asked.clear();
+        View view;
+        AnswerNextModal([&](CWnd* dialog) {
+            if (c.row >= 0) platform_testing::ChooseRow(dialog, 1025, c.row);
+            view = Look(dialog);
+            platform_testing::ClickButton(dialog, IDOK);
+        });
+        CSaveDataDlg dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(view.slots, c.lines);
+        EXPECT_EQ(view.line, c.row >= 0 && c.room > 0 ? c.lines[static_cast<size_t>(c.row)] : "");
+        EXPECT_EQ(dialog.GetPath(), c.path);
+        EXPECT_EQ(dialog.m_bConfirmed, 1);
+        EXPECT_EQ(asked, std::vector<std::string>{"c:\\"});  // the drive's root, in lower case
+    }
+
+    // Room for more than sixteen: every slot.
+    room = 20;
+    View all;
+    AnswerNextModal([&](CWnd* dialog) {
+        all = Look(dialog);
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CSaveDataDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(all.slots.size(), 16u);
+    EXPECT_EQ(dialog.m_bConfirmed, 0);
 }
 
 TEST_F(SaveDialogTest, TheConfirmDialogAnswersYesNoOrCancel)

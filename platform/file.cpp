@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/dbcs.h"
+#include "platform/drives.h"
 
 namespace platform {
 
@@ -108,9 +109,11 @@ const char* ModeString(unsigned flags)
 
 std::string ResolvePath(const char* path)
 {
+    std::string root;
+    const bool drive = GetDriveRoot(DriveOfPath(path), root);
     bool absolute = false;
-    const std::vector<std::string> parts = SplitPath(path, absolute);
-    std::string native = absolute ? "/" : "";
+    const std::vector<std::string> parts = SplitPath(drive ? path + 2 : path, absolute);
+    std::string native = drive ? root : absolute ? "/" : "";
     for (const std::string& part : parts) {
         std::string name;
         if (part == "." || part == "..") {

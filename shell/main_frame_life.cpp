@@ -181,8 +181,8 @@ void CMainFrame::OnRetire()
     CCharRoster& roster = *game->m_pRoster;
     if (world.EndPending == 0) {
         if (!AskYesNo("真的要退休嗎？")) return;
-        // Not built yet. The confirm-save dialog doesn't exist: the player is
-        // not offered a save before the life ends.
+        const int save = ConfirmSave();
+        if (save == -1 || (save == 1 && !SaveWithDialog())) return;
     }
     Screen().StopCdMusic(0);
     Screen().StopEffects();

@@ -5,7 +5,8 @@
 # of different build, the inn, the weapon shop's buying page, the equipment
 # sheet, battles in two terrains and a speech balloon, the world map with the
 # party's figure on a road, the world's creation over the map, the choice of
-# an adventurer and the symbol dialog) into a folder, default
+# an adventurer, the symbol dialog and the load dialog with a few saved
+# games) into a folder, default
 # build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -23,6 +23,7 @@ class CWorld;
 
 // Kinds of the player's chronicle entries.
 enum HistoryKind : int {
+    HistoryBoughtHouse = 1,
     HistoryDivorced = 4,
     HistoryChildBorn = 8,
     HistoryTournamentWon = 9,

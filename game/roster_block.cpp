@@ -171,5 +171,11 @@ int CCharRoster::LoadBlock(const char* block)
         CheckItem(Exhibit[i]);
         CheckItem(StolenItemLog[i]);
     }
+    // The house's run-time state starts afresh: a loaded game's log of
+    // stolen items is empty.
+    StolenItemCount = 0;
+    std::memset(StolenItemUnreported, 0, sizeof StolenItemUnreported);
+    HouseArrears = 0;
+    HomeNewsShown = 0;
     return 1;
 }

@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "cee26c469872ce22bd117def210183285e746242793c28ce5a3e55955ec54329";
+    constexpr char kGoldenDigest[] = "d386e64f0b7bc15c300f762700ef459e74c27758eb4015036edaafa33699da80";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

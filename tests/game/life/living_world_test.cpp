@@ -63,6 +63,12 @@ std::string CheckInvariants(CCharRoster& roster)
             return std::string("dead in a party") + where;
         if (c.Alignment[AlignOrder] + c.Alignment[AlignChaos] != 100 || c.Alignment[AlignGood] + c.Alignment[AlignEvil] != 100)
             return std::string("alignment") + where;
+        const HouseRecord& house = c.House;
+        if (house.State != -1
+            && (house.Size < 0 || house.Size > 2 || house.ItemCapacity != 32 + 16 * house.Size
+                || house.RoomCapacity != (2 << house.Size) || house.BankDeposit < 0
+                || house.BankDeposit > CCharRoster::kMaxGold))
+            return std::string("house") + where;
     }
     return "";
 }
@@ -88,14 +94,17 @@ TEST_F(LifeTest, TenYearsKeepTheRostersInvariantsAndItsPopulation)
         most = std::max(most, count);
     }
     int gone = 0;
+    int houses = 0;
     for (int i = 0; i < kRosterSize; ++i) {
         born += roster.IsUsed(i) && roster.Record(i).Father != -1;
+        houses += roster.IsUsed(i) && roster.HasHouse(i);
         gone += i < 246 && (!roster.IsUsed(i) || firstNames[i] != roster.Record(i).Name);
     }
     EXPECT_GE(fewest, 236);
     EXPECT_LE(most, 256);
     EXPECT_GT(born, 0);
     EXPECT_GT(gone, 0);  // died, and their slots were filled again or left empty
+    EXPECT_GT(houses, 0);
     EXPECT_EQ(world.GetYear(), 981);
     std::printf("population %d-%d, %d children of couples living, %d of the first gone\n", fewest, most, born, gone);
 }

@@ -140,7 +140,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "d386e64f0b7bc15c300f762700ef459e74c27758eb4015036edaafa33699da80";
+    constexpr char kGoldenDigest[] = "dfaf22744745ab987da5ccbc982a15419d001e2c8ef4f96bbf9d10d2f3362317";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -443,8 +443,18 @@ public:
     void ReleaseFreedPrisoners();
 
     // --- Battle bits ---
+    // A new character's own battle-behaviour word: two levels drawn.
     void InitBattleTactics(int index);
+    // Field 0 or 1 raises (or lowers) a level, up to 7; field 2 turns the
+    // current word to weapons, field 3 to magic.
+    void AdjustBattleTactics(int index, int field, int delta);
+    // The item used by the user on the target (-1 none) outside the battle's
+    // own turns; nonzero when the item is used up.
     int UseItem(ItemRecord item, int user, int target);
+    int UseItemById(int id, int user, int target);
+    // Whether the character, free of any state bit, may use the item by its
+    // class and the item's own restrictions.
+    int CanUseItem(int index, int id) const;
     int GetPlayerIndex() const { return PlayerIndex; }
     // The pending scripted event (-1 none; 900 the town guards).
     int GetPendingEvent() const { return PendingEvent; }
@@ -479,6 +489,7 @@ public:
     void EndBattleActionWithParameter(int index, int parameter);
     // The leader's orders: the first free of three slots; 0 when all are taken.
     int QueueBattleOrder(int index, int kind, int argument);
+    void ClearBattleOrders(int index);
     void RemoveFirstBattleOrder(int index);
     // The command ends and the next order becomes the command.
     void FinishBattleCommand(int index);
@@ -487,6 +498,8 @@ public:
     void ClearCondition(int index, int bits);
     void ClearAllConditions(int index);
     int TickConditions(int index);
+    // Whether the character always floats (CharFlagPermanentFloat).
+    int HasInnateFloat(int index) const;
 
     // --- Special names and the hidden test mode ---
     // The new player character is rewritten when its name, title and
@@ -584,3 +597,8 @@ private:
 
     CharRecord* m_pRecordBlock;
 };
+
+// The special skill that belongs to a class (CharClass): the class's own
+// number for magic, priest and thief, 0 for the warrior and any other value.
+int GetSpecialSkillOfClass(int charClass);
+

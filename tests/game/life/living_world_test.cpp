@@ -140,7 +140,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "dfaf22744745ab987da5ccbc982a15419d001e2c8ef4f96bbf9d10d2f3362317";
+    constexpr char kGoldenDigest[] = "ba43806e59055d87a1f7df6efc3eefb0ee2098a6a97ec8d7c4e5650b057464f6";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

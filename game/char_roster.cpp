@@ -32,6 +32,7 @@ CCharRoster::CCharRoster()
       BlackJack{},
       PendingEvent(-1),
       PendingEventArgument(0),
+      LastProposalReason(0),
       m_pRecordBlock(nullptr)
 {
     PlayerIndex = -1;

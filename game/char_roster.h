@@ -423,6 +423,29 @@ public:
     // True when paid.
     bool Donate(int town, int donor, unsigned amount);
 
+    // --- Love and marriage ---
+    // True when the partner accepts; the reason is kept for
+    // GetLastProposalReason. A proposal to the player asks the player and
+    // answers false.
+    bool WouldAcceptProposal(int proposer, int partner);
+    // 0-7 the partner's preference judged last, -1 the partner's affinity
+    // was too low, 8 the proposer is of the same sex and unwanted.
+    int GetLastProposalReason() const { return LastProposalReason; }
+    // Marries the two; proposedByIndex 1 when index proposed and partner
+    // accepted, 0 when partner proposed to the player (index).
+    void Marry(int index, int partner, int proposedByIndex);
+    // 0 male, 1 female.
+    int GetSex(int index) const;
+    // A suitor of the player's own sex declares its love; nothing unless
+    // player is the player.
+    void SameSexCourtship(int player, int suitor, int flag);
+    // The player proposes from the house pages.
+    void ProposeMarriage(int proposer, int partner);
+    // The character index would court; -1 none.
+    int PickBeloved(int index) const;
+    // The spouse leaves: the links are cleared and it travels away.
+    void Divorce(int index, int spouse);
+
     // --- Love, training, theft, talk and requests of the adventurers ---
     void RunNpcCourtship();
     // True when the character went to train.
@@ -569,6 +592,7 @@ public:
     BlackJackState BlackJack;
     int PendingEvent;
     int PendingEventArgument;
+    int LastProposalReason;
 
 private:
     int FindNextUsable(int index, int after, bool magic) const;
@@ -594,6 +618,7 @@ private:
     bool PutIntoHouse(ItemRecord* slots, int index, const ItemRecord& record, const char* fullText);
     bool TakeFromHouse(ItemRecord& slot, int index);
     bool LogStolenItem(const ItemRecord& record);
+    void JoinCoupleInParty(int index, int partner);
 
     CharRecord* m_pRecordBlock;
 };

@@ -140,11 +140,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-<<<<<<< HEAD
-    constexpr char kGoldenDigest[] = "ba43806e59055d87a1f7df6efc3eefb0ee2098a6a97ec8d7c4e5650b057464f6";
-=======
-    constexpr char kGoldenDigest[] = "6d785f5664dc355156b3c97a0f0704b6b9320c2694ad3b610b685e6bd2299583";
->>>>>>> main
+    constexpr char kGoldenDigest[] = "9af6ee61476fe2fa24ce0f4609a31ed375db741c25bdce12b5880211179ff9b5";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

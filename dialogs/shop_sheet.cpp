@@ -27,11 +27,12 @@ CBasePage* CShopSheet::PageOf(int code)
     case FACILITY_PAGE_POWERUP: return &m_powerupPage;
     case FACILITY_PAGE_STAY: return &m_stayPage;
     case FACILITY_PAGE_JOIN: return &m_joinPage;
+    case FACILITY_PAGE_HOUSE: return &m_housePage;
     default:
-        // Not built yet. The request boards, the reports, the house purchase,
-        // the temple's revival and donation, the training, the information
-        // broker's, the house's and the contact pages have no page object:
-        // their tabs are left out.
+        // Not built yet. The request boards, the reports, the temple's
+        // revival and donation, the training, the information broker's, the
+        // house's and the contact pages have no page object: their tabs are
+        // left out.
         return nullptr;
     }
 }

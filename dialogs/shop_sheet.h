@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dialogs/shop_buy_page.h"
+#include "dialogs/shop_house_page.h"
 #include "dialogs/shop_join_page.h"
 #include "dialogs/shop_sell_page.h"
 #include "dialogs/shop_stay_page.h"
@@ -29,6 +30,7 @@ public:
     CShopPowerupPage m_powerupPage;
     CShopStayPage m_stayPage;
     CShopJoinPage m_joinPage;
+    CShopHousePage m_housePage;
 
     int IsRoyalDealer = 0;
     int IsTravellingVendor = 0;

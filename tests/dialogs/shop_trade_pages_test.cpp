@@ -194,3 +194,65 @@ TEST_F(TradePagesTest, SellingPaysHalfAndTheRowsBehindMoveUp)
 }
 
 }  // namespace
+
+namespace {
+
+// Shoplifting a unique article of the extra list under seeds the theft table
+// sends each way: stolen (the row goes, the bag has it), caught (the town
+// wants the party) or a plain failure. The page asks the roster's own roll.
+TEST_F(TradePagesTest, ShopliftingOnASeedStealsIsCaughtOrFails)
+{
+    const int town = TownWith(FACILITY_WEAPON_SHOP);
+    const int player = MakePlayerIn(town, 0);
+    roster.Record(player).Ability[AbilityAgility] = 60;
+    roster.Record(player).EquipmentBonus[AbilityAgility] = 0;
+    ItemRecord article;
+    items.GetItemRecord(article, 264);
+    ASSERT_EQ(items.IsUniqueItem(264), 1);
+    // The first seed of each outcome: 0 failed, 1 caught, 2 stolen.
+    uint32_t seeds[3] = {0, 0, 0};
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        SeedRandom(seed);
+        uint32_t& first = seeds[roster.RollTheftOutcome(player, article)];
+        if (first == 0) first = seed;
+    }
+    const struct {
+        int outcome;
+        const char* message;
+    } cases[] = {{0, "ShowMessage(確定|竊取失敗！)"}, {1, "ShowMessage(確定|而且還被發現了！)"}, {2, nullptr}};
+    for (const auto& c : cases) {
+        ASSERT_NE(seeds[c.outcome], 0u) << c.outcome;
+        roster.ClearInventory(player);
+        towns.SetWanted(town, 0, 0);
+        towns.RemoveShopItem(town, FACILITY_WEAPON_SHOP, 264);
+        ASSERT_TRUE(towns.AddShopItem(town, FACILITY_WEAPON_SHOP, 264));
+        CShopSheet* sheet = OpenFacility(33101);
+        ASSERT_NE(sheet, nullptr);
+        CShopBuyPage& page = sheet->m_buyPage;
+        const int rows = List(page).GetCount();
+        const int extraRow = page.m_rows.count - 1;
+        ASSERT_EQ(page.m_rows.ids[extraRow], 1264);
+        platform_testing::ChooseRow(&page, 1000, extraRow);
+        testing_support::CallLog().clear();
+        const int order = roster.Record(player).Alignment[AlignOrder];
+        SeedRandom(seeds[c.outcome]);
+        platform_testing::ClickButton(&page, 1010);
+
+        const bool stolen = c.outcome == 2;
+        EXPECT_EQ(roster.HasItem(player, 264, 0), stolen) << c.outcome;
+        EXPECT_EQ(List(page).GetCount(), stolen ? rows - 1 : rows) << c.outcome;
+        EXPECT_EQ(roster.GetGold(player), 0) << c.outcome;
+        EXPECT_EQ(towns.GetWantedDays(town), c.outcome == 1 ? 1825 : 0) << c.outcome;
+        EXPECT_LE(roster.Record(player).Alignment[AlignOrder], order) << c.outcome;
+        if (c.message) {
+            EXPECT_TRUE(Logged(c.message)) << c.outcome;
+        }
+        EXPECT_EQ(Logged("ShowMessage(確定|而且還被發現了！)"), c.outcome == 1) << c.outcome;
+        if (stolen) {
+            EXPECT_FALSE(Logged("ShowMessage(確定|竊取失敗！)"));
+        }
+        windows->CloseWindow(WND_TOWN_FACILITY);
+    }
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 // A picture of the frame in a dungeon of a new world, taken only when
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh): the party
-// entered through the dungeon dialog with its lamp lit and took a few steps;
+// entered through the dungeon dialog with its lamp lit and walked a while;
 // one of the dungeon's wandering groups stands in its light beside an
 // opened chest, and the map window shows the floor explored so far.
 #include <gtest/gtest.h>
@@ -66,13 +66,17 @@ TEST_F(DungeonScreenshotTest, ScreenshotOfThePartyInADungeon)
     EnterTheTownsDungeon();
     ASSERT_EQ(frame->m_nMode, ModeDungeon);
     CDungeon& d = *GetGame()->m_pDungeon;
-    for (int step = 0; step < 6 && frame->m_nMode == ModeDungeon; ++step) {
-        static const int kForward[4] = {ID_MOVE_NORTH, ID_MOVE_EAST, ID_MOVE_SOUTH, ID_MOVE_WEST};
-        frame->SendMessage(platform::WM_COMMAND, kForward[d.m_nFacing & 3]);
+    // A walk: ahead while the way is open, else the next way round.
+    static const int kWays[4] = {ID_MOVE_NORTH, ID_MOVE_EAST, ID_MOVE_SOUTH, ID_MOVE_WEST};
+    int way = d.m_nFacing & 3;
+    for (int step = 0; step < 16 && frame->m_nMode == ModeDungeon; ++step) {
+        const int x = d.m_nX, y = d.m_nY;
+        frame->SendMessage(platform::WM_COMMAND, kWays[way]);
         for (int tick = 0; tick < 40 && frame->m_nMode == ModeDungeon; ++tick) {
             Tick();
             Pump();
         }
+        if (d.m_nX == x && d.m_nY == y) way = (way + 1) % 4;
     }
     ASSERT_EQ(frame->m_nMode, ModeDungeon);
 

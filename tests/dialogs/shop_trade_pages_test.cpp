@@ -19,6 +19,17 @@ protected:
         return std::string(text);
     }
     static CListBox& List(CDialog& page) { return *static_cast<CListBox*>(page.GetDlgItem(1000)); }
+    // The buying page of the town's weapon shop with the elven spear (264,
+    // unique) in the extra list, as the list's last row; null otherwise.
+    CShopBuyPage* OpenWithExtraSpear(int town)
+    {
+        towns.RemoveShopItem(town, FACILITY_WEAPON_SHOP, 264);
+        if (!towns.AddShopItem(town, FACILITY_WEAPON_SHOP, 264)) return nullptr;
+        CShopSheet* sheet = OpenFacility(33101);
+        if (!sheet) return nullptr;
+        CShopBuyPage& page = sheet->m_buyPage;
+        return page.m_rows.count > 0 && page.m_rows.ids[page.m_rows.count - 1] == 1264 ? &page : nullptr;
+    }
 };
 
 TEST_F(TradePagesTest, TheRoyalDealerOffersWhatTheNationsAllowAndTheFourRoyalArms)
@@ -101,13 +112,11 @@ TEST_F(TradePagesTest, BuyingFromTheExtraListTakesTheRowAwayAndTheStockListStays
 {
     const int town = TownWith(FACILITY_WEAPON_SHOP);
     const int player = MakePlayerIn(town);
-    ASSERT_TRUE(towns.AddShopItem(town, FACILITY_WEAPON_SHOP, 264));
-    CShopSheet* sheet = OpenFacility(33101);
-    ASSERT_NE(sheet, nullptr);
-    CShopBuyPage& page = sheet->m_buyPage;
+    CShopBuyPage* opened = OpenWithExtraSpear(town);
+    ASSERT_NE(opened, nullptr);
+    CShopBuyPage& page = *opened;
     const int rows = List(page).GetCount();
     const int extraRow = page.m_rows.count - 1;
-    ASSERT_EQ(page.m_rows.ids[extraRow], 1264);
 
     platform_testing::ChooseRow(&page, 1000, 0);
     const int first = page.m_rows.selectedId;
@@ -224,14 +233,11 @@ TEST_F(TradePagesTest, ShopliftingOnASeedStealsIsCaughtOrFails)
         ASSERT_NE(seeds[c.outcome], 0u) << c.outcome;
         roster.ClearInventory(player);
         towns.SetWanted(town, 0, 0);
-        towns.RemoveShopItem(town, FACILITY_WEAPON_SHOP, 264);
-        ASSERT_TRUE(towns.AddShopItem(town, FACILITY_WEAPON_SHOP, 264));
-        CShopSheet* sheet = OpenFacility(33101);
-        ASSERT_NE(sheet, nullptr);
-        CShopBuyPage& page = sheet->m_buyPage;
+        CShopBuyPage* opened = OpenWithExtraSpear(town);
+        ASSERT_NE(opened, nullptr);
+        CShopBuyPage& page = *opened;
         const int rows = List(page).GetCount();
         const int extraRow = page.m_rows.count - 1;
-        ASSERT_EQ(page.m_rows.ids[extraRow], 1264);
         platform_testing::ChooseRow(&page, 1000, extraRow);
         testing_support::CallLog().clear();
         const int order = roster.Record(player).Alignment[AlignOrder];

@@ -1,6 +1,5 @@
-// A new world's first fight as the player fights it: quick battles set in
-// the battle settings, out of town on the most dangerous road until the day
-// brings an encounter, then at every prompt the attack button and the first
+// A new world's first fight as the player fights it: out of town on the
+// most dangerous road until the day brings an encounter, then at every prompt the attack button and the first
 // enemy of the list, until the battle ends and the journey goes on; the
 // party has its experience and its loot. And, when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh),
 // the frame with a speech balloon over the battle scene.
@@ -12,7 +11,6 @@
 #include "adventure/town_manager.h"
 #include "adventure/ui/travel_dlg.h"
 #include "battle/battle.h"
-#include "battle/ui/battle_setting_dlg.h"
 #include "game/char_roster.h"
 #include "platform/testing/frame_probe.h"
 #include "resources/road_tables.h"
@@ -82,24 +80,6 @@ protected:
         return prompts;
     }
 
-    // The battle settings as a player sets them for quick fights: no
-    // animation and no speech.
-    void SetQuickBattles()
-    {
-        platform::SetModalHook([this](CWnd* dialog) {
-            if (!dynamic_cast<CBattleSettingDlg*>(dialog)) {
-                Answer(dialog);
-                return;
-            }
-            platform_testing::ClickButton(dialog, 1044);
-            platform_testing::ClickButton(dialog, 1042);
-            platform_testing::ClickButton(dialog, platform::IDOK);
-        });
-        frame->SendMessage(platform::WM_COMMAND, ID_BATTLE_SETTINGS);
-        Pump();
-        platform::SetModalHook([this](CWnd* dialog) { Answer(dialog); });
-    }
-
     static int Experience(const CharRecord& c)
     {
         int sum = 0;
@@ -122,9 +102,6 @@ TEST_F(RoadBattleTest, ANewPlayerMeetsAFightOnTheRoadAndWinsItThroughTheDialogs)
     me.HP = me.MaxHP = 5000;
     me.Ability[AbilityStrength] = me.AbilityMaximum[AbilityStrength] = 100;
     roster.RecalcCombatValues(player);
-    SetQuickBattles();
-    ASSERT_EQ(game.m_pBattle->GetAnimationOn(), 0);
-    ASSERT_EQ(game.m_pBattle->GetDialogueOn(), 0);
     ASSERT_TRUE(TravelUntilABattle());
     CBattle& battle = *game.m_pBattle;
     ASSERT_TRUE(battle.IsRunning);

@@ -25,7 +25,8 @@ void EmptyItems(ItemRecord* items, int count)
 }  // namespace
 
 CCharRoster::CCharRoster()
-    : StolenItemCount(0), HouseArrears(0), PendingEvent(-1), PendingEventArgument(0), m_pRecordBlock(nullptr)
+    : StolenItemCount(0), HouseArrears(0), PendingEvent(-1), PendingEventArgument(0), LastProposalReason(0),
+      m_pRecordBlock(nullptr)
 {
     PlayerIndex = -1;
     LockOpener = 0;

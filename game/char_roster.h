@@ -371,6 +371,29 @@ public:
     // True when paid.
     bool Donate(int town, int donor, unsigned amount);
 
+    // --- Love and marriage ---
+    // True when the partner accepts; the reason is kept for
+    // GetLastProposalReason. A proposal to the player asks the player and
+    // answers false.
+    bool WouldAcceptProposal(int proposer, int partner);
+    // 0-7 the partner's preference judged last, -1 the partner's affinity
+    // was too low, 8 the proposer is of the same sex and unwanted.
+    int GetLastProposalReason() const { return LastProposalReason; }
+    // Marries the two; proposedByIndex 1 when index proposed and partner
+    // accepted, 0 when partner proposed to the player (index).
+    void Marry(int index, int partner, int proposedByIndex);
+    // 0 male, 1 female.
+    int GetSex(int index) const;
+    // A suitor of the player's own sex declares its love; nothing unless
+    // player is the player.
+    void SameSexCourtship(int player, int suitor, int flag);
+    // The player proposes from the house pages.
+    void ProposeMarriage(int proposer, int partner);
+    // The character index would court; -1 none.
+    int PickBeloved(int index) const;
+    // The spouse leaves: the links are cleared and it travels away.
+    void Divorce(int index, int spouse);
+
     // --- Love, training, theft, talk and requests of the adventurers ---
     void RunNpcCourtship();
     // True when the character went to train.
@@ -391,8 +414,18 @@ public:
     void ReleaseFreedPrisoners();
 
     // --- Battle bits ---
+    // A new character's own battle-behaviour word: two levels drawn.
     void InitBattleTactics(int index);
+    // Field 0 or 1 raises (or lowers) a level, up to 7; field 2 turns the
+    // current word to weapons, field 3 to magic.
+    void AdjustBattleTactics(int index, int field, int delta);
+    // The item used by the user on the target (-1 none) outside the battle's
+    // own turns; nonzero when the item is used up.
     int UseItem(ItemRecord item, int user, int target);
+    int UseItemById(int id, int user, int target);
+    // Whether the character, free of any state bit, may use the item by its
+    // class and the item's own restrictions.
+    int CanUseItem(int index, int id) const;
     int GetPlayerIndex() const { return PlayerIndex; }
     // The pending scripted event (-1 none; 900 the town guards).
     int GetPendingEvent() const { return PendingEvent; }
@@ -427,6 +460,7 @@ public:
     void EndBattleActionWithParameter(int index, int parameter);
     // The leader's orders: the first free of three slots; 0 when all are taken.
     int QueueBattleOrder(int index, int kind, int argument);
+    void ClearBattleOrders(int index);
     void RemoveFirstBattleOrder(int index);
     // The command ends and the next order becomes the command.
     void FinishBattleCommand(int index);
@@ -435,6 +469,8 @@ public:
     void ClearCondition(int index, int bits);
     void ClearAllConditions(int index);
     int TickConditions(int index);
+    // Whether the character always floats (CharFlagPermanentFloat).
+    int HasInnateFloat(int index) const;
 
     // --- Special names and the hidden test mode ---
     // The new player character is rewritten when its name, title and
@@ -501,6 +537,7 @@ public:
     int HouseArrears;
     int PendingEvent;
     int PendingEventArgument;
+    int LastProposalReason;
 
 private:
     int FindNextUsable(int index, int after, bool magic) const;
@@ -521,6 +558,12 @@ private:
     void SellFromSlot(int town, int seller, int slot, bool backToStock, int shopKind);
     bool ImproveItem(int index, int slot, int kind);
     void BreakWithFamily(int index, int other);
+    void JoinCoupleInParty(int index, int partner);
 
     CharRecord* m_pRecordBlock;
 };
+
+// The special skill that belongs to a class (CharClass): the class's own
+// number for magic, priest and thief, 0 for the warrior and any other value.
+int GetSpecialSkillOfClass(int charClass);
+

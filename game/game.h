@@ -23,6 +23,7 @@ class CWorld;
 
 // Kinds of the player's chronicle entries.
 enum HistoryKind : int {
+    HistoryMarried = 3,
     HistoryDivorced = 4,
     HistoryChildBorn = 8,
     HistoryTournamentWon = 9,
@@ -104,6 +105,11 @@ public:
     void CountCharacterDefeated();
     void CountCompanionJoined();
     void CountMonsterDefeated();
+    void CountProposalSucceeded();
+    void CountProposalReceived();
+    void CountProposalAccepted();
+    void CountMarriage();
+    void CountMutualLove();
     // The string ids of the shared pictures, in the order of m_pSurface, and
     // of the detailed-status pictures, in the order of m_pStatusBitmap.
     static constexpr unsigned kSurfacePictures[6] = {IDS_WP_LIGHT, IDS_WP_LTILE, IDS_WP_WIICO,

@@ -25,3 +25,13 @@ void CGame::CountCharacterDefeated() {}
 void CGame::CountCompanionJoined() {}
 
 void CGame::CountMonsterDefeated() {}
+
+void CGame::CountProposalSucceeded() {}
+
+void CGame::CountProposalReceived() {}
+
+void CGame::CountProposalAccepted() {}
+
+void CGame::CountMarriage() {}
+
+void CGame::CountMutualLove() {}

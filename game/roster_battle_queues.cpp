@@ -36,14 +36,15 @@ int CCharRoster::PrepareForBattle(int index, int /*monsterSet*/, int side)
     state.ActionType = 0;
     state.Argument = -1;
     state.Extra = -1;
-    for (BattleOrder& order : state.PendingOrders) order = BattleOrder{0, -1};
+    ClearBattleOrders(index);
     ClearQueue(record.EventQueue, kQueueSize);
     ClearQueue(record.ActionQueue, kQueueSize);
     ClearAllConditions(index);
     record.BattleTactics = record.OwnBattleTactics;
     if (side == 1) {
-        record.HP = record.MaxHP;
-        record.MP = record.MaxMP;
+        int maxima[2];
+        GetMaxHPMP(maxima, index);
+        SetHPMP(index, maxima[0], maxima[1]);
     }
     return index;
 }
@@ -81,6 +82,11 @@ int CCharRoster::QueueBattleOrder(int index, int kind, int argument)
     return 0;
 }
 
+void CCharRoster::ClearBattleOrders(int index)
+{
+    for (BattleOrder& order : FighterStateOf(index).PendingOrders) order = BattleOrder{0, -1};
+}
+
 void CCharRoster::RemoveFirstBattleOrder(int index)
 {
     BattleOrder* orders = FighterStateOf(index).PendingOrders;
@@ -110,7 +116,9 @@ int CCharRoster::GetBattleSpriteId(int index) const
 
 int CCharRoster::GetWeaponKind(int index) const
 {
-    ItemRecord weapon;
-    GetWeapon(weapon, index);
-    return weapon.BattleWordE < 0 ? 0 : weapon.BattleWordE;
+    const CharRecord& record = Record(index);
+    const int slot = record.Equipment[PosWeapon];
+    if (slot < 0 || slot >= kCarriedSlots || record.Items[slot].Id == -1) return 0;
+    const int kind = record.Items[slot].BattleWordE;
+    return kind < 0 ? 0 : kind;
 }

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kFirstBattleUseAction = 24;
+// Whoever bears this name uses the special skills for nothing.
+constexpr const char* kFreeSkillName = "QUILLFEN";
 
 }  // namespace
 
@@ -18,10 +20,14 @@ CString CCharRoster::GetSpecialSkillName(int skill)
     return skill >= 0 && skill < 4 ? CString(kNames[skill]) : CString();
 }
 
+int GetSpecialSkillOfClass(int charClass)
+{
+    return charClass >= ClassMagic && charClass <= ClassThief ? charClass : 0;
+}
+
 int CCharRoster::GetSpecialSkillCost(int index, int skill) const
 {
-    // The hidden name's free skills belong to the hidden test mode.
-    // Not built yet. Every name pays.
+    if (GetName(index) == kFreeSkillName) return 0;
     if (skill < 0 || skill > 3) return -1;
     const CharRecord& record = Record(index);
     const bool first = record.FirstClass == skill;

@@ -21,21 +21,24 @@ void CCharRoster::SetCondition(int index, int bit)
 void CCharRoster::ClearCondition(int index, int bits)
 {
     CharRecord& record = Record(index);
-    for (int slot = 0; slot < 8; ++slot) {
-        const int bit = CondPoison << slot;
-        if (!(bits & bit)) continue;
-        const int turns = record.ConditionTurns[slot];
-        record.ConditionTurns[slot] = 0;
-        if (bit == CondCharm && turns != 0) FinishBattleCommand(index);
-        if (bit == CondFloat) {
-            if (record.Flags & CharFlagPermanentFloat) {
-                record.ConditionTurns[slot] = kPermanentFloatTurns;
-                continue;
-            }
-            AppendBattleEvent(index, index, -1, 108, 0, 0);
-        }
-        record.Flags &= ~bit;
+    const int slot = ConditionSlot(bits);
+    // A mask of several conditions (the cure of the four harmful ones) takes
+    // the bits away and leaves the counters.
+    if (slot < 0) {
+        record.Flags &= ~bits;
+        return;
     }
+    const int turns = record.ConditionTurns[slot];
+    record.ConditionTurns[slot] = 0;
+    if (bits == CondCharm && turns > 0) FinishBattleCommand(index);
+    if (bits == CondFloat) {
+        if (HasInnateFloat(index)) {
+            record.ConditionTurns[slot] = kPermanentFloatTurns;
+            return;
+        }
+        AppendBattleEvent(index, index, -1, 108, 0, 0);
+    }
+    record.Flags &= ~bits;
 }
 
 void CCharRoster::ClearAllConditions(int index)
@@ -44,11 +47,16 @@ void CCharRoster::ClearAllConditions(int index)
     const int charmTurns = record.ConditionTurns[2];
     record.Flags &= ~0xFF0000;
     for (int32_t& turns : record.ConditionTurns) turns = 0;
-    if (charmTurns != 0) FinishBattleCommand(index);
-    if (record.Flags & CharFlagPermanentFloat) {
-        record.Flags |= CondFloat;
+    if (charmTurns > 0) FinishBattleCommand(index);
+    if (HasInnateFloat(index)) {
+        SetFlags(index, CondFloat);
         record.ConditionTurns[7] = kPermanentFloatTurns;
     }
+}
+
+int CCharRoster::HasInnateFloat(int index) const
+{
+    return (Record(index).Flags & CharFlagPermanentFloat) != 0;
 }
 
 int CCharRoster::TickConditions(int index)

@@ -1,4 +1,4 @@
-// The adventurers' courtship, requests, monthly experience and training.
+// The adventurers' requests, monthly experience and training.
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"
@@ -52,9 +52,6 @@ bool SuitsRequest(const int32_t alignment[4], int type)
 }
 
 }  // namespace
-
-// Not built yet. Nobody courts, proposes or marries.
-void CCharRoster::RunNpcCourtship() {}
 
 void CCharRoster::TakeUpRequests()
 {

@@ -1,9 +1,9 @@
 // What a character answers when the player talks to it.
 #include "adventure/scenario_manager.h"
 #include "base/expand_template.h"
-#include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/speech_pick.h"
 #include "resources/roster_speech_lines.h"
 
 namespace {
@@ -13,49 +13,43 @@ constexpr const char* kSilence = "..............................（沈默不語�
 // The band of an affinity: below 60, 60-79, 80 and more.
 int AffinityBand(int affinity) { return affinity < 60 ? 0 : affinity < 80 ? 1 : 2; }
 
-template <int N>
-const char* AnyOf(const char* const (&lines)[N])
-{
-    return lines[RandomRange(0, N - 1)];
-}
-
 }  // namespace
 
 void CCharRoster::TalkTo(CString& out, int speaker, int target)
 {
     CScenarioManager& scenarios = *GetGame()->m_pScenarios;
     const CharRecord& record = Record(target);
-    const int sex = record.Sex == 1 ? 1 : 0;
+    const int sex = SpeechSex(record.Sex);
     const int link = record.PartyLink;
     if (record.Flags & CharFlagArrested) {
         out = kSilence;
     } else if (record.Flags & CharFlagJailbreak) {
-        out = AnyOf(resources::TalkJailbreakLines[sex]);
+        out = AnyLine(resources::TalkJailbreakLines[sex]);
     } else if (record.Flags & CharFlagFugitive) {
-        out = AnyOf(resources::TalkFugitiveLines[sex]);
+        out = AnyLine(resources::TalkFugitiveLines[sex]);
     } else if (scenarios.IsClient(target)) {
-        out = AnyOf(resources::TalkClientLines[sex]);
+        out = AnyLine(resources::TalkClientLines[sex]);
     } else if (HasRequest(target)) {
-        out = AnyOf(resources::TalkOnRequestLines[sex]);
+        out = AnyLine(resources::TalkOnRequestLines[sex]);
     } else if (record.Flags & CharFlagKidnapped) {
         out = kSilence;
     } else if (record.Flags & CharFlagToRescue) {
-        out = AnyOf(resources::TalkRescuedLines[sex]);
+        out = AnyLine(resources::TalkRescuedLines[sex]);
     } else if (record.Activity == ActivityTraining) {
-        out = AnyOf(resources::TalkTrainingLines[sex]);
+        out = AnyLine(resources::TalkTrainingLines[sex]);
     } else if (link == kPartyLeader) {
-        out = AnyOf(resources::TalkLeaderLines[sex]);
+        out = AnyLine(resources::TalkLeaderLines[sex]);
     } else if (link >= 0 && link < kRosterSize && link != PlayerIndex) {
         TemplateValue values[kTemplateValueCount] = {};
         const CString leader = GetName(link);
         values[10].text = leader;
         char expanded[512];
-        ExpandTemplate(AnyOf(resources::TalkFollowerLines[AffinityBand(record.Affinity[link])][sex]), expanded, values);
+        ExpandTemplate(AnyLine(resources::TalkFollowerLines[AffinityBand(record.Affinity[link])][sex]), expanded, values);
         out = expanded;
     } else if (IsSameParty(speaker, target)) {
-        out = AnyOf(resources::TalkCompanionLines[AffinityBand(record.Affinity[speaker])][sex]);
+        out = AnyLine(resources::TalkCompanionLines[AffinityBand(record.Affinity[speaker])][sex]);
     } else {
-        out = AnyOf(resources::TalkAdviceLines[sex]);
+        out = AnyLine(resources::TalkAdviceLines[sex]);
     }
     if (PlayerIndex != -1)
         AddExperience(PlayerIndex, AbilityCharisma, 10);

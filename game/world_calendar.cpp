@@ -49,6 +49,20 @@ void RestPlayerParty(CCharRoster& roster)
     }
 }
 
+// Keeps the game busy while it lives: the heartbeat's step and tick then
+// return at once.
+class BusyGame {
+public:
+    explicit BusyGame(CGame& game) : m_game(game), m_before(game.m_bBusy) { m_game.m_bBusy = 1; }
+    ~BusyGame() { m_game.m_bBusy = m_before; }
+    BusyGame(const BusyGame&) = delete;
+    BusyGame& operator=(const BusyGame&) = delete;
+
+private:
+    CGame& m_game;
+    int m_before;
+};
+
 }  // namespace
 
 bool IsRedrawDay(int flags, int day)
@@ -81,6 +95,10 @@ int CWorld::DayTick(int flags)
     CGame& game = *GetGame();
     CCharRoster& roster = *game.m_pRoster;
     CTownManager& towns = *game.m_pTowns;
+    // The day asks the player questions (a proposal, a companion leaving, a
+    // birthday); the heartbeat runs inside them and must not start the day
+    // again, whoever began this one.
+    const BusyGame busy(game);
 
     DarkGuildRolledToday = 0;
     EventResult = 0;

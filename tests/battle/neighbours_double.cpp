@@ -51,6 +51,11 @@ void CGame::CountEscape() { RecordCall("CountEscape"); }
 void CGame::CountCharacterDefeated() { RecordCall("CountCharacterDefeated"); }
 void CGame::CountCompanionJoined() { RecordCall("CountCompanionJoined"); }
 void CGame::CountMonsterDefeated() { RecordCall("CountMonsterDefeated"); }
+void CGame::CountProposalSucceeded() { RecordCall("CountProposalSucceeded"); }
+void CGame::CountProposalReceived() { RecordCall("CountProposalReceived"); }
+void CGame::CountProposalAccepted() { RecordCall("CountProposalAccepted"); }
+void CGame::CountMarriage() { RecordCall("CountMarriage"); }
+void CGame::CountMutualLove() { RecordCall("CountMutualLove"); }
 
 void CDungeon::ApplyBattleResult(int won, int fled, const int opponents[9])
 {

@@ -14,6 +14,32 @@
 #include "tests/game/scenario_manager_double.h"
 #include "tests/support/recording_screen.h"
 
+// A living, idle adult in no party, with an empty bag, in the slot.
+inline CharRecord& MakeAdventurer(CCharRoster& roster, int index, int age = 20)
+{
+    CharRecord& c = roster.Record(index);
+    c.Id = index;
+    c.Flags = CharFlagAlive;
+    c.Age = age;
+    c.Lifespan = 70;
+    c.PartyLink = -1;
+    c.Activity = ActivityIdle;
+    c.Spouse = c.Father = c.Mother = -1;
+    c.Alignment[AlignOrder] = c.Alignment[AlignChaos] = 50;
+    c.Alignment[AlignGood] = c.Alignment[AlignEvil] = 50;
+    for (int32_t& a : c.Affinity)
+        a = -1;
+    for (uint8_t& f : c.Familiarity)
+        f = 255;
+    for (ItemRecord& item : c.Items) {
+        item.Id = -1;
+        item.Category = CategoryEmpty;
+    }
+    for (int32_t& worn : c.Equipment)
+        worn = -1;
+    return c;
+}
+
 class RosterTest : public testing::Test {
 protected:
     RosterTest()
@@ -37,30 +63,7 @@ protected:
     }
 
     // A living, idle adult in no party, with an empty bag.
-    CharRecord& Add(int index, int age = 20)
-    {
-        CharRecord& c = roster.Record(index);
-        c.Id = index;
-        c.Flags = CharFlagAlive;
-        c.Age = age;
-        c.Lifespan = 70;
-        c.PartyLink = -1;
-        c.Activity = ActivityIdle;
-        c.Spouse = c.Father = c.Mother = -1;
-        c.Alignment[AlignOrder] = c.Alignment[AlignChaos] = 50;
-        c.Alignment[AlignGood] = c.Alignment[AlignEvil] = 50;
-        for (int32_t& a : c.Affinity)
-            a = -1;
-        for (uint8_t& f : c.Familiarity)
-            f = 255;
-        for (ItemRecord& item : c.Items) {
-            item.Id = -1;
-            item.Category = CategoryEmpty;
-        }
-        for (int32_t& worn : c.Equipment)
-            worn = -1;
-        return c;
-    }
+    CharRecord& Add(int index, int age = 20) { return MakeAdventurer(roster, index, age); }
 
     CItemCatalog items;
     CScenarioManager scenarios;

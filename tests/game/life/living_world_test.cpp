@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "cee26c469872ce22bd117def210183285e746242793c28ce5a3e55955ec54329";
+    constexpr char kGoldenDigest[] = "6d785f5664dc355156b3c97a0f0704b6b9320c2694ad3b610b685e6bd2299583";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

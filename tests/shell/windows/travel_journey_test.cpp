@@ -225,6 +225,7 @@ TEST_F(JourneyTest, TheDaysEncountersComeInOrder)
         for (BanditGangEntry& g : test.gangs.Gangs) g.State = GangResting;
         test.gangs.Gangs[0].State = GangWaiting;
         test.gangs.Gangs[0].TargetRoad = 0;
+        test.gangs.Gangs[0].DayTimer = 30;  // still waiting after the day
         for (RobberBandEntry& b : test.bands.Bands) b.State = BandResting;
         test.bands.Bands[1].State = BandWaiting;
         test.bands.Bands[1].Road = 0;

@@ -1,7 +1,8 @@
 // A new world's first fight as the player fights it: out of town on the
-// most dangerous road until the day brings an encounter, then at every prompt the attack button and the first
-// enemy of the list, until the battle ends and the journey goes on; the
-// party has its experience and its loot. And, when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh),
+// most dangerous road until the day brings an encounter, then at every
+// prompt the attack button and the first enemy of the list, until the
+// battle ends and the journey goes on; the party has its experience and its
+// loot. And, when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh),
 // the frame with a speech balloon over the battle scene.
 #include <gtest/gtest.h>
 

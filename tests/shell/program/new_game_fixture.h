@@ -1,7 +1,9 @@
 // The whole program started in a folder of its own with the run folder's
-// data, its modal windows answered as a player answers them: the world's
-// creation over the map, the choice and making of an adventurer, yes to
-// every question (unless told otherwise) and no to a save first.
+// data, and a new world made from the title as a player makes it: every
+// modal window of the new game answered as a player would (Answer): the
+// world's creation over the map, the choice and making of an adventurer, yes
+// to every question (unless told otherwise) and no to a save first; the
+// world's draws from a fixed seed when the test asks for one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "dialogs/balance_popup_wnd.h"
 #include "dialogs/birthday_dlg.h"
 #include "dialogs/char_type_dlg.h"
@@ -73,10 +76,12 @@ protected:
         }
     }
 
-    void NewWorld()
+    // seed: the world's draws from it; 0 leaves the program's own.
+    void NewWorld(uint32_t seed = 0)
     {
         LinkGameData();
         Start();
+        if (seed) SeedRandom(seed);
         Tick();  // the opening
         Pump();
         frame->SendMessage(platform::WM_COMMAND, ID_NEW_WORLD);
@@ -96,6 +101,23 @@ protected:
 
     // A test's own answer, tried first; true when it answered the dialog.
     std::function<bool(CWnd*)> answerFirst;
+
+    // For a picture: the main window made wide enough to show the picture
+    // window whole, the map window beside it and the status cards below.
+    void ArrangeWindowsForAPicture()
+    {
+        frame->MoveWindow(0, 0, 960, 640);
+        CWindowManager* manager = Manager();
+        const struct {
+            int row, x, y;
+        } places[] = {{WND_VISUAL, 0, 0}, {WND_MAP, 640, 0}, {WND_INFO, 640, 340}};
+        for (const auto& p : places)
+            if (CWnd* window = manager->GetOpenWindow(p.row)) window->SetWindowPos(p.x, p.y);
+        for (int slot = 0; slot < 6; ++slot)
+            if (CWnd* window = manager->GetOpenWindow(WND_STATUS_FIRST + slot)) window->SetWindowPos(slot * 212, 424);
+        Pump();
+    }
+
     std::vector<std::string> seen;
     bool sawMapPopup = false;
     bool yes = true;

@@ -16,7 +16,6 @@ using namespace platform;
 
 namespace {
 
-
 TEST_F(NewGameTest, ANewWorldFromTheTitleEndsInTownWithTheChosenAdventurer)
 {
     NewWorld();

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
-#include "base/error_boxes.h"
+#include "base/saved_block.h"
 #include "base/random.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
@@ -184,23 +183,15 @@ void CBanditGangs::SurrenderWantedItem()
     if (IsGang(ActingGang)) StartResting(ActingGang);
 }
 
-int CBanditGangs::Save(platform::CFile& file) const
-{
-    if (!file.Write(Gangs, sizeof Gangs)) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
-}
+int CBanditGangs::Save(platform::CFile& file) const { return WriteSavedBlock(file, Gangs, sizeof Gangs); }
 
 int CBanditGangs::Load(platform::CFile& file)
 {
-    // Read whole first: a short read leaves the gangs as they were.
-    std::vector<char> block(sizeof Gangs);
-    if (file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
-        ShowReadError();
-        return 0;
-    }
-    std::memcpy(Gangs, block.data(), sizeof Gangs);
+    return ReadSavedBlock(file, sizeof Gangs, [this](const char* block) { return LoadBlock(block); });
+}
+
+int CBanditGangs::LoadBlock(const char* block)
+{
+    std::memcpy(Gangs, block, sizeof Gangs);
     return 1;
 }

@@ -59,6 +59,9 @@ public:
 
     int Save(platform::CFile& file) const;
     int Load(platform::CFile& file);
+    // Takes the block from its whole saved bytes (GetSaveSize of them), as
+    // Load does after reading them; 1, or 0 when it refuses them.
+    int LoadBlock(const char* block);
     static size_t GetSaveSize() { return sizeof(BanditGangEntry) * kGangCount; }
 
     BanditGangEntry Gangs[kGangCount];

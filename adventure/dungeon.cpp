@@ -3,10 +3,9 @@
 #include "adventure/dungeon.h"
 
 #include <cstring>
-#include <vector>
 
 #include "adventure/town_manager.h"
-#include "base/error_boxes.h"
+#include "base/saved_block.h"
 #include "base/file_block.h"
 #include "base/memory_block.h"
 #include "base/random.h"
@@ -74,24 +73,16 @@ void CDungeon::ReadMapHeaders()
     }
 }
 
-int CDungeon::Save(platform::CFile& file) const
-{
-    if (!file.Write(m_pBlock, kDungeonBlockSize)) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
-}
+int CDungeon::Save(platform::CFile& file) const { return WriteSavedBlock(file, m_pBlock, kDungeonBlockSize); }
 
 int CDungeon::Load(platform::CFile& file)
 {
-    // Read whole first: a short or failing read leaves every record as it was.
-    std::vector<char> block(kDungeonBlockSize);
-    if (file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
-        ShowReadError();
-        return 0;
-    }
-    std::memcpy(m_pBlock, block.data(), kDungeonBlockSize);
+    return ReadSavedBlock(file, kDungeonBlockSize, [this](const char* block) { return LoadBlock(block); });
+}
+
+int CDungeon::LoadBlock(const char* block)
+{
+    std::memcpy(m_pBlock, block, kDungeonBlockSize);
     for (int d = 0; d < kDungeonCount; ++d)
         m_pStates[d]->Index = d;
     return 1;

@@ -73,6 +73,9 @@ public:
     int Save(platform::CFile& file) const;
     // A short or failing read reports the failure and changes nothing.
     int Load(platform::CFile& file);
+    // Takes the block from its whole saved bytes (GetSaveSize of them), as
+    // Load does after reading them; 1, or 0 when it refuses them.
+    int LoadBlock(const char* block);
     static size_t GetSaveSize() { return kDungeonBlockSize; }
     // Forgets the explored maps of every dungeon (the player's adventurer changed).
     void ForgetAllMaps();

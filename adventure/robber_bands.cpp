@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "adventure/town_manager.h"
-#include "base/error_boxes.h"
+#include "base/saved_block.h"
 #include "base/random.h"
 #include "game/game.h"
 #include "platform/file.h"
@@ -106,23 +105,15 @@ void CRobberBands::MakeFormation(int band)
     if (!anyone) Formation[4] = nation + 1059;
 }
 
-int CRobberBands::Save(platform::CFile& file) const
-{
-    if (!file.Write(Bands, sizeof Bands)) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
-}
+int CRobberBands::Save(platform::CFile& file) const { return WriteSavedBlock(file, Bands, sizeof Bands); }
 
 int CRobberBands::Load(platform::CFile& file)
 {
-    // Read whole first: a short read leaves the bands as they were.
-    std::vector<char> block(sizeof Bands);
-    if (file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
-        ShowReadError();
-        return 0;
-    }
-    std::memcpy(Bands, block.data(), sizeof Bands);
+    return ReadSavedBlock(file, sizeof Bands, [this](const char* block) { return LoadBlock(block); });
+}
+
+int CRobberBands::LoadBlock(const char* block)
+{
+    std::memcpy(Bands, block, sizeof Bands);
     return 1;
 }

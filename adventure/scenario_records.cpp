@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "adventure/scenario_manager.h"
-#include "base/error_boxes.h"
+#include "base/saved_block.h"
 #include "base/memory_block.h"
 #include "game/game.h"
 #include "platform/file.h"
@@ -76,30 +76,28 @@ void CScenarioManager::Reset()
 
 int CScenarioManager::Save(platform::CFile& file) const
 {
+    std::vector<char> block(kScenarioBlockSize);
     const int32_t id = CurrentScenarioId;
-    if (!file.Write(m_pRecordBlock, kScenarioRecordsSize) || !file.Write(m_pReportBlock, kTownReportsSize)
-        || !file.Write(&id, sizeof id) || !file.Write(ScenarioVariables, sizeof ScenarioVariables)) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
+    std::memcpy(block.data(), m_pRecordBlock, kScenarioRecordsSize);
+    std::memcpy(block.data() + kScenarioRecordsSize, m_pReportBlock, kTownReportsSize);
+    std::memcpy(block.data() + kScenarioIdOffset, &id, sizeof id);
+    std::memcpy(block.data() + kScenarioVariablesOffset, ScenarioVariables, sizeof ScenarioVariables);
+    return WriteSavedBlock(file, block.data(), block.size());
 }
 
 int CScenarioManager::Load(platform::CFile& file)
 {
-    // Read the whole block first, so that a short or failing read leaves the
-    // engine as it was.
-    std::vector<char> block(kScenarioBlockSize);
-    if (file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
-        ShowReadError();
-        return 0;
-    }
-    std::memcpy(m_pRecordBlock, block.data(), kScenarioRecordsSize);
-    std::memcpy(m_pReportBlock, block.data() + kScenarioRecordsSize, kTownReportsSize);
+    return ReadSavedBlock(file, kScenarioBlockSize, [this](const char* block) { return LoadBlock(block); });
+}
+
+int CScenarioManager::LoadBlock(const char* block)
+{
+    std::memcpy(m_pRecordBlock, block, kScenarioRecordsSize);
+    std::memcpy(m_pReportBlock, block + kScenarioRecordsSize, kTownReportsSize);
     int32_t id = 0;
-    std::memcpy(&id, block.data() + kScenarioIdOffset, sizeof id);
+    std::memcpy(&id, block + kScenarioIdOffset, sizeof id);
     CurrentScenarioId = id;
-    std::memcpy(ScenarioVariables, block.data() + kScenarioVariablesOffset, sizeof ScenarioVariables);
+    std::memcpy(ScenarioVariables, block + kScenarioVariablesOffset, sizeof ScenarioVariables);
     RebuildIndex();
     // A damaged file may hold records of no kind or no town: no board could
     // list them, so they are let go.

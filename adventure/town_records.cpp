@@ -6,7 +6,7 @@
 
 #include "adventure/town_manager.h"
 #include "adventure/town_tables.h"
-#include "base/error_boxes.h"
+#include "base/saved_block.h"
 #include "base/memory_block.h"
 #include "game/game.h"
 #include "platform/file.h"
@@ -127,25 +127,22 @@ int CTownManager::Save(platform::CFile& file) const
         std::strncpy(tail.NewsText[slot], NewsText[slot], kNewsTextSize - 1);
     tail.NewsCount = NewsCount;
     tail.EventToday = EventToday;
-    if (!file.Write(m_pRecordBlock, kRecordsSize) || !file.Write(&tail, sizeof tail)) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
+    std::vector<char> block(kSaveSize);
+    std::memcpy(block.data(), m_pRecordBlock, kRecordsSize);
+    std::memcpy(block.data() + kRecordsSize, &tail, sizeof tail);
+    return WriteSavedBlock(file, block.data(), block.size());
 }
 
 int CTownManager::Load(platform::CFile& file)
 {
-    // Read the whole block first, so that a short or failing read leaves the
-    // towns as they were.
-    std::vector<char> block(kSaveSize);
-    if (file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
-        ShowReadError();
-        return 0;
-    }
-    std::memcpy(m_pRecordBlock, block.data(), kRecordsSize);
+    return ReadSavedBlock(file, kSaveSize, [this](const char* block) { return LoadBlock(block); });
+}
+
+int CTownManager::LoadBlock(const char* block)
+{
+    std::memcpy(m_pRecordBlock, block, kRecordsSize);
     BlockTail tail;
-    std::memcpy(&tail, block.data() + kRecordsSize, sizeof tail);
+    std::memcpy(&tail, block + kRecordsSize, sizeof tail);
 
     std::memcpy(TownDungeonTable, tail.TownDungeonTable, sizeof TownDungeonTable);
     std::memcpy(NewsChance, tail.NewsChance, sizeof NewsChance);

@@ -1,9 +1,8 @@
 #include "adventure/traveling_vendors.h"
 
 #include <cstring>
-#include <vector>
 
-#include "base/error_boxes.h"
+#include "base/saved_block.h"
 #include "base/random.h"
 #include "game/screen.h"
 #include "platform/dbcs.h"
@@ -128,23 +127,15 @@ void CTravelingVendors::OpenShop()
     SendAway(OfferedVendor);
 }
 
-int CTravelingVendors::Save(platform::CFile& file) const
-{
-    if (!file.Write(Vendors, sizeof Vendors)) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
-}
+int CTravelingVendors::Save(platform::CFile& file) const { return WriteSavedBlock(file, Vendors, sizeof Vendors); }
 
 int CTravelingVendors::Load(platform::CFile& file)
 {
-    // Read whole first: a short read leaves the vendors as they were.
-    std::vector<char> block(sizeof Vendors);
-    if (file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
-        ShowReadError();
-        return 0;
-    }
-    std::memcpy(Vendors, block.data(), sizeof Vendors);
+    return ReadSavedBlock(file, sizeof Vendors, [this](const char* block) { return LoadBlock(block); });
+}
+
+int CTravelingVendors::LoadBlock(const char* block)
+{
+    std::memcpy(Vendors, block, sizeof Vendors);
     return 1;
 }

@@ -29,11 +29,11 @@ CBasePage* CShopSheet::PageOf(int code)
     case FACILITY_PAGE_INFO: return &m_infoPage;
     case FACILITY_PAGE_JOIN: return &m_joinPage;
     case FACILITY_PAGE_MISSION: return &m_missionPage;
+    case FACILITY_PAGE_HOUSE: return &m_housePage;
     default:
-        // Not built yet. The house purchase, the temple's revival and
-        // donation, the training, the information broker's, the house's and
-        // the contact pages have no page object:
-        // their tabs are left out.
+        // Not built yet. The temple's revival and donation, the training,
+        // the information broker's, the house's and the contact pages have
+        // no page object: their tabs are left out.
         return nullptr;
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dialogs/shop_buy_page.h"
+#include "dialogs/shop_house_page.h"
 #include "dialogs/shop_info_page.h"
 #include "dialogs/shop_join_page.h"
 #include "dialogs/shop_mission_page.h"
@@ -33,6 +34,7 @@ public:
     CShopInfoPage m_infoPage;
     CShopJoinPage m_joinPage;
     CShopMissionPage m_missionPage;
+    CShopHousePage m_housePage;
     CShopDarkMissionPage m_darkMissionPage;
     CShopDarkInfoPage m_darkInfoPage;
 

@@ -25,7 +25,14 @@ void EmptyItems(ItemRecord* items, int count)
 }  // namespace
 
 CCharRoster::CCharRoster()
-    : StolenItemCount(0), HouseArrears(0), PendingEvent(-1), PendingEventArgument(0), LastProposalReason(0),
+    : StolenItemCount(0),
+      StolenItemUnreported{},
+      HouseArrears(0),
+      HomeNewsShown(0),
+      BlackJack{},
+      PendingEvent(-1),
+      PendingEventArgument(0),
+      LastProposalReason(0),
       m_pRecordBlock(nullptr)
 {
     PlayerIndex = -1;

@@ -8,6 +8,7 @@
 
 #include "game/char_enums.h"
 #include "game/battle_fighter_state.h"
+#include "game/blackjack_state.h"
 #include "game/char_record.h"
 #include "game/item_record.h"
 #include "game/party_record.h"
@@ -56,6 +57,9 @@ public:
     // after reading it: every value that serves as an index is checked, and
     // a record with a value outside its range refuses the block (0).
     int LoadBlock(const char* block);
+    // 1 when LoadBlock would take the block; else 0 after the box that names
+    // the first damaged record.
+    static int CheckBlock(const char* block);
     int GetSaveSize() const { return kSaveSize; }
 
     // --- Flags, state and filters ---
@@ -286,9 +290,57 @@ public:
     void PayHouseUpkeep();
     void CopyHouseRecord(int from, int to);
     void RemoveOrbsFromStorage();
-    // The first record of the id in the storage or the exhibit moves into
-    // the stolen-item log; 1 when there was one.
+    // The price of a house of size 0-2; 0 for any other size.
+    static int GetHousePrice(int size);
+    // The house grows one size; 1 when extended.
+    int ExtendHouse(int index);
+    int GetCurrentTown(int index) const;
+    int GetHouseItemCapacity(int index) const;
+    int GetHouseRoomCapacity(int index) const;
+    // The residents of the player's house, and those of them who are his family.
+    int CountHouseResidents() const;
+    int CountFamilyResidents() const;
+    // The storage and exhibit slots 0-63 of the player's house (id -1 empty).
+    void GetStorageItem(ItemRecord& out, int slot) const;
+    void GetExhibitItem(ItemRecord& out, int slot) const;
+    bool ExhibitItem(int index, int slot);
+    bool TakeStoredItem(int index, int slot);
+    bool TakeExhibitedItem(int index, int slot);
+    // The catalogue's record of the id into the first free exhibit slot.
+    bool ExhibitItemById(int index, int id);
+    // The first storage or exhibit record with the id leaves the house into
+    // the stolen-item log; 1 when one was found.
     int StealHouseItemById(int id);
+    int GetStolenItemCount() const;
+    int IsStolenItemUnreported(int entry) const;
+    void GetStolenItem(ItemRecord& out, int entry) const;
+    void SetStolenItemUnreported(int entry, int flag);
+    // The house picture with the storage's (0) or exhibit's (1) icons, in
+    // the picture window.
+    void DrawHouseItems(int which);
+    void SetHomeNewsShown(int flag);
+    int IsHomeNewsShown() const;
+    // The bank deposit kept with index's house.
+    int GetBankDeposit(int index) const;
+    void SetBankDeposit(int index, int amount);
+    void DepositGold(int index, unsigned amount);
+    void WithdrawGold(int index, unsigned amount);
+    // Adds only when the deposit stays at most kMaxGold.
+    void AddToBankDeposit(int index, int amount);
+
+    // --- The loot card game's table ---
+    void GetBlackJackState(BlackJackState& out) const;
+    void SetBlackJackTableFace(int position, int face);
+    void SetBlackJackDeckCard(int i, int value);
+    void SetBlackJackHandTotal(int seat, int total);
+    void SetBlackJackPlayer(int seat, int index);
+    void SetBlackJackPlayerCount(int count);
+    void SetBlackJackRound(int round);
+    void SetBlackJackDealtCount(int count);
+    void SetBlackJackPrize(int id);
+    void SetBlackJackWinner(int index);
+    void SetBlackJackHandCard(int card, int seat, int value);
+    void SetBlackJackCurrentSeat(int seat);
 
     // --- Scripted events ---
     // Posts the event (code, argument) to be run after the current step.
@@ -537,7 +589,10 @@ public:
 
     // --- Run-time state, not saved ---
     int StolenItemCount;
+    int32_t StolenItemUnreported[64];
     int HouseArrears;
+    int HomeNewsShown;
+    BlackJackState BlackJack;
     int PendingEvent;
     int PendingEventArgument;
     int LastProposalReason;
@@ -561,6 +616,11 @@ private:
     void SellFromSlot(int town, int seller, int slot, bool backToStock, int shopKind);
     bool ImproveItem(int index, int slot, int kind);
     void BreakWithFamily(int index, int other);
+    bool IsHouseResident(int index) const;
+    int UsableHouseSlots(int index) const;
+    bool PutIntoHouse(ItemRecord* slots, int index, const ItemRecord& record, const char* fullText);
+    bool TakeFromHouse(ItemRecord& slot, int index);
+    bool LogStolenItem(const ItemRecord& record);
     void JoinCoupleInParty(int index, int partner);
 
     CharRecord* m_pRecordBlock;

@@ -26,8 +26,11 @@ CGame* GetGame() { return g_pGame; }
 
 void SetGame(CGame* game) { g_pGame = game; }
 
+CGame::CGame() { StartChronicles(); }
+
 CGame::CGame(CGameApp* app, CMainFrame* frame)
 {
+    StartChronicles();
     SetGame(this);
     m_pApp = app;
     m_pFrame = frame;
@@ -57,7 +60,12 @@ CGame::CGame(CGameApp* app, CMainFrame* frame)
 
 CGame::~CGame()
 {
-    if (m_pFrame) {
+    // A game object that is not the current one (a saved game that could not
+    // be loaded beside the running world, or the world a loaded game
+    // replaced) leaves the frame, the sound and the surfaces of the windows
+    // to the current one.
+    const bool current = g_pGame == this;
+    if (m_pFrame && current) {
         Screen().SetMode(ModeStopped);
         Screen().StopCdMusic(0);
         Screen().StopEffects();
@@ -91,15 +99,15 @@ CGame::~CGame()
     m_pBands = nullptr;
     delete m_pVendors;
     m_pVendors = nullptr;
-    if (m_pFrame) {
+    if (m_pFrame && current) {
         if (CGraphicsManager* graphics = CGraphicsManager::Instance()) {
             graphics->DeleteAllSurfaces();
             graphics->ResetSurfaceSlots();
         }
     }
-    if (g_pGame == this) SetGame(nullptr);
+    if (current) SetGame(nullptr);
     if (m_pApp) Screen().ReleaseGame(*this);
-    if (m_pFrame) Screen().SetMode(ModeNoGame);
+    if (m_pFrame && current) Screen().SetMode(ModeNoGame);
 }
 
 int CGame::IsTownMode() { return Screen().GetMode() == ModeTown ? 1 : 0; }

@@ -2,6 +2,7 @@
 // is the one route from any code to them. The heartbeat drives its step.
 #pragma once
 
+#include "game/game_chronicle.h"
 #include "platform/cstring.h"
 #include "resources/data_file_ids.h"
 
@@ -23,22 +24,67 @@ class CWorld;
 
 // Kinds of the player's chronicle entries.
 enum HistoryKind : int {
+    HistoryBorn = 0,
+    HistoryBoughtHouse = 1,
+    HistoryExtendedHouse = 2,
     HistoryMarried = 3,
     HistoryDivorced = 4,
+    HistorySpouseDied = 5,
+    HistorySpouseLeftHome = 6,
+    HistorySpouseEloped = 7,
     HistoryChildBorn = 8,
     HistoryTournamentWon = 9,
     HistoryArenaWon = 10,
-    HistoryTownHero = 20,
-    HistoryTownVillain = 21,
     HistoryBossDefeated = 11,
     HistoryGodDefeated = 12,
+    HistoryRetired = 13,
+    HistoryDied = 14,
+    HistoryBecameKing = 15,
+    HistoryBecameGod = 16,
+    HistoryPassedStrengthTrial = 17,
+    HistoryPassedIntelligenceTrial = 18,
+    HistoryPassedAgilityTrial = 19,
+    HistoryTownHero = 20,
+    HistoryTownVillain = 21,
+    HistoryDefeatedMartialMaster = 22,
+    HistoryDefeatedMagicMaster = 23,
+    HistoryDefeatedNinjaMaster = 24,
+    HistoryDefeatedWindSpirit = 25,
+    HistoryDefeatedFireSpirit = 26,
+    HistoryDefeatedWaterSpirit = 27,
+    HistoryDefeatedEarthSpirit = 28,
+    HistoryDroveOffBandits = 29,
+    HistoryKindCount = 30,
+};
+
+// Kinds of the world's legends, as the minstrel tells them.
+enum LegendKind : int {
+    LegendDemonSlain = 11,
+    LegendDestroyerDefeated = 12,
+    LegendBecameGod = 16,
+    LegendMartialMaster = 22,
+    LegendWiseSeeker = 23,
+    LegendSwiftRunner = 24,
+    LegendTower = 30,
+    LegendHundredYearsAgo = 31,
+    LegendOldNation = 32,
+    LegendDarkLand = 33,
+    LegendWeakOfTheWest = 34,
+    LegendDisaster = 35,
+    LegendDescent = 36,
+    LegendFear = 37,
+    LegendWouldBeHero = 38,
+    LegendPersonOfOrder = 39,
+    LegendDyingKing = 40,
+    LegendGoodServant = 41,
+    LegendTrialOfKings = 42,
 };
 
 class CGame {
 public:
     // An empty game object that owns nothing yet: its holder fills in the
     // managers it needs (and clears them before it is deleted).
-    CGame() = default;
+    CGame();
     // A new world's game object: every manager, the window manager and the
     // shared surfaces. It is the application's game object from here on.
     // The application and the frame are the screen's: held, never used here.
@@ -69,11 +115,23 @@ public:
     void SetHistoryText2(const char* text);
     // The chronicle emptied and the play counters set to 0, for the next life.
     void ResetHistory();
+    // The index of the last entry; -1 when empty.
+    int GetHistoryCount() const;
+    // The fields of an entry (0 and the empty text outside 0-199).
+    int GetHistoryKind(int index) const;
+    int GetHistoryYear(int index) const;
+    int GetHistoryMonth(int index) const;
+    int GetHistoryDay(int index) const;
+    int GetHistoryAge(int index) const;
+    CString GetHistoryText1(int index) const;
+    CString GetHistoryText2(int index) const;
 
     // --- Saved games ---
     // 1 when the whole file was written to path.
     int SaveGame(const char* path);
     // 1 when the whole file at path was read into this (new) game object.
+    // The file is read whole and checked before anything changes: on 0 the
+    // object is as it was.
     int LoadGame(const char* path);
     // 1 when the older kind's roster was read; the new world is set up in any
     // case.
@@ -95,22 +153,49 @@ public:
     void SetLegendText(const char* text);
     void SetLegendNation(int nation);
     void SetLegendMonster(int monsterType);
+    // Every legend forgotten: the count -1, each entry's columns -1 and its
+    // texts the one-byte text 0xFF.
+    void ResetLegends();
+    // The index of the last legend; -1 when none.
+    int GetLegendCount() const;
+    // The fields of a legend (-1 and the empty text outside 0-199).
+    int GetLegendKind(int index) const;
+    int GetLegendNation(int index) const;
+    int GetLegendMonster(int index) const;
+    CString GetLegendText(int index) const;
 
-    // --- Play counters, each one up ---
+    // --- Play counters, each one up, and their values ---
     void CountMissionAccepted();
     void CountMissionAchieved();
-    void CountBattle();
-    void CountVictory();
-    void CountDefeat();
-    void CountEscape();
-    void CountCharacterDefeated();
-    void CountCompanionJoined();
-    void CountMonsterDefeated();
+    void CountProposalMade();
     void CountProposalSucceeded();
     void CountProposalReceived();
     void CountProposalAccepted();
     void CountMarriage();
+    void CountBattle();
+    void CountEscape();
+    void CountDefeat();
+    void CountVictory();
+    void CountCompanionJoined();
+    void CountCharacterDefeated();
+    void CountMonsterDefeated();
     void CountMutualLove();
+    int GetMissionsAccepted() const;
+    int GetMissionsAchieved() const;
+    int GetProposalsMade() const;
+    int GetProposalsSucceeded() const;
+    int GetProposalsReceived() const;
+    int GetProposalsAccepted() const;
+    int GetMarriages() const;
+    int GetBattles() const;
+    int GetEscapes() const;
+    int GetDefeats() const;
+    int GetVictories() const;
+    int GetCompanionsJoined() const;
+    int GetCharactersDefeated() const;
+    int GetMonstersDefeated() const;
+    int GetMutualLoves() const;
+
     // The string ids of the shared pictures, in the order of m_pSurface, and
     // of the detailed-status pictures, in the order of m_pStatusBitmap.
     static constexpr unsigned kSurfacePictures[6] = {IDS_WP_LIGHT, IDS_WP_LTILE, IDS_WP_WIICO,
@@ -142,6 +227,17 @@ public:
     CBanditGangs* m_pGangs = nullptr;
     CRobberBands* m_pBands = nullptr;
     CTravelingVendors* m_pVendors = nullptr;
+
+    // The player's chronicle, the play counters and the world's legends,
+    // saved with the game.
+    GameHistory History;
+    int32_t PlayCounters[kPlayCounterCount] = {};
+    GameLegends Legends;
+
+private:
+    // A new game object's records: the chronicle and legends reset, then the
+    // five legends every world starts with.
+    void StartChronicles();
 };
 
 // The current game object (the application's m_pGame); null while no world

@@ -1,39 +1,35 @@
-// The world's legends and the play counters. Not built yet. No legend is
-// kept and nothing is counted.
+// The fifteen play counters of the statistics page: each counting
+// operation adds one; ResetHistory sets them back to 0.
 #include "game/game.h"
 
-void CGame::AddLegendEntry(int /*kind*/) {}
+void CGame::CountMissionAccepted() { ++PlayCounters[CounterMissionsAccepted]; }
+void CGame::CountMissionAchieved() { ++PlayCounters[CounterMissionsAchieved]; }
+void CGame::CountProposalMade() { ++PlayCounters[CounterProposalsMade]; }
+void CGame::CountProposalSucceeded() { ++PlayCounters[CounterProposalsSucceeded]; }
+void CGame::CountProposalReceived() { ++PlayCounters[CounterProposalsReceived]; }
+void CGame::CountProposalAccepted() { ++PlayCounters[CounterProposalsAccepted]; }
+void CGame::CountMarriage() { ++PlayCounters[CounterMarriages]; }
+void CGame::CountBattle() { ++PlayCounters[CounterBattles]; }
+void CGame::CountEscape() { ++PlayCounters[CounterEscapes]; }
+void CGame::CountDefeat() { ++PlayCounters[CounterDefeats]; }
+void CGame::CountVictory() { ++PlayCounters[CounterVictories]; }
+void CGame::CountCompanionJoined() { ++PlayCounters[CounterCompanionsJoined]; }
+void CGame::CountCharacterDefeated() { ++PlayCounters[CounterCharactersDefeated]; }
+void CGame::CountMonsterDefeated() { ++PlayCounters[CounterMonstersDefeated]; }
+void CGame::CountMutualLove() { ++PlayCounters[CounterMutualLoves]; }
 
-void CGame::SetLegendText(const char* /*text*/) {}
-
-void CGame::SetLegendNation(int /*nation*/) {}
-
-void CGame::SetLegendMonster(int /*monsterType*/) {}
-
-void CGame::CountMissionAccepted() {}
-
-void CGame::CountMissionAchieved() {}
-
-void CGame::CountBattle() {}
-
-void CGame::CountVictory() {}
-
-void CGame::CountDefeat() {}
-
-void CGame::CountEscape() {}
-
-void CGame::CountCharacterDefeated() {}
-
-void CGame::CountCompanionJoined() {}
-
-void CGame::CountMonsterDefeated() {}
-
-void CGame::CountProposalSucceeded() {}
-
-void CGame::CountProposalReceived() {}
-
-void CGame::CountProposalAccepted() {}
-
-void CGame::CountMarriage() {}
-
-void CGame::CountMutualLove() {}
+int CGame::GetMissionsAccepted() const { return PlayCounters[CounterMissionsAccepted]; }
+int CGame::GetMissionsAchieved() const { return PlayCounters[CounterMissionsAchieved]; }
+int CGame::GetProposalsMade() const { return PlayCounters[CounterProposalsMade]; }
+int CGame::GetProposalsSucceeded() const { return PlayCounters[CounterProposalsSucceeded]; }
+int CGame::GetProposalsReceived() const { return PlayCounters[CounterProposalsReceived]; }
+int CGame::GetProposalsAccepted() const { return PlayCounters[CounterProposalsAccepted]; }
+int CGame::GetMarriages() const { return PlayCounters[CounterMarriages]; }
+int CGame::GetBattles() const { return PlayCounters[CounterBattles]; }
+int CGame::GetEscapes() const { return PlayCounters[CounterEscapes]; }
+int CGame::GetDefeats() const { return PlayCounters[CounterDefeats]; }
+int CGame::GetVictories() const { return PlayCounters[CounterVictories]; }
+int CGame::GetCompanionsJoined() const { return PlayCounters[CounterCompanionsJoined]; }
+int CGame::GetCharactersDefeated() const { return PlayCounters[CounterCharactersDefeated]; }
+int CGame::GetMonstersDefeated() const { return PlayCounters[CounterMonstersDefeated]; }
+int CGame::GetMutualLoves() const { return PlayCounters[CounterMutualLoves]; }

@@ -1,19 +1,83 @@
-// The saved-game file. Not built yet. Nothing is written or read: every
-// operation fails and every description is empty.
+// Writing a saved game. The file is written beside the slot under a
+// temporary name, flushed to the disk and only then renamed over the slot,
+// so that a failed save leaves the earlier one as it was.
+#include <cstring>
+
+#include "adventure/bandit_gangs.h"
+#include "adventure/dungeon.h"
+#include "adventure/robber_bands.h"
+#include "adventure/scenario_manager.h"
+#include "adventure/town_manager.h"
+#include "adventure/traveling_vendors.h"
+#include "base/saved_block.h"
+#include "game/char_roster.h"
 #include "game/game.h"
+#include "game/item_catalog.h"
+#include "game/save_fixed_part.h"
+#include "game/save_header.h"
+#include "game/screen.h"
+#include "game/text_field.h"
+#include "game/world.h"
+#include "platform/file.h"
 
-int CGame::SaveGame(const char* /*path*/) { return 0; }
+static_assert(kSaveBlockSizes[SaveBlockWorld] == CWorld::kSaveSize &&
+                  kSaveBlockSizes[SaveBlockScenarios] == kScenarioBlockSize &&
+                  kSaveBlockSizes[SaveBlockRoster] == CCharRoster::kSaveSize &&
+                  kSaveBlockSizes[SaveBlockTowns] == CTownManager::kSaveSize &&
+                  kSaveBlockSizes[SaveBlockDungeons] == kDungeonBlockSize &&
+                  kSaveBlockSizes[SaveBlockItems] == CItemCatalog::kSaveSize &&
+                  kSaveBlockSizes[SaveBlockRobberBands] == sizeof(RobberBandEntry) * kBandCount &&
+                  kSaveBlockSizes[SaveBlockBanditGangs] == sizeof(BanditGangEntry) * kGangCount &&
+                  kSaveBlockSizes[SaveBlockVendors] == sizeof(VendorRecord) * kVendorCount,
+              "each block is as large as its manager writes it");
 
-int CGame::LoadGame(const char* /*path*/) { return 0; }
+namespace {
 
-int CGame::ImportSave(const char* /*path*/) { return 0; }
+// The manager blocks in file order; each shows the write-failure box when
+// it fails.
+int WriteBlocks(const CGame& game, platform::CFile& file)
+{
+    return game.m_pWorld->Save(file) && game.m_pScenarios->Save(file) && game.m_pRoster->Save(file)
+           && game.m_pTowns->Save(file) && game.m_pDungeon->Save(file) && game.m_pItems->Save(file)
+           && game.m_pBands->Save(file) && game.m_pGangs->Save(file) && game.m_pVendors->Save(file);
+}
 
-void CGame::AfterLoad() {}
+}  // namespace
 
-unsigned CGame::CheckFreeSpace(const char* /*path*/) const { return 0; }
+int CGame::SaveGame(const char* path)
+{
+    if (!path || !HasEverySavedManager(*this)) return 0;
+    if (CheckFreeSpace(path) == 0) {
+        Screen().ShowWarningBox("磁碟容量不足", "錯誤");
+        return 0;
+    }
+    Screen().BeginWaitCursor();
+    SaveFixedPart* part = new SaveFixedPart;
+    std::memset(part, 0, sizeof *part);
+    part->Header = MakeSaveHeader();
+    StoreTextField(part->Header.Description, sizeof part->Header.Description, kSaveTextField - 1,
+                   BuildSaveDescription());
+    CollectFixedPart(*this, *part);
 
-CString CGame::BuildSaveDescription() const { return CString(); }
-
-CString CGame::ReadSaveDescription(const char* /*path*/) { return CString(); }
-
-CString CGame::ReadImportDescription(const char* /*path*/) { return CString(); }
+    // A failed block has shown the write-failure box; any other failure is
+    // told once, after the temporary file is gone.
+    const CString temporary = CString(path) + ".new";
+    platform::CFile file;
+    bool told = false;
+    bool ok = file.Open(temporary, platform::CFile::modeCreate | platform::CFile::modeWrite);
+    if (ok) {
+        told = !(WriteSavedBlock(file, part, sizeof *part) && WriteBlocks(*this, file));
+        ok = !told && file.Flush();
+        ok = file.Close() && ok;
+        ok = ok && platform::RenameFile(temporary, path);
+        if (!ok) platform::RemoveFile(temporary);
+    }
+    delete part;
+    Screen().EndWaitCursor();
+    if (ok) {
+        ShowInfoBox("儲存結束", "報告");
+        return 1;
+    }
+    if (!told) Screen().ShowWarningBox("儲存失敗", "錯誤");
+    return 0;
+}

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "base/error_boxes.h"
+#include "base/saved_block.h"
 #include "game/game.h"
 #include "platform/file.h"
 #include "resources/item_table.h"
@@ -92,21 +92,18 @@ int CItemCatalog::Save(platform::CFile& file) const
     std::memcpy(block.PresenceLow, PresenceLow, sizeof PresenceLow);
     std::memcpy(block.PresenceHigh, PresenceHigh, sizeof PresenceHigh);
     block.GrowingStoneLevel = GrowingStoneLevel;
-    if (!file.Write(&block, sizeof block)) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
+    return WriteSavedBlock(file, &block, sizeof block);
 }
 
 int CItemCatalog::Load(platform::CFile& file)
 {
-    // A short or failing read leaves the catalogue as it was.
+    return ReadSavedBlock(file, kSaveSize, [this](const char* bytes) { return LoadBlock(bytes); });
+}
+
+int CItemCatalog::LoadBlock(const char* bytes)
+{
     CatalogBlock block;
-    if (file.Read(&block, sizeof block) != static_cast<long>(sizeof block)) {
-        ShowReadError();
-        return 0;
-    }
+    std::memcpy(&block, bytes, sizeof block);
     std::memcpy(PresenceLow, block.PresenceLow, sizeof PresenceLow);
     std::memcpy(PresenceHigh, block.PresenceHigh, sizeof PresenceHigh);
     GrowingStoneLevel = block.GrowingStoneLevel;

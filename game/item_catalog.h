@@ -29,6 +29,9 @@ public:
     static constexpr int kSaveSize = 1668;
     int Save(platform::CFile& file) const;
     int Load(platform::CFile& file);
+    // Takes the block from its whole saved bytes (GetSaveSize of them), as
+    // Load does after reading them; 1, or 0 when it refuses them.
+    int LoadBlock(const char* block);
     int GetSaveSize() const { return kSaveSize; }
 
     // --- Records and texts ---

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/error_boxes.h"
+#include "base/saved_block.h"
 #include "game/char_roster.h"
 #include "platform/file.h"
 
@@ -84,9 +85,10 @@ void CheckRecord(CharRecord& record, int slot)
         house.State = -1;
 }
 
+// -1: no lodging, on the road or in a dungeon.
 bool IsLodging(int value)
 {
-    return value == LodgingTown || value == LodgingTavern || value == LodgingTrainingHall
+    return value == -1 || value == LodgingTown || value == LodgingTavern || value == LodgingTrainingHall
            || value == LodgingPlayerHouse || value == LodgingFamilyHome;
 }
 
@@ -125,27 +127,18 @@ void ShowDamagedRecord(int slot, const char* what)
 
 int CCharRoster::Save(platform::CFile& file) const
 {
-    const RosterSavedTail& tail = *this;
-    if (!file.Write(m_pRecordBlock, kRecordsSize) || !file.Write(&tail, sizeof tail)) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
+    std::vector<char> block(kSaveSize);
+    std::memcpy(block.data(), m_pRecordBlock, kRecordsSize);
+    std::memcpy(block.data() + kRecordsSize, static_cast<const RosterSavedTail*>(this), sizeof(RosterSavedTail));
+    return WriteSavedBlock(file, block.data(), block.size());
 }
 
 int CCharRoster::Load(platform::CFile& file)
 {
-    // Read the whole block first, so that a short or failing read leaves the
-    // roster as it was.
-    std::vector<char> block(kSaveSize);
-    if (file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
-        ShowReadError();
-        return 0;
-    }
-    return LoadBlock(block.data());
+    return ReadSavedBlock(file, kSaveSize, [this](const char* block) { return LoadBlock(block); });
 }
 
-int CCharRoster::LoadBlock(const char* block)
+int CCharRoster::CheckBlock(const char* block)
 {
     // A used record with a value outside its range refuses the whole block.
     for (int i = 0; i < kRosterSize; ++i) {
@@ -157,6 +150,12 @@ int CCharRoster::LoadBlock(const char* block)
             return 0;
         }
     }
+    return 1;
+}
+
+int CCharRoster::LoadBlock(const char* block)
+{
+    if (!CheckBlock(block)) return 0;
     std::memcpy(m_pRecordBlock, block, kRecordsSize);
     std::memcpy(static_cast<RosterSavedTail*>(this), block + kRecordsSize, sizeof(RosterSavedTail));
 
@@ -166,10 +165,20 @@ int CCharRoster::LoadBlock(const char* block)
     CheckIndex(LockOpener, kRosterSize - 1);
     for (int32_t& cell : Formation)
         CheckIndex(cell, kRosterSize - 1);
+    // The stolen-item log's count is not saved: it is the number of entries
+    // that hold an item (the zeroed slots of a new roster hold none).
+    StolenItemCount = 0;
     for (int i = 0; i < 64; ++i) {
         CheckItem(Storage[i]);
         CheckItem(Exhibit[i]);
         CheckItem(StolenItemLog[i]);
+        if (StolenItemLog[i].Id != -1 && StolenItemLog[i].Name[0] != 0) ++StolenItemCount;
     }
+    // The house's run-time state starts afresh: a loaded game's log of
+    // stolen items is empty.
+    StolenItemCount = 0;
+    std::memset(StolenItemUnreported, 0, sizeof StolenItemUnreported);
+    HouseArrears = 0;
+    HomeNewsShown = 0;
     return 1;
 }

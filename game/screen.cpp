@@ -1,5 +1,7 @@
 #include "game/screen.h"
 
+#include <cstring>
+
 #include "base/dib_surface.h"
 
 namespace {
@@ -11,6 +13,7 @@ public:
     int GetMode() const override { return m_nMode; }
     void SetMode(int mode) override { m_nMode = mode; }
     void SetModeQuietly(int mode) override { m_nMode = mode; }
+    int GetGameSpeed() const override { return 0; }
     void SetGameSpeed(int) override {}
     void PostCommand(unsigned) override {}
     void SendCommand(unsigned) override {}
@@ -27,6 +30,14 @@ public:
     void DeleteGameWindows(CGame&) override {}
     void HoldGame(CGame&) override {}
     void ReleaseGame(CGame&) override {}
+    // Without windows there is no layout: every slot empty, nothing open.
+    void CollectWindowLayout(SavedWindowLayout& layout) override
+    {
+        std::memset(&layout, 0, sizeof layout);
+        layout.openCount = -1;
+    }
+    void LoadWindowLayout(CGame&, const SavedWindowLayout&) override {}
+    void ResetWindowLayout(CGame&) override {}
     void FadeToFrame() override {}
     void DissolveTo(CDibSurface&, int) override {}
     void RestoreSnapshot() override {}
@@ -50,6 +61,7 @@ public:
     void ExplainItem(const ItemRecord&) override {}
     bool AskYesNo(CString) override { return false; }
     void ShowInfoBox(CString, CString) override {}
+    void ShowWarningBox(CString, CString) override {}
     void ShowMessage(CString, CString) override {}
     void ShowMessageNoWait(CString, CString) override {}
     void ShowBattleSpeech(int, CString, int, int) override {}

@@ -77,6 +77,16 @@ enum WindowRow : int {
     WND_HISTORY = 52,
 };
 
+// The window layout a saved game carries: every row's placement (55 slots of
+// 44 bytes, the tool bar's and the tool palette's state in slots 1 and 2)
+// and the open MDI children's rows, topmost first (count -1: none).
+struct SavedWindowLayout {
+    uint8_t placements[2420];
+    int32_t openCount;
+    int32_t openRows[55];
+};
+static_assert(sizeof(SavedWindowLayout) == 2644, "the saved layout is 2,644 bytes");
+
 // The commands the world gives the frame: retirement when the fallen player
 // can't be rescued, the sharing out of won items, and the end of the world.
 enum : unsigned { ID_RETIRE = 32791, ID_DIVIDE_ITEMS = 32822, ID_WORLD_DESTRUCTION = 32861 };
@@ -103,6 +113,7 @@ public:
     // follows to the same mode then does nothing).
     virtual void SetModeQuietly(int mode) = 0;
     // The game speed 0-10 of the heartbeat.
+    virtual int GetGameSpeed() const = 0;
     virtual void SetGameSpeed(int speed) = 0;
     // A command posted to the frame, handled after the current step.
     virtual void PostCommand(unsigned id) = 0;
@@ -137,6 +148,13 @@ public:
     virtual void DeleteGameWindows(CGame& game) = 0;
     virtual void HoldGame(CGame& game) = 0;
     virtual void ReleaseGame(CGame& game) = 0;
+
+    // The window layout for a saved game: the frame's bars and every row's
+    // placement collected; and a loaded layout put into the game object's
+    // window manager, or its placements reset (the layout dropped).
+    virtual void CollectWindowLayout(SavedWindowLayout& layout) = 0;
+    virtual void LoadWindowLayout(CGame& game, const SavedWindowLayout& layout) = 0;
+    virtual void ResetWindowLayout(CGame& game) = 0;
 
     // The picture window fades to the empty frame picture.
     virtual void FadeToFrame() = 0;
@@ -191,6 +209,8 @@ public:
     // The message helpers below, as the screen shows them.
     virtual bool AskYesNo(CString question) = 0;
     virtual void ShowInfoBox(CString text, CString caption) = 0;
+    // A message box with the warning icon, owned by the main frame.
+    virtual void ShowWarningBox(CString text, CString caption) = 0;
     virtual void ShowMessage(CString text, CString speaker) = 0;
     virtual void ShowMessageNoWait(CString text, CString speaker) = 0;
     virtual void ShowBattleSpeech(int participantId, CString text, int wait, int corner) = 0;

@@ -16,6 +16,12 @@ int FitTextLength(const char* text, int length, int maxBytes)
     return fitted;
 }
 
+CString FitText(const char* text, int maxBytes)
+{
+    if (!text) return CString();
+    return CString(text, FitTextLength(text, static_cast<int>(std::strlen(text)), maxBytes));
+}
+
 void StoreTextField(char* field, size_t fieldSize, int maxBytes, const char* text)
 {
     const int length = FitTextLength(text, static_cast<int>(std::strlen(text)), maxBytes);

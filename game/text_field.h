@@ -10,6 +10,10 @@
 // maxBytes long and ends on a character boundary.
 int FitTextLength(const char* text, int length, int maxBytes);
 
+// The longest start of text (null: none) of at most maxBytes bytes that ends
+// on a character boundary.
+CString FitText(const char* text, int maxBytes);
+
 // Stores at most maxBytes bytes of text (cut at a character boundary) and
 // zero-fills the rest of the field; maxBytes must be below fieldSize.
 void StoreTextField(char* field, size_t fieldSize, int maxBytes, const char* text);

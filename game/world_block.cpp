@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "base/error_boxes.h"
+#include "base/saved_block.h"
 #include "game/char_enums.h"
 #include "game/world.h"
 #include "platform/file.h"
@@ -166,25 +166,17 @@ int CWorld::Save(platform::CFile& file) const
         std::memcpy(block.data() + offset, &field, sizeof field);
     });
     std::memset(block.data() + offsetof(WorldBlock, ReservedForces), 0, sizeof(WorldBlock::ReservedForces));
-    if (!file.Write(block.data(), block.size())) {
-        ShowWriteError();
-        return 0;
-    }
-    return 1;
+    return WriteSavedBlock(file, block.data(), block.size());
 }
 
 int CWorld::Load(platform::CFile& file)
 {
-    // The whole block is read first, so that a short or failing read leaves
-    // the world as it was.
-    std::vector<char> block(kSaveSize);
-    if (file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
-        ShowReadError();
-        return 0;
-    }
-    ForEachSavedField(*this, [&block](auto& field, size_t offset) {
-        std::memcpy(&field, block.data() + offset, sizeof field);
-    });
+    return ReadSavedBlock(file, kSaveSize, [this](const char* block) { return LoadBlock(block); });
+}
+
+int CWorld::LoadBlock(const char* block)
+{
+    ForEachSavedField(*this, [block](auto& field, size_t offset) { std::memcpy(&field, block + offset, sizeof field); });
     CheckLoadedWorld(*this);
     return 1;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/dbcs.h"
+#include "platform/drives.h"
 
 namespace platform {
 
@@ -108,9 +109,11 @@ const char* ModeString(unsigned flags)
 
 std::string ResolvePath(const char* path)
 {
+    std::string root;
+    const bool drive = GetDriveRoot(DriveOfPath(path), root);
     bool absolute = false;
-    const std::vector<std::string> parts = SplitPath(path, absolute);
-    std::string native = absolute ? "/" : "";
+    const std::vector<std::string> parts = SplitPath(drive ? path + 2 : path, absolute);
+    std::string native = drive ? root : absolute ? "/" : "";
     for (const std::string& part : parts) {
         std::string name;
         if (part == "." || part == "..") {
@@ -192,7 +195,7 @@ int64_t CFile::GetLength() const
     return static_cast<int64_t>(info.st_size);
 }
 
-bool CFile::Flush() { return m_file && std::fflush(m_file) == 0; }
+bool CFile::Flush() { return m_file && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0; }
 
 namespace {
 
@@ -235,6 +238,11 @@ bool FileExists(const char* path)
 }
 
 bool RemoveFile(const char* path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
+
+bool RenameFile(const char* from, const char* to)
+{
+    return ::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
 
 bool CreateFolder(const char* path) { return ::mkdir(ResolvePath(path).c_str(), 0777) == 0; }
 

@@ -1,13 +1,14 @@
 // Files. Program paths are code page 950 text in the Windows manner
 // ("RES\DUNG00.DAT", ".\vg95.ini", "USR\VESPS000.VGP"): '\\' or '/' separate
 // folders and every existing component is found whatever its case, below the
-// current folder unless the path is absolute. Errors come back as return
-// values; nothing here shows a message.
+// current folder unless the path is absolute or begins with a drive ("C:\",
+// drives.h). Errors come back as return values; nothing here shows a message.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     int64_t GetPosition() const;
     // The file's length in bytes, or -1.
     int64_t GetLength() const;
+    // Writes the buffered bytes out and waits until the disk holds them.
     bool Flush();
 
 private:
@@ -69,6 +71,8 @@ bool FileExists(const char* path);
 // length without the zero, or the size needed when the buffer is too small.
 unsigned GetCurrentDirectory(unsigned size, char* buffer);
 bool RemoveFile(const char* path);
+// Renames a file, replacing the file at to in one step when there is one.
+bool RenameFile(const char* from, const char* to);
 bool CreateFolder(const char* path);
 
 // An entry of a folder listing, with the attribute word of the Windows run-time
@@ -94,5 +98,10 @@ bool ListFolder(const char* folder, std::vector<FolderEntry>& entries);
 
 // Free bytes available to us on the drive that holds the folder, or -1.
 int64_t GetFreeDiskSpace(const char* folder);
+// A function of the folder asked that stands in for the file system's free
+// space (tests: a drive with room for so many saved games, a full one); an
+// empty function removes it. Returns the previous one.
+using FreeSpaceHook = std::function<int64_t(const char* folder)>;
+FreeSpaceHook SetFreeSpaceHook(FreeSpaceHook hook);
 
 }  // namespace platform

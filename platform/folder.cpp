@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/file.h"
@@ -67,8 +68,26 @@ bool ListFolder(const char* folder, std::vector<FolderEntry>& entries)
     return true;
 }
 
+namespace {
+
+FreeSpaceHook& FreeSpace()
+{
+    static FreeSpaceHook hook;
+    return hook;
+}
+
+}  // namespace
+
+FreeSpaceHook SetFreeSpaceHook(FreeSpaceHook hook)
+{
+    FreeSpaceHook previous = std::move(FreeSpace());
+    FreeSpace() = std::move(hook);
+    return previous;
+}
+
 int64_t GetFreeDiskSpace(const char* folder)
 {
+    if (FreeSpace()) return FreeSpace()(folder);
     struct statvfs info;
     if (::statvfs(ResolvePath(folder).c_str(), &info) != 0) return -1;
     return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);

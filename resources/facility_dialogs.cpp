@@ -23,6 +23,7 @@ const DWORD kLabel = V | SS_LEFT;
 const DWORD kFigure = V | SS_RIGHT;
 const DWORD kList = V | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT;
 const DWORD kDropDown = V | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
+const DWORD kRadio = V | WS_TABSTOP | BS_AUTORADIOBUTTON;
 
 // 137: buying.
 const DialogControlTemplate kBuy[] = {
@@ -101,6 +102,19 @@ const DialogControlTemplate kTavern[] = {
     {1012, ControlKind::Button, "聽歌", 185, 109, 52, 14, kButton},
 };
 
+// 144: the house purchase.
+const DialogControlTemplate kHouse[] = {
+    {-1, ControlKind::Button, "購買的房子", 7, 7, 110, 62, kGroup},
+    {1032, ControlKind::Button, "貧窮的房子", 16, 21, 90, 12, kRadio | WS_GROUP},
+    {1033, ControlKind::Button, "一般的房子", 16, 36, 90, 12, kRadio},
+    {1034, ControlKind::Button, "豪華的房子", 16, 51, 90, 12, kRadio},
+    {IDOK, ControlKind::Button, "買入", 130, 12, 52, 14, kDefault},
+    {-1, ControlKind::Button, "攜帶金錢", 7, 76, 110, 30, kGroup},
+    {1003, ControlKind::Static, "", 14, 90, 90, 10, kFigure},
+    {-1, ControlKind::Button, "費用", 7, 110, 110, 30, kGroup},
+    {1007, ControlKind::Static, "", 14, 124, 90, 10, kFigure},
+};
+
 // 151: one member's equipment.
 const DialogControlTemplate kEquip[] = {
     {-1, ControlKind::Static, "武器：", 7, 11, 34, 10, kLabel},
@@ -126,6 +140,7 @@ const DialogTemplate kTemplates[] = {
     {141, "住宿  ", 244, 146, kPoints, kFace, kPage, kStay, std::size(kStay)},
     {142, "情報  ", 244, 146, kPoints, kFace, kPage, kInfo, std::size(kInfo)},
     {143, "酒館  ", 244, 146, kPoints, kFace, kPage, kTavern, std::size(kTavern)},
+    {144, "建築  ", 244, 146, kPoints, kFace, kPage, kHouse, std::size(kHouse)},
     {151, "裝備", 244, 112, kPoints, kFace, kPage, kEquip, std::size(kEquip)},
     {461, "黑暗同業公會", 244, 146, kPoints, kFace, kPage, kMission, std::size(kMission)},
     {462, "黑暗同業公會情報", 244, 146, kPoints, kFace, kPage, kInfo, std::size(kInfo)},

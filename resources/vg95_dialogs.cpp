@@ -233,13 +233,49 @@ const DialogControlTemplate kWindOrb[] = {
     {IDCANCEL, ControlKind::Button, "放棄", 165, 38, 50, 14, kButton | BS_PUSHBUTTON},
 };
 
+// 116: whether to save before the world's state would be lost.
+const DialogControlTemplate kSaveConfirm[] = {
+    {-1, ControlKind::Static, "要保存現在的狀況嗎？", 24, 13, 110, 15, kStatic},
+    {IDOK, ControlKind::Button, "是", 4, 35, 45, 14, kButton | BS_DEFPUSHBUTTON},
+    {IDNO, ControlKind::Button, "否", 52, 35, 45, 14, kButton | BS_PUSHBUTTON},
+    {IDCANCEL, ControlKind::Button, "取消", 107, 35, 45, 14, kButton | BS_PUSHBUTTON},
+};
+
+// 152, 153: the saved games of a folder (1025), the folders and drives
+// (1026), the folder shown (1013) and the chosen line (1016).
+const DWORD kFileList = kButton | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT
+                        | LBS_DISABLENOSCROLL;
+const DialogControlTemplate kLoadData[] = {
+    {-1, ControlKind::Button, "目錄", 7, 2, 253, 21, kGroupBox},
+    {1013, ControlKind::Static, "", 19, 11, 183, 9, kStatic},
+    {-1, ControlKind::Button, "資料", 7, 26, 253, 21, kGroupBox},
+    {1016, ControlKind::Static, "", 19, 35, 235, 9, kStatic},
+    {1026, ControlKind::ListBox, "", 7, 53, 52, 68, kFileList},
+    {1025, ControlKind::ListBox, "", 64, 53, 196, 68, kFileList},
+    {IDOK, ControlKind::Button, "決定", 265, 9, 45, 14, kButton | BS_DEFPUSHBUTTON},
+    {IDCANCEL, ControlKind::Button, "取消", 265, 27, 45, 14, kButton | BS_PUSHBUTTON},
+};
+const DialogControlTemplate kSaveData[] = {
+    {-1, ControlKind::Button, "目錄", 7, 2, 253, 21, kGroupBox},
+    {1013, ControlKind::Static, "", 19, 11, 183, 9, kStatic},
+    {-1, ControlKind::Button, "資料", 7, 26, 253, 21, kGroupBox},
+    {1016, ControlKind::Static, "", 19, 35, 236, 9, kStatic},
+    {1026, ControlKind::ListBox, "", 7, 53, 52, 68, kFileList},
+    {1025, ControlKind::ListBox, "", 65, 53, 196, 68, kFileList},
+    {IDOK, ControlKind::Button, "決定", 265, 9, 45, 14, kButton | BS_DEFPUSHBUTTON},
+    {IDCANCEL, ControlKind::Button, "取消", 265, 27, 45, 14, kButton | BS_PUSHBUTTON},
+};
+
 const DialogTemplate kTemplates[] = {
+    {116, "確定要保存", 157, 54, 14, "FixedSys", kDialogStyle, kSaveConfirm, std::size(kSaveConfirm)},
     {120, "選擇攻擊對象", 124, 156, 14, "FixedSys", kDialogStyle, kSelectTarget, std::size(kSelectTarget)},
     {121, "選擇防禦對象", 124, 156, 14, "FixedSys", kDialogStyle, kSelectTarget, std::size(kSelectTarget)},
     {122, "使用特殊技能", 124, 208, 14, "FixedSys", kDialogStyle, kSelectSkill, std::size(kSelectSkill)},
     {123, "隊形的旋轉", 124, 76, 14, "FixedSys", kDialogStyle, kTurnFormation, std::size(kTurnFormation)},
     {132, "對話盒", 138, 32, 14, "FixedSys", kQuestionStyle, kYesNo, std::size(kYesNo)},
     {150, "對話盒", 138, 32, 14, "FixedSys", kQuestionStyle, kOk, std::size(kOk)},
+    {152, "載入資料", 315, 131, 14, "FixedSys", kDialogStyle, kLoadData, std::size(kLoadData)},
+    {153, "儲存資料", 314, 130, 14, "FixedSys", kDialogStyle, kSaveData, std::size(kSaveData)},
     {154, "移動", 248, 128, 14, "FixedSys", kTravelStyle, kTravel, std::size(kTravel)},
     {168, "前往洞窟", 164, 131, 14, "FixedSys", kDialogStyle, kDungeon, std::size(kDungeon)},
     {169, "委託一覽表", 204, 142, 14, "FixedSys", kTravelStyle, kMissionList, std::size(kMissionList)},

@@ -24,6 +24,14 @@ public:
     platform::BOOL OnCommand(platform::UINT id);
     // Shows the help for the current place.
     void WinHelp(platform::DWORD data, platform::UINT command);
+    // Reads the saved game chosen in the load dialog (kind 0) or imports the
+    // file of the older kind (kind 1) into game, a new game object; 1 when
+    // it came up.
+    static int ReadChosenGame(CGame& game, const char* path, int kind);
+    // A game just read goes on in town: the check for a world without an
+    // adventurer, then the saved windows (kind 0) or the game's windows
+    // (kind 1).
+    void StartLoadedGame(int kind);
 
     int m_bHasMMX = 0;
     int m_bCheckMMX = 1;

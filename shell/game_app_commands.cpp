@@ -4,7 +4,9 @@
 #include "dialogs/balance_popup_wnd.h"
 #include "dialogs/create_world_dlg.h"
 #include "dialogs/text_input_dlg.h"
+#include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/message_box.h"
 #include "shell/about_dlg.h"
@@ -92,12 +94,44 @@ void CGameApp::OnLoadGame()
     frame->m_pSoundManager->PlayCdTrack(kTitleTrack, 1);
     CLoadDataDlg dlg;
     dlg.DoModal();
-    if (dlg.GetPath().IsEmpty()) {
+    const CString path = dlg.GetPath();
+    if (path.IsEmpty()) {
         frame->m_pSoundManager->StopCdMusic(0);
         return;
     }
-    // A chosen saved game is loaded or imported into a new game object once
-    // the game object can read saved games.
+    auto* game = new CGame(this, frame);  // the application's game object from here on
+    if (!ReadChosenGame(*game, path, dlg.m_nKind)) {
+        delete game;  // back at the title
+        return;
+    }
+    StartLoadedGame(dlg.m_nKind);
+}
+
+int CGameApp::ReadChosenGame(CGame& game, const char* path, int kind)
+{
+    return kind == 1 ? game.ImportSave(path) : game.LoadGame(path);
+}
+
+void CGameApp::StartLoadedGame(int kind)
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    if (!frame || !m_pGame) return;
+    if (m_pGame->m_pRoster->PlayerIndex == -1) {
+        // A world saved without an adventurer: the player chooses one first.
+        m_pGame->m_pWorld->FreshWorld = 0;
+        if (CWindowManager* manager = Manager()) manager->ResetPlacements();
+        frame->SendMessage(WM_COMMAND, ID_NEW_CHARACTER);
+        if (!m_pGame) return;
+    }
+    if (kind == 1) {
+        frame->SetMode(ModeTown);
+        for (UINT window : {ID_WINDOW_VISUAL, ID_WINDOW_INFO, ID_WINDOW_MAP, ID_WINDOW_STATUS_ALL})
+            frame->SendMessage(WM_COMMAND, window);
+        Screen().RefreshWindows(UPDATE_STATE);
+        return;
+    }
+    frame->RestoreWindowLayout();
+    frame->SetMode(ModeTown);
 }
 
 void CGameApp::OnAbout()

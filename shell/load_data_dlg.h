@@ -1,21 +1,49 @@
-// CLoadDataDlg: the load dialog ("載入資料"), in which the player picks a saved
-// game. Not built yet. The dialog can't run; it tells the player so and
-// chooses nothing (an empty path).
+// CLoadDataDlg: the load dialog ("載入資料", template 152), in which the player
+// picks a saved game: the folders and drives on the left, and one line for
+// every saved game found in the folder shown: first the saved games
+// ("\VESPS000.VGP" to "\VESPS015.VGP") in slot order, then the files of the
+// older kind (".VGE"), shown as 100 to 115. It gives the chosen file's full
+// path (empty: nothing to load) and its kind.
 #pragma once
 
-#include "platform/cstring.h"
+#include "shell/save_folder_dlg.h"
 
-class CWnd;
-
-class CLoadDataDlg {
+class CLoadDataDlg : public CSaveFolderDlg {
 public:
+    static constexpr int kSlots = 16;
+
+    struct Line {
+        int kind;  // 0: a saved game, 1: the older kind
+        int slot;  // 0-15; -1: none
+    };
+
     // parent: null for the main window.
     explicit CLoadDataDlg(CWnd* parent = nullptr);
 
-    // IDOK or IDCANCEL.
-    int DoModal();
-    // The chosen saved game's full path; empty: nothing to load.
     CString GetPath() const { return m_strPath; }
 
+    // "\VESPSnnn.VGP" (kind 0) or "\VESPSnnn.VGE" (kind 1) for slot nnn.
+    static CString MakeSlotFileName(int slot, int kind);
+    // The list's line of a saved game: its number (100 more for the older
+    // kind), ": " and its description, or the older-kind text when the file
+    // can't be read.
+    static CString MakeSlotCaption(const char* path, int kind);
+
+    int m_nKind = 0;
+    int m_nSelKind = 0;
+    int m_nSelSlot = -1;
+    int m_nLineCount = 0;
+    Line m_aLines[2 * kSlots];
     CString m_strPath;
+
+protected:
+    platform::BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void FillSlotList() override;
+    void OnSelectLine() override;
+    int SelectedSlot() const override { return m_nSelSlot; }
+
+private:
+    void ClearLines();
 };

@@ -9,7 +9,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "platform/cursor.h"
-#include "platform/file.h"
+#include "platform/drives.h"
 #include "platform/message_box.h"
 #include "platform/timers.h"
 #include "resources/data_file_ids.h"
@@ -37,9 +37,12 @@ CMainFrame::CMainFrame()
 {
     g_frame = this;
     m_pSoundManager = new CSoundManager(this, this);
-    char folder[128] = "";
-    GetCurrentDirectory(sizeof folder, folder);
-    m_nSaveDrive = 2;  // C:, the drive of the current folder
+    // The current drive (C:) and its current folder ("C:\GAME"), or its root
+    // when the folder's name is too long for the buffer.
+    char folder[128] = "C:";
+    const unsigned length = GetDriveCurrentDirectory(0, sizeof folder, folder);
+    if (length == 0 || length >= sizeof folder || (length == 3 && folder[2] == '\\')) folder[2] = '\0';
+    m_nSaveDrive = 2;
     m_strSaveFolder = CString(folder) + "\\USR";
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) {
         graphics->LoadPalette(IDS_PLT_CITY, 0, true);

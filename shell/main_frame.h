@@ -128,6 +128,11 @@ private:
     void OnSettingsCommand(platform::UINT id);
     void OnSave();
     void OnLoadDuringPlay();
+    // The save dialog, and the game saved to the chosen slot; 1 when the
+    // dialog ended with OK (whether a slot was chosen and saved or not).
+    int SaveWithDialog();
+    // The confirm-save dialog: 1 save first, 0 don't, -1 cancel.
+    int ConfirmSave();
     void OnPrologue();
     // The new adventurer, the end of its life (with the ending of a kind
     // 0-7) and the end of the world.

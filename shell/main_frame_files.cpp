@@ -1,36 +1,84 @@
-// The frame's file commands: saving and loading during play.
+// The frame's file commands: saving and loading during play, and the save
+// offered before the world's state would be lost.
 #include "game/game.h"
-#include "platform/file.h"
-#include "platform/message_box.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/load_data_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/save_confirm_dlg.h"
+#include "shell/save_data_dlg.h"
+#include "shell/window_manager.h"
 
 using namespace platform;
+
+namespace {
+
+// Makes game the application's current game object.
+void MakeCurrent(CGameApp& app, CGame* game)
+{
+    SetGame(game);
+    app.m_pGame = game;
+}
+
+}  // namespace
+
+int CMainFrame::SaveWithDialog()
+{
+    CGame* game = GetGame();
+    if (!game) return 0;
+    CSaveDataDlg dialog;
+    dialog.DoModal();
+    const CString path = dialog.GetPath();
+    if (!path.IsEmpty()) game->SaveGame(path);  // a failure is reported by the save itself
+    return dialog.m_bConfirmed;
+}
+
+int CMainFrame::ConfirmSave()
+{
+    CSaveConfirmDlg dialog;
+    dialog.DoModal();
+    return dialog.m_nResult;
+}
 
 void CMainFrame::OnSave()
 {
     if (!GetGame() || m_nMode != ModeTown) return;
-    // Not built yet. The save dialog doesn't exist: the player is told so
-    // and nothing is written.
-    MessageBox("這個功能尚未完成。", "儲存", MB_OK | MB_ICONINFORMATION);
+    SaveWithDialog();
 }
 
 void CMainFrame::OnLoadDuringPlay()
 {
     CGameApp* app = CGameApp::Instance();
     if (!app) return;
-    if (!GetGame()) {
+    CGame* running = GetGame();
+    if (!running) {
         app->OnCommand(ID_LOAD_GAME);  // at the title: the title's load
         return;
     }
-    // Not built yet. The confirm-save dialog doesn't exist: the player is not
-    // offered a save first.
+    const int save = ConfirmSave();
+    if (save == -1) return;
+    if (save == 1) OnSave();
     CLoadDataDlg dialog;
     dialog.DoModal();
-    if (dialog.GetPath().IsEmpty()) return;
-    // The running game is replaced only by a saved game read and checked as
-    // a whole. Not built yet. No saved game can be read: the world goes on.
-    MessageBox("這個功能尚未完成。", "載入資料", MB_OK | MB_ICONINFORMATION);
+    const CString path = dialog.GetPath();
+    if (path.IsEmpty()) return;
+
+    // The saved game is read into a game object of its own while the running
+    // world waits, without a step, beside it; the running world goes only
+    // once the saved game has come up whole.
+    SetMode(ModeModal);
+    auto* loaded = new CGame(app, this);
+    if (!CGameApp::ReadChosenGame(*loaded, path, dialog.m_nKind)) {
+        MakeCurrent(*app, running);
+        delete loaded;
+        SetMode(-1);
+        return;
+    }
+    // The running world's windows close while it is still the current one,
+    // so that they leave the loaded game's windows alone.
+    MakeCurrent(*app, running);
+    if (running->m_pWindowManager) running->m_pWindowManager->CloseAll();
+    MakeCurrent(*app, loaded);
+    delete running;
+    app->StartLoadedGame(dialog.m_nKind);
 }

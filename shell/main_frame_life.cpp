@@ -28,8 +28,6 @@ constexpr int kTitleTrack = 2;
 constexpr int kEndingPalette = 5;
 constexpr unsigned kEndingMovie = 559;
 
-enum HistoryEnd : int { HistoryRetired = 13, HistoryDied = 14, HistoryBecameKing = 15, HistoryBecameGod = 16 };
-
 // One step of an ending: a picture (with an overlay drawn over it, or alone
 // with index 0 transparent over what is shown) dissolved in, then a wait.
 struct EndingPicture {
@@ -183,8 +181,8 @@ void CMainFrame::OnRetire()
     CCharRoster& roster = *game->m_pRoster;
     if (world.EndPending == 0) {
         if (!AskYesNo("真的要退休嗎？")) return;
-        // Not built yet. The confirm-save dialog doesn't exist: the player is
-        // not offered a save before the life ends.
+        const int save = ConfirmSave();
+        if (save == -1 || (save == 1 && !SaveWithDialog())) return;
     }
     Screen().StopCdMusic(0);
     Screen().StopEffects();

@@ -39,14 +39,17 @@ bool ParsePlacement(const char* text, int (&values)[10])
 
 int CMainFrame::QueryClose(int)
 {
+    const bool inTown = m_nMode == ModeTown;
     SetMode(ModeModal);
     CGame* game = GetGame();
     int close = 1;
-    // Outside town the player is asked whether to force the end. In town the
-    // confirm-save dialog asks whether to save first. Not built yet. No game
-    // can be saved: in town too the player is asked whether to force the end,
-    // so that the world is never lost without a question.
-    if (game) close = AskYesNo("強迫結束遊戲。") ? 1 : 0;
+    // In town the player may save first; elsewhere the end is forced.
+    if (game && inTown) {
+        const int save = ConfirmSave();
+        close = save == -1 ? 0 : save == 1 ? SaveWithDialog() : 1;
+    } else if (game) {
+        close = AskYesNo("強迫結束遊戲。") ? 1 : 0;
+    }
     if (!close) {
         SetMode(-1);
         return 0;

@@ -1,5 +1,7 @@
 #include "shell/shell_screen.h"
 
+#include <cstring>
+
 #include "adventure/ui/travel_dlg.h"
 #include "base/dib_surface.h"
 #include "base/sound_manager.h"
@@ -59,6 +61,12 @@ void CShellScreen::SetModeQuietly(int mode)
         frame->m_nMode = mode;
     else
         m_nMode = mode;
+}
+
+int CShellScreen::GetGameSpeed() const
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    return frame ? frame->GetGameSpeed() : 0;
 }
 
 void CShellScreen::SetGameSpeed(int speed)
@@ -163,6 +171,37 @@ void CShellScreen::HoldGame(CGame& game)
 void CShellScreen::ReleaseGame(CGame& game)
 {
     if (game.m_pApp && game.m_pApp->m_pGame == &game) game.m_pApp->m_pGame = nullptr;
+}
+
+void CShellScreen::CollectWindowLayout(SavedWindowLayout& layout)
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    CWindowManager* manager = Manager();
+    const WindowPlacements* placements = frame ? frame->CollectWindowLayout() : nullptr;
+    if (!placements || !manager) {
+        std::memset(&layout, 0, sizeof layout);
+        layout.openCount = -1;
+        return;
+    }
+    static_assert(sizeof layout.placements == sizeof(WindowPlacements));
+    static_assert(sizeof layout.openRows == sizeof manager->m_nOpenRows);
+    std::memcpy(layout.placements, placements, sizeof layout.placements);
+    layout.openCount = manager->m_nOpenCount;
+    std::memcpy(layout.openRows, manager->m_nOpenRows, sizeof layout.openRows);
+}
+
+void CShellScreen::LoadWindowLayout(CGame& game, const SavedWindowLayout& layout)
+{
+    CWindowManager* manager = game.m_pWindowManager;
+    if (!manager || !manager->m_pPlacements) return;
+    std::memcpy(manager->m_pPlacements, layout.placements, sizeof layout.placements);
+    manager->m_nOpenCount = layout.openCount;
+    std::memcpy(manager->m_nOpenRows, layout.openRows, sizeof layout.openRows);
+}
+
+void CShellScreen::ResetWindowLayout(CGame& game)
+{
+    if (game.m_pWindowManager && game.m_pWindowManager->m_pPlacements) game.m_pWindowManager->ResetPlacements();
 }
 
 void CShellScreen::FadeToFrame()
@@ -300,6 +339,12 @@ bool CShellScreen::AskYesNo(CString question)
 void CShellScreen::ShowInfoBox(CString text, CString caption)
 {
     MessageBox(text, caption, MB_OK | MB_ICONINFORMATION);
+    StopWalk();
+}
+
+void CShellScreen::ShowWarningBox(CString text, CString caption)
+{
+    MessageBox(text, caption, MB_OK | MB_ICONEXCLAMATION);
     StopWalk();
 }
 

@@ -12,6 +12,7 @@ public:
     int GetMode() const override;
     void SetMode(int mode) override;
     void SetModeQuietly(int mode) override;
+    int GetGameSpeed() const override;
     void SetGameSpeed(int speed) override;
     void PostCommand(unsigned id) override;
     void SendCommand(unsigned id) override;
@@ -31,6 +32,9 @@ public:
     void HoldGame(CGame& game) override;
     void ReleaseGame(CGame& game) override;
 
+    void CollectWindowLayout(SavedWindowLayout& layout) override;
+    void LoadWindowLayout(CGame& game, const SavedWindowLayout& layout) override;
+    void ResetWindowLayout(CGame& game) override;
     void FadeToFrame() override;
     void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
@@ -54,6 +58,7 @@ public:
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;
+    void ShowWarningBox(CString text, CString caption) override;
     void ShowMessage(CString text, CString speaker) override;
     void ShowMessageNoWait(CString text, CString speaker) override;
     void ShowBattleSpeech(int participantId, CString text, int wait, int corner) override;

@@ -5,8 +5,11 @@
 # of different build, the inn, the weapon shop's buying page, the equipment
 # sheet, the inn's request board and a request's details, battles in two
 # terrains and a speech balloon, the world map with the party's figure on a
-# road, the world's creation over the map, the choice of an adventurer and
-# the symbol dialog) into a folder, default
+# road, the world's creation over the map, the choice of an adventurer, the
+# symbol dialog and the load dialog with a few saved games; and from the
+# whole program, a speech balloon over a battle met on the road and the
+# frame in a dungeon with a wandering group in sight, an opened chest and
+# the explored floor on the map) into a folder, default
 # build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)

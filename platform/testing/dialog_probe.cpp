@@ -101,6 +101,7 @@ void ChooseRow(CWnd* dialog, int id, int row)
     if (auto* list = qobject_cast<QListWidget*>(control)) {
         QListWidgetItem* item = list->item(row);
         if (!item) return;
+        list->scrollToItem(item);  // scrolled into view first, as the player does
         const QRect rect = list->visualItemRect(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -114,6 +115,7 @@ void DoubleClickRow(CWnd* dialog, int id, int row)
 {
     if (auto* list = qobject_cast<QListWidget*>(Control(dialog, id))) {
         QListWidgetItem* item = list->item(row);
+        if (item) list->scrollToItem(item);
         const QPoint at = item ? list->visualItemRect(item).center() : QPoint(list->viewport()->width() / 2,
                                                                                list->viewport()->height() - 2);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);

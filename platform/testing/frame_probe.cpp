@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -103,7 +104,19 @@ bool SaveMainWindowPicture(const std::string& path)
 {
     QMainWindow* window = MainWindow();
     if (!window) return false;
-    return window->grab().save(QString::fromStdString(path), "PNG");
+    QPixmap picture = window->grab();
+    // The popups (dialogs, balloons) are windows of their own: each visible
+    // one is drawn where it stands over the main window. The floating tool
+    // palettes are left out: they stand beside the frame, not over it.
+    QPainter painter(&picture);
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget == window || !widget->isVisible() || widget->isMinimized() || widget->windowType() == Qt::Tool)
+            continue;
+        painter.drawPixmap(widget->mapToGlobal(QPoint(0, 0)) - origin, widget->grab());
+    }
+    painter.end();
+    return picture.save(QString::fromStdString(path), "PNG");
 }
 
 std::vector<uint32_t> TopLevelWindowPixels(int width, int height)

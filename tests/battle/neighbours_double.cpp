@@ -38,24 +38,58 @@ void CGame::SetHistoryDay(int /*day*/) {}
 void CGame::SetHistoryAge(int /*age*/) {}
 void CGame::SetHistoryText1(const char* /*text*/) {}
 void CGame::SetHistoryText2(const char* text) { RecordCall(std::string("SetHistoryText2(") + text + ")"); }
+void CGame::ResetHistory() {}
+int CGame::GetHistoryCount() const { return -1; }
+int CGame::GetHistoryKind(int /*index*/) const { return 0; }
+int CGame::GetHistoryYear(int /*index*/) const { return 0; }
+int CGame::GetHistoryMonth(int /*index*/) const { return 0; }
+int CGame::GetHistoryDay(int /*index*/) const { return 0; }
+int CGame::GetHistoryAge(int /*index*/) const { return 0; }
+CString CGame::GetHistoryText1(int /*index*/) const { return CString(); }
+CString CGame::GetHistoryText2(int /*index*/) const { return CString(); }
 
 void CGame::AddLegendEntry(int kind) { RecordCall(Call("AddLegendEntry", kind)); }
 void CGame::SetLegendText(const char* /*text*/) {}
 void CGame::SetLegendNation(int nation) { RecordCall(Call("SetLegendNation", nation)); }
 void CGame::SetLegendMonster(int monsterType) { RecordCall(Call("SetLegendMonster", monsterType)); }
+void CGame::ResetLegends() {}
+int CGame::GetLegendCount() const { return -1; }
+int CGame::GetLegendKind(int /*index*/) const { return -1; }
+int CGame::GetLegendNation(int /*index*/) const { return -1; }
+int CGame::GetLegendMonster(int /*index*/) const { return -1; }
+CString CGame::GetLegendText(int /*index*/) const { return CString(); }
+void CGame::StartChronicles() {}
+
+void CGame::CountMissionAccepted() { RecordCall("CountMissionAccepted"); }
 void CGame::CountMissionAchieved() { RecordCall("CountMissionAchieved"); }
-void CGame::CountBattle() { RecordCall("CountBattle"); }
-void CGame::CountVictory() { RecordCall("CountVictory"); }
-void CGame::CountDefeat() { RecordCall("CountDefeat"); }
-void CGame::CountEscape() { RecordCall("CountEscape"); }
-void CGame::CountCharacterDefeated() { RecordCall("CountCharacterDefeated"); }
-void CGame::CountCompanionJoined() { RecordCall("CountCompanionJoined"); }
-void CGame::CountMonsterDefeated() { RecordCall("CountMonsterDefeated"); }
+void CGame::CountProposalMade() { RecordCall("CountProposalMade"); }
 void CGame::CountProposalSucceeded() { RecordCall("CountProposalSucceeded"); }
 void CGame::CountProposalReceived() { RecordCall("CountProposalReceived"); }
 void CGame::CountProposalAccepted() { RecordCall("CountProposalAccepted"); }
 void CGame::CountMarriage() { RecordCall("CountMarriage"); }
+void CGame::CountBattle() { RecordCall("CountBattle"); }
+void CGame::CountEscape() { RecordCall("CountEscape"); }
+void CGame::CountDefeat() { RecordCall("CountDefeat"); }
+void CGame::CountVictory() { RecordCall("CountVictory"); }
+void CGame::CountCompanionJoined() { RecordCall("CountCompanionJoined"); }
+void CGame::CountCharacterDefeated() { RecordCall("CountCharacterDefeated"); }
+void CGame::CountMonsterDefeated() { RecordCall("CountMonsterDefeated"); }
 void CGame::CountMutualLove() { RecordCall("CountMutualLove"); }
+int CGame::GetMissionsAccepted() const { return 0; }
+int CGame::GetMissionsAchieved() const { return 0; }
+int CGame::GetProposalsMade() const { return 0; }
+int CGame::GetProposalsSucceeded() const { return 0; }
+int CGame::GetProposalsReceived() const { return 0; }
+int CGame::GetProposalsAccepted() const { return 0; }
+int CGame::GetMarriages() const { return 0; }
+int CGame::GetBattles() const { return 0; }
+int CGame::GetEscapes() const { return 0; }
+int CGame::GetDefeats() const { return 0; }
+int CGame::GetVictories() const { return 0; }
+int CGame::GetCompanionsJoined() const { return 0; }
+int CGame::GetCharactersDefeated() const { return 0; }
+int CGame::GetMonstersDefeated() const { return 0; }
+int CGame::GetMutualLoves() const { return 0; }
 
 void CDungeon::ApplyBattleResult(int won, int fled, const int opponents[9])
 {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "tests/dialogs/facility_fixture.h"
 
 namespace {
@@ -114,6 +115,53 @@ TEST_F(EquipSheetTest, AutoEquipAndTakingOffWorkOnThePlayersPage)
     platform_testing::ClickButton(&page, 1013);
     for (int position = 0; position < 5; ++position) EXPECT_EQ(roster.Record(player).Equipment[position], -1);
     EXPECT_EQ(List(page, 1017).GetCurSel(), 0);
+}
+
+// Each class with the kit its class and nation are given (none for the
+// undecided) and the holy cloak, which only the virtuous may wear: auto-equip
+// wears every piece in its own position, the cloak by the player's virtue.
+TEST_F(EquipSheetTest, AutoEquipWearsEachClasssKitAndTheCloakOnlyOnTheVirtuous)
+{
+    constexpr int kHolyCloak = 45;
+    const struct {
+        int cls, nation;
+        bool virtuous;
+    } cases[] = {
+        {ClassWarrior, 0, true}, {ClassMagic, 1, false}, {ClassPriest, 2, true},
+        {ClassThief, 3, false},  {ClassUndecided, 0, true}, {ClassUndecided, 2, false},
+    };
+    for (const auto& c : cases) {
+        const int player = MakePlayerIn(0);
+        CharRecord& record = roster.Record(player);
+        record.FirstClass = c.cls;
+        record.Nation = c.nation;
+        const int virtue = c.virtuous ? 90 : 40;
+        record.Alignment[AlignOrder] = record.Alignment[AlignGood] = virtue;
+        record.Alignment[AlignChaos] = record.Alignment[AlignEvil] = 100 - virtue;
+        SeedRandom(static_cast<uint32_t>(11 + c.cls));
+        roster.GiveClassEquipment(player);
+        const int kit = roster.FindFreeItemSlot(player);
+        if (c.cls != ClassUndecided) {
+            EXPECT_GE(kit, 2) << c.cls << ": a class's kit holds at least a weapon and armour";
+        }
+        roster.AddItemById(player, kHolyCloak, 0);
+
+        CEquipSheet* sheet = OpenEquipment();
+        ASSERT_NE(sheet, nullptr);
+        platform_testing::ClickButton(sheet->m_pages[0], 1012);
+        int expected[5] = {-1, -1, -1, -1, -1};
+        for (int slot = 0; slot < 16; ++slot) {
+            const ItemRecord& item = record.Items[slot];
+            if (item.Id == -1 || item.EquipSlot == -1) continue;
+            if (item.Id == kHolyCloak && !c.virtuous) continue;
+            EXPECT_EQ(expected[item.EquipSlot / 10], -1) << c.cls << ": one piece per position";
+            expected[item.EquipSlot / 10] = slot;
+        }
+        for (int position = 0; position < 5; ++position)
+            EXPECT_EQ(record.Equipment[position], expected[position]) << "class " << c.cls << " position " << position;
+        EXPECT_EQ(record.Equipment[PosSpecial] != -1, c.virtuous) << c.cls;
+        windows->CloseWindow(WND_EQUIP);
+    }
 }
 
 TEST_F(EquipSheetTest, TouchedListsAreRememberedUntilTheExplanation)

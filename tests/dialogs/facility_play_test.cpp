@@ -1,9 +1,11 @@
 // A new world played through the sheets as the player uses them: a weapon
-// bought at the weapon shop and worn, three nights at the inn. And, when
+// bought at the weapon shop and worn, three nights at the inn, a companion
+// recruited at the tavern. And, when
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh), pictures of
 // the inn, the weapon shop's buying page and the equipment sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -13,7 +15,7 @@ namespace {
 
 class FacilityPlayTest : public FacilityTest {};
 
-TEST_F(FacilityPlayTest, ANewPlayerBuysAWeaponWearsItAndStaysThreeNights)
+TEST_F(FacilityPlayTest, ANewPlayerBuysAWeaponWearsItStaysThreeNightsAndRecruitsACompanion)
 {
     const int town = TownWith(FACILITY_WEAPON_SHOP);
     ASSERT_GE(town, 0);
@@ -62,6 +64,36 @@ TEST_F(FacilityPlayTest, ANewPlayerBuysAWeaponWearsItAndStaysThreeNights)
     EXPECT_EQ(roster.GetGold(player), 5000 - price - 3 * nightly);
     EXPECT_EQ(roster.Record(player).Equipment[0], worn);
     EXPECT_EQ(roster.CountPartyMembers(player), 1);
+    windows->CloseWindow(WND_TOWN_FACILITY);
+
+    // At the tavern: the first idle adventurer of the world who would come
+    // along sits there, is listed, is asked and joins.
+    int guest = -1;
+    for (int slot = player + 1; slot < 256 && guest < 0; ++slot) {
+        int answer[3];
+        roster.GetRecruitAnswer(answer, player, slot);
+        if (answer[0] && roster.MatchesFilter(slot, CharFilterAlone | CharFilterIdle | CharFilterNoRequest)) guest = slot;
+    }
+    ASSERT_GE(guest, 0) << "nobody in the new world would join the player";
+    roster.Record(guest).CurrentTown = town;
+    roster.Record(guest).Whereabouts = WhereaboutsTown;
+    roster.Record(guest).Lodging = LodgingTavern;
+    roster.SetDungeon(guest, -1);
+    CShopSheet* tavern = OpenFacility(33100);
+    ASSERT_NE(tavern, nullptr);
+    ASSERT_TRUE(tavern->SetActivePage(&tavern->m_joinPage));
+    CShopJoinPage& join = tavern->m_joinPage;
+    const int* listed = std::find(join.m_rows.ids, join.m_rows.ids + join.m_rows.count, guest);
+    ASSERT_NE(listed, join.m_rows.ids + join.m_rows.count);
+    platform_testing::ChooseRow(&join, 1000, static_cast<int>(listed - join.m_rows.ids));
+    test.screen.answers = {true};
+    platform_testing::ClickButton(&join, platform::IDOK);
+    EXPECT_EQ(roster.CountPartyMembers(player), 2);
+    EXPECT_EQ(roster.Record(guest).PartyLink, player);
+    EXPECT_EQ(std::count(join.m_rows.ids, join.m_rows.ids + join.m_rows.count, guest), 0);
+    EXPECT_EQ(world.Date.DayCount, before.DayCount + 3);
+    EXPECT_EQ(roster.GetGold(player), 5000 - price - 3 * nightly);
+    EXPECT_EQ(roster.Record(player).Items[roster.Record(player).Equipment[0]].Id, weapon);
 }
 
 TEST_F(FacilityPlayTest, ScreenshotsOfTheInnTheWeaponShopAndTheEquipment)

@@ -69,7 +69,7 @@ TEST_F(ShopSheetTest, EachFacilityShowsTheTabsOfItsBuiltPagesInTableOrder)
         const char* tabs;
         int kind;
     } cases[] = {
-        {33100, "[住宿  ][酒館  ][委託  ][情報  ]", FACILITY_INN},
+        {33100, "[住宿  ][酒館  ][委託  ][情報  ][建築  ]", FACILITY_INN},
         {33101, "[買入  ][賣掉  ][強化  ]", FACILITY_WEAPON_SHOP},
         {33102, "[買入  ][賣掉  ]", FACILITY_ITEM_SHOP},
         {33103, "[買入  ][賣掉  ][強化  ]", FACILITY_TEMPLE},

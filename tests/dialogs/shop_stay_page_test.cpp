@@ -2,6 +2,8 @@
 // day, and the beggar at the door.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/window_styles.h"
 #include "tests/dialogs/facility_fixture.h"
 
@@ -66,6 +68,34 @@ TEST_F(StayPageTest, AStayPassesTheNightsAndTheInnChargesEachOfThem)
     platform_testing::ClickButton(&page, 1065);
     EXPECT_EQ(DayNumber(), before + 3);
     EXPECT_EQ(roster.GetGold(player), 1000 - 3 * 20);
+}
+
+TEST_F(StayPageTest, MoreThanThirteenNightsSendTheCompanionsTraining)
+{
+    for (const int nights : {13, 14}) {
+        const int player = MakePlayerIn(0, 1000);
+        const int companion = 30;
+        CharRecord& c = roster.Record(companion);
+        c.Flags = CharFlagAlive;
+        c.Activity = ActivityIdle;
+        c.TrainingAbility = -1;
+        c.Gold = 100000;
+        c.Affinity[player] = 90;  // content: it would not leave on its own
+        for (int a = 0; a < 4; ++a) {
+            c.Ability[a] = 10;
+            c.AbilityLimit[a] = c.AbilityMaximum[a] = 100;
+        }
+        roster.Record(player).PartyLink = kPartyLeader;
+        c.PartyLink = player;
+        c.CurrentTown = 0;
+        CShopStayPage& page = OpenInn();
+        page.SetDlgItemText(1047, std::to_string(nights).c_str());
+        platform_testing::ClickButton(&page, 1065);
+        EXPECT_EQ(c.TrainingAbility != -1, nights == 14) << nights;
+        windows->CloseWindow(WND_TOWN_FACILITY);
+        c.PartyLink = -1;
+        roster.Record(player).PartyLink = -1;
+    }
 }
 
 TEST_F(StayPageTest, AStayThePlayerCantPayPassesNoDay)

@@ -19,6 +19,17 @@ protected:
         return std::string(text);
     }
     static CListBox& List(CDialog& page) { return *static_cast<CListBox*>(page.GetDlgItem(1000)); }
+    // The buying page of the town's weapon shop with the elven spear (264,
+    // unique) in the extra list, as the list's last row; null otherwise.
+    CShopBuyPage* OpenWithExtraSpear(int town)
+    {
+        towns.RemoveShopItem(town, FACILITY_WEAPON_SHOP, 264);
+        if (!towns.AddShopItem(town, FACILITY_WEAPON_SHOP, 264)) return nullptr;
+        CShopSheet* sheet = OpenFacility(33101);
+        if (!sheet) return nullptr;
+        CShopBuyPage& page = sheet->m_buyPage;
+        return page.m_rows.count > 0 && page.m_rows.ids[page.m_rows.count - 1] == 1264 ? &page : nullptr;
+    }
 };
 
 TEST_F(TradePagesTest, TheRoyalDealerOffersWhatTheNationsAllowAndTheFourRoyalArms)
@@ -101,13 +112,11 @@ TEST_F(TradePagesTest, BuyingFromTheExtraListTakesTheRowAwayAndTheStockListStays
 {
     const int town = TownWith(FACILITY_WEAPON_SHOP);
     const int player = MakePlayerIn(town);
-    ASSERT_TRUE(towns.AddShopItem(town, FACILITY_WEAPON_SHOP, 264));
-    CShopSheet* sheet = OpenFacility(33101);
-    ASSERT_NE(sheet, nullptr);
-    CShopBuyPage& page = sheet->m_buyPage;
+    CShopBuyPage* opened = OpenWithExtraSpear(town);
+    ASSERT_NE(opened, nullptr);
+    CShopBuyPage& page = *opened;
     const int rows = List(page).GetCount();
     const int extraRow = page.m_rows.count - 1;
-    ASSERT_EQ(page.m_rows.ids[extraRow], 1264);
 
     platform_testing::ChooseRow(&page, 1000, 0);
     const int first = page.m_rows.selectedId;
@@ -191,6 +200,65 @@ TEST_F(TradePagesTest, SellingPaysHalfAndTheRowsBehindMoveUp)
     EXPECT_EQ(page.m_rows.selectedId, -1);
     EXPECT_EQ(platform_testing::ControlText(&page, 1003), std::to_string(half));
     EXPECT_EQ(test.screen.effects.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Shoplifting a unique article of the extra list under seeds the theft table
+// sends each way: stolen (the row goes, the bag has it), caught (the town
+// wants the party) or a plain failure. The page asks the roster's own roll.
+TEST_F(TradePagesTest, ShopliftingOnASeedStealsIsCaughtOrFails)
+{
+    const int town = TownWith(FACILITY_WEAPON_SHOP);
+    const int player = MakePlayerIn(town, 0);
+    roster.Record(player).Ability[AbilityAgility] = 60;
+    roster.Record(player).EquipmentBonus[AbilityAgility] = 0;
+    ItemRecord article;
+    items.GetItemRecord(article, 264);
+    ASSERT_EQ(items.IsUniqueItem(264), 1);
+    // The first seed of each outcome: 0 failed, 1 caught, 2 stolen.
+    uint32_t seeds[3] = {0, 0, 0};
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        SeedRandom(seed);
+        uint32_t& first = seeds[roster.RollTheftOutcome(player, article)];
+        if (first == 0) first = seed;
+    }
+    const struct {
+        int outcome;
+        const char* message;
+    } cases[] = {{0, "ShowMessage(確定|竊取失敗！)"}, {1, "ShowMessage(確定|而且還被發現了！)"}, {2, nullptr}};
+    for (const auto& c : cases) {
+        ASSERT_NE(seeds[c.outcome], 0u) << c.outcome;
+        roster.ClearInventory(player);
+        towns.SetWanted(town, 0, 0);
+        CShopBuyPage* opened = OpenWithExtraSpear(town);
+        ASSERT_NE(opened, nullptr);
+        CShopBuyPage& page = *opened;
+        const int rows = List(page).GetCount();
+        const int extraRow = page.m_rows.count - 1;
+        platform_testing::ChooseRow(&page, 1000, extraRow);
+        testing_support::CallLog().clear();
+        const int order = roster.Record(player).Alignment[AlignOrder];
+        SeedRandom(seeds[c.outcome]);
+        platform_testing::ClickButton(&page, 1010);
+
+        const bool stolen = c.outcome == 2;
+        EXPECT_EQ(roster.HasItem(player, 264, 0), stolen) << c.outcome;
+        EXPECT_EQ(List(page).GetCount(), stolen ? rows - 1 : rows) << c.outcome;
+        EXPECT_EQ(roster.GetGold(player), 0) << c.outcome;
+        EXPECT_EQ(towns.GetWantedDays(town), c.outcome == 1 ? 1825 : 0) << c.outcome;
+        EXPECT_LE(roster.Record(player).Alignment[AlignOrder], order) << c.outcome;
+        if (c.message) {
+            EXPECT_TRUE(Logged(c.message)) << c.outcome;
+        }
+        EXPECT_EQ(Logged("ShowMessage(確定|而且還被發現了！)"), c.outcome == 1) << c.outcome;
+        if (stolen) {
+            EXPECT_FALSE(Logged("ShowMessage(確定|竊取失敗！)"));
+        }
+        windows->CloseWindow(WND_TOWN_FACILITY);
+    }
 }
 
 }  // namespace

@@ -85,8 +85,18 @@ TEST_F(RosterBlockTest, RoundTripsByteForByteAtTheFieldOffsets)
     EXPECT_EQ(IntAt(bytes, 1576692 + 63 * 216), 25); // exhibit slot 63
     EXPECT_EQ(IntAt(bytes, 1590516), 3);             // stolen-item log slot 0
 
+    // The house's run-time state starts afresh; the log's records are kept.
     CCharRoster loaded;
+    loaded.StolenItemCount = 5;
+    loaded.StolenItemUnreported[2] = 1;
+    loaded.HouseArrears = 3;
+    loaded.HomeNewsShown = 1;
     ASSERT_EQ(LoadFrom(loaded, first), 1);
+    EXPECT_EQ(loaded.GetStolenItemCount(), 0);
+    EXPECT_EQ(loaded.IsStolenItemUnreported(2), 0);
+    EXPECT_EQ(loaded.HouseArrears, 0);
+    EXPECT_EQ(loaded.IsHomeNewsShown(), 0);
+    EXPECT_EQ(loaded.StolenItemLog[0].Id, 3);
     ASSERT_EQ(SaveTo(loaded, second), 1);
     EXPECT_TRUE(ReadBytes(second) == bytes);
     EXPECT_TRUE(MessageBoxes().boxes.empty());
@@ -185,7 +195,7 @@ TEST_F(RosterBlockTest, AValueOutOfItsRangeRefusesTheBlockAndKeepsTheRoster)
                           Case{60, 0, "生日"}, Case{60, 13, "生日"}, Case{64, 0, "生日"}, Case{64, 32, "生日"},
                           Case{76, 101, "陣營"}, Case{88, -1, "陣營"}, Case{224, -1, "金錢"},
                           Case{224, 100000001, "金錢"}, Case{5132, -2, "行動"}, Case{5132, 8, "行動"},
-                          Case{5152, 2, "住處"}, Case{5152, -1, "住處"}, Case{5152, 9, "住處"}}) {
+                          Case{5152, 2, "住處"}, Case{5152, -2, "住處"}, Case{5152, 9, "住處"}}) {
         std::vector<char> bytes = good;
         PutInt(bytes, 6 * 6104 + c.offset, c.value);
         WriteBytes(path, bytes);

@@ -62,3 +62,17 @@ TEST(GetFreeDiskSpace, MeasuresTheFolderDrive)
     EXPECT_GT(GetFreeDiskSpace(folder.Path().string().c_str()), 0);
     EXPECT_EQ(GetFreeDiskSpace("NOWHERE\\DEEPER"), -1);
 }
+
+TEST(GetFreeDiskSpace, AHookStandsInForTheFileSystemUntilRemoved)
+{
+    TempFolder folder;
+    std::string asked;
+    SetFreeSpaceHook([&](const char* at) {
+        asked = at;
+        return int64_t{12345};
+    });
+    EXPECT_EQ(GetFreeDiskSpace("c:\\"), 12345);
+    EXPECT_EQ(asked, "c:\\");
+    EXPECT_FALSE(SetFreeSpaceHook(nullptr) == nullptr);
+    EXPECT_GT(GetFreeDiskSpace("c:\\"), 0);  // drive C: is the root
+}

@@ -132,21 +132,18 @@ TEST_F(ClosingTest, ClosingAWorldAsksAndNoGoesBackToTheGame)
     Start();
     EnterTown();
     testing_support::ManagerScript& script = testing_support::WindowManagerScript();
-    // Outside town, and in town while no game can be saved yet: the yes/no row asks.
-    for (int mode : {ModeDungeon, ModeTown}) {
-        SCOPED_TRACE(mode);
-        frame->SetMode(mode);
-        CGame* world = app->m_pGame;
-        script.Reset();
-        testing_support::CallLog().clear();
-        script.modalResults = {IDCANCEL};
-        EXPECT_EQ(frame->QueryClose(0), 0);
-        EXPECT_EQ(Count("OpenWindow(18,0,0)"), 1);
-        ASSERT_EQ(script.captions.size(), 1u);
-        EXPECT_EQ(script.captions[0], "強迫結束遊戲。");
-        EXPECT_EQ(frame->m_nMode, mode);
-        EXPECT_EQ(app->m_pGame, world);
-    }
+    // Outside town the yes/no row asks (in town the player may save first).
+    frame->SetMode(ModeDungeon);
+    CGame* world = app->m_pGame;
+    script.Reset();
+    testing_support::CallLog().clear();
+    script.modalResults = {IDCANCEL};
+    EXPECT_EQ(frame->QueryClose(0), 0);
+    EXPECT_EQ(Count("OpenWindow(18,0,0)"), 1);
+    ASSERT_EQ(script.captions.size(), 1u);
+    EXPECT_EQ(script.captions[0], "強迫結束遊戲。");
+    EXPECT_EQ(frame->m_nMode, ModeDungeon);
+    EXPECT_EQ(app->m_pGame, world);
 
     script.modalResults = {IDOK};
     EXPECT_EQ(frame->QueryClose(0), 1);

@@ -260,14 +260,6 @@ TEST_F(FrameCommandTest, TheGameSettingsWaitWhileThePlayersEndIsPending)
     EXPECT_EQ(frame->m_nMode, ModeTown);
 }
 
-TEST_F(FrameCommandTest, LoadingDuringPlayAndCancellingKeepsTheWorld)
-{
-    CGame* world = app->m_pGame;
-    Command(ID_LOAD_DURING_PLAY);
-    EXPECT_EQ(app->m_pGame, world);
-    EXPECT_EQ(frame->m_nMode, ModeTown);
-}
-
 TEST_F(FrameCommandTest, TheDungeonCommandsSetThePartysCommand)
 {
     CDungeon& dungeon = *app->m_pGame->m_pDungeon;

@@ -85,8 +85,14 @@ TEST_F(TitleCommandTest, LoadFromTheTitleStaysAtTheTitleWhenNothingWasChosenAndD
 {
     StartAtTitle();
     const int mode = frame->m_nMode;
+    std::string caption;
+    platform_testing::AnswerNextModal([&](CWnd* dialog) {
+        caption = platform_testing::CaptionText(dialog);
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
     Command(ID_LOAD_GAME);
-    EXPECT_EQ(Captions(), std::vector<std::string>{"載入資料"});
+    EXPECT_EQ(caption, "載入資料");
+    EXPECT_TRUE(Captions().empty());
     EXPECT_EQ(app->m_pGame, nullptr);
     EXPECT_EQ(frame->m_nMode, mode);
 

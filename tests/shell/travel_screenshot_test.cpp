@@ -46,7 +46,7 @@ TEST_F(FrameTest, ScreenshotOfTheTravelDialog)
     dialog->m_nRow = WND_TRAVEL;
     dialog->Setup(154, nullptr);
     ASSERT_NE(dialog->m_pFigure, nullptr);
-    dialog->SetWindowPos(330, 200);
+    dialog->SetWindowPos(312, 236);
     dialog->m_nSelected = 0;
     dialog->m_pFigure->m_nDestination = 1;
     dialog->m_pFigure->MoveAlongRoad(0, CTravelFigure::MOVE_START);

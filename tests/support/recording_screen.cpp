@@ -28,7 +28,29 @@ RecordingScreen::~RecordingScreen()
     if (&Screen() == this) SetScreen(nullptr);
 }
 
-void RecordingScreen::SetGameSpeed(int speed) { RecordCall("SetGameSpeed(" + std::to_string(speed) + ")"); }
+void RecordingScreen::SetGameSpeed(int speed)
+{
+    gameSpeed = speed;
+    RecordCall("SetGameSpeed(" + std::to_string(speed) + ")");
+}
+
+void RecordingScreen::CollectWindowLayout(SavedWindowLayout& saved)
+{
+    saved = layout;
+    RecordCall("CollectWindowLayout");
+}
+
+void RecordingScreen::LoadWindowLayout(CGame&, const SavedWindowLayout& saved)
+{
+    layout = saved;
+    RecordCall("LoadWindowLayout(" + std::to_string(saved.openCount) + ")");
+}
+
+void RecordingScreen::ResetWindowLayout(CGame&)
+{
+    layout = SavedWindowLayout{{}, -1, {}};
+    RecordCall("ResetWindowLayout");
+}
 
 void RecordingScreen::PostCommand(unsigned id) { RecordCall("PostCommand(" + std::to_string(id) + ")"); }
 
@@ -132,6 +154,11 @@ bool RecordingScreen::AskYesNo(CString question)
 void RecordingScreen::ShowInfoBox(CString text, CString caption)
 {
     RecordCall("ShowInfoBox(" + Text(caption) + "|" + Text(text) + ")");
+}
+
+void RecordingScreen::ShowWarningBox(CString text, CString caption)
+{
+    RecordCall("ShowWarningBox(" + Text(caption) + "|" + Text(text) + ")");
 }
 
 void RecordingScreen::ShowMessage(CString text, CString speaker)

@@ -25,6 +25,8 @@ public:
     int GetMode() const override { return mode; }
     void SetMode(int m) override { mode = m; }
     void SetModeQuietly(int m) override { mode = m; }
+    int GetGameSpeed() const override { return gameSpeed; }
+    // Recorded, and kept as the speed GetGameSpeed answers.
     void SetGameSpeed(int speed) override;
     void PostCommand(unsigned id) override;
     void SendCommand(unsigned id) override;
@@ -44,6 +46,11 @@ public:
     void HoldGame(CGame&) override {}
     void ReleaseGame(CGame&) override {}
 
+    // The layout collected is `layout`; a loaded one is kept there, a reset
+    // empties it; each recorded.
+    void CollectWindowLayout(SavedWindowLayout& saved) override;
+    void LoadWindowLayout(CGame& game, const SavedWindowLayout& saved) override;
+    void ResetWindowLayout(CGame& game) override;
     void FadeToFrame() override;
     void DissolveTo(CDibSurface& surface, int composeTown) override;
     void RestoreSnapshot() override;
@@ -68,6 +75,7 @@ public:
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;
+    void ShowWarningBox(CString text, CString caption) override;
     void ShowMessage(CString text, CString speaker) override;
     void ShowMessageNoWait(CString text, CString speaker) override;
     void ShowBattleSpeech(int participantId, CString text, int wait, int corner) override;
@@ -94,6 +102,9 @@ public:
     void EndWaitCursor() override {}
 
     int mode = ModeTitle;
+    int gameSpeed = 5;
+    // The window layout of the frame: nothing placed, nothing open.
+    SavedWindowLayout layout = {{}, -1, {}};
     // The answers to the next questions, first first.
     std::deque<bool> answers;
     // The effects played, {string id, pan}, in order.

@@ -99,6 +99,7 @@ TEST(TownPlans, TownPicturesUseTheIndexesThePaintRefreshes)
     }
     for (int town = 0; town <= 16; ++town) ids.push_back(resources::TownBackgroundId(town));
     for (int32_t id : resources::FacilityPictureTable) ids.push_back(static_cast<unsigned>(id));
+    for (unsigned house : {435u, 436u, 437u}) ids.push_back(house);
     for (unsigned id : ids) {
         const std::vector<uint8_t> pixels = PixelsOf(id);
         ASSERT_FALSE(pixels.empty()) << id;

@@ -9,6 +9,7 @@
 #include "tools/datagen/dungeon_tiles.h"
 #include "tools/datagen/event_pictures.h"
 #include "tools/datagen/explanation_picture.h"
+#include "tools/datagen/house_pictures.h"
 #include "tools/datagen/icon_sheets.h"
 #include "tools/datagen/item_icons.h"
 #include "tools/datagen/opening_picture.h"
@@ -48,6 +49,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     const bool plansKeepTheRules = WriteTownPlans(out);
     WriteTownSheets(out);
     WriteTownScenes(out);
+    WriteHousePictures(out);
     const bool mapsKeepTheRules = WriteDungeonMaps(out);
     const bool roadsKeepTheRules = WriteWorldMap(out);
     WriteTravelSprites(out);

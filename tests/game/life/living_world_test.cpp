@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "6d785f5664dc355156b3c97a0f0704b6b9320c2694ad3b610b685e6bd2299583";
+    constexpr char kGoldenDigest[] = "3aeaa16f9146c920fc625871d41a8ef11c13162fc1e12f3104a69cd50d50a18d";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

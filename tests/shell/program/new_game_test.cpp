@@ -8,97 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/balance_popup_wnd.h"
-#include "dialogs/birthday_dlg.h"
-#include "dialogs/char_type_dlg.h"
-#include "dialogs/create_world_dlg.h"
-#include "dialogs/symbol_dlg.h"
-#include "dialogs/text_input_dlg.h"
 #include "game/char_roster.h"
 #include "game/world.h"
-#include "platform/dialog.h"
-#include "platform/testing/dialog_probe.h"
-#include "shell/window_manager.h"
-#include "shell/yesno_dlg.h"
-#include "tests/shell/frame_fixture.h"
+#include "tests/shell/program/new_game_fixture.h"
 
 using namespace platform;
 
 namespace {
-
-class NewGameTest : public FrameTest {
-protected:
-    void SetUp() override
-    {
-        m_previousHook = SetModalHook([this](CWnd* dialog) { Answer(dialog); });
-    }
-    void TearDown() override
-    {
-        SetModalHook(m_previousHook);
-        FrameTest::TearDown();
-    }
-
-    // Every modal window of the new game, answered as a player would.
-    void Answer(CWnd* dialog)
-    {
-        if (auto* create = dynamic_cast<CCreateWorldDlg*>(dialog)) {
-            seen.push_back("create");
-            sawMapPopup = create->Popup != nullptr && create->Popup->IsWindowVisible();
-            platform_testing::StepTrackbar(create, 1066, false);
-            platform_testing::StepTrackbar(create, 1070, true, true);
-            platform_testing::ClickButton(create, 1039);
-            platform_testing::ClickButton(create, IDOK);
-        } else if (dynamic_cast<CTextInputDlg*>(dialog)) {
-            seen.push_back("text " + platform_testing::CaptionText(dialog));
-            platform_testing::PressKeyIn(dialog, 0x1B);  // the text offered
-        } else if (dynamic_cast<CCharTypeDlg*>(dialog)) {
-            seen.push_back("choice");
-            platform_testing::ClickButton(dialog, 1064);
-            platform_testing::ClickButton(dialog, IDOK);
-        } else if (dynamic_cast<CBirthdayDlg*>(dialog)) {
-            seen.push_back("birthday");
-            platform_testing::ClickButton(dialog, IDOK);
-        } else if (dynamic_cast<CSymbolDlg*>(dialog)) {
-            seen.push_back("symbol");
-            platform_testing::ClickClient(dialog, 100, 140);
-            platform_testing::ClickButton(dialog, 34012);
-        } else if (dynamic_cast<CYesnoDlg*>(dialog)) {
-            seen.push_back("ask " + platform_testing::CaptionText(dialog));
-            platform_testing::ClickButton(dialog, yes ? IDOK : IDCANCEL);
-        } else {
-            seen.push_back("other " + platform_testing::CaptionText(dialog));
-            platform_testing::PressKeyIn(dialog, 0x1B);
-        }
-    }
-
-    void NewWorld()
-    {
-        LinkGameData();
-        Start();
-        Tick();  // the opening
-        Pump();
-        frame->SendMessage(WM_COMMAND, ID_NEW_WORLD);
-        Pump();
-    }
-
-    void ExpectInTownWithTheFramesWindows()
-    {
-        ASSERT_NE(GetGame(), nullptr);
-        EXPECT_EQ(frame->m_nMode, ModeTown);
-        CWindowManager* manager = Manager();
-        ASSERT_NE(manager, nullptr);
-        for (int row : {int(WND_VISUAL), int(WND_INFO), int(WND_MAP), int(WND_STATUS_FIRST)})
-            EXPECT_NE(manager->GetOpenWindow(row), nullptr) << row;
-        EXPECT_EQ(GetGame()->m_pWorld->FreshWorld, 0);
-    }
-
-    std::vector<std::string> seen;
-    bool sawMapPopup = false;
-    bool yes = true;
-
-private:
-    ModalHook m_previousHook;
-};
 
 TEST_F(NewGameTest, ANewWorldFromTheTitleEndsInTownWithTheChosenAdventurer)
 {
@@ -132,7 +48,7 @@ TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
         ASSERT_EQ(GetGame(), game);  // the same world
         const std::vector<std::string> asked = death
             ? std::vector<std::string>{"ask 要繼續在這個世界探險嗎？"}
-            : std::vector<std::string>{"ask 真的要退休嗎？", "ask 要繼續在這個世界探險嗎？"};
+            : std::vector<std::string>{"ask 真的要退休嗎？", "save first?", "ask 要繼續在這個世界探險嗎？"};
         ASSERT_GE(seen.size(), asked.size());
         EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + asked.size()), asked);
         EXPECT_EQ(seen[asked.size()], "choice");

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "adventure/scenario_manager.h"
 #include "adventure/town_tables.h"
 #include "adventure/ui/travel_dlg.h"
 #include "adventure/ui/wind_orb_dlg.h"
@@ -256,6 +258,133 @@ TEST_F(JourneyTest, TheDaysEncountersComeInOrder)
     }
     EXPECT_GT(vendorDays, 0);
     EXPECT_GT(gangDays, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Today's encounter on the road, by what it is.
+enum class Met { None, Ambush, Special, Monsters, People };
+
+class EncounterOrderTest : public JourneyTest {
+protected:
+    // The dialog on the road out of the town by the slot, at the step.
+    void PutOnRoad(CTravelDlg& dialog, int town, int road, int step)
+    {
+        int slot = 0;
+        while (slot < 5 && resources::RoadTable[town][slot] != road) ++slot;
+        ASSERT_LT(slot, 5);
+        test.roster->SetCurrentTown(kPlayer, town);
+        dialog.InitContents();
+        dialog.m_nSelected = slot;
+        dialog.m_pFigure->m_nDestination = CTownManager::GetRoute(town, slot).Destination;
+        dialog.m_pFigure->MoveAlongRoad(0, CTravelFigure::MOVE_START);
+        dialog.m_nStep = step;
+    }
+    // A hunter of the player's with a request in action against him.
+    void AddHunter()
+    {
+        CScenarioManager& scenarios = *test.game.m_pScenarios;
+        const int i = scenarios.FindFreeRecord();
+        ScenarioRecord& r = *scenarios.Records[i];
+        std::memset(&r, 0, sizeof r);
+        r.ScenarioId = i;
+        r.Kind = 1;
+        r.Type = 40;
+        r.State = ScenarioInAction;
+        r.Client = r.Item = r.Destination = r.Opponent = -1;
+        r.Taker = kPlayer + 1;
+        r.Target = kPlayer;
+        test.roster->Record(kPlayer + 1).Flags = CharFlagAlive;
+        scenarios.IndexRecord(i);
+    }
+    // What the day brings, in the order of the roads' rules: an ambush
+    // while a hunter is on the party's trail (on land only), the tall
+    // woman's messenger for a tracked item held, monsters by the road's
+    // danger and the point's terrain, people by the party's renown (on land
+    // only), else nothing. Asked of the same queries the dialog asks.
+    Met Expected(const CTravelDlg& dialog, int road)
+    {
+        const auto kind = [&](int step) { return dialog.m_pFigure->GetPointKind(step); };
+        if (test.game.m_pScenarios->IsAmbushPending())
+            return kind(RandomRange(0, 3)) == resources::PATH_SEA ? Met::None : Met::Ambush;
+        if (test.world->CheckTrackedItemsHeld() && RandomRange(0, 10) == 0) return Met::Special;
+        const int here = kind(dialog.m_nStep);
+        if (RandomRange(0, 1000) < 10 * resources::RoadDangerTable[road] + 5 * here) return Met::Monsters;
+        if (test.roster->GetEncounterChance() > RandomRange(0, 1000) && here != resources::PATH_SEA)
+            return Met::People;
+        return Met::None;
+    }
+    // At sea every kind of group may come as the monsters' draw.
+    static Met Found(const RoadEncounter& e, bool sea)
+    {
+        if (e.Ambush == 1) return Met::Ambush;
+        if (e.Step == -1) return Met::None;
+        if (e.BattleKind == 3) return Met::Special;
+        return e.Group.Mask2 & 1 && !sea ? Met::People : Met::Monsters;
+    }
+};
+
+TEST_F(EncounterOrderTest, AnAmbushComesFirstThenTheMessengerThenMonstersThenPeople)
+{
+    // Road 3 from town 1 crosses the sea from its third point to its ninth.
+    const struct {
+        bool hunted, tracked;
+        int road, town, step;
+        std::vector<Met> seen;  // each must come on some seed
+    } cases[] = {
+        {true, true, 0, 0, 2, {Met::Ambush, Met::Special, Met::Monsters}},
+        {false, true, 0, 0, 2, {Met::Special, Met::Monsters, Met::People, Met::None}},
+        {false, false, 0, 0, 5, {Met::Monsters, Met::People, Met::None}},
+        {true, false, 3, 1, 5, {Met::Ambush, Met::Monsters, Met::None}},  // ambushes on the sea fail
+        {false, false, 3, 1, 5, {Met::Monsters, Met::None}},              // no people at sea
+    };
+    ASSERT_EQ(resources::RoadPathTable[3].Terrain[5], resources::PATH_SEA);
+    Player().Gold = 600000;  // renown enough for people to be met
+    for (const auto& c : cases) {
+        CTravelDlg dialog;
+        PutOnRoad(dialog, c.town, c.road, c.step);
+        test.world->TrackedState[0] = c.tracked ? 2 : -1;
+        test.roster->ClearInventory(kPlayer);
+        if (c.tracked) test.roster->AddItemById(kPlayer, CWorld::TrackedUniqueItems[0], 0);
+        for (ScenarioRecord* r : test.game.m_pScenarios->Records) r->Kind = -1;
+        if (c.hunted) AddHunter();
+        std::vector<Met> seen;
+        for (uint32_t seed = 1; seed <= 1000; ++seed) {
+            SeedRandom(seed);
+            const Met expected = Expected(dialog, c.road);
+            SeedRandom(seed);
+            dialog.RollRoadEncounter();
+            const RoadEncounter& e = dialog.m_Encounter;
+            const bool sea = dialog.m_pFigure->GetPointKind(c.step) == resources::PATH_SEA;
+            ASSERT_EQ(Found(e, sea), expected) << "road " << c.road << " seed " << seed;
+            seen.push_back(expected);
+            if (expected == Met::Ambush) {
+                EXPECT_GE(e.Step, 0);
+                EXPECT_LE(e.Step, 3);
+                EXPECT_EQ(e.Terrain, dialog.m_pFigure->GetPointKind(e.Step));
+            } else if (expected != Met::None) {
+                EXPECT_EQ(e.Step, c.step);
+                EXPECT_EQ(e.Terrain, dialog.m_pFigure->GetPointKind(c.step));
+                EXPECT_EQ(e.Nation, test.towns.GetTownNation(c.step <= 1 ? resources::RoadPathTable[c.road].Lower
+                                                                          : resources::RoadPathTable[c.road].Higher));
+            }
+            if (expected == Met::Special) {
+                EXPECT_EQ(e.Group.Formation[4], 1110);
+                EXPECT_EQ(std::count(std::begin(e.Group.Formation), std::end(e.Group.Formation), -1), 8);
+            }
+            if (expected == Met::Monsters && !sea) {
+                EXPECT_NE(e.Group.Mask2 & 6, 0) << seed;
+            }
+        }
+        for (Met m : c.seen)
+            EXPECT_NE(std::find(seen.begin(), seen.end(), m), seen.end())
+                << "road " << c.road << " never met " << static_cast<int>(m);
+        if (!c.hunted) {
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), Met::Ambush), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,293 @@
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/save_file_layout.h"
+#include "tests/game/save/save_test.h"
+#include "tests/support/file_size_limit.h"
+
+using testing_support::IntAt;
+using testing_support::MakeLivedWorld;
+using testing_support::MessageBoxes;
+using testing_support::PutInt;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+namespace {
+
+std::string TextAt(const std::vector<char>& bytes, size_t offset, size_t size)
+{
+    return std::string(bytes.data() + offset, strnlen(bytes.data() + offset, size));
+}
+
+}  // namespace
+
+TEST_F(SaveTest, ASavedWorldLoadedIntoAnotherIsSavedAgainToTheSameBytes)
+{
+    std::vector<char> first;
+    {
+        auto world = MakeLivedWorld(1);
+        CGame& game = world->game;
+        game.AddHistoryEntry(HistoryMarried);
+        game.SetHistoryYear(3);
+        game.SetHistoryText1("艾爾文");
+        game.CountBattle();
+        game.CountVictory();
+        world->screen.gameSpeed = 7;
+        world->screen.layout.openCount = 2;
+        world->screen.layout.openRows[0] = 4;
+        world->screen.layout.openRows[1] = 3;
+        world->screen.layout.placements[44] = 0x2C;
+        first = SavedBytes(game, "FIRST.VGP");
+    }
+    auto other = MakeLivedWorld(2);
+    CGame& game = other->game;
+    ResetRecorders();
+    ASSERT_EQ(game.LoadGame(folder.File("FIRST.VGP").c_str()), 1);
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
+    EXPECT_EQ(Logged("SetGameSpeed(7)").size(), 1u);
+    EXPECT_EQ(Logged("LoadWindowLayout(2)").size(), 1u);
+    EXPECT_EQ(game.GetHistoryCount(), 0);
+    EXPECT_EQ(game.GetHistoryKind(0), HistoryMarried);
+    EXPECT_STREQ(game.GetHistoryText1(0), "艾爾文");
+    EXPECT_EQ(game.GetBattles(), 1);
+    EXPECT_EQ(game.GetVictories(), 1);
+    EXPECT_EQ(other->roster->PlayerIndex, 20);
+
+    const std::vector<char> second = SavedBytes(game, "SECOND.VGP");
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_TRUE(second == first);
+}
+
+TEST_F(SaveTest, ANewWorldsSaveHasTheHeaderTheFixedPartAndEachManagersBlockInPlace)
+{
+    auto world = MakeLivedWorld(1);
+    CGame& game = world->game;
+    const std::vector<char> bytes = SavedBytes(game);
+    ASSERT_EQ(bytes.size(), 3032781u);
+    EXPECT_EQ(std::memcmp(bytes.data(), "qx:\0", 4), 0);
+    EXPECT_EQ(IntAt(bytes, 4), 44);
+    EXPECT_EQ(IntAt(bytes, 8), 3);
+    EXPECT_EQ(TextAt(bytes, 24, 48), "VESPERA GALE - Roads of The Ledger -");
+    EXPECT_EQ(TextAt(bytes, 72, 48), "Saved-game header text, v1997 --");
+    EXPECT_EQ(TextAt(bytes, 120, 64), std::string(game.BuildSaveDescription()));
+    EXPECT_EQ(IntAt(bytes, 2828), 5);      // the game speed
+    EXPECT_EQ(IntAt(bytes, 2852), -1);     // no chronicle yet
+    EXPECT_EQ(IntAt(bytes, 58116), 4);     // the five legends of every world
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(IntAt(bytes, 58120 + 4 * i), 30 + i);
+        EXPECT_EQ(IntAt(bytes, 58920 + 4 * i), -1);
+        EXPECT_EQ(TextAt(bytes, 6856 + 256 * i + 128, 64), "\xFF");
+    }
+
+    // Each manager's own block, written alone, lies at its offset.
+    struct Block {
+        const char* name;
+        size_t offset;
+        std::function<int(platform::CFile&)> save;
+    };
+    const Block blocks[] = {
+        {"world", 62120, [&](platform::CFile& f) { return world->world->Save(f); }},
+        {"scenarios", 118193, [&](platform::CFile& f) { return world->scenarios.Save(f); }},
+        {"roster", 594949, [&](platform::CFile& f) { return world->roster->Save(f); }},
+        {"towns", 2199289, [&](platform::CFile& f) { return world->towns.Save(f); }},
+        {"dungeons", 2460633, [&](platform::CFile& f) { return world->dungeon.Save(f); }},
+        {"items", 3029593, [&](platform::CFile& f) { return world->items.Save(f); }},
+        {"robber bands", 3031261, [&](platform::CFile& f) { return world->bands.Save(f); }},
+        {"bandit gangs", 3032285, [&](platform::CFile& f) { return world->gangs.Save(f); }},
+        {"vendors", 3032557, [&](platform::CFile& f) { return world->vendors.Save(f); }},
+    };
+    size_t end = 0;
+    for (const Block& block : blocks) {
+        SCOPED_TRACE(block.name);
+        const std::string path = folder.File("BLOCK.DAT");
+        {
+            platform::CFile file;
+            ASSERT_TRUE(file.Open(path.c_str(), platform::CFile::modeCreate | platform::CFile::modeWrite));
+            ASSERT_EQ(block.save(file), 1);
+        }
+        const std::vector<char> alone = ReadBytes(path);
+        ASSERT_LE(block.offset + alone.size(), bytes.size());
+        EXPECT_EQ(std::memcmp(bytes.data() + block.offset, alone.data(), alone.size()), 0);
+        end = block.offset + alone.size();
+    }
+    EXPECT_EQ(end, bytes.size());
+}
+
+TEST_F(SaveTest, AFailedSaveKeepsTheEarlierSaveAndSaysSoOnce)
+{
+    auto world = MakeLivedWorld(1);
+    CGame& game = world->game;
+    const std::vector<char> earlier = SavedBytes(game, "SLOT.VGP");
+    world->AdvanceDays(5);
+    const std::string slot = folder.File("SLOT.VGP");
+
+    // The disk fills up in the middle of the roster's block.
+    ResetRecorders();
+    {
+        testing_support::FileSizeLimit full(1000000);
+        EXPECT_EQ(game.SaveGame(slot.c_str()), 0);
+    }
+    EXPECT_TRUE(ReadBytes(slot) == earlier);
+    EXPECT_FALSE(std::filesystem::exists(slot + ".new"));
+    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);  // the write-failure box alone
+    EXPECT_TRUE(Logged("ShowWarningBox").empty());
+    EXPECT_TRUE(Logged("ShowInfoBox").empty());
+
+    // The file can't be made at all.
+    ResetRecorders();
+    std::filesystem::create_directory(slot + ".new");
+    EXPECT_EQ(game.SaveGame(slot.c_str()), 0);
+    EXPECT_TRUE(ReadBytes(slot) == earlier);
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
+    EXPECT_EQ(Logged("ShowWarningBox").size(), 1u);
+    std::filesystem::remove(slot + ".new");
+
+    // A folder that isn't there has no room for a save: nothing is made.
+    ResetRecorders();
+    const std::string nowhere = folder.File("missing/SLOT.VGP");
+    EXPECT_EQ(game.CheckFreeSpace(nowhere.c_str()), 0u);
+    EXPECT_EQ(game.SaveGame(nowhere.c_str()), 0);
+    EXPECT_EQ(Logged("ShowWarningBox(錯誤|磁碟容量不足)").size(), 1u);
+    EXPECT_GT(game.CheckFreeSpace(slot.c_str()), 0u);
+}
+
+TEST_F(SaveTest, ADamagedFileIsRefusedWithOneBoxAndTheWorldStaysAsItWas)
+{
+    auto world = MakeLivedWorld(1);
+    CGame& game = world->game;
+    game.AddHistoryEntry(HistoryBoughtHouse);
+    const std::vector<char> good = SavedBytes(game, "GOOD.VGP");
+
+    struct Damage {
+        const char* name;
+        void (*change)(std::vector<char>&);
+        const char* box;  // a part of the text of the one box shown
+    };
+    const Damage damages[] = {
+        {"truncated", [](std::vector<char>& b) { b.pop_back(); }, "長度"},
+        {"oversized", [](std::vector<char>& b) { b.push_back(0); }, "長度"},
+        {"only a header", [](std::vector<char>& b) { b.resize(184); }, "長度"},
+        {"half a header", [](std::vector<char>& b) { b.resize(100); }, "無法正常讀入"},
+        {"wrong magic", [](std::vector<char>& b) { b[0] = 'Q'; }, "開頭"},
+        {"wrong constant", [](std::vector<char>& b) { PutInt(b, 8, 4); }, "開頭"},
+        {"newer format", [](std::vector<char>& b) { PutInt(b, 4, 45); }, "開頭"},
+        {"game speed", [](std::vector<char>& b) { PutInt(b, 2828, 11); }, "遊戲速度"},
+        {"history count", [](std::vector<char>& b) { PutInt(b, 2852, 200); }, "經歷"},
+        {"history kind", [](std::vector<char>& b) { PutInt(b, 2856, 30); }, "經歷"},
+        {"legend count", [](std::vector<char>& b) { PutInt(b, 58116, -2); }, "傳說"},
+        {"legend kind", [](std::vector<char>& b) { PutInt(b, 58120, 13); }, "傳說"},
+        {"open windows", [](std::vector<char>& b) { PutInt(b, 2604, 56); }, "視窗"},
+        {"an adventurer's sex",
+         [](std::vector<char>& b) { PutInt(b, 594949 + 20 * sizeof(CharRecord) + offsetof(CharRecord, Sex), 2); },
+         "第20號人物"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::vector<char> bytes = good;
+        damage.change(bytes);
+        WriteBytes(folder.File("BAD.VGP"), bytes);
+        ResetRecorders();
+        EXPECT_EQ(game.LoadGame(folder.File("BAD.VGP").c_str()), 0);
+        ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+        EXPECT_NE(MessageBoxes().boxes[0].text.find(damage.box), std::string::npos) << MessageBoxes().boxes[0].text;
+        EXPECT_TRUE(Logged("SetGameSpeed").empty());
+        EXPECT_TRUE(Logged("WindowLayout").empty());
+    }
+    world->screen.gameSpeed = 5;
+    EXPECT_TRUE(SavedBytes(game, "AFTER.VGP") == good);
+
+    // A file of an older format is told as such.
+    std::vector<char> old = good;
+    PutInt(old, 4, 43);
+    WriteBytes(folder.File("OLD.VGP"), old);
+    ResetRecorders();
+    EXPECT_EQ(game.LoadGame(folder.File("OLD.VGP").c_str()), 0);
+    EXPECT_EQ(Logged("ShowInfoBox(警告|無法使用舊的儲存資料)").size(), 1u);
+
+    // A missing file.
+    ResetRecorders();
+    EXPECT_EQ(game.LoadGame(folder.File("NONE.VGP").c_str()), 0);
+    EXPECT_EQ(MessageBoxes().boxes.size(), 1u);
+}
+
+TEST_F(SaveTest, AFileFromAnotherKindOfSystemLoadsWithoutItsWindowLayout)
+{
+    auto world = MakeLivedWorld(1);
+    CGame& game = world->game;
+    std::vector<char> bytes = SavedBytes(game);
+    PutInt(bytes, 16, IntAt(bytes, 16) ^ 1);
+    WriteBytes(folder.File("OTHER.VGP"), bytes);
+    ResetRecorders();
+    EXPECT_EQ(game.LoadGame(folder.File("OTHER.VGP").c_str()), 1);
+    EXPECT_EQ(Logged("ResetWindowLayout").size(), 1u);
+    EXPECT_TRUE(Logged("LoadWindowLayout").empty());
+    EXPECT_EQ(Logged("ShowInfoBox(警告|").size(), 1u);
+}
+
+TEST_F(SaveTest, LongTextsAreCutOnACharacterBoundaryAndTheStolenItemCountComesBack)
+{
+    std::vector<char> bytes;
+    {
+        auto world = MakeLivedWorld(1);
+        CGame& game = world->game;
+        // 35 two-byte characters: 70 bytes, cut to 31 characters (62 bytes).
+        std::string longName;
+        for (int i = 0; i < 35; ++i) longName += "龍";
+        game.AddHistoryEntry(HistoryChildBorn);
+        game.SetHistoryText1(longName.c_str());
+        game.SetHistoryText2(("a" + longName).c_str());  // 71 bytes: "a" and 31 characters
+        game.AddLegendEntry(LegendDemonSlain);
+        game.SetLegendText(longName.c_str());
+        EXPECT_EQ(game.GetHistoryText1(0).GetLength(), 62);
+        EXPECT_EQ(game.GetHistoryText2(0).GetLength(), 63);
+        EXPECT_EQ(game.GetLegendText(5).GetLength(), 62);
+
+        CCharRoster& roster = *world->roster;
+        for (int i = 0; i < 3; ++i) world->items.GetItemRecord(roster.StolenItemLog[i], 10 + i);
+        bytes = SavedBytes(game);
+    }
+    EXPECT_EQ(TextAt(bytes, 6856, 64).size(), 62u);
+    EXPECT_EQ(TextAt(bytes, 6856 + 64, 64).size(), 63u);
+    EXPECT_EQ(bytes[6856 + 64 + 63], 0);
+
+    auto other = MakeLivedWorld(2);
+    ASSERT_EQ(other->game.LoadGame(folder.File("NOW.VGP").c_str()), 1);
+    EXPECT_EQ(other->roster->StolenItemCount, 3);
+    EXPECT_EQ(other->game.GetLegendCount(), 5);
+    EXPECT_EQ(other->game.GetLegendKind(5), LegendDemonSlain);
+}
+
+TEST_F(SaveTest, TheDescriptionNamesTheDateThePlayerAndTheTownAndNobodyWithoutAPlayer)
+{
+    auto world = MakeLivedWorld(1);
+    CGame& game = world->game;
+    world->SetDate(12, 3, 7);
+    CString name = world->roster->GetName(20);
+    CString town;
+    GetTownName(town, 3);
+    CString expected;
+    expected.Format("  12年 3月 7日 %-12s  %s", static_cast<const char*>(name), static_cast<const char*>(town));
+    EXPECT_STREQ(game.BuildSaveDescription(), expected);
+
+    const std::vector<char> bytes = SavedBytes(game, "SLOT.VGP");
+    EXPECT_STREQ(CGame::ReadSaveDescription(folder.File("SLOT.VGP").c_str()), expected);
+    EXPECT_STREQ(CGame::ReadImportDescription(folder.File("SLOT.VGP").c_str()), expected);
+    std::vector<char> old = bytes;
+    PutInt(old, 4, 43);
+    WriteBytes(folder.File("OLD.VGE"), old);
+    EXPECT_STREQ(CGame::ReadSaveDescription(folder.File("OLD.VGE").c_str()), "");
+    EXPECT_STREQ(CGame::ReadImportDescription(folder.File("OLD.VGE").c_str()), expected);
+    PutInt(old, 4, 37);
+    WriteBytes(folder.File("OLDER.VGE"), old);
+    EXPECT_STREQ(CGame::ReadImportDescription(folder.File("OLDER.VGE").c_str()), "");
+    ResetRecorders();
+    EXPECT_STREQ(CGame::ReadSaveDescription(folder.File("NONE.VGP").c_str()), "");
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
+
+    world->roster->PlayerIndex = -1;
+    EXPECT_STREQ(game.BuildSaveDescription(), "  12年 3月 7日 ");
+}

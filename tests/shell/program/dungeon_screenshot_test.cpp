@@ -1,0 +1,106 @@
+// A picture of the frame in a dungeon of a new world, taken only when
+// VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh): the party
+// entered through the dungeon dialog with its lamp lit and walked a while;
+// one of the dungeon's wandering groups stands in its light beside an
+// opened chest, and the map window shows the floor explored so far.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "adventure/dungeon.h"
+#include "adventure/ui/dungeon_dlg.h"
+#include "game/screen.h"
+#include "platform/testing/frame_probe.h"
+#include "tests/shell/program/new_game_fixture.h"
+
+namespace {
+
+class DungeonScreenshotTest : public NewGameTest {
+protected:
+    // Enters the first dungeon of the town's list that is not a castle's
+    // prison, as the player chooses it in the dungeon dialog.
+    void EnterTheTownsDungeon()
+    {
+        platform::SetModalHook([this](CWnd* dialog) {
+            auto* chooser = dynamic_cast<CDungeonDlg*>(dialog);
+            if (!chooser) {
+                Answer(dialog);
+                return;
+            }
+            int row = 0;
+            while (row + 1 < CDungeonDlg::kRows && chooser->m_Rows[row] >= 66) ++row;
+            platform_testing::ChooseRow(chooser, 1029, row);
+            platform_testing::ClickButton(chooser, platform::IDOK);
+        });
+        frame->SendMessage(platform::WM_COMMAND, ID_GO_TO_DUNGEON);
+        Pump();
+    }
+    // A lit cell within sight of the party, neither its own nor blocked.
+    bool FreeCellInSight(CDungeon& d, int nearest, int skipX, int skipY, int& x, int& y) const
+    {
+        for (int distance = nearest; distance <= 4; ++distance) {
+            for (int dy = -distance; dy <= distance; ++dy) {
+                for (int dx = -distance; dx <= distance; ++dx) {
+                    if (std::abs(dx) != distance && std::abs(dy) != distance) continue;
+                    x = d.m_nX + dx;
+                    y = d.m_nY + dy;
+                    if (x == skipX && y == skipY) continue;
+                    if (!InsideMap(d.m_nFloor, x, y)) continue;
+                    if (!d.TestCellFlags(d.m_nFloor, x, y, CellVisible)) continue;
+                    if (d.TestCellFlags(d.m_nFloor, x, y, CellBlocksMovement | CellSolid | CellBlocksSight)) continue;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(DungeonScreenshotTest, ScreenshotOfThePartyInADungeon)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    NewWorld(1995);
+    ExpectInTownWithTheFramesWindows();
+    EnterTheTownsDungeon();
+    ASSERT_EQ(frame->m_nMode, ModeDungeon);
+    CDungeon& d = *GetGame()->m_pDungeon;
+    // A walk: ahead while the way is open, else the next way round.
+    static const int kWays[4] = {ID_MOVE_NORTH, ID_MOVE_EAST, ID_MOVE_SOUTH, ID_MOVE_WEST};
+    int way = d.m_nFacing & 3;
+    for (int step = 0; step < 16 && frame->m_nMode == ModeDungeon; ++step) {
+        const int x = d.m_nX, y = d.m_nY;
+        frame->SendMessage(platform::WM_COMMAND, kWays[way]);
+        for (int tick = 0; tick < 40 && frame->m_nMode == ModeDungeon; ++tick) {
+            Tick();
+            Pump();
+        }
+        if (d.m_nX == x && d.m_nY == y) way = (way + 1) % 4;
+    }
+    ASSERT_EQ(frame->m_nMode, ModeDungeon);
+
+    DungeonState& state = *d.m_pState;
+    DungeonGroup* wanderer = nullptr;
+    for (DungeonGroup& group : state.Groups)
+        if (group.InUse && !group.Boss && group.MovementType != 2 && !wanderer) wanderer = &group;
+    ASSERT_NE(wanderer, nullptr);
+    int gx = 0, gy = 0, bx = 0, by = 0;
+    ASSERT_TRUE(FreeCellInSight(d, 2, -1, -1, gx, gy));
+    ASSERT_TRUE(FreeCellInSight(d, 1, gx, gy, bx, by));
+    wanderer->Floor = d.m_nFloor;
+    wanderer->X = gx;
+    wanderer->Y = gy;
+    DungeonTreasureBox& box = state.Boxes[0];
+    box = DungeonTreasureBox{1, -1, 0, d.m_nFloor, bx, by, 1, 1, -1, 0, 1, 0, -1};
+    d.UpdateBoxLook(0);
+    d.DeriveCellFlags();
+    d.MarkVisibleCells();
+    d.DrawView(1);
+    Screen().RefreshWindows(UPDATE_STATE);
+    ArrangeWindowsForAPicture();
+    frame->ForceRepaint();
+    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/frame_dungeon.png"));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The whole program started in a folder of its own with the run folder's
+// data, and a new world made from the title as a player makes it: every
+// modal window of the new game answered as a player would (Answer): the
+// world's creation over the map, the choice and making of an adventurer, yes
+// to every question (unless told otherwise) and no to a save first; the
+// world's draws from a fixed seed when the test asks for one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "dialogs/balance_popup_wnd.h"
+#include "dialogs/birthday_dlg.h"
+#include "dialogs/char_type_dlg.h"
+#include "dialogs/create_world_dlg.h"
+#include "dialogs/symbol_dlg.h"
+#include "dialogs/text_input_dlg.h"
+#include "game/world.h"
+#include "platform/dialog.h"
+#include "platform/testing/dialog_probe.h"
+#include "shell/save_confirm_dlg.h"
+#include "shell/window_manager.h"
+#include "shell/yesno_dlg.h"
+#include "tests/shell/frame_fixture.h"
+
+class NewGameTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        m_previousHook = platform::SetModalHook([this](CWnd* dialog) { Answer(dialog); });
+    }
+    void TearDown() override
+    {
+        platform::SetModalHook(m_previousHook);
+        FrameTest::TearDown();
+    }
+
+    // Every modal window of the new game, answered as a player would.
+    void Answer(CWnd* dialog)
+    {
+        if (answerFirst && answerFirst(dialog)) return;
+        if (auto* create = dynamic_cast<CCreateWorldDlg*>(dialog)) {
+            seen.push_back("create");
+            sawMapPopup = create->Popup != nullptr && create->Popup->IsWindowVisible();
+            platform_testing::StepTrackbar(create, 1066, false);
+            platform_testing::StepTrackbar(create, 1070, true, true);
+            platform_testing::ClickButton(create, 1039);
+            platform_testing::ClickButton(create, platform::IDOK);
+        } else if (dynamic_cast<CTextInputDlg*>(dialog)) {
+            seen.push_back("text " + platform_testing::CaptionText(dialog));
+            platform_testing::PressKeyIn(dialog, 0x1B);  // the text offered
+        } else if (dynamic_cast<CCharTypeDlg*>(dialog)) {
+            seen.push_back("choice");
+            platform_testing::ClickButton(dialog, 1064);
+            platform_testing::ClickButton(dialog, platform::IDOK);
+        } else if (dynamic_cast<CBirthdayDlg*>(dialog)) {
+            seen.push_back("birthday");
+            platform_testing::ClickButton(dialog, platform::IDOK);
+        } else if (dynamic_cast<CSymbolDlg*>(dialog)) {
+            seen.push_back("symbol");
+            platform_testing::ClickClient(dialog, 100, 140);
+            platform_testing::ClickButton(dialog, 34012);
+        } else if (dynamic_cast<CSaveConfirmDlg*>(dialog)) {
+            seen.push_back("save first?");
+            platform_testing::ClickButton(dialog, platform::IDNO);
+        } else if (dynamic_cast<CYesnoDlg*>(dialog)) {
+            seen.push_back("ask " + platform_testing::CaptionText(dialog));
+            platform_testing::ClickButton(dialog, yes ? platform::IDOK : platform::IDCANCEL);
+        } else {
+            seen.push_back("other " + platform_testing::CaptionText(dialog));
+            platform_testing::PressKeyIn(dialog, 0x1B);
+        }
+    }
+
+    // seed: the world's draws from it; 0 leaves the program's own.
+    void NewWorld(uint32_t seed = 0)
+    {
+        LinkGameData();
+        Start();
+        if (seed) SeedRandom(seed);
+        Tick();  // the opening
+        Pump();
+        frame->SendMessage(platform::WM_COMMAND, ID_NEW_WORLD);
+        Pump();
+    }
+
+    void ExpectInTownWithTheFramesWindows()
+    {
+        ASSERT_NE(GetGame(), nullptr);
+        EXPECT_EQ(frame->m_nMode, ModeTown);
+        CWindowManager* manager = Manager();
+        ASSERT_NE(manager, nullptr);
+        for (int row : {int(WND_VISUAL), int(WND_INFO), int(WND_MAP), int(WND_STATUS_FIRST)})
+            EXPECT_NE(manager->GetOpenWindow(row), nullptr) << row;
+        EXPECT_EQ(GetGame()->m_pWorld->FreshWorld, 0);
+    }
+
+    // A test's own answer, tried first; true when it answered the dialog.
+    std::function<bool(CWnd*)> answerFirst;
+
+    // For a picture: the main window made wide enough to show the picture
+    // window whole, the map window beside it and the status cards below.
+    void ArrangeWindowsForAPicture()
+    {
+        frame->MoveWindow(0, 0, 960, 640);
+        CWindowManager* manager = Manager();
+        const struct {
+            int row, x, y;
+        } places[] = {{WND_VISUAL, 0, 0}, {WND_MAP, 640, 0}, {WND_INFO, 640, 340}};
+        for (const auto& p : places)
+            if (CWnd* window = manager->GetOpenWindow(p.row)) window->SetWindowPos(p.x, p.y);
+        for (int slot = 0; slot < 6; ++slot)
+            if (CWnd* window = manager->GetOpenWindow(WND_STATUS_FIRST + slot)) window->SetWindowPos(slot * 212, 424);
+        Pump();
+    }
+
+    std::vector<std::string> seen;
+    bool sawMapPopup = false;
+    bool yes = true;
+
+private:
+    platform::ModalHook m_previousHook;
+};

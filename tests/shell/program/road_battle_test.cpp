@@ -1,0 +1,145 @@
+// A new world's first fight as the player fights it: out of town on the
+// most dangerous road until the day brings an encounter, then at every
+// prompt the attack button and the first enemy of the list, until the
+// battle ends and the journey goes on; the party has its experience and its
+// loot. And, when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh),
+// the frame with a speech balloon over the battle scene.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "adventure/town_manager.h"
+#include "adventure/ui/travel_dlg.h"
+#include "battle/battle.h"
+#include "game/char_roster.h"
+#include "platform/testing/frame_probe.h"
+#include "resources/road_tables.h"
+#include "tests/shell/program/new_game_fixture.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 1995;
+
+class RoadBattleTest : public NewGameTest {
+protected:
+    CTravelDlg* Travel() { return static_cast<CTravelDlg*>(Manager()->GetOpenWindow(WND_TRAVEL)); }
+
+    // The row of the most dangerous road out of the party's town.
+    int MostDangerousRow(const CTravelDlg& travel) const
+    {
+        int best = 0;
+        for (int row = 0; row < travel.m_nRowCount; ++row) {
+            const int slot = travel.m_Rows[row];
+            const int bestSlot = travel.m_Rows[best];
+            if (slot < 0 || slot > 4) continue;
+            if (resources::RoadDangerTable[resources::RoadTable[travel.m_nTown][slot]]
+                > resources::RoadDangerTable[resources::RoadTable[travel.m_nTown][bestSlot]])
+                best = row;
+        }
+        return best;
+    }
+
+    // Leaves town and travels, from road to road, until a day brings a
+    // battle; false when none came in the journeys allowed.
+    bool TravelUntilABattle()
+    {
+        frame->SendMessage(platform::WM_COMMAND, ID_GO_TO_OTHER_TOWN);
+        Pump();
+        for (int journey = 0; journey < 40; ++journey) {
+            CTravelDlg* travel = Travel();
+            if (!travel) return false;
+            platform_testing::ChooseRow(travel, 1000, MostDangerousRow(*travel));
+            platform_testing::ClickButton(travel, 112);
+            Pump();
+            for (int tick = 0; tick < 2000 && frame->m_nMode == ModeTravelling; ++tick) {
+                Tick();
+                Pump();
+            }
+            if (frame->m_nMode == ModeBattle) return true;
+        }
+        return false;
+    }
+
+    // Attack at every prompt through the frame's attack button and its
+    // dialog, until the battle is over; the prompts answered.
+    int FightToTheEnd(CBattle& battle)
+    {
+        int prompts = 0;
+        for (int tick = 0; tick < 40000 && frame->m_nMode == ModeBattle; ++tick) {
+            Tick();
+            Pump();
+            if (!battle.AwaitingCommand || Manager()->GetOpenWindow(WND_SELECT_ATTACK)) continue;
+            frame->SendMessage(platform::WM_COMMAND, 32866);
+            CWnd* dialog = Manager()->GetOpenWindow(WND_SELECT_ATTACK);
+            if (!dialog) continue;
+            platform_testing::ChooseRow(dialog, 1065, 0);
+            platform_testing::ClickButton(dialog, platform::IDOK);
+            Pump();
+            ++prompts;
+        }
+        return prompts;
+    }
+
+    static int Experience(const CharRecord& c)
+    {
+        int sum = 0;
+        for (int32_t value : c.AbilityExperience) sum += value;
+        return sum;
+    }
+};
+
+TEST_F(RoadBattleTest, ANewPlayerMeetsAFightOnTheRoadAndWinsItThroughTheDialogs)
+{
+    NewWorld(kSeed);
+    ExpectInTownWithTheFramesWindows();
+    CGame& game = *GetGame();
+    CCharRoster& roster = *game.m_pRoster;
+    const int player = roster.PlayerIndex;
+    CharRecord& me = roster.Record(player);
+    // Fares for many roads, the stamina to outlast any first fight and the
+    // arm to end it soon.
+    me.Gold = 200000;
+    me.HP = me.MaxHP = 5000;
+    me.Ability[AbilityStrength] = me.AbilityMaximum[AbilityStrength] = 100;
+    roster.RecalcCombatValues(player);
+    ASSERT_TRUE(TravelUntilABattle());
+    CBattle& battle = *game.m_pBattle;
+    ASSERT_TRUE(battle.IsRunning);
+    const int experience = Experience(me);
+    const int gold = me.Gold;
+
+    EXPECT_GT(FightToTheEnd(battle), 0);
+    EXPECT_FALSE(battle.IsRunning);
+    EXPECT_NE(frame->m_nMode, ModeBattle);
+    EXPECT_EQ(game.m_pWorld->LastBattleResult, BattleResultVictory);
+    EXPECT_FALSE(me.Flags & CharFlagDead);
+    EXPECT_GT(Experience(me), experience);
+    // The loot: the enemies' gold in the purse or an item in the pool to share.
+    EXPECT_TRUE(me.Gold > gold || game.m_pWorld->HasWonItems()) << "gold " << gold << " -> " << me.Gold;
+}
+
+TEST_F(RoadBattleTest, ScreenshotOfASpeechBalloonOverTheBattle)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    NewWorld(kSeed);
+    CGame& game = *GetGame();
+    CharRecord& me = game.m_pRoster->Record(game.m_pRoster->PlayerIndex);
+    me.Gold = 200000;
+    me.HP = me.MaxHP = 5000;
+    ASSERT_TRUE(TravelUntilABattle());
+    CBattle& battle = *game.m_pBattle;
+    for (int tick = 0; tick < 2000 && !battle.AwaitingCommand; ++tick) {
+        Tick();
+        Pump();
+    }
+    ASSERT_TRUE(battle.AwaitingCommand);
+    // The player's own line at the prompt stands in its balloon.
+    ASSERT_NE(Manager()->GetOpenWindow(WND_BATTLE_POPUP), nullptr);
+    ArrangeWindowsForAPicture();
+    frame->ForceRepaint();
+    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_balloon_scene.png"));
+}
+
+}  // namespace

@@ -1,0 +1,360 @@
+// The load dialog, the save dialog and the confirm-save dialog driven as the
+// player drives them, on a folder of the test's own with HOME as drive H:.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/file.h"
+#include "platform/testing/dialog_probe.h"
+#include "shell/load_data_dlg.h"
+#include "shell/save_confirm_dlg.h"
+#include "shell/save_data_dlg.h"
+#include "tests/shell/frame_fixture.h"
+#include "tests/support/home_folder.h"
+
+using namespace platform;
+using platform_testing::AnswerNextModal;
+
+namespace {
+
+std::vector<std::string> Rows(CWnd* dialog, int id)
+{
+    std::vector<std::string> rows;
+    auto* list = dynamic_cast<CListBox*>(static_cast<CDialog*>(dialog)->GetDlgItem(id));
+    if (!list) return rows;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetText(i, text);
+        rows.push_back(text.Bytes());
+    }
+    return rows;
+}
+
+int RowOf(CWnd* dialog, int id, const std::string& text)
+{
+    const std::vector<std::string> rows = Rows(dialog, id);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] == text) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool Has(const std::vector<std::string>& rows, const std::string& text)
+{
+    return std::find(rows.begin(), rows.end(), text) != rows.end();
+}
+
+// What a dialog showed: its folder, its two lists and the chosen line.
+struct View {
+    std::string folder;
+    std::vector<std::string> folders;
+    std::vector<std::string> slots;
+    std::string line;
+};
+
+View Look(CWnd* dialog)
+{
+    return {platform_testing::ControlText(dialog, 1013), Rows(dialog, 1026), Rows(dialog, 1025),
+            platform_testing::ControlText(dialog, 1016)};
+}
+
+class SaveDialogTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(folder.Path() / "home" / "Saves");
+        home = std::make_unique<testing_support::HomeFolder>((folder.Path() / "home").c_str());
+        Start();
+        Tick();  // the opening
+        Pump();
+        usr = "C:" + Backslashed(folder.Path().string()) + "\\USR";
+        std::filesystem::create_directory(folder.Path() / "USR");
+    }
+
+    void TearDown() override
+    {
+        SetFreeSpaceHook(nullptr);
+        FrameTest::TearDown();
+    }
+
+    static std::string Backslashed(std::string path)
+    {
+        for (char& c : path) c = c == '/' ? '\\' : c;
+        return path;
+    }
+
+    // A file in the test's folder USR that no loader can read.
+    void Unreadable(const std::string& name) { folder.WriteFile("USR/" + name, "not a saved game"); }
+    // A file in USR that begins with a saved game's header of that format
+    // and description.
+    void SavedGame(const std::string& name, int format, const std::string& description)
+    {
+        std::string header(184, '\0');
+        header.replace(0, 3, "qx:");
+        header[4] = static_cast<char>(format);
+        header[8] = 3;
+        header.replace(120, description.size(), description);
+        folder.WriteFile("USR/" + name, header);
+    }
+
+    std::unique_ptr<testing_support::HomeFolder> home;
+    std::string usr;
+};
+
+TEST(SlotNames, NamesAndCaptionsOfTheSlots)
+{
+    struct Name {
+        int slot, kind;
+        const char* load;
+    } names[] = {{0, 0, "\\VESPS000.VGP"}, {3, 0, "\\VESPS003.VGP"}, {15, 0, "\\VESPS015.VGP"},
+                 {0, 1, "\\VESPS000.VGE"}, {9, 1, "\\VESPS009.VGE"}, {15, 1, "\\VESPS015.VGE"}};
+    for (const Name& n : names) {
+        EXPECT_EQ(CLoadDataDlg::MakeSlotFileName(n.slot, n.kind), n.load);
+        if (n.kind == 0) {
+            EXPECT_EQ(CSaveDataDlg::MakeSlotFileName(n.slot), n.load);
+        }
+    }
+
+    // Files that can't be read still get their line in the load dialog; the
+    // save dialog offers such a slot as free, or not at all above the room.
+    testing_support::TempFolder folder;
+    struct Caption {
+        const char* path;
+        int kind;
+        const char* load;
+    } captions[] = {{"C:\\NONE\\VESPS005.VGP", 0, "005: -- 舊形式資料--"},
+                    {"C:\\NONE\\VESPS005.VGE", 1, "105: -- 舊形式資料 --"},
+                    {"C:\\NONE\\VESPS015.VGE", 1, "115: -- 舊形式資料 --"},
+                    {"NO_DOT", 0, "---: -- 舊形式資料--"}};
+    for (const Caption& c : captions) EXPECT_EQ(CLoadDataDlg::MakeSlotCaption(c.path, c.kind), c.load) << c.path;
+    EXPECT_EQ(CSaveDataDlg::MakeSlotCaption("C:\\NONE\\VESPS007.VGP", 0), "007: -未登錄--");
+    EXPECT_EQ(CSaveDataDlg::MakeSlotCaption("C:\\NONE\\VESPS007.VGP", 1), "");
+}
+
+TEST_F(SaveDialogTest, TheLoadDialogListsSavedGamesThenTheOlderKindAndEachLineGivesItsFile)
+{
+    for (int slot = 0; slot < 16; ++slot) Unreadable(std::string(CLoadDataDlg::MakeSlotFileName(slot, 0)).substr(1));
+    SavedGame("VESPS005.VGP", 44, "973年 1月 2日 艾琳         王都");
+    Unreadable("VESPS000.VGE");
+    SavedGame("VESPS005.VGE", 40, "older world");
+    SavedGame("VESPS015.VGE", 37, "too old to read");
+    Unreadable("VESPS016.VGP");  // not a slot
+    for (int row = 0; row < 19; ++row) {
+        SCOPED_TRACE(row);
+        View view;
+        AnswerNextModal([&](CWnd* dialog) {
+            view = Look(dialog);
+            platform_testing::ChooseRow(dialog, 1025, row);
+            view.line = platform_testing::ControlText(dialog, 1016);
+            platform_testing::ClickButton(dialog, IDOK);
+        });
+        CLoadDataDlg dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(view.folder, usr);
+        ASSERT_EQ(view.slots.size(), 19u);
+        EXPECT_EQ(view.slots[4], "004: -- 舊形式資料--");
+        EXPECT_EQ(view.slots[5], "005: 973年 1月 2日 艾琳         王都");
+        EXPECT_EQ(view.slots[16], "100: -- 舊形式資料 --");
+        EXPECT_EQ(view.slots[17], "105: older world");
+        EXPECT_EQ(view.slots[18], "115: -- 舊形式資料 --");
+        EXPECT_EQ(view.line, view.slots[static_cast<size_t>(row)]);
+        const int kind = row < 16 ? 0 : 1;
+        const int slot = row < 16 ? row : (row == 16 ? 0 : row == 17 ? 5 : 15);
+        EXPECT_EQ(dialog.m_nKind, kind);
+        EXPECT_EQ(dialog.GetPath(), usr + std::string(CLoadDataDlg::MakeSlotFileName(slot, kind)));
+    }
+}
+
+TEST_F(SaveDialogTest, AFolderWithoutSavedGamesGivesNothingToLoad)
+{
+    for (bool doubleClick : {false, true}) {
+        View view;
+        AnswerNextModal([&](CWnd* dialog) {
+            view = Look(dialog);
+            if (doubleClick) platform_testing::DoubleClickRow(dialog, 1025, 0);  // no line: nothing happens
+            platform_testing::ClickButton(dialog, IDOK);
+        });
+        CLoadDataDlg dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_TRUE(view.slots.empty());
+        EXPECT_EQ(dialog.GetPath(), "");
+    }
+}
+
+TEST_F(SaveDialogTest, FoldersAndDrivesAreWalkedAndTheLastFolderIsRemembered)
+{
+    std::filesystem::create_directories(folder.Path() / "USR" / "Older");
+    std::filesystem::create_directories(folder.Path() / "USR" / ".cache");
+    folder.WriteFile("USR/Older/VESPS002.VGP", "x");
+    folder.WriteFile("USR/notes.txt", "x");
+    folder.WriteFile("home/VESPS004.VGP", "x");
+    std::vector<View> views;
+    AnswerNextModal([&](CWnd* dialog) {
+        views.push_back(Look(dialog));
+        platform_testing::DoubleClickRow(dialog, 1026, RowOf(dialog, 1026, "Older"));
+        views.push_back(Look(dialog));
+        platform_testing::DoubleClickRow(dialog, 1026, RowOf(dialog, 1026, ".."));
+        views.push_back(Look(dialog));
+        platform_testing::DoubleClickRow(dialog, 1026, RowOf(dialog, 1026, "[H]"));
+        views.push_back(Look(dialog));
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CLoadDataDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(views.size(), 4u);
+
+    EXPECT_EQ(views[0].folder, usr);
+    EXPECT_TRUE(Has(views[0].folders, "..") && Has(views[0].folders, "Older") && Has(views[0].folders, "[H]"));
+    for (const char* absent : {".", ".cache", "notes.txt", "[C]", "[A]", "[D]"})
+        EXPECT_FALSE(Has(views[0].folders, absent)) << absent;
+    EXPECT_EQ(views[0].folders.back(), "[H]");  // the drives after the folders
+    EXPECT_TRUE(views[0].slots.empty());
+
+    EXPECT_EQ(views[1].folder, usr + "\\Older");
+    EXPECT_EQ(views[1].slots, std::vector<std::string>{"002: -- 舊形式資料--"});
+    EXPECT_EQ(views[2].folder, usr);
+
+    // Drive H:, at its root: no way up, and drive C: offered.
+    EXPECT_EQ(views[3].folder, "H:\\");
+    EXPECT_TRUE(Has(views[3].folders, "Saves") && Has(views[3].folders, "[C]"));
+    EXPECT_FALSE(Has(views[3].folders, "..") || Has(views[3].folders, "[H]"));
+    EXPECT_EQ(views[3].slots, std::vector<std::string>{"004: -- 舊形式資料--"});
+
+    // Cancelled, yet the next dialog opens where this one was left.
+    EXPECT_EQ(dialog.GetPath(), "");
+    EXPECT_EQ(frame->m_nSaveDrive, 7);
+    EXPECT_EQ(frame->m_strSaveFolder, "H:");
+    View next;
+    AnswerNextModal([&](CWnd* d) {
+        next = Look(d);
+        platform_testing::ChooseRow(d, 1025, 0);
+        platform_testing::ClickButton(d, IDOK);
+    });
+    CLoadDataDlg again;
+    again.DoModal();
+    EXPECT_EQ(next.folder, "H:\\");
+    EXPECT_EQ(again.GetPath(), "H:\\VESPS004.VGP");
+}
+
+TEST_F(SaveDialogTest, GoingUpEndsAtTheDrivesRoot)
+{
+    frame->m_strSaveFolder = "C:\\tmp";
+    std::vector<std::string> shown;
+    AnswerNextModal([&](CWnd* dialog) {
+        shown.push_back(platform_testing::ControlText(dialog, 1013));
+        platform_testing::DoubleClickRow(dialog, 1026, RowOf(dialog, 1026, ".."));
+        shown.push_back(platform_testing::ControlText(dialog, 1013));
+        shown.push_back(RowOf(dialog, 1026, "..") < 0 ? "no way up" : "a way up");
+        platform_testing::ClickButton(dialog, IDOK);
+    });
+    CSaveDataDlg dialog;
+    dialog.DoModal();
+    EXPECT_EQ(shown, (std::vector<std::string>{"C:\\tmp", "C:\\", "no way up"}));
+    EXPECT_EQ(frame->m_strSaveFolder, "C:");
+}
+
+TEST_F(SaveDialogTest, AFolderNamedLikeADriveIsAFolder)
+{
+    std::filesystem::create_directories(folder.Path() / "USR" / "[z]");
+    std::string shown;
+    AnswerNextModal([&](CWnd* dialog) {
+        platform_testing::DoubleClickRow(dialog, 1026, RowOf(dialog, 1026, "[z]"));
+        shown = platform_testing::ControlText(dialog, 1013);
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CLoadDataDlg dialog;
+    dialog.DoModal();
+    EXPECT_EQ(shown, usr + "\\[z]");
+    EXPECT_EQ(frame->m_nSaveDrive, 2);
+}
+
+TEST_F(SaveDialogTest, TheSaveDialogOffersTheSlotsThereIsRoomForAndThoseThatCanBeReplaced)
+{
+    constexpr int64_t kSavedGameSize = 3032781;
+    int64_t room = 20;
+    std::vector<std::string> asked;
+    SetFreeSpaceHook([&](const char* at) {
+        asked.push_back(at);
+        return room * kSavedGameSize + kSavedGameSize / 2;
+    });
+    EnterTown();
+    SavedGame("VESPS001.VGP", 44, "972年 3月 5日 艾琳         王都");
+    SavedGame("VESPS009.VGP", 44, "975年11月20日 巴德         港町");
+    SavedGame("VESPS010.VGP", 43, "an older format");
+    Unreadable("VESPS002.VGP");
+    Unreadable("VESPS012.VGP");
+    const std::string saved9 = usr + "\\VESPS009.VGP";
+    const std::vector<std::string> lines = {"000: -未登錄--", "001: 972年 3月 5日 艾琳         王都", "002: -未登錄--",
+                                            "009: 975年11月20日 巴德         港町"};
+    struct Case {
+        int64_t room;
+        std::vector<std::string> lines;
+        int row;  // chosen, or -1: none
+        std::string path;
+    } cases[] = {
+        {3, lines, 3, saved9},
+        {3, lines, 2, usr + "\\VESPS002.VGP"},
+        {0, {"可儲存的容量不足"}, 0, ""},
+        {3, lines, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.room << " " << c.row);
+        room = c.room;
+        asked.clear();
+        View view;
+        AnswerNextModal([&](CWnd* dialog) {
+            if (c.row >= 0) platform_testing::ChooseRow(dialog, 1025, c.row);
+            view = Look(dialog);
+            platform_testing::ClickButton(dialog, IDOK);
+        });
+        CSaveDataDlg dialog;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(view.slots, c.lines);
+        EXPECT_EQ(view.line, c.row >= 0 && c.room > 0 ? c.lines[static_cast<size_t>(c.row)] : "");
+        EXPECT_EQ(dialog.GetPath(), c.path);
+        EXPECT_EQ(dialog.m_bConfirmed, 1);
+        EXPECT_EQ(asked, std::vector<std::string>{"c:\\"});  // the drive's root, in lower case
+    }
+
+    // Room for more than sixteen: every slot.
+    room = 20;
+    View all;
+    AnswerNextModal([&](CWnd* dialog) {
+        all = Look(dialog);
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CSaveDataDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(all.slots.size(), 16u);
+    EXPECT_EQ(dialog.m_bConfirmed, 0);
+}
+
+TEST_F(SaveDialogTest, TheConfirmDialogAnswersYesNoOrCancel)
+{
+    struct Case {
+        int press;  // a button, or 0 for the close box
+        int result;
+        int ended;
+    } cases[] = {{IDOK, 1, IDOK}, {IDNO, 0, IDCANCEL}, {IDCANCEL, -1, IDCANCEL}, {0, -1, IDCANCEL}};
+    for (const Case& c : cases) {
+        std::string caption, question;
+        AnswerNextModal([&](CWnd* dialog) {
+            caption = platform_testing::CaptionText(dialog);
+            if (c.press) {
+                platform_testing::ClickButton(dialog, c.press);
+            } else {
+                platform_testing::ClickCloseBox(dialog);
+            }
+        });
+        CSaveConfirmDlg dialog;
+        EXPECT_EQ(dialog.DoModal(), c.ended) << c.press;
+        EXPECT_EQ(dialog.m_nResult, c.result) << c.press;
+        EXPECT_EQ(caption, "確定要保存");
+    }
+}
+
+}  // namespace

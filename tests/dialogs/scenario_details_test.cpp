@@ -218,7 +218,7 @@ TEST_F(DetailsTest, TheReportPagesListTheirBoardsReportsNewestFirst)
 
     CShopSheet* inn = OpenFacility(FACILITY_ID_INN);
     ASSERT_NE(inn, nullptr);
-    EXPECT_EQ(Tabs(*inn), "[住宿  ][酒館  ][委託  ][情報  ]");
+    EXPECT_EQ(Tabs(*inn), "[住宿  ][酒館  ][委託  ][情報  ][建築  ]");
     CShopInfoPage& page = inn->m_infoPage;
     ASSERT_TRUE(inn->SetActivePage(&page));
     EXPECT_EQ(Listed(page.m_rows), (std::vector<int>{0, 2}));  // the escort is the newest

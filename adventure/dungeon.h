@@ -209,8 +209,11 @@ public:
     int PlaceWanderingGroup(int d, int strengthMask, int kindMask, int monsterType);
     int PlaceAdventurerGroup(int d, int person);
     // An item id, or 1000 with the gold amount; a negative amount locks the
-    // roster character content into a box as a captive.
+    // roster character content into a box as a captive (refused when that
+    // character is already held in a box).
     int PlaceInTreasureBox(int d, int content, int amount);
+    // 1 when the roster character is locked in a present box of any dungeon.
+    int IsHeldCaptive(int person) const;
     int PlaceGoldBox(int d, int value);
 
     // Set while the player wears an item that restores hit points or magic

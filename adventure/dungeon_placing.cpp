@@ -172,8 +172,18 @@ int CDungeon::PlaceAdventurerGroup(int d, int person)
     return 1;
 }
 
+int CDungeon::IsHeldCaptive(int person) const
+{
+    for (int d = 0; d < kDungeonCount; ++d)
+        for (const DungeonTreasureBox& box : m_pStates[d]->Boxes)
+            if (box.Present && box.Kind == 2 && box.Content == person) return 1;
+    return 0;
+}
+
 int CDungeon::PlaceInTreasureBox(int d, int content, int amount)
 {
+    // One character can't be locked in two boxes at once.
+    if (amount < 0 && IsHeldCaptive(content)) return 0;
     DungeonState& state = *m_pStates[d];
     int slot = -1;
     for (int i = 0; i < 4 && slot == -1; ++i)

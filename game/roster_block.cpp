@@ -174,9 +174,7 @@ int CCharRoster::LoadBlock(const char* block)
         CheckItem(StolenItemLog[i]);
         if (StolenItemLog[i].Id != -1 && StolenItemLog[i].Name[0] != 0) ++StolenItemCount;
     }
-    // The house's run-time state starts afresh: a loaded game's log of
-    // stolen items is empty.
-    StolenItemCount = 0;
+    // The rest of the house's run-time state starts afresh.
     std::memset(StolenItemUnreported, 0, sizeof StolenItemUnreported);
     HouseArrears = 0;
     HomeNewsShown = 0;

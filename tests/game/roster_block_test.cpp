@@ -85,7 +85,8 @@ TEST_F(RosterBlockTest, RoundTripsByteForByteAtTheFieldOffsets)
     EXPECT_EQ(IntAt(bytes, 1576692 + 63 * 216), 25); // exhibit slot 63
     EXPECT_EQ(IntAt(bytes, 1590516), 3);             // stolen-item log slot 0
 
-    // The house's run-time state starts afresh; the log's records are kept.
+    // The house's run-time state starts afresh; the log's records are kept
+    // and counted (slot 0 has no name, so it holds no item).
     CCharRoster loaded;
     loaded.StolenItemCount = 5;
     loaded.StolenItemUnreported[2] = 1;

@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "3aeaa16f9146c920fc625871d41a8ef11c13162fc1e12f3104a69cd50d50a18d";
+    constexpr char kGoldenDigest[] = "432a9765aab4f56a3bbf6964388bb0782b2f04f379c94178743285ab7d67f84c";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

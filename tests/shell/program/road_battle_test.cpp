@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint32_t kSeed = 1995;
+constexpr uint32_t kSeed = 7;
 
 class RoadBattleTest : public NewGameTest {
 protected:

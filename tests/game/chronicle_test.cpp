@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/game/game_test.h"
 
 using ChronicleTest = GameTest;
@@ -59,33 +61,46 @@ TEST_F(ChronicleTest, TheTwoHundredAndFirstEntryTakesTheLastPlaceAndAResetOnlyHi
 TEST_F(ChronicleTest, EachCounterCountsItsOwnEvent)
 {
     CGame& game = test.game;
-    struct Counter {
-        void (CGame::*count)();
-        int (CGame::*get)() const;
+    // Counter i counted i + 1 times, in the saved game's order of the counters.
+    const std::function<void()> count[] = {
+        [&] { game.CountMissionAccepted(); },
+        [&] { game.CountMissionAchieved(); },
+        [&] { game.CountProposalMade(); },
+        [&] { game.CountProposalSucceeded(); },
+        [&] { game.CountProposalReceived(); },
+        [&] { game.CountProposalAccepted(); },
+        [&] { game.CountMarriage(); },
+        [&] { game.CountBattle(); },
+        [&] { game.CountEscape(); },
+        [&] { game.CountDefeat(); },
+        [&] { game.CountVictory(); },
+        [&] { game.CountCompanionJoined(); },
+        [&] { game.CountCharacterDefeated(); },
+        [&] { game.CountMonsterDefeated(); },
+        [&] { game.CountMutualLove(); },
     };
-    const Counter counters[] = {
-        {&CGame::CountMissionAccepted, &CGame::GetMissionsAccepted},
-        {&CGame::CountMissionAchieved, &CGame::GetMissionsAchieved},
-        {&CGame::CountProposalMade, &CGame::GetProposalsMade},
-        {&CGame::CountProposalSucceeded, &CGame::GetProposalsSucceeded},
-        {&CGame::CountProposalReceived, &CGame::GetProposalsReceived},
-        {&CGame::CountProposalAccepted, &CGame::GetProposalsAccepted},
-        {&CGame::CountMarriage, &CGame::GetMarriages},
-        {&CGame::CountBattle, &CGame::GetBattles},
-        {&CGame::CountEscape, &CGame::GetEscapes},
-        {&CGame::CountDefeat, &CGame::GetDefeats},
-        {&CGame::CountVictory, &CGame::GetVictories},
-        {&CGame::CountCompanionJoined, &CGame::GetCompanionsJoined},
-        {&CGame::CountCharacterDefeated, &CGame::GetCharactersDefeated},
-        {&CGame::CountMonsterDefeated, &CGame::GetMonstersDefeated},
-        {&CGame::CountMutualLove, &CGame::GetMutualLoves},
+    const std::function<int()> get[] = {
+        [&] { return game.GetMissionsAccepted(); },
+        [&] { return game.GetMissionsAchieved(); },
+        [&] { return game.GetProposalsMade(); },
+        [&] { return game.GetProposalsSucceeded(); },
+        [&] { return game.GetProposalsReceived(); },
+        [&] { return game.GetProposalsAccepted(); },
+        [&] { return game.GetMarriages(); },
+        [&] { return game.GetBattles(); },
+        [&] { return game.GetEscapes(); },
+        [&] { return game.GetDefeats(); },
+        [&] { return game.GetVictories(); },
+        [&] { return game.GetCompanionsJoined(); },
+        [&] { return game.GetCharactersDefeated(); },
+        [&] { return game.GetMonstersDefeated(); },
+        [&] { return game.GetMutualLoves(); },
     };
+    for (int i = 0; i < 15; ++i)
+        for (int n = 0; n <= i; ++n) count[i]();
     for (int i = 0; i < 15; ++i) {
-        for (int n = 0; n <= i; ++n) (game.*counters[i].count)();
-    }
-    for (int i = 0; i < 15; ++i) {
-        EXPECT_EQ((game.*counters[i].get)(), i + 1) << i;
-        EXPECT_EQ(game.PlayCounters[i], i + 1) << i;  // in the saved game's order
+        EXPECT_EQ(get[i](), i + 1) << i;
+        EXPECT_EQ(game.PlayCounters[i], i + 1) << i;
     }
 }
 

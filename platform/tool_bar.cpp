@@ -84,6 +84,10 @@ struct CToolBar::Impl : QObject {
                     if (docked->widgetForAction(action) == widget) docked->removeAction(action);
                 }
             }
+            // Gone from the bar at once: the object itself goes once control
+            // is back in the loop (a button may be rebuilding its own bar).
+            if (grid) grid->removeWidget(widget);
+            widget->hide();
             widget->deleteLater();
         }
         widgets.clear();

@@ -95,6 +95,7 @@ std::vector<ToolButtonTexts> ToolButtons()
     if (!window) return buttons;
     for (QToolButton* button : window->findChildren<QToolButton*>()) {
         if (button->objectName().startsWith(QLatin1String("qt_"))) continue;  // Qt's own, such as the bar's extension
+        if (button->isHidden()) continue;  // taken off its bar
         buttons.push_back({button->toolTip().toStdString(), button->statusTip().toStdString()});
     }
     return buttons;

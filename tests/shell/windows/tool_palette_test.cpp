@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/testing/frame_probe.h"
 #include "platform/tool_bar.h"
 #include "shell/mv_tool_bar.h"
 #include "tests/shell/windows/test_windows.h"
@@ -24,6 +25,29 @@ TEST_F(ToolPaletteTest, ColumnsWrapAfterEveryNthButton)
     palette.SetColumns(2);
     EXPECT_FALSE(palette.GetButtonStyle(2) & TBBS_WRAPPED);
     EXPECT_TRUE(palette.GetButtonStyle(3) & TBBS_WRAPPED);
+}
+
+// Each new set of buttons, new columns or new sizes lays the palette out
+// afresh: the buttons it had before leave it at once, none stays behind the
+// new ones in the same place.
+TEST_F(ToolPaletteTest, ALaidOutPaletteHoldsOnlyItsCurrentButtons)
+{
+    CToolPaletteBar palette;
+    ASSERT_TRUE(palette.CreatePalette(&frame));
+    const UINT ids[4] = {1, 2, 3, 4};
+    palette.SetButtons(ids, 4);
+    palette.SetColumns(2);
+    palette.SetSizes(SIZE{31, 30}, SIZE{24, 24});
+    palette.SetButtons(ids, 3);
+    palette.SetColumns(2);
+    EXPECT_EQ(platform_testing::ToolButtons().size(), 3u);
+    RECT first, second, third;
+    palette.GetItemRect(0, &first);
+    palette.GetItemRect(1, &second);
+    palette.GetItemRect(2, &third);
+    EXPECT_EQ(second.top, first.top);
+    EXPECT_GT(second.left, first.left);
+    EXPECT_GT(third.top, first.top);
 }
 
 }  // namespace

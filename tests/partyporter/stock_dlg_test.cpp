@@ -252,3 +252,30 @@ TEST_F(StockDlgTest, AnOlderKindOfSaveIsReadOnlyButMayBeCopiedFrom)
     EXPECT_TRUE(MessageBoxes().boxes.empty());  // no write offered
     EXPECT_TRUE(std::filesystem::exists(kStockFileName));
 }
+
+TEST_F(StockDlgTest, ScreenshotsOfBothRostersAndADetailPopup)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    const std::string out(folder);
+    const char* names[] = {"艾爾文", "蕾娜", "卡爾", "米亞", "歐文", "莉莉", "傑克", "瑪莎"};
+    for (int i = 0; i < 8; ++i) {
+        MakeWorldly(world, 12 + i, names[i]).RequestLink[0] = -1;
+        MakeWorldly(stock, 1 + i * 2, names[7 - i]);
+    }
+    testing_support::WriteBytes(SavePath(), porter_testing::MakeSaveImage(world, table));
+    WriteStock();
+    CStockDlg dialog;
+    Run(dialog, [&out](CWnd* d) {
+        ReadSave(d);
+        Select(d, 12, 3);
+        EXPECT_TRUE(platform_testing::SaveWindowPicture(d, out + "/porter_main.png"));
+        platform_testing::DoubleClickRow(d, CStockDlg::kGameList, 12);
+        // The popup, once it opens, beside the dialog.
+        for (CWnd* window : platform_testing::VisibleTopLevelWindows()) {
+            if (window != d) {
+                EXPECT_TRUE(platform_testing::SaveWindowPicture(window, out + "/porter_detail.png"));
+            }
+        }
+    });
+}

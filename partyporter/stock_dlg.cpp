@@ -1,6 +1,7 @@
 #include "partyporter/stock_dlg.h"
 
 #include "platform/controls.h"
+#include "platform/message_box.h"
 #include "platform/window_messages.h"
 
 using namespace platform;
@@ -189,12 +190,16 @@ void CStockDlg::OnDestroy()
     SaveOnExit();
 }
 
+void CStockDlg::ShowError(const char* text) { MessageBox(text, "錯誤", MB_OK | MB_ICONEXCLAMATION); }
+
+bool CStockDlg::Confirm(const char* text) { return MessageBox(text, "確定", MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK; }
+
 void CStockDlg::SaveOnExit()
 {
     // The game first: a move is taken out of the stock only once the game
     // holding it is written, and the stock is then saved with it gone.
     if (!m_bOldKind && !m_bLocked && m_bGameModified
-        && MessageBox("改變遊戲的資料，要儲存嗎。", "確定", MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK)
+        && Confirm("改變遊戲的資料，要儲存嗎。"))
         WriteGameRoster();
     if (m_bStockModified) SaveStock();
     m_detail.Close();

@@ -98,6 +98,9 @@ private:
     void CloseDetailShowing(const CCharRoster& roster, int slot);
     // WM_DESTROY.
     void SaveOnExit();
+    // An "錯誤" box; a question captioned "確定", true for OK.
+    static void ShowError(const char* text);
+    static bool Confirm(const char* text);
 
     std::unique_ptr<CCharRoster> m_pStockRoster;
     std::unique_ptr<CCharRoster> m_pGameRoster;

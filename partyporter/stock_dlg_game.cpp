@@ -2,17 +2,8 @@
 // block back, closing it and deleting a character from it.
 #include "partyporter/porter_load_dlg.h"
 #include "partyporter/stock_dlg.h"
-#include "platform/message_box.h"
 
 using namespace platform;
-
-namespace {
-
-void ShowError(const char* text) { MessageBox(text, "錯誤", MB_OK | MB_ICONEXCLAMATION); }
-
-bool Confirm(const char* text) { return MessageBox(text, "確定", MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK; }
-
-}  // namespace
 
 bool CStockDlg::ConfirmDiscardGame() { return !m_bGameModified || Confirm("變更資料，要繼續嗎？"); }
 

@@ -1,16 +1,7 @@
 // The main dialog's stock side and the transfers between the two sides.
 #include "partyporter/stock_dlg.h"
-#include "platform/message_box.h"
 
 using namespace platform;
-
-namespace {
-
-void ShowError(const char* text) { MessageBox(text, "錯誤", MB_OK | MB_ICONEXCLAMATION); }
-
-bool Confirm(const char* text) { return MessageBox(text, "確定", MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK; }
-
-}  // namespace
 
 bool CStockDlg::ConfirmDiscardStock() { return !m_bStockModified || Confirm("變更資料，要繼續嗎？"); }
 

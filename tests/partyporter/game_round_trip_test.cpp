@@ -2,42 +2,17 @@
 // game again.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "partyporter/porter_files.h"
 #include "partyporter/stock_records.h"
-#include "tests/game/game_fixture.h"
+#include "tests/game/save/save_test.h"
 #include "tests/partyporter/porter_fixture.h"
 
 using testing_support::BalanceSliders;
+using testing_support::SaveFolder;
 using testing_support::TestGame;
-
-namespace {
-
-class SaveFolder {
-public:
-    SaveFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vg95-porter-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        m_path = pattern;
-    }
-    ~SaveFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::string File(const char* name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};
-
-}  // namespace
 
 TEST(PorterAndGame, ASavedGameWrittenByTheToolLoadsInTheGameWithTheMovedAdventurer)
 {

@@ -187,6 +187,32 @@ TEST_F(StockDlgTest, AMoveWhoseGameIsNotWrittenLeavesTheCharacterInTheStock)
     EXPECT_EQ(testing_support::ReadBytes(SavePath()), before);
 }
 
+TEST_F(StockDlgTest, ClosingTheGameSideAfterAMoveAsksAndKeepsTheCharacterInTheStock)
+{
+    WriteStock();
+    CStockDlg dialog;
+    Run(dialog, [&dialog](CWnd* d) {
+        ReadSave(d);
+        Select(d, 30, 7);
+        ClickButton(d, CStockDlg::kMoveFromStock);
+        MessageBoxes().answers = {IDCANCEL};
+        ClickButton(d, CStockDlg::kCloseGame);
+        EXPECT_TRUE(dialog.GameRoster().IsUsed(30));  // declined: nothing closed
+        MessageBoxes().answers = {IDOK};
+        ClickButton(d, CStockDlg::kCloseGame);
+        ASSERT_EQ(MessageBoxes().boxes.size(), 2u);
+        EXPECT_EQ(MessageBoxes().boxes[1].text, "變更遊戲資料。清除原有資料也沒關係嗎？");
+        EXPECT_FALSE(dialog.GameRoster().IsUsed(30));
+        EXPECT_EQ(ControlText(d, CStockDlg::kGameState), "唯讀");
+        EXPECT_EQ(dialog.PendingMoveOf(7), -1);
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
+        EXPECT_FALSE(dialog.IsStockModified());
+    });
+    CCharRoster saved;
+    ASSERT_EQ(ReadStockFile(kStockFileName, saved), StockRead::Read);
+    EXPECT_STREQ(saved.Record(7).Name, "旅人");
+}
+
 TEST_F(StockDlgTest, AMoveOntoADeadOrGodsSlotIsRefused)
 {
     WriteStock();

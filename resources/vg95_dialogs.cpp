@@ -204,6 +204,19 @@ const DialogControlTemplate kTravel[] = {
     {IDOK, ControlKind::Button, "進入", 167, 107, 55, 14, kButton | BS_DEFPUSHBUTTON},
 };
 
+// 225: a full bag sorted out: the carried items, the party as the target
+// of a use.
+const DialogControlTemplate kItemSort[] = {
+    {-1, ControlKind::Static, "道具：", 7, 7, 120, 10, kStatic},
+    {1031, ControlKind::ListBox, "", 7, 19, 120, 112, kButton | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
+    {-1, ControlKind::Static, "對象：", 134, 7, 70, 10, kStatic},
+    {1032, ControlKind::ListBox, "", 134, 19, 70, 64, kButton | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
+    {1049, ControlKind::Button, "使用", 211, 19, 42, 14, kButton | BS_DEFPUSHBUTTON},
+    {1012, ControlKind::Button, "說明", 211, 37, 42, 14, kButton | BS_PUSHBUTTON},
+    {1033, ControlKind::Button, "丟棄", 211, 55, 42, 14, kButton | BS_PUSHBUTTON},
+    {IDOK, ControlKind::Button, "結束", 211, 117, 42, 14, kButton | BS_PUSHBUTTON},
+};
+
 // 292: one request or one town report; its acceptance from a board.
 const DialogControlTemplate kScenarioDetails[] = {
     {-1, ControlKind::Static, "委託：", 7, 7, 30, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
@@ -284,6 +297,7 @@ const DialogTemplate kTemplates[] = {
     {180, "請輸入角色類型", 208, 140, 14, "FixedSys", kNoCloseStyle, kCharType, std::size(kCharType)},
     {184, "戰鬥時的設定", 236, 125, 14, "FixedSys", kDialogStyle, kBattleSettings, std::size(kBattleSettings)},
     {191, "請輸入生日", 142, 52, 14, "FixedSys", kNoCloseStyle, kBirthday, std::size(kBirthday)},
+    {225, "整理道具", 260, 138, 14, "FixedSys", kDialogStyle, kItemSort, std::size(kItemSort)},
     {292, "委託的詳細內容", 262, 172, 14, "FixedSys", kTravelStyle, kScenarioDetails, std::size(kScenarioDetails)},
     // 451: the choice of a symbol; the dialog draws its own face and buttons.
     {451, "選擇符號", 216, 112, 14, "FixedSys", kDialogStyle, nullptr, 0},

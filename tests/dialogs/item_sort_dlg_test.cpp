@@ -184,4 +184,20 @@ TEST_F(ItemSortTest, AFailedUseKeepsTheItemAndRebuildsTheLists)
     });
 }
 
+TEST_F(ItemSortTest, EscapeAndTheCloseBoxEndTheDialog)
+{
+    for (bool closeBox : {false, true}) {
+        CItemSortDlg dialog;
+        AnswerNextModal([&](CWnd* window) {
+            if (closeBox) {
+                ClickCloseBox(window);
+            } else {
+                PressKeyIn(window, 0x1B);
+            }
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << closeBox;
+    }
+    EXPECT_EQ(CarriedCount(), 3);
+}
+
 }  // namespace

@@ -310,13 +310,9 @@ const DialogTemplate kTemplates[] = {
     {180, "請輸入角色類型", 208, 140, 14, "FixedSys", kNoCloseStyle, kCharType, std::size(kCharType)},
     {184, "戰鬥時的設定", 236, 125, 14, "FixedSys", kDialogStyle, kBattleSettings, std::size(kBattleSettings)},
     {191, "請輸入生日", 142, 52, 14, "FixedSys", kNoCloseStyle, kBirthday, std::size(kBirthday)},
-<<<<<<< HEAD
     {213, "載入資料", 315, 131, 14, "FixedSys", kDialogStyle, kLoadData, std::size(kLoadData)},
-    {292, "委託的詳細內容", 262, 172, 14, "FixedSys", kTravelStyle, kScenarioDetails, std::size(kScenarioDetails)},
-=======
     {225, "整理道具", 260, 138, 14, "FixedSys", kDialogStyle, kItemSort, std::size(kItemSort)},
     {292, "委託的詳細內容", 262, 172, 14, "FixedSys", kModelessStyle, kScenarioDetails, std::size(kScenarioDetails)},
->>>>>>> main
     // 451: the choice of a symbol; the dialog draws its own face and buttons.
     {451, "選擇符號", 216, 112, 14, "FixedSys", kDialogStyle, nullptr, 0},
     {464, "風之精珠", 224, 103, 14, "FixedSys", kDialogStyle, kWindOrb, std::size(kWindOrb)},

@@ -9,6 +9,7 @@ using namespace platform;
 namespace {
 
 constexpr UINT kTemplate = 102;
+constexpr UINT kIcon = 128;
 
 }  // namespace
 
@@ -38,6 +39,7 @@ CStockDlg::~CStockDlg()
 BOOL CStockDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetIcon(kIcon);
     m_bGameModified = m_bStockModified = 0;
     m_nSelGameRow = m_nSelStockRow = -1;
     NewStockRoster();

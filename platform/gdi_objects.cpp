@@ -1,10 +1,10 @@
 #include "platform/gdi_objects.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/gdi_constants.h"
+#include "platform/packed_bitmap.h"
 #include "platform/resources.h"
 
 namespace platform {
@@ -66,33 +66,14 @@ bool CBitmap::LoadBitmap(unsigned resourceId)
 {
     m_section.Delete();
     size_t size = 0;
-    const auto* bytes = static_cast<const uint8_t*>(FindResource(resourceId, ResourceType::Bitmap, &size));
-    if (!bytes || size < 40) return false;
-    auto read32 = [bytes](size_t at) {
-        int32_t v;
-        std::memcpy(&v, bytes + at, 4);
-        return v;
-    };
-    const int headerSize = read32(0);
-    const int width = read32(4);
-    const int rawHeight = read32(8);
-    const int bitCount = bytes[14] | (bytes[15] << 8);
-    if (headerSize < 40 || width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN || bitCount != 8) return false;
-    const int height = std::abs(rawHeight);
-    int colourCount = read32(32);
-    if (colourCount <= 0 || colourCount > 256) colourCount = 256;
-    const size_t stride = (static_cast<size_t>(width) + 3) & ~size_t{3};
-    const size_t coloursAt = static_cast<size_t>(headerSize);
-    const size_t pixelsAt = coloursAt + static_cast<size_t>(colourCount) * 4;
-    if (pixelsAt > size || (size - pixelsAt) / stride < static_cast<size_t>(height)) return false;
+    const void* bytes = FindResource(resourceId, ResourceType::Bitmap, &size);
+    PackedBitmapView bitmap;
+    if (!ReadPackedBitmap(bytes, size, &bitmap) || bitmap.bitCount != 8) return false;
     RGBQUAD colours[256];
-    std::memcpy(colours, bytes + coloursAt, static_cast<size_t>(colourCount) * 4);
-    if (!m_section.Create(width, height, 8, colours, colourCount)) return false;
-    // Packed rows run bottom-up unless the height is negative.
-    for (int y = 0; y < height; ++y) {
-        const int from = rawHeight < 0 ? y : height - 1 - y;
-        std::memcpy(m_section.Row(y), bytes + pixelsAt + stride * static_cast<size_t>(from), static_cast<size_t>(width));
-    }
+    std::memcpy(colours, bitmap.colours, static_cast<size_t>(bitmap.colourCount) * 4);
+    if (!m_section.Create(bitmap.width, bitmap.height, 8, colours, bitmap.colourCount)) return false;
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(m_section.Row(y), bitmap.Row(y), static_cast<size_t>(bitmap.width));
     return true;
 }
 

@@ -38,6 +38,14 @@ TEST_F(DetailWndTest, ItOpensAtTheOwnersClientCornerInUnitsOfTheSystemFont)
     popup.Close();
     EXPECT_FALSE(popup.IsOpen());
     popup.Close();  // closing a closed popup does nothing
+
+    // The main dialog's end deletes the object with its window open.
+    auto* other = new CCharDetailWnd;
+    other->Show(&owner, kSecond, &roster);
+    ASSERT_TRUE(other->IsOpen());
+    delete other;
+    PumpPendingMessages();
+    EXPECT_EQ(platform_testing::VisibleTopLevelWindows().size(), 1u);  // the owner
 }
 
 TEST_F(DetailWndTest, EachPageButtonIsDisabledWhileItsPageShows)

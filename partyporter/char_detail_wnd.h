@@ -22,7 +22,7 @@ public:
     static constexpr int kHeight = 336;
 
     // Shows the roster's slot: repaints the open window (keeping its page)
-    // or opens it below the owner's client area.
+    // or opens it over the owner's client area, at its top-left corner.
     void Show(CWnd* owner, int slot, const CCharRoster* roster);
     // Closes the window when it is open.
     void Close();

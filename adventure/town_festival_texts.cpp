@@ -64,16 +64,14 @@ CString PlayerTownNationName()
     return name;
 }
 
-// The item-sorting dialog. Not built yet. A full bag can't be sorted here
-// and the prize is given up.
-static bool SortPlayerItems() { return false; }
-
 void GiveItemToPlayer(int id)
 {
     const int player = Player();
     while (Roster().FindFreeItemSlot(player) < 0) {
         ShowMessage("道具有一堆", "確定");
-        if (!AskYesNo("要整理道具嗎?") || !SortPlayerItems()) {
+        if (AskYesNo("要整理道具嗎？")) {
+            Screen().SortItems();
+        } else {
             ShowMessage(Line("放棄%s。", ItemName(id)), "確定");
             return;
         }

@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+int TrainingInProgress = 0;
+
 CFacilityPage::CFacilityPage(UINT templateId) : CBasePage(templateId, 0)
 {
     if (CGame* game = Game(); game && game->m_pRoster) {

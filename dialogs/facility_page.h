@@ -9,6 +9,10 @@
 
 class CGame;
 
+// 1 while the two weeks of a training pass run, 0 otherwise: items gained
+// then are thrown away from a full bag without a question.
+extern int TrainingInProgress;
+
 class CFacilityPage : public CBasePage {
 public:
     explicit CFacilityPage(platform::UINT templateId);

@@ -59,6 +59,7 @@ public:
     CString InputText(const char* defaultText, int, const char*) override { return defaultText; }
     int ChooseChildClass(int) override { return 2; }  // IDCANCEL: no class chosen
     void ExplainItem(const ItemRecord&) override {}
+    void SortItems() override {}  // the bag stays as it is
     bool AskYesNo(CString) override { return false; }
     void ShowInfoBox(CString, CString) override {}
     void ShowWarningBox(CString, CString) override {}

@@ -205,6 +205,9 @@ public:
     // The explanation popup of an item; returns after the player's key or
     // click.
     virtual void ExplainItem(const ItemRecord& record) = 0;
+    // The item-sorting dialog on the player's bag, run modally; the caller
+    // looks for a free slot again afterwards.
+    virtual void SortItems() = 0;
 
     // The message helpers below, as the screen shows them.
     virtual bool AskYesNo(CString question) = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 
 namespace platform {
@@ -39,6 +40,13 @@ CPen* CDC::SelectObject(CPen* pen)
 {
     CPen* previous = m_pen;
     m_pen = pen;
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    CBrush* previous = m_brush;
+    m_brush = brush;
     return previous;
 }
 
@@ -223,6 +231,51 @@ bool CDC::Polyline(const POINT* points, int count)
     MoveTo(points[0].x, points[0].y);
     for (int i = 1; i < count; ++i) LineTo(points[i].x, points[i].y);
     m_position = saved;
+    return true;
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF colour)
+{
+    if (!m_target->IsCreated()) return static_cast<COLORREF>(-1);
+    POINT at{x, y};
+    LPtoDP(&at);
+    const COLORREF rgb = ResolveColour(colour);
+    const uint32_t value = PixelValue(rgb);
+    PutPixel(at.x, at.y, value);
+    if (m_target->BitCount() != 8) return rgb;
+    const RGBQUAD& entry = m_target->ColorTable()[value];
+    return RGB(entry.rgbRed, entry.rgbGreen, entry.rgbBlue);
+}
+
+bool CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    if (!m_target->IsCreated()) return false;
+    RECT box{left, top, right, bottom};
+    LPtoDP(&box);
+    if (box.left > box.right) std::swap(box.left, box.right);
+    if (box.top > box.bottom) std::swap(box.top, box.bottom);
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    if (width <= 0 || height <= 0) return true;
+    // A pixel is inside when its centre is; the outline is every inside pixel
+    // next to one outside (left, right, above or below).
+    const double a = width / 2.0;
+    const double b = height / 2.0;
+    auto inside = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return false;
+        const double u = (x + 0.5 - a) / a;
+        const double v = (y + 0.5 - b) / b;
+        return u * u + v * v <= 1.0;
+    };
+    const uint32_t outline = PixelValue(ResolveColour(m_pen ? m_pen->Colour() : RGB(0, 0, 0)));
+    const uint32_t fill = PixelValue(ResolveColour(m_brush ? m_brush->Colour() : RGB(255, 255, 255)));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!inside(x, y)) continue;
+            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            PutPixel(box.left + x, box.top + y, edge ? outline : fill);
+        }
+    }
     return true;
 }
 

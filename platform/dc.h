@@ -33,6 +33,8 @@ public:
 
     CFont* SelectObject(CFont* font);
     CPen* SelectObject(CPen* pen);
+    // The brush that fills shapes (none: the stock white brush).
+    CBrush* SelectObject(CBrush* brush);
 
     COLORREF SetTextColor(COLORREF colour);
     COLORREF SetBkColor(COLORREF colour);
@@ -53,6 +55,12 @@ public:
     POINT MoveTo(int x, int y);
     bool LineTo(int x, int y);
     bool Polyline(const POINT* points, int count);
+    // One pixel of a colour; the colour it got.
+    COLORREF SetPixel(int x, int y, COLORREF colour);
+    // The ellipse inscribed in the rectangle (right and bottom outside it):
+    // a one-pixel outline with the selected pen around an inside filled with
+    // the selected brush.
+    bool Ellipse(int left, int top, int right, int bottom);
 
     // Text with the selected font at its top-left corner.
     bool TextOut(int x, int y, const char* text, int length);
@@ -81,6 +89,7 @@ private:
     const CPalette* m_palette = &GetDefaultPalette();
     CFont* m_font = GetSystemFont();
     CPen* m_pen = nullptr;  // none: the stock black pen
+    CBrush* m_brush = nullptr;  // none: the stock white brush
     COLORREF m_textColour = RGB(0, 0, 0);
     COLORREF m_bkColour = RGB(255, 255, 255);
     int m_bkMode = OPAQUE;

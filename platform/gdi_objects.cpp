@@ -1,8 +1,11 @@
 #include "platform/gdi_objects.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/gdi_constants.h"
+#include "platform/packed_bitmap.h"
+#include "platform/resources.h"
 
 namespace platform {
 
@@ -29,6 +32,14 @@ void CFont::GetTextMetrics(TEXTMETRIC* metrics) const
     metrics->tmMaxCharWidth = FullWidthAdvance(m_height);
 }
 
+int CFont::GetLogFont(LOGFONT* logFont) const
+{
+    if (m_height == 0) return 0;
+    logFont->lfHeight = m_height;
+    logFont->lfWidth = HalfWidthAdvance(m_height);
+    return 1;
+}
+
 CFont* GetSystemFont()
 {
     static CFont font = [] {
@@ -48,6 +59,21 @@ bool CPen::CreatePen(int style, int /*width*/, COLORREF colour)
 bool CBrush::CreateSolidBrush(COLORREF colour)
 {
     m_colour = colour;
+    return true;
+}
+
+bool CBitmap::LoadBitmap(unsigned resourceId)
+{
+    m_section.Delete();
+    size_t size = 0;
+    const void* bytes = FindResource(resourceId, ResourceType::Bitmap, &size);
+    PackedBitmapView bitmap;
+    if (!ReadPackedBitmap(bytes, size, &bitmap) || bitmap.bitCount != 8) return false;
+    RGBQUAD colours[256];
+    std::memcpy(colours, bitmap.colours, static_cast<size_t>(bitmap.colourCount) * 4);
+    if (!m_section.Create(bitmap.width, bitmap.height, 8, colours, bitmap.colourCount)) return false;
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(m_section.Row(y), bitmap.Row(y), static_cast<size_t>(bitmap.width));
     return true;
 }
 

@@ -1,6 +1,7 @@
-// Fonts, pens and brushes of the drawing layer.
+// Fonts, pens, brushes and bitmaps of the drawing layer.
 #pragma once
 
+#include "platform/dib_section.h"
 #include "platform/gdi_types.h"
 
 namespace platform {
@@ -16,6 +17,13 @@ struct TEXTMETRIC {
     int tmMaxCharWidth;
 };
 
+// The logical-font record of a font: its cell height and average character
+// width in pixels.
+struct LOGFONT {
+    int lfHeight;
+    int lfWidth;
+};
+
 class CFont {
 public:
     // A font of a face at a height in pixels: negative for the character
@@ -26,6 +34,8 @@ public:
     bool CreatePointFont(int pointSize, const char* faceName);
     int PixelHeight() const { return m_height; }
     void GetTextMetrics(TEXTMETRIC* metrics) const;
+    // The font's record; 0 for a font not created.
+    int GetLogFont(LOGFONT* logFont) const;
 
 private:
     int m_height = 0;
@@ -57,6 +67,19 @@ public:
 
 private:
     COLORREF m_colour = RGB(255, 255, 255);
+};
+
+// A bitmap resource, loaded into an 8-bit section that a device context can
+// copy from (CDC over Section(), then BitBlt).
+class CBitmap {
+public:
+    // Loads the bitmap resource (a packed 8-bit bitmap); false when there is
+    // none or it is damaged.
+    bool LoadBitmap(unsigned resourceId);
+    DibSection* Section() { return &m_section; }
+
+private:
+    DibSection m_section;
 };
 
 }  // namespace platform

@@ -148,21 +148,14 @@ void CPropertySheet::RemovePage(int index)
     if (index < 0 || index >= GetPageCount()) return;
     CPropertyPage* page = m_pages[static_cast<size_t>(index)];
     if (page->GetSafeHwnd()) page->DestroyWindow();
-    page->m_pSheet = nullptr;
-    m_pages.erase(m_pages.begin() + index);
-    if (m_pImpl->tab) {
+    const int active = m_nActive;
+    ForgetPage(page);
+    if (!m_pImpl->tab) return;
+    if (index == active) {
+        if (!m_pages.empty()) Activate(std::min(index, GetPageCount() - 1), false);
+    } else if (index < active) {
         const QSignalBlocker block(m_pImpl->tab->tabs);
-        m_pImpl->tab->tabs->removeTab(index);
-    }
-    if (index == m_nActive) {
-        m_nActive = -1;
-        if (!m_pages.empty() && m_pImpl->tab) Activate(std::min(index, GetPageCount() - 1), false);
-    } else if (index < m_nActive) {
-        --m_nActive;
-        if (m_pImpl->tab) {
-            const QSignalBlocker block(m_pImpl->tab->tabs);
-            m_pImpl->tab->tabs->setCurrentIndex(m_nActive);
-        }
+        m_pImpl->tab->tabs->setCurrentIndex(m_nActive);
     }
 }
 

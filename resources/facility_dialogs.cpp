@@ -6,53 +6,45 @@
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/window_styles.h"
+#include "resources/dialog_styles.h"
 #include "resources/vg95_dialogs.h"
 
 using namespace platform;
+using namespace resources::dialog_styles;
 
 namespace {
 
 constexpr char kFace[] = "細明體";
 constexpr int kPoints = 12;
-const DWORD kPage = WS_CHILD | WS_CAPTION | WS_DISABLED;
-const DWORD V = WS_CHILD | WS_VISIBLE;
-const DWORD kButton = V | WS_TABSTOP | BS_PUSHBUTTON;
-const DWORD kDefault = V | WS_TABSTOP | BS_DEFPUSHBUTTON;
-const DWORD kGroup = V | BS_GROUPBOX;
-const DWORD kLabel = V | SS_LEFT;
-const DWORD kFigure = V | SS_RIGHT;
-const DWORD kList = V | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT;
-const DWORD kDropDown = V | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
-const DWORD kRadio = V | WS_TABSTOP | BS_AUTORADIOBUTTON;
 
 // 137: buying.
 const DialogControlTemplate kBuy[] = {
     {1001, ControlKind::Static, "商品清單", 7, 7, 80, 10, kLabel},
-    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
-    {IDOK, ControlKind::Button, "買入", 185, 19, 52, 14, kDefault},
-    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kButton},
-    {1010, ControlKind::Button, "竊取", 185, 55, 52, 14, kButton},
-    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroup},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "買入", 185, 19, 52, 14, kDefaultButton},
+    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kPushButton},
+    {1010, ControlKind::Button, "竊取", 185, 55, 52, 14, kPushButton},
+    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroupBox},
     {1003, ControlKind::Static, "123456789", 189, 122, 44, 10, kFigure},
 };
 
 // 138: selling.
 const DialogControlTemplate kSell[] = {
     {1005, ControlKind::Static, "攜帶道具", 7, 7, 80, 10, kLabel},
-    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
-    {IDOK, ControlKind::Button, "賣掉", 185, 19, 52, 14, kDefault},
-    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kButton},
-    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroup},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "賣掉", 185, 19, 52, 14, kDefaultButton},
+    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kPushButton},
+    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroupBox},
     {1003, ControlKind::Static, "123456789", 189, 122, 44, 10, kFigure},
 };
 
 // 139: strengthening and enhancing.
 const DialogControlTemplate kPowerup[] = {
     {1005, ControlKind::Static, "可以強化的道具", 7, 7, 100, 10, kLabel},
-    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
-    {IDOK, ControlKind::Button, "強化", 185, 19, 52, 14, kDefault},
-    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kButton},
-    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroup},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "強化", 185, 19, 52, 14, kDefaultButton},
+    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kPushButton},
+    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroupBox},
     {1003, ControlKind::Static, "123456789", 189, 122, 44, 10, kFigure},
 };
 
@@ -62,21 +54,21 @@ const DialogControlTemplate kMission[] = {
     {-1, ControlKind::Static, "報酬", 42, 7, 24, 10, kLabel},
     {-1, ControlKind::Static, "期限", 62, 7, 20, 10, kLabel},
     {-1, ControlKind::Static, "委託人", 84, 7, 40, 10, kLabel},
-    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
-    {IDOK, ControlKind::Button, "接受", 185, 19, 52, 14, kDefault},
-    {1004, ControlKind::Button, "詳細", 185, 37, 52, 14, kButton},
-    {1005, ControlKind::Button, "中止", 185, 55, 52, 14, kButton},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "接受", 185, 19, 52, 14, kDefaultButton},
+    {1004, ControlKind::Button, "詳細", 185, 37, 52, 14, kPushButton},
+    {1005, ControlKind::Button, "中止", 185, 55, 52, 14, kPushButton},
 };
 
 // 141: the inn's stay.
 const DialogControlTemplate kStay[] = {
     {-1, ControlKind::Static, "日數：", 12, 21, 30, 10, kLabel},
-    {1047, ControlKind::Edit, "", 44, 19, 36, 14, V | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
-    {1067, ControlKind::UpDown, "", 80, 19, 10, 14, V | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS},
-    {1065, ControlKind::Button, "住宿", 104, 19, 52, 14, kDefault},
-    {-1, ControlKind::Button, "攜帶金錢", 7, 46, 110, 30, kGroup},
+    {1047, ControlKind::Edit, "", 44, 19, 36, 14, kControl | WS_BORDER | ES_AUTOHSCROLL},
+    {1067, ControlKind::UpDown, "", 80, 19, 10, 14, kShown | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS},
+    {1065, ControlKind::Button, "住宿", 104, 19, 52, 14, kDefaultButton},
+    {-1, ControlKind::Button, "攜帶金錢", 7, 46, 110, 30, kGroupBox},
     {1003, ControlKind::Static, "", 14, 60, 90, 10, kFigure},
-    {-1, ControlKind::Button, "住宿費用", 7, 84, 110, 46, kGroup},
+    {-1, ControlKind::Button, "住宿費用", 7, 84, 110, 46, kGroupBox},
     {-1, ControlKind::Static, "一晚：", 14, 98, 30, 10, kLabel},
     {1025, ControlKind::Static, "", 46, 98, 58, 10, kFigure},
     {-1, ControlKind::Static, "合計：", 14, 112, 30, 10, kLabel},
@@ -88,30 +80,30 @@ const DialogControlTemplate kInfo[] = {
     {-1, ControlKind::Static, "情報：", 9, 7, 30, 10, kLabel},
     {-1, ControlKind::Static, "完成日", 46, 7, 40, 10, kLabel},
     {-1, ControlKind::Static, "受託人", 104, 7, 40, 10, kLabel},
-    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
-    {1004, ControlKind::Button, "詳細", 185, 19, 52, 14, kDefault},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {1004, ControlKind::Button, "詳細", 185, 19, 52, 14, kDefaultButton},
 };
 
 // 143: the tavern.
 const DialogControlTemplate kTavern[] = {
     {-1, ControlKind::Static, "探險家：", 7, 7, 80, 10, kLabel},
-    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
-    {IDOK, ControlKind::Button, "邀請", 185, 19, 52, 14, kDefault},
-    {1004, ControlKind::Button, "詳細", 185, 37, 52, 14, kButton},
-    {1013, ControlKind::Button, "聽傳聞", 185, 91, 52, 14, kButton},
-    {1012, ControlKind::Button, "聽歌", 185, 109, 52, 14, kButton},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "邀請", 185, 19, 52, 14, kDefaultButton},
+    {1004, ControlKind::Button, "詳細", 185, 37, 52, 14, kPushButton},
+    {1013, ControlKind::Button, "聽傳聞", 185, 91, 52, 14, kPushButton},
+    {1012, ControlKind::Button, "聽歌", 185, 109, 52, 14, kPushButton},
 };
 
 // 144: the house purchase.
 const DialogControlTemplate kHouse[] = {
-    {-1, ControlKind::Button, "購買的房子", 7, 7, 110, 62, kGroup},
+    {-1, ControlKind::Button, "購買的房子", 7, 7, 110, 62, kGroupBox},
     {1032, ControlKind::Button, "貧窮的房子", 16, 21, 90, 12, kRadio | WS_GROUP},
     {1033, ControlKind::Button, "一般的房子", 16, 36, 90, 12, kRadio},
     {1034, ControlKind::Button, "豪華的房子", 16, 51, 90, 12, kRadio},
-    {IDOK, ControlKind::Button, "買入", 130, 12, 52, 14, kDefault},
-    {-1, ControlKind::Button, "攜帶金錢", 7, 76, 110, 30, kGroup},
+    {IDOK, ControlKind::Button, "買入", 130, 12, 52, 14, kDefaultButton},
+    {-1, ControlKind::Button, "攜帶金錢", 7, 76, 110, 30, kGroupBox},
     {1003, ControlKind::Static, "", 14, 90, 90, 10, kFigure},
-    {-1, ControlKind::Button, "費用", 7, 110, 110, 30, kGroup},
+    {-1, ControlKind::Button, "費用", 7, 110, 110, 30, kGroupBox},
     {1007, ControlKind::Static, "", 14, 124, 90, 10, kFigure},
 };
 
@@ -127,23 +119,23 @@ const DialogControlTemplate kEquip[] = {
     {1017, ControlKind::ComboBox, "", 42, 69, 130, 90, kDropDown},
     {-1, ControlKind::Static, "特殊：", 7, 91, 34, 10, kLabel},
     {1018, ControlKind::ComboBox, "", 42, 89, 130, 90, kDropDown},
-    {1012, ControlKind::Button, "自動裝備", 180, 9, 56, 14, kButton},
-    {1013, ControlKind::Button, "全部脫掉", 180, 27, 56, 14, kButton},
-    {1019, ControlKind::Button, "說明", 180, 45, 56, 14, kButton},
+    {1012, ControlKind::Button, "自動裝備", 180, 9, 56, 14, kPushButton},
+    {1013, ControlKind::Button, "全部脫掉", 180, 27, 56, 14, kPushButton},
+    {1019, ControlKind::Button, "說明", 180, 45, 56, 14, kPushButton},
 };
 
 const DialogTemplate kTemplates[] = {
-    {137, "買入  ", 244, 146, kPoints, kFace, kPage, kBuy, std::size(kBuy)},
-    {138, "賣掉  ", 244, 146, kPoints, kFace, kPage, kSell, std::size(kSell)},
-    {139, "強化  ", 244, 146, kPoints, kFace, kPage, kPowerup, std::size(kPowerup)},
-    {140, "委託  ", 244, 146, kPoints, kFace, kPage, kMission, std::size(kMission)},
-    {141, "住宿  ", 244, 146, kPoints, kFace, kPage, kStay, std::size(kStay)},
-    {142, "情報  ", 244, 146, kPoints, kFace, kPage, kInfo, std::size(kInfo)},
-    {143, "酒館  ", 244, 146, kPoints, kFace, kPage, kTavern, std::size(kTavern)},
-    {144, "建築  ", 244, 146, kPoints, kFace, kPage, kHouse, std::size(kHouse)},
-    {151, "裝備", 244, 112, kPoints, kFace, kPage, kEquip, std::size(kEquip)},
-    {461, "黑暗同業公會", 244, 146, kPoints, kFace, kPage, kMission, std::size(kMission)},
-    {462, "黑暗同業公會情報", 244, 146, kPoints, kFace, kPage, kInfo, std::size(kInfo)},
+    {137, "買入  ", 244, 146, kPoints, kFace, kPageStyle, kBuy, std::size(kBuy)},
+    {138, "賣掉  ", 244, 146, kPoints, kFace, kPageStyle, kSell, std::size(kSell)},
+    {139, "強化  ", 244, 146, kPoints, kFace, kPageStyle, kPowerup, std::size(kPowerup)},
+    {140, "委託  ", 244, 146, kPoints, kFace, kPageStyle, kMission, std::size(kMission)},
+    {141, "住宿  ", 244, 146, kPoints, kFace, kPageStyle, kStay, std::size(kStay)},
+    {142, "情報  ", 244, 146, kPoints, kFace, kPageStyle, kInfo, std::size(kInfo)},
+    {143, "酒館  ", 244, 146, kPoints, kFace, kPageStyle, kTavern, std::size(kTavern)},
+    {144, "建築  ", 244, 146, kPoints, kFace, kPageStyle, kHouse, std::size(kHouse)},
+    {151, "裝備", 244, 112, kPoints, kFace, kPageStyle, kEquip, std::size(kEquip)},
+    {461, "黑暗同業公會", 244, 146, kPoints, kFace, kPageStyle, kMission, std::size(kMission)},
+    {462, "黑暗同業公會情報", 244, 146, kPoints, kFace, kPageStyle, kInfo, std::size(kInfo)},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace resources {
 
 // clang-format off
-const char RequestAcceptLines[2][5][kRequestLineSize] = {
+const char* const RequestAcceptLines[2][5] = {
     {
         "正在等喜訊呢。",
         "這件委託案嗎？請照時辦好。",
@@ -22,7 +22,7 @@ const char RequestAcceptLines[2][5][kRequestLineSize] = {
     },
 };
 
-const char RequestGiveUpLines[2][5][kRequestLineSize] = {
+const char* const RequestGiveUpLines[2][5] = {
     {
         "要拒絕的話，當初就不要接受委託嘛。",
         "真是的，委託人會很失望的。",

@@ -10,10 +10,10 @@ const int OpinionGroupTypes[kOpinionGroups][2] = {
     {60, -1},  {70, 71},  {80, 81},  {100, 101}, {110, -1}, {120, 121}, {130, 140}, {141, -1},
 };
 
-const char OpinionLineUnknown[2][kRequestLineSize] = {"怎麼也說不出口", "完全不明白嗎"};
+const char* const OpinionLineUnknown[2] = {"怎麼也說不出口", "完全不明白嗎"};
 
 // clang-format off
-const char OpinionLineTable[kOpinionGroups][kOpinionLines][kRequestLineSize] = {
+const char* const OpinionLineTable[kOpinionGroups][kOpinionLines] = {
     {   // 0: delivery
         "我對送貨沒興趣，既不喜歡，也不討厭。", "送貨啊，隨你決定吧。",
         "送東西嗎？我沒什麼意見。", "跑腿的工作，做不做都行。",

@@ -6,6 +6,7 @@
 #include "base/dib_surface.h"
 #include "base/sound_manager.h"
 #include "dialogs/child_level_dlg.h"
+#include "dialogs/item_sort_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/game.h"
 #include "game/item_record.h"
@@ -313,6 +314,8 @@ CString CShellScreen::InputText(const char* defaultText, int maxLength, const ch
 }
 
 int CShellScreen::ChooseChildClass(int child) { return CChildLevelDlg(child, nullptr).DoModal(); }
+
+void CShellScreen::SortItems() { CItemSortDlg(nullptr).DoModal(); }
 
 void CShellScreen::ExplainItem(const ItemRecord& record)
 {

@@ -55,6 +55,7 @@ public:
     CString InputText(const char* defaultText, int maxLength, const char* caption) override;
     int ChooseChildClass(int child) override;
     void ExplainItem(const ItemRecord& record) override;
+    void SortItems() override;
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;

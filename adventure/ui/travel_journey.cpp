@@ -12,6 +12,7 @@
 #include "base/random.h"
 #include "battle/battle.h"
 #include "battle/encounter_groups.h"
+#include "dialogs/item_sort_dlg.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
@@ -398,11 +399,10 @@ void CTravelDlg::MeetTallWoman(int item)
     text.Format("說著，她把%s遞過來，然後飄然而去。", gift.GetString());
     ShowInfoBox(text, "確定");
     world.ReleaseTrackedItem(item);
-    // Not built yet. The item-sorting dialog: the bag stays as it is, so a
-    // full bag leaves the gift behind.
-    if (roster.FindFreeItemSlot(m_nPlayer) < 0) {
+    while (roster.FindFreeItemSlot(m_nPlayer) < 0) {
         ShowMessage("道具有一堆", "");
-        AskYesNo("要整理道具嗎?");
+        if (!AskYesNo("要整理道具嗎？")) break;
+        CItemSortDlg().DoModal();
     }
     if (roster.FindFreeItemSlot(m_nPlayer) >= 0) {
         roster.AddItemById(m_nPlayer, kTallWomanGift, 0);

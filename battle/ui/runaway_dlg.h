@@ -2,13 +2,13 @@
 // gives the flight command; no leaves the record as it was.
 #pragma once
 
-#include "shell/base_dlg.h"
+#include "battle/ui/battle_command_dlg.h"
 
-class CRunawayDlg : public CBaseDlg {
+class CRunawayDlg : public CBattleCommandDlg {
     DECLARE_DYNCREATE(CRunawayDlg)
 
 protected:
     void OnOK() override;
+    // No: the mark removed, the record kept.
     void OnCancel() override;
-    void OnClose() override;
 };

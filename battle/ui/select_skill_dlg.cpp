@@ -1,7 +1,6 @@
 #include "battle/ui/select_skill_dlg.h"
 
 #include "battle/battle.h"
-#include "battle/ui/select_target_dlg.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
@@ -9,7 +8,7 @@
 
 using namespace platform;
 
-IMPLEMENT_DYNCREATE(CSelectSkillDlg, CBaseDlg)
+IMPLEMENT_DYNCREATE(CSelectSkillDlg, CBattleCommandDlg)
 
 namespace {
 
@@ -23,22 +22,21 @@ constexpr int kSkillActions[4] = {96, 99, 98, 97};
 CSelectSkillDlg::CSelectSkillDlg()
 {
     for (int& row : m_Skills) row = -1;
-    for (int& row : m_Targets) row = -1;
 }
 
 void CSelectSkillDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CBaseDlg::DoDataExchange(pDX);
+    CBattleCommandDlg::DoDataExchange(pDX);
     DDX_Control(pDX, kSkillList, m_wndSkills);
     DDX_Control(pDX, kTargetList, m_wndTargets);
 }
 
 void CSelectSkillDlg::InitContents()
 {
-    m_nActor = m_pGame && m_pGame->m_pRoster ? m_pGame->m_pRoster->PlayerIndex : -1;
+    m_nActor = PlayerActor();
     for (int& row : m_Skills) row = -1;
-    for (int& row : m_Targets) row = -1;
-    m_nSkillCount = m_nTargetCount = 0;
+    m_Targets.Clear();
+    m_nSkillCount = 0;
     m_nSkill = m_nTarget = -1;
     m_wndSkills.ResetContent();
     m_wndTargets.ResetContent();
@@ -55,44 +53,36 @@ void CSelectSkillDlg::FillSkillList()
     }
 }
 
-void CSelectSkillDlg::AddTarget(int id, const char* mark)
-{
-    const CBattle* battle = CurrentBattle();
-    if (!battle || m_nTargetCount >= kTargetRows) return;
-    m_wndTargets.AddString(TargetRowText(*battle, id, mark));
-    m_Targets[m_nTargetCount++] = id;
-}
-
 void CSelectSkillDlg::FillTargetList()
 {
     const CBattle* battle = CurrentBattle();
     if (!battle) return;
     for (int id : battle->Formation[1])
-        if (id != -1) AddTarget(id, "●");
+        if (id != -1) m_Targets.Add(m_wndTargets, id, "●");
     for (int id : battle->Formation[0])
-        if (id != -1) AddTarget(id, id == m_nActor ? "◎" : "○");
+        if (id != -1) m_Targets.Add(m_wndTargets, id, id == m_nActor ? "◎" : "○");
 }
 
 BOOL CSelectSkillDlg::OnInitDialog()
 {
-    CBaseDlg::OnInitDialog();
+    CBattleCommandDlg::OnInitDialog();
     InitContents();
     FillSkillList();
     FillTargetList();
     return 1;
 }
 
-BOOL CSelectSkillDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+bool CSelectSkillDlg::OnListSelChange(int id)
 {
-    if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == kSkillList) {
+    if (id == kSkillList) {
         OnSelChangeSkill();
-        return 1;
+        return true;
     }
-    if (HIWORD(wParam) == LBN_SELCHANGE && LOWORD(wParam) == kTargetList) {
+    if (id == kTargetList) {
         OnSelChangeTarget();
-        return 1;
+        return true;
     }
-    return CBaseDlg::OnCommand(wParam, lParam);
+    return false;
 }
 
 void CSelectSkillDlg::OnSelChangeSkill()
@@ -103,9 +93,9 @@ void CSelectSkillDlg::OnSelChangeSkill()
 
 void CSelectSkillDlg::OnSelChangeTarget()
 {
-    const int row = m_wndTargets.GetCurSel();
-    if (row < 0 || row >= kTargetRows || m_Targets[row] == -1) return;
-    m_nTarget = m_Targets[row];
+    const int id = m_Targets.At(m_wndTargets.GetCurSel());
+    if (id == -1) return;
+    m_nTarget = id;
     if (CBattle* battle = CurrentBattle()) battle->HighlightTarget(m_nTarget);
 }
 
@@ -136,18 +126,5 @@ void CSelectSkillDlg::OnOK()
         action = kSkillActions[m_nSkill];
         if (paysHP) target = m_nActor;
     }
-    battle->Command = BattleCommand{BattleCommandSkill, target, action, -1};
-    CBaseDlg::OnOK();
-}
-
-void CSelectSkillDlg::OnCancel()
-{
-    CancelBattleCommand();
-    CBaseDlg::OnCancel();
-}
-
-void CSelectSkillDlg::OnClose()
-{
-    LeaveBattleCommand();
-    CBaseDlg::OnClose();
+    WriteCommand(BattleCommandSkill, target, action, -1);
 }

@@ -3,15 +3,13 @@
 // refused with a message and the dialog stays.
 #pragma once
 
-#include "platform/controls.h"
-#include "shell/base_dlg.h"
+#include "battle/ui/battle_command_dlg.h"
 
-class CSelectSkillDlg : public CBaseDlg {
+class CSelectSkillDlg : public CBattleCommandDlg {
     DECLARE_DYNCREATE(CSelectSkillDlg)
 
 public:
     static constexpr int kSkillRows = 4;
-    static constexpr int kTargetRows = 18;
 
     CSelectSkillDlg();
 
@@ -25,8 +23,7 @@ public:
     int m_Skills[kSkillRows];
     int m_nSkillCount = 0;
     int m_nSkill = -1;
-    int m_Targets[kTargetRows];
-    int m_nTargetCount = 0;
+    BattleTargetRows m_Targets;
     int m_nTarget = -1;
     CListBox m_wndSkills;
     CListBox m_wndTargets;
@@ -35,10 +32,5 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     platform::BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override;
-    void OnClose() override;
-    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
-
-private:
-    void AddTarget(int id, const char* mark);
+    bool OnListSelChange(int id) override;
 };

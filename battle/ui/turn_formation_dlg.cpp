@@ -1,14 +1,11 @@
 #include "battle/ui/turn_formation_dlg.h"
 
 #include "battle/battle.h"
-#include "battle/ui/select_target_dlg.h"
-#include "game/char_roster.h"
-#include "game/game.h"
 #include "platform/window_styles.h"
 
 using namespace platform;
 
-IMPLEMENT_DYNCREATE(CTurnFormationDlg, CBaseDlg)
+IMPLEMENT_DYNCREATE(CTurnFormationDlg, CBattleCommandDlg)
 
 namespace {
 
@@ -18,7 +15,7 @@ constexpr int kDirectionList = 1065;
 
 void CTurnFormationDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CBaseDlg::DoDataExchange(pDX);
+    CBattleCommandDlg::DoDataExchange(pDX);
     DDX_Control(pDX, kDirectionList, m_wndList);
 }
 
@@ -37,23 +34,24 @@ void CTurnFormationDlg::FillDirectionList()
 
 BOOL CTurnFormationDlg::OnInitDialog()
 {
-    CBaseDlg::OnInitDialog();
+    CBattleCommandDlg::OnInitDialog();
     InitContents();
     FillDirectionList();
     return 1;
 }
 
-BOOL CTurnFormationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+bool CTurnFormationDlg::OnListSelChange(int id)
 {
-    if (LOWORD(wParam) == kDirectionList && HIWORD(wParam) == LBN_SELCHANGE) {
-        OnSelChangeDirection();
-        return 1;
-    }
-    if (LOWORD(wParam) == kDirectionList && HIWORD(wParam) == LBN_DBLCLK) {
-        OnOK();
-        return 1;
-    }
-    return CBaseDlg::OnCommand(wParam, lParam);
+    if (id != kDirectionList) return false;
+    OnSelChangeDirection();
+    return true;
+}
+
+bool CTurnFormationDlg::OnListDoubleClick(int id)
+{
+    if (id != kDirectionList) return false;
+    OnOK();
+    return true;
 }
 
 void CTurnFormationDlg::OnSelChangeDirection()
@@ -67,21 +65,6 @@ void CTurnFormationDlg::OnSelChangeDirection()
 void CTurnFormationDlg::OnOK()
 {
     if (m_nDirection == -1) return;
-    const int actor = m_pGame && m_pGame->m_pRoster ? m_pGame->m_pRoster->PlayerIndex : -1;
-    if (CBattle* battle = CurrentBattle())
-        battle->Command = BattleCommand{BattleCommandTurn, actor, ActionTurn, m_nDirection};
     if (CWnd* ok = GetDlgItem(IDOK)) ok->EnableWindow(0);
-    CBaseDlg::OnOK();
-}
-
-void CTurnFormationDlg::OnCancel()
-{
-    CancelBattleCommand();
-    CBaseDlg::OnCancel();
-}
-
-void CTurnFormationDlg::OnClose()
-{
-    LeaveBattleCommand();
-    CBaseDlg::OnClose();
+    WriteCommand(BattleCommandTurn, PlayerActor(), ActionTurn, m_nDirection);
 }

@@ -2,10 +2,9 @@
 // row WND_TURN_FORMATION, template 123); "決定" waits for a direction.
 #pragma once
 
-#include "platform/controls.h"
-#include "shell/base_dlg.h"
+#include "battle/ui/battle_command_dlg.h"
 
-class CTurnFormationDlg : public CBaseDlg {
+class CTurnFormationDlg : public CBattleCommandDlg {
     DECLARE_DYNCREATE(CTurnFormationDlg)
 
 public:
@@ -20,7 +19,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     platform::BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override;
-    void OnClose() override;
-    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool OnListSelChange(int id) override;
+    bool OnListDoubleClick(int id) override;
 };

@@ -326,4 +326,10 @@ std::string ControlText(CWnd* dialog, int id)
     return control ? platform::detail::WidgetText(control) : std::string();
 }
 
+bool IsControlEnabled(CWnd* dialog, int id)
+{
+    QWidget* control = Control(dialog, id);
+    return control && control->isEnabled();
+}
+
 }  // namespace platform_testing

@@ -77,5 +77,7 @@ unsigned PixelOf(CWnd* window, int x, int y);
 bool SaveWindowPicture(CWnd* window, const std::string& path);
 // The text of a control as the player reads it.
 std::string ControlText(CWnd* dialog, int id);
+// Whether a control is there and enabled.
+bool IsControlEnabled(CWnd* dialog, int id);
 
 }  // namespace platform_testing

@@ -1,10 +1,11 @@
 // The festivals of the castle towns, each on its date in a simulated year,
 // with their messages; the lottery's fresh tickets and the tournament that
-// can't start its bouts without the battle.
+// can't start its bouts without the battle; a prize for a full bag.
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "adventure/town_festival_texts.h"
 #include "tests/adventure/town_fixture.h"
 
 using testing_support::CallLog;
@@ -178,4 +179,27 @@ TEST_F(FestivalTest, TheChampionsPrizeGoesToTheBagAndItsGoldIsShared)
     towns.FestivalRound = 2;
     world.LastBattleResult = 3;  // a win before the final goes on
     EXPECT_EQ(towns.OnTournamentBout(), 0);
+}
+
+// A prize won with a full bag: the player is asked to sort it; sorting that
+// frees a slot lets the prize in, declining gives it up.
+TEST_F(FestivalTest, APrizeForAFullBagWaitsForTheSortingOrIsGivenUp)
+{
+    const int player = MakePlayerIn(towns.FindCastleTown(NationOfChaos));
+    const std::string prize = towns_detail::ItemName(437).GetString();
+    for (bool sort : {true, false}) {
+        SCOPED_TRACE(sort ? "sorted" : "declined");
+        roster.ClearInventory(player);
+        for (int slot = 0; slot < 16; ++slot) roster.AddItemById(player, 0, 0);
+        ASSERT_LT(roster.FindFreeItemSlot(player), 0);
+        test.screen.answers = {sort};
+        test.screen.sortItems = [&] { roster.RemoveItemAt(player, 3); };
+        CallLog().clear();
+        towns_detail::GiveItemToPlayer(437);
+        EXPECT_EQ(Count(Message("確定", "道具有一堆")), 1);
+        EXPECT_EQ(Count("AskYesNo(要整理道具嗎？)"), 1);
+        EXPECT_EQ(Count("SortItems"), sort ? 1 : 0);
+        EXPECT_EQ(roster.HasItem(player, 437, 1), sort);
+        EXPECT_EQ(Count(Message("確定", sort ? "得到" + prize + "了。" : "放棄" + prize + "。")), 1);
+    }
 }

@@ -6,11 +6,9 @@
 // runs every 25 ms).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "base/dib_surface.h"
-#include "resources/vg95_strings.h"
 #include "tests/support/in_folder.h"
 
 #include "tests/battle/battle_runner.h"
@@ -87,13 +85,3 @@ void BM_DrawBattleScene(benchmark::State& state)
 BENCHMARK(BM_DrawBattleScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixAgainstAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixFightsAGroup)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    resources::InstallVg95StringTable();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "base/dib_surface.h"
-#include "resources/vg95_strings.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/in_folder.h"
 
@@ -46,12 +45,3 @@ void BM_Repopulate(benchmark::State& state)
 BENCHMARK(BM_Repopulate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    resources::InstallVg95StringTable();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 // objects and the cells in front of them), as the walk draws it every step.
 #include <benchmark/benchmark.h>
 
-#include "resources/vg95_strings.h"
 #include "tests/adventure/dungeon_scene.h"
 
 namespace {
@@ -18,12 +17,3 @@ void BM_DrawView(benchmark::State& state)
 BENCHMARK(BM_DrawView)->Arg(0)->Arg(52)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    resources::InstallVg95StringTable();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 // every year outside the timing.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "tests/game/game_fixture.h"
@@ -38,13 +37,3 @@ void BM_AdvanceTenYearsOfTheLivingWorld(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_AdvanceTenYearsOfTheLivingWorld)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    // The wait cursor needs the window system; no screen is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "resources/vg95_strings.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/in_folder.h"
 
@@ -52,12 +51,3 @@ void BM_LoadGame(benchmark::State& state)
 
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    resources::InstallVg95StringTable();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

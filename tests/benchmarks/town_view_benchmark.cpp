@@ -4,11 +4,9 @@
 // 624 x 336 copy).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "base/dib_surface.h"
-#include "resources/vg95_strings.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -54,13 +52,3 @@ void BM_RedrawFromCache(benchmark::State& state)
 BENCHMARK(BM_RedrawFromCache)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    resources::InstallVg95StringTable();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // the managers it drives do each day.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "tests/game/game_fixture.h"
@@ -28,13 +27,3 @@ void BM_AdvanceTenYears(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_AdvanceTenYears)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    // The wait cursor needs the window system; no screen is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,6 +3,7 @@
 // plea to the carrier of a famous item.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,37 @@ TEST_F(RequestBoardTest, ThePleaNeedsTheRareChanceAndShowsTheCandidateToAccept)
     ASSERT_NE(Details(), nullptr);
     EXPECT_EQ(Details()->m_nId, subjugation);
     EXPECT_TRUE(Enabled(Details(), 1056));
+}
+
+// Every line, with its terminating zero, fits the field its table gives it,
+// and the lines with the item's name hold one "%s" and no other directive.
+TEST(RequestLinesTest, EveryLineFitsItsField)
+{
+    std::vector<const char*> lines;
+    for (int board = 0; board < 2; ++board)
+        for (int i = 0; i < 5; ++i) {
+            lines.push_back(resources::RequestAcceptLines[board][i]);
+            lines.push_back(resources::RequestGiveUpLines[board][i]);
+        }
+    for (const resources::HardRequestPlea& plea : resources::HardRequestPleas)
+        for (const char* line : plea.lines) {
+            lines.push_back(line);
+            const char* percent = std::strchr(line, '%');
+            if (percent) {
+                EXPECT_EQ(percent[1], 's') << line;
+                EXPECT_EQ(std::strchr(percent + 1, '%'), nullptr) << line;
+            }
+        }
+    for (const auto& group : resources::OpinionLineTable)
+        for (const char* line : group) lines.push_back(line);
+    for (const char* line : resources::OpinionLineUnknown) lines.push_back(line);
+
+    ASSERT_EQ(lines.size(), 20u + 14u + 16u * 24u + 2u);
+    for (const char* line : lines) {
+        ASSERT_NE(line, nullptr);
+        EXPECT_GT(std::strlen(line), 0u);
+        EXPECT_LT(std::strlen(line), static_cast<size_t>(resources::kRequestLineSize)) << line;
+    }
 }
 
 }  // namespace

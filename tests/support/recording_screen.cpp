@@ -141,6 +141,12 @@ void RecordingScreen::ExplainItem(const ItemRecord& record)
     RecordCall("ExplainItem(" + std::to_string(record.Id) + ")");
 }
 
+void RecordingScreen::SortItems()
+{
+    RecordCall("SortItems");
+    if (sortItems) sortItems();
+}
+
 bool RecordingScreen::AskYesNo(CString question)
 {
     RecordCall("AskYesNo(" + Text(question) + ")");

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,9 @@ public:
     CString InputText(const char* defaultText, int maxLength, const char* caption) override;
     int ChooseChildClass(int child) override;
     void ExplainItem(const ItemRecord& record) override;
+    // Recorded as "SortItems"; then `sortItems` runs, as the player would
+    // sort the bag.
+    void SortItems() override;
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;
@@ -111,6 +115,8 @@ public:
     std::vector<std::pair<int, int>> effects;
     // The CD track playing, 0 none.
     int cdTrack = 0;
+    // What the player does in the item-sorting dialog; nothing when empty.
+    std::function<void()> sortItems;
 };
 
 }  // namespace testing_support

@@ -118,5 +118,7 @@ std::vector<Bitmap> Cursors();
 std::vector<Bitmap> MapButtons();
 // The symbol dialog's buttons 443-450 (104 x 40), up and pressed.
 std::vector<Bitmap> SymbolButtons();
+// The personality chart's 4 x 4 marker, bitmap 129.
+Bitmap ChartMarker();
 
 }  // namespace art

@@ -1,9 +1,10 @@
 // A new world's first fight as the player fights it: out of town on the
-// most dangerous road until the day brings an encounter, then at every
-// prompt the attack button and the first enemy of the list, until the
-// battle ends and the journey goes on; the party has its experience and its
-// loot. And, when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh),
-// the frame with a speech balloon over the battle scene.
+// most dangerous road until the day brings an encounter (a vendor's stall
+// met on the way looked at and closed), then at every prompt the attack
+// button and the first enemy of the list, until the battle ends and the
+// journey goes on; the party has its experience and its loot. And, when
+// VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh), the frame
+// with a speech balloon over the battle scene.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "game/char_roster.h"
 #include "platform/testing/frame_probe.h"
 #include "resources/road_tables.h"
+#include "shell/base_sheet.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 namespace {
@@ -40,6 +42,17 @@ protected:
         return best;
     }
 
+    // A travelling vendor met on the road opens the stall when the player
+    // agrees to look: he looks and leaves through its close button.
+    void CloseAVendorsStall()
+    {
+        CWnd* stall = Manager()->GetOpenWindow(WND_TOWN_FACILITY);
+        if (!stall) return;
+        platform_testing::ClickButton(stall, ID_SHEET_CLOSE);
+        Pump();
+        EXPECT_EQ(Manager()->GetOpenWindow(WND_TOWN_FACILITY), nullptr);
+    }
+
     // Leaves town and travels, from road to road, until a day brings a
     // battle; false when none came in the journeys allowed.
     bool TravelUntilABattle()
@@ -55,6 +68,7 @@ protected:
             for (int tick = 0; tick < 2000 && frame->m_nMode == ModeTravelling; ++tick) {
                 Tick();
                 Pump();
+                CloseAVendorsStall();
             }
             if (frame->m_nMode == ModeBattle) return true;
         }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/random.h"
 #include "battle/battle.h"
 #include "battle/ui/battle_popup_wnd.h"
 #include "battle/ui/battle_setting_dlg.h"
@@ -357,6 +358,7 @@ TEST_F(BattleDlgTest, APlayerFightsABattleThroughTheDialogs)
         return sum;
     };
     const int experience = experienceOf();
+    SeedRandom(1);  // the same fight whichever tests ran before it
     battle->StartBattle(goblins, 0, 0, 0, BattleKindOrdinary);
     int prompts = 0;
     for (int step = 0; step < 20000 && battle->IsRunning; ++step) {

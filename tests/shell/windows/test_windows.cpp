@@ -5,8 +5,10 @@
 
 #include "platform/dialog_template.h"
 #include "platform/wait.h"
+#include "resources/dialog_styles.h"
 
 using namespace platform;
+using namespace resources::dialog_styles;
 
 namespace windows_tests {
 
@@ -31,12 +33,10 @@ const DialogControlTemplate kPageOne[] = {
 const DialogControlTemplate kPageTwo[] = {
     {1003, ControlKind::Button, "使用", 7, 7, 40, 14, V},
 };
-const DWORD kDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
-const DWORD kPage = WS_CHILD | WS_CAPTION | WS_DISABLED;
 const DialogTemplate kTemplates[] = {
-    {9101, "旅行", 100, 44, 14, "FixedSys", kDialog, kModeless, std::size(kModeless)},
-    {9102, "頁一", 170, 90, 12, "細明體", kPage, kPageOne, std::size(kPageOne)},
-    {9103, "頁二", 170, 90, 12, "細明體", kPage, kPageTwo, std::size(kPageTwo)},
+    {9101, "旅行", 100, 44, 14, "FixedSys", kDialogStyle, kModeless, std::size(kModeless)},
+    {9102, "頁一", 170, 90, 12, "細明體", kPageStyle, kPageOne, std::size(kPageOne)},
+    {9103, "頁二", 170, 90, 12, "細明體", kPageStyle, kPageTwo, std::size(kPageTwo)},
 };
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The roads and the journey, headless in a created world: the road table
 // against the towns' routes, a journey of every road's length, the fare on
-// arrival, the same journey under the same seed, and the wind orb's towns.
+// arrival, the same journey under the same seed, the wind orb's towns, and
+// the tall woman's gift for a full bag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,13 @@
 #include "base/random.h"
 #include "battle/battle.h"
 #include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/item_catalog.h"
+#include "game/world.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/window_styles.h"
 #include "resources/road_tables.h"
+#include "resources/vg95_dialogs.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/call_log.h"
 #include "tests/support/counting_wait.h"
@@ -197,6 +205,58 @@ TEST_F(JourneyTest, TheWindOrbListsCastleTownsOnlyWithTheirPass)
 }  // namespace
 
 namespace {
+
+// The tall woman's gift for a full bag (the wanted item is taken from an
+// earlier holder, so the player's bag stays full): the player sorts the bag,
+// throwing an item away in the sorting dialog, and receives the gift; or
+// declines to sort and the gift is given up.
+TEST_F(JourneyTest, TheTallWomansGiftForAFullBagWaitsForTheSorting)
+{
+    constexpr int kGift = 439;
+    const int wanted = CWorld::TrackedUniqueItems[0];
+    int holder = 0;
+    while (!test.roster->IsUsed(holder)) ++holder;
+    ASSERT_LT(holder, kPlayer);
+    resources::InstallVg95Dialogs();
+    std::string gift;
+    {
+        CString name;
+        test.items.GetItemName(name, kGift);
+        gift = name.GetString();
+    }
+    for (bool sort : {true, false}) {
+        SCOPED_TRACE(sort ? "sorted" : "declined");
+        CTravelDlg dialog;
+        test.roster->SetCurrentTown(kPlayer, 0);
+        dialog.InitContents();
+        test.roster->ClearInventory(holder);
+        test.roster->AddItemById(holder, wanted, 0);
+        test.roster->ClearInventory(kPlayer);
+        test.roster->AddItemById(kPlayer, wanted, 0);
+        for (int slot = 1; slot < 16; ++slot) test.roster->AddItemById(kPlayer, 0, 0);
+        ASSERT_LT(test.roster->FindFreeItemSlot(kPlayer), 0);
+        // Hand the item over; sort the bag (or not); throw the first item away.
+        test.screen.answers = sort ? std::deque<bool>{true, true, true} : std::deque<bool>{true, false};
+        if (sort) {
+            platform_testing::AnswerNextModal([](CWnd* sorting) {
+                platform_testing::ChooseRow(sorting, 1031, 0);
+                platform_testing::ClickButton(sorting, 1033);
+                platform_testing::ClickButton(sorting, platform::IDOK);
+            });
+        }
+        testing_support::CallLog().clear();
+        dialog.MeetTallWoman(wanted);
+        EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
+        const auto logged = [](const std::string& entry) {
+            const auto& log = testing_support::CallLog();
+            return std::count(log.begin(), log.end(), entry);
+        };
+        EXPECT_EQ(logged("ShowMessage(|道具有一堆)"), 1);
+        EXPECT_EQ(logged("AskYesNo(要整理道具嗎？)"), 1);
+        EXPECT_EQ(test.roster->HasItem(kPlayer, kGift, 1), sort);
+        EXPECT_EQ(logged("ShowMessage(|放棄" + gift + "。)"), sort ? 0 : 1);
+    }
+}
 
 // A day on a land point of road 0 with every vendor on the road, a gang
 // waiting there for the player's sword and a band there too: a vendor met

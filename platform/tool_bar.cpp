@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -53,6 +54,7 @@ struct CToolBar::Impl : QObject {
     QPointer<QToolBar> docked;
     QPointer<PaletteWindow> palette;
     QGridLayout* grid = nullptr;
+    bool floated = false;  // the palette has been floated at a place
     QImage strip;
     SIZE buttonSize{31, 30};
     SIZE imageSize{24, 24};
@@ -285,7 +287,11 @@ void CToolBar::GetWindowRect(RECT* rect) const
     *rect = RECT{0, 0, 0, 0};
     QWidget* bar = m_pImpl->Bar();
     if (!bar) return;
-    const QPoint topLeft = bar->isWindow() ? bar->pos() : bar->mapToGlobal(QPoint(0, 0));
+    QPoint topLeft = bar->isWindow() ? bar->pos() : bar->mapToGlobal(QPoint(0, 0));
+    // A palette not floated yet stands where a new bar stands: at the top
+    // left of the frame's client area.
+    QMdiArea* client = m_pImpl->frame ? detail::FrameClient(m_pImpl->frame) : nullptr;
+    if (m_pImpl->palette && !m_pImpl->floated && client) topLeft = client->mapToGlobal(QPoint(0, 0));
     *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + bar->width(), topLeft.y() + bar->height()};
 }
 
@@ -304,6 +310,7 @@ void CToolBar::FloatAt(POINT screenPoint)
 {
     if (m_pImpl->palette) {
         m_pImpl->palette->move(screenPoint.x, screenPoint.y);
+        m_pImpl->floated = true;
     } else if (m_pImpl->docked) {
         QToolBar* bar = m_pImpl->docked;
         bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -50,4 +50,26 @@ TEST_F(ToolPaletteTest, ALaidOutPaletteHoldsOnlyItsCurrentButtons)
     EXPECT_GT(third.top, first.top);
 }
 
+// A new palette floats first at the top left of the frame's client area,
+// where it stood as a bar of the frame; later it stays where it was put.
+TEST_F(ToolPaletteTest, ANewPaletteFloatsAtTheTopLeftOfTheFramesClientArea)
+{
+    frame.MoveWindow(120, 80, 800, 600);
+    CToolPaletteBar palette;
+    ASSERT_TRUE(palette.CreatePalette(&frame));
+    const UINT ids[3] = {1, 2, 3};
+    palette.SetButtons(ids, 3);
+    POINT client{0, 0};
+    frame.ClientToScreen(&client);
+    RECT place;
+    palette.GetWindowRect(&place);
+    EXPECT_EQ(place.left, client.x);
+    EXPECT_EQ(place.top, client.y);
+    palette.FloatAt(POINT{place.left + 40, place.top + 30});
+    palette.ShowWindow(true);
+    palette.GetWindowRect(&place);
+    EXPECT_EQ(place.left, client.x + 40);
+    EXPECT_EQ(place.top, client.y + 30);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 # Sets up, builds, and runs the game or the tests. Safe to run again: it
 # installs only what is missing and builds only what changed.
 #   ./dev.sh run          install, build the game and its data, and start it
+#   ./dev.sh porter       install, build PartyPorter, and start it
 #   ./dev.sh test         install, build and run every test
 #   ./dev.sh thorough     the sanitizer build with every test, and every fuzzer
 #                         from its seed corpus for VG95_FUZZ_SECONDS (60) each
@@ -52,6 +53,13 @@ run)
     mkdir -p build/run
     cd build/run && exec ../vg95
     ;;
+porter)
+    install_missing
+    build build partyporter
+    # The run folder holds the stock file VGSTOCK.DAT and the saved games in USR.
+    mkdir -p build/run/USR
+    cd build/run && exec ../partyporter
+    ;;
 test)
     install_missing
     # Warnings fail the build here, as in CI.
@@ -78,7 +86,7 @@ thorough)
     done
     ;;
 *)
-    echo "usage: $0 run|test|thorough" >&2
+    echo "usage: $0 run|porter|test|thorough" >&2
     exit 2
     ;;
 esac

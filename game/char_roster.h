@@ -53,6 +53,8 @@ public:
     static constexpr int kSaveSize = 1604340;
     int Save(platform::CFile& file) const;
     int Load(platform::CFile& file);
+    // The whole block of kSaveSize bytes, as Save writes it.
+    void SaveBlock(char* block) const;
     // Takes the roster from a whole block of kSaveSize bytes, as Load does
     // after reading it: every value that serves as an index is checked, and
     // a record with a value outside its range refuses the block (0).

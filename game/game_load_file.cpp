@@ -49,7 +49,7 @@ bool ReadSaveImage(const char* path, std::vector<char>& image)
         ShowInfoBox(text, caption);
         return false;
     }
-    if (header.Format != kSaveFormat || std::memcmp(header.Magic, "qx:", 4) != 0 || header.Constant != kSaveConstant) {
+    if (!IsCurrentSaveHeader(header)) {
         ShowDamagedSave("開頭");
         return false;
     }

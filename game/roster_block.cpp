@@ -125,11 +125,16 @@ void ShowDamagedRecord(int slot, const char* what)
 
 }  // namespace
 
+void CCharRoster::SaveBlock(char* block) const
+{
+    std::memcpy(block, m_pRecordBlock, kRecordsSize);
+    std::memcpy(block + kRecordsSize, static_cast<const RosterSavedTail*>(this), sizeof(RosterSavedTail));
+}
+
 int CCharRoster::Save(platform::CFile& file) const
 {
     std::vector<char> block(kSaveSize);
-    std::memcpy(block.data(), m_pRecordBlock, kRecordsSize);
-    std::memcpy(block.data() + kRecordsSize, static_cast<const RosterSavedTail*>(this), sizeof(RosterSavedTail));
+    SaveBlock(block.data());
     return WriteSavedBlock(file, block.data(), block.size());
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/graphics_manager.h"
 #include "game/text_field.h"
+#include "platform/file.h"
 #include "platform/system_version.h"
 
 namespace {
@@ -40,4 +41,18 @@ bool IsSameSystemKind(const SaveHeader& header)
 {
     const uint32_t version = RunningVersion();
     return header.Windows4 == IsWindows4(version) && header.Win32s == IsWin32s(version);
+}
+
+bool ReadSaveHeader(platform::CFile& file, SaveHeader& out)
+{
+    SaveHeader header;
+    if (file.Seek(0, platform::CFile::begin) != 0 || file.Read(&header, sizeof header) != static_cast<long>(sizeof header))
+        return false;
+    out = header;
+    return true;
+}
+
+bool IsCurrentSaveHeader(const SaveHeader& header)
+{
+    return std::memcmp(header.Magic, "qx:", 4) == 0 && header.Format == kSaveFormat && header.Constant == kSaveConstant;
 }

@@ -235,6 +235,8 @@ int CDialog::DoModal()
     CWnd* parent = m_pParentWnd;
     if (!CreateFromTemplate(m_nTemplateId, parent, false)) return -1;
     CWnd* owner = parent ? parent : AfxGetMainWnd();
+    // A dialog that is the program's main window has no owner to block.
+    if (owner == this) owner = nullptr;
     detail::DisableOwnerInput(owner);
     if (OnInitDialog()) FocusFirstControl();
     if (!m_pImpl->ended && Widget()) {

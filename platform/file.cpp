@@ -237,6 +237,15 @@ bool FileExists(const char* path)
     return ::stat(ResolvePath(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool GetFileStamp(const char* path, FileStamp& out)
+{
+    struct stat info;
+    if (::stat(ResolvePath(path).c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    out.size = static_cast<int64_t>(info.st_size);
+    out.modified = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
 bool RemoveFile(const char* path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
 
 bool RenameFile(const char* from, const char* to)

@@ -67,6 +67,16 @@ private:
 bool WriteWholeFile(const char* path, const void* bytes, size_t size);
 
 bool FileExists(const char* path);
+// A file's size and last modification time (nanoseconds), to tell whether
+// someone changed it since it was read.
+struct FileStamp {
+    int64_t size = -1;
+    int64_t modified = -1;
+    bool operator==(const FileStamp& other) const { return size == other.size && modified == other.modified; }
+    bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+// False when the file can't be asked (missing, a folder).
+bool GetFileStamp(const char* path, FileStamp& out);
 // The current folder as a program path (code page 950) in buffer; the
 // length without the zero, or the size needed when the buffer is too small.
 unsigned GetCurrentDirectory(unsigned size, char* buffer);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/resource_image.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/timers.h"
 #include "platform/win_app.h"
@@ -216,6 +217,15 @@ BOOL CWnd::ShowWindow(int showCommand)
 }
 
 bool CWnd::IsWindowVisible() const { return m_hWidget && detail::QtWidget(m_hWidget)->isVisible(); }
+
+BOOL CWnd::SetIcon(UINT iconId)
+{
+    QWidget* widget = detail::QtWidget(m_hWidget);
+    const QIcon icon = detail::IconResource(iconId);
+    if (!widget || icon.isNull()) return 0;
+    widget->window()->setWindowIcon(icon);
+    return 1;
+}
 
 BOOL CWnd::EnableWindow(BOOL enable)
 {

@@ -73,6 +73,9 @@ public:
     // Shown, with every window that holds it shown too.
     bool IsWindowVisible() const;
     platform::BOOL EnableWindow(platform::BOOL enable = 1);
+    // The top-level window's icon (its big and small one) from the program's
+    // icon resource; 0 when there is no window or no such icon.
+    platform::BOOL SetIcon(platform::UINT iconId);
     bool IsWindowEnabled() const;
     void SetWindowText(const char* text);
     CString GetWindowText() const;

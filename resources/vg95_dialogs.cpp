@@ -24,6 +24,29 @@ const DialogControlTemplate kOk[] = {
     {IDOK, ControlKind::Button, "OK", 49, 9, 45, 14, kDefaultButton},
 };
 
+// 102: the transfer tool's main dialog: the saved game's roster (1000) and
+// the stock's (1004), each side's read/write state (1010, 1011) and buttons.
+const DWORD kStockStyle = kDialogStyle | WS_MINIMIZEBOX;
+const DWORD kRosterList = kList | LBS_SORT;
+const DialogControlTemplate kStock[] = {
+    {-1, ControlKind::Static, "遊戲資料", 7, 7, 41, 11, kLabel},
+    {1010, ControlKind::Static, "讀取／寫入", 45, 7, 71, 11, kFigure},
+    {-1, ControlKind::Static, "貯存資料", 165, 7, 40, 11, kLabel},
+    {1011, ControlKind::Static, "讀取／寫入", 205, 7, 69, 11, kFigure},
+    {1000, ControlKind::ListBox, "", 5, 20, 112, 144, kRosterList},
+    {1004, ControlKind::ListBox, "", 165, 20, 112, 144, kRosterList},
+    {1008, ControlKind::Button, ">>", 121, 21, 38, 13, kPushButton},
+    {1009, ControlKind::Button, "<<", 121, 36, 38, 13, kPushButton},
+    {1001, ControlKind::Button, "存檔", 7, 169, 33, 13, kPushButton},
+    {1002, ControlKind::Button, "讀檔", 44, 169, 33, 13, kPushButton},
+    {1003, ControlKind::Button, "刪除", 80, 169, 33, 13, kPushButton},
+    {1005, ControlKind::Button, "存檔", 168, 169, 33, 13, kPushButton},
+    {1006, ControlKind::Button, "讀檔", 205, 169, 33, 13, kPushButton},
+    {1007, ControlKind::Button, "刪除", 242, 169, 33, 13, kPushButton},
+    {1012, ControlKind::Button, "結束", 7, 187, 70, 13, kPushButton},
+    {IDOK, ControlKind::Button, "結束", 205, 187, 70, 13, kDefaultButton},
+};
+
 // 168: the choice of a dungeon: the town, the dungeons of the town.
 const DialogControlTemplate kDungeon[] = {
     {1021, ControlKind::Static, "", 7, 7, 150, 10, kLabel},
@@ -243,8 +266,9 @@ const DialogControlTemplate kSaveConfirm[] = {
     {IDCANCEL, ControlKind::Button, "取消", 107, 35, 45, 14, kPushButton},
 };
 
-// 152, 153: the saved games of a folder (1025), the folders and drives
-// (1026), the folder shown (1013) and the chosen line (1016).
+// 152, 153 (and 213, the transfer tool's load dialog): the saved games of a
+// folder (1025), the folders and drives (1026), the folder shown (1013) and
+// the chosen line (1016).
 const DWORD kFileList = kTabbedList | LBS_DISABLENOSCROLL;
 const DialogControlTemplate kLoadData[] = {
     {-1, ControlKind::Button, "目錄", 7, 2, 253, 21, kGroupBox},
@@ -268,6 +292,7 @@ const DialogControlTemplate kSaveData[] = {
 };
 
 const DialogTemplate kTemplates[] = {
+    {102, "名冊謄寫器", 282, 207, 11, "細明體 & 新細明體(Truetype)", kStockStyle, kStock, std::size(kStock)},
     {116, "確定要保存", 157, 54, 14, "FixedSys", kDialogStyle, kSaveConfirm, std::size(kSaveConfirm)},
     {120, "選擇攻擊對象", 124, 156, 14, "FixedSys", kDialogStyle, kSelectTarget, std::size(kSelectTarget)},
     {121, "選擇防禦對象", 124, 156, 14, "FixedSys", kDialogStyle, kSelectTarget, std::size(kSelectTarget)},
@@ -285,6 +310,7 @@ const DialogTemplate kTemplates[] = {
     {180, "請輸入角色類型", 208, 140, 14, "FixedSys", kNoCloseStyle, kCharType, std::size(kCharType)},
     {184, "戰鬥時的設定", 236, 125, 14, "FixedSys", kDialogStyle, kBattleSettings, std::size(kBattleSettings)},
     {191, "請輸入生日", 142, 52, 14, "FixedSys", kNoCloseStyle, kBirthday, std::size(kBirthday)},
+    {213, "載入資料", 315, 131, 14, "FixedSys", kDialogStyle, kLoadData, std::size(kLoadData)},
     {225, "整理道具", 260, 138, 14, "FixedSys", kDialogStyle, kItemSort, std::size(kItemSort)},
     {292, "委託的詳細內容", 262, 172, 14, "FixedSys", kModelessStyle, kScenarioDetails, std::size(kScenarioDetails)},
     // 451: the choice of a symbol; the dialog draws its own face and buttons.

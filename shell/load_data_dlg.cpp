@@ -16,6 +16,14 @@ constexpr UINT kTemplate = 152;
 
 CLoadDataDlg::CLoadDataDlg(CWnd* parent) : CSaveFolderDlg(kTemplate, parent) { ClearLines(); }
 
+CLoadDataDlg::CLoadDataDlg(UINT templateId, SaveFolderPlace* place, CWnd* parent)
+    : CSaveFolderDlg(templateId, parent, place)
+{
+    ClearLines();
+}
+
+bool CLoadDataDlg::IsListed(const char* path, int) const { return FileExists(path); }
+
 CString CLoadDataDlg::MakeSlotFileName(int slot, int kind)
 {
     CString name(kind == 1 ? "\\VESPS???.VGE" : "\\VESPS???.VGP");
@@ -70,7 +78,7 @@ void CLoadDataDlg::FillSlotList()
     for (int kind = 0; kind < 2; ++kind) {
         for (int slot = 0; slot < kSlots; ++slot) {
             const CString path = FolderPath(MakeSlotFileName(slot, kind));
-            if (!FileExists(path)) continue;
+            if (!IsListed(path, kind)) continue;
             list->AddString(MakeSlotCaption(path, kind));
             m_aLines[m_nLineCount++] = {kind, slot};
         }

@@ -37,6 +37,12 @@ public:
     CString m_strPath;
 
 protected:
+    // Another program's build of the dialog: its own template, and a place
+    // to start in and remember instead of the main frame.
+    CLoadDataDlg(platform::UINT templateId, SaveFolderPlace* place, CWnd* parent);
+    // Whether the file of the slot is listed: the game lists every one that
+    // exists.
+    virtual bool IsListed(const char* path, int kind) const;
     platform::BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;

@@ -15,6 +15,7 @@
 #include "resources/data_file_ids.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
+#include "shell/save_folder_dlg.h"
 #include "shell/start_popup_wnd.h"
 #include "shell/wnd_layout.h"
 
@@ -37,13 +38,9 @@ CMainFrame::CMainFrame()
 {
     g_frame = this;
     m_pSoundManager = new CSoundManager(this, this);
-    // The current drive (C:) and its current folder ("C:\GAME"), or its root
-    // when the folder's name is too long for the buffer.
-    char folder[128] = "C:";
-    const unsigned length = GetDriveCurrentDirectory(0, sizeof folder, folder);
-    if (length == 0 || length >= sizeof folder || (length == 3 && folder[2] == '\\')) folder[2] = '\0';
-    m_nSaveDrive = 2;
-    m_strSaveFolder = CString(folder) + "\\USR";
+    const SaveFolderPlace start = SaveFolderPlace::AtStart();
+    m_nSaveDrive = start.drive;
+    m_strSaveFolder = start.folder;
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) {
         graphics->LoadPalette(IDS_PLT_CITY, 0, true);
         graphics->LoadPalette(IDS_PLT_MAP, 1, true);

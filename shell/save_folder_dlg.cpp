@@ -33,9 +33,25 @@ int LastBackslash(const CString& text)
 
 }  // namespace
 
-CSaveFolderDlg::CSaveFolderDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent)
+SaveFolderPlace SaveFolderPlace::AtStart()
 {
-    if (const CMainFrame* frame = CMainFrame::Instance())
+    // The current drive (C:) and its current folder ("C:\GAME"), or its root
+    // when the folder's name is too long for the buffer.
+    char folder[128] = "C:";
+    const unsigned length = GetDriveCurrentDirectory(0, sizeof folder, folder);
+    if (length == 0 || length >= sizeof folder || (length == 3 && folder[2] == '\\')) folder[2] = '\0';
+    SaveFolderPlace place;
+    place.drive = 2;
+    place.folder = CString(folder) + "\\USR";
+    return place;
+}
+
+CSaveFolderDlg::CSaveFolderDlg(UINT templateId, CWnd* parent, SaveFolderPlace* place)
+    : CDialog(templateId, parent), m_pPlace(place)
+{
+    if (m_pPlace)
+        m_nDrive = static_cast<uint16_t>(m_pPlace->drive);
+    else if (const CMainFrame* frame = CMainFrame::Instance())
         m_nDrive = static_cast<uint16_t>(frame->m_nSaveDrive);
 }
 
@@ -53,7 +69,10 @@ void CSaveFolderDlg::FillDriveFolders()
             if (length == 3 && folder[1] == ':' && folder[2] == '\\') m_strFolder[index] = m_strFolder[index].Left(2);
         }
     }
-    if (const CMainFrame* frame = CMainFrame::Instance()) m_strFolder[m_nDrive] = frame->m_strSaveFolder;
+    if (m_pPlace)
+        m_strFolder[m_nDrive] = m_pPlace->folder;
+    else if (const CMainFrame* frame = CMainFrame::Instance())
+        m_strFolder[m_nDrive] = frame->m_strSaveFolder;
 }
 
 void CSaveFolderDlg::SelectDrive(int d)
@@ -119,7 +138,10 @@ void CSaveFolderDlg::OnFolderDoubleClick()
 
 void CSaveFolderDlg::RememberFolder() const
 {
-    if (CMainFrame* frame = CMainFrame::Instance()) {
+    if (m_pPlace) {
+        m_pPlace->drive = m_nDrive;
+        m_pPlace->folder = m_strFolder[m_nDrive];
+    } else if (CMainFrame* frame = CMainFrame::Instance()) {
         frame->m_nSaveDrive = m_nDrive;
         frame->m_strSaveFolder = m_strFolder[m_nDrive];
     }

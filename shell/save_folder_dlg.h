@@ -2,14 +2,25 @@
 // each drive's folder, the list of folders and drives (1026) and the folder
 // shown (1013). Double-clicking a drive switches to it, ".." goes up, a
 // folder goes into it; each time the dialog's saved-game list (1025) is
-// filled again. A double-click on a saved game's line is OK. The drive and folder are remembered in the main frame on every OK
-// and cancel, so that the next load or save dialog opens there.
+// filled again. A double-click on a saved game's line is OK. The drive and
+// folder are remembered on every OK and cancel, so that the next load or
+// save dialog opens there: in the main frame, or in the place a dialog is
+// given.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/cstring.h"
 #include "platform/dialog.h"
+
+// A drive (0 = A) and its folder where the dialogs start and that they
+// remember.
+struct SaveFolderPlace {
+    int drive = 2;
+    CString folder;
+    // The current drive and "\USR" below its current folder.
+    static SaveFolderPlace AtStart();
+};
 
 class CSaveFolderDlg : public CDialog {
 public:
@@ -23,7 +34,8 @@ public:
     CString m_strFolder[kDrives];    // each drive's folder
 
 protected:
-    CSaveFolderDlg(platform::UINT templateId, CWnd* parent);
+    // place: where to start and remember instead of the main frame.
+    CSaveFolderDlg(platform::UINT templateId, CWnd* parent, SaveFolderPlace* place = nullptr);
 
     // The current folder of every drive, then the remembered folder for the
     // remembered drive.
@@ -45,6 +57,8 @@ protected:
     // The number shown for a saved game: the three characters before the
     // last "." of its path, "---" without one.
     static CString SlotNumberOf(const char* path);
+
+    SaveFolderPlace* m_pPlace = nullptr;
 
     static constexpr int kSlotList = 1025;
     static constexpr int kFolderList = 1026;

@@ -9,9 +9,9 @@
 # symbol dialog and the load dialog with a few saved games; and from the
 # whole program, a speech balloon over a battle met on the road and the
 # frame in a dungeon with a wandering group in sight, an opened chest and
-# the explored floor on the map; and PartyPorter's character detail popup on
-# its status and first item page) into a folder, default
-# build/screenshots. Run after a build.
+# the explored floor on the map; PartyPorter's main dialog with both rosters,
+# and its character detail popup on its status and first item page) into a
+# folder, default build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/build/screenshots}
@@ -29,5 +29,5 @@ VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/program/program_tests" --gtest_filter='*Screenshot*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
-    "$here/build/tests/partyporter/partyporter_tests" --gtest_filter='DetailWndTest.Screenshot*'
+    "$here/build/tests/partyporter/partyporter_tests" --gtest_filter='StockDlgTest.Screenshot*:DetailWndTest.Screenshot*'
 ls "$out"

@@ -2,13 +2,10 @@
 // start of a block (the seeds are the first adventurers of real worlds), the
 // rest comes from a small valid block; then asks every reading operation
 // about every slot.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,21 +13,16 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "platform/file.h"
-#include "platform/message_box.h"
 #include "resources/vg95_strings.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
-
-class SilentBoxes : public platform::MessageBoxBackend {
-    int Show(const char*, const char*, unsigned) override { return platform::IDOK; }
-};
 
 const std::string& BlockPath()
 {
     // The base block is made by the roster's own writer, once, in the
     // temporary folder (one file per fuzzing process).
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("fuzz_roster_block_" + std::to_string(::getpid()) + ".bin")).string();
+    static const std::string path = fuzz_support::ProcessTempPath("fuzz_roster_block_", ".bin");
     return path;
 }
 
@@ -111,7 +103,7 @@ void AskEverything(CCharRoster& roster)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentBoxes boxes;
+    static fuzz_support::SilentBoxes boxes;
     static const std::vector<char> base = [] {
         resources::InstallVg95StringTable();
         platform::SetMessageBoxBackend(&boxes);

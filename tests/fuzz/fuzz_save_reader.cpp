@@ -5,13 +5,10 @@
 // one byte whose low bit ends the file right after the patch, then the bytes
 // that overwrite the file from the offset. An input of five bytes alone is
 // the real saved game, cut or whole.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,20 +23,15 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
-#include "platform/message_box.h"
 #include "resources/vg95_strings.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
-
-class SilentBoxes : public platform::MessageBoxBackend {
-    int Show(const char*, const char*, unsigned) override { return platform::IDOK; }
-};
 
 const std::string& SavePath()
 {
     // One file per fuzzing process, in the temporary folder.
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("fuzz_save_" + std::to_string(::getpid()) + ".VGP")).string();
+    static const std::string path = fuzz_support::ProcessTempPath("fuzz_save_", ".VGP");
     return path;
 }
 
@@ -98,7 +90,7 @@ std::vector<char> MakeBaseSave()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SilentBoxes boxes;
+    static fuzz_support::SilentBoxes boxes;
     static const std::vector<char> base = [] {
         resources::InstallVg95StringTable();
         platform::SetMessageBoxBackend(&boxes);

@@ -1,0 +1,48 @@
+// The tool's files: the roster block and request records of a saved game,
+// read at their offsets and the roster block written back in place, and the
+// stock file "VGSTOCK.DAT", which is one roster block and nothing else.
+// Every reader fills fresh objects, so that a caller keeps what it had when
+// a read fails; every failure is told in one box.
+#pragma once
+
+#include <memory>
+
+#include "game/char_roster.h"
+#include "partyporter/stock_records.h"
+#include "platform/cstring.h"
+#include "platform/file.h"
+
+// A saved game as the tool read it.
+struct PorterSave {
+    std::unique_ptr<CCharRoster> roster;
+    std::unique_ptr<ScenarioTable> scenarios;
+    int oldKind = 0;    // 1: the older kind, read at its own offsets
+    int writable = 0;   // 1: the current format, at its exact size
+    platform::FileStamp stamp;  // the file as it was read
+};
+
+// Reads the saved game at path (of the older kind when oldKind is 1). False
+// after one box when the file can't be opened, is too short, or its roster
+// block is damaged; out is then left as it was.
+bool ReadPorterSave(const char* path, int oldKind, PorterSave& out);
+
+// Writes the roster as the saved game's roster block over the old one;
+// nothing else in the file changes, and a failed write keeps the old file.
+// Refused with a box when the file is no longer a saved game of the
+// current format at its exact size, or changed since it was read (stamp);
+// a failed write is told too. On success the stamp becomes the file's new
+// one.
+bool WritePorterSaveRoster(const char* path, const CCharRoster& roster, platform::FileStamp& stamp);
+
+// The stock file's name, in the current folder.
+extern const char* const kStockFileName;
+
+enum class StockRead { Read, Missing, Failed };
+// Reads the stock file into a fresh roster: Missing (no box) when there is
+// no file, Failed after a box when it can't be read whole or isn't exactly
+// one sound roster block.
+StockRead ReadStockFile(const char* path, CCharRoster& fresh);
+
+// Writes the stock file whole through a temporary file renamed over the old
+// one; false after a box, the old file kept.
+bool WriteStockFile(const char* path, const CCharRoster& roster);

@@ -1,0 +1,25 @@
+// What the fuzz targets that read files share: message boxes that show
+// nothing and answer at once, and file names of this fuzzing process in the
+// temporary folder (several processes may fuzz side by side).
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/message_box.h"
+
+namespace fuzz_support {
+
+class SilentBoxes : public platform::MessageBoxBackend {
+    int Show(const char*, const char*, unsigned) override { return platform::IDOK; }
+};
+
+// "<temporary folder>/<prefix><process id><suffix>".
+inline std::string ProcessTempPath(const std::string& prefix, const std::string& suffix)
+{
+    return (std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + suffix)).string();
+}
+
+}  // namespace fuzz_support

@@ -1,0 +1,307 @@
+// The main dialog driven as the player drives it, in a folder of the test's
+// own that holds the stock file and a saved game in USR.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "partyporter/porter_files.h"
+#include "partyporter/stock_dlg.h"
+#include "platform/controls.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/win_app.h"
+#include "tests/partyporter/porter_fixture.h"
+#include "tests/partyporter/save_image.h"
+#include "tests/support/block_files.h"
+#include "tests/support/temp_folder.h"
+
+using namespace platform;
+using platform_testing::AnswerNextModal;
+using platform_testing::ChooseRow;
+using platform_testing::ClickButton;
+using platform_testing::ControlText;
+using testing_support::MessageBoxes;
+
+namespace {
+
+std::string RowText(CWnd* dialog, int id, int row)
+{
+    auto* list = static_cast<CListBox*>(static_cast<CDialog*>(dialog)->GetDlgItem(id));
+    CString text;
+    if (list) list->GetText(row, text);
+    return text.Bytes();
+}
+
+bool Enabled(CWnd* dialog, int id) { return static_cast<CDialog*>(dialog)->GetDlgItem(id)->IsWindowEnabled(); }
+
+class StockDlgTest : public PorterRosterTest {
+protected:
+    StockDlgTest()
+    {
+        std::filesystem::create_directory("USR");
+        porter_testing::EmptyTable(table);
+        for (int god = 0; god < 4; ++god) MakeWorldly(world, god, "神");
+        MakeWorldly(world, 10, "劍士").PartyLink = -1;
+        MakeWorldly(world, 11, "亡者").Flags = CharFlagDead;
+        MakeWorldly(world, 20, "主角").PartyLink = -1;
+        world.PlayerIndex = 20;
+        for (int slot : {0, 1, 2, 3, 10, 11, 20}) world.Record(slot).RequestLink[0] = -1;
+        testing_support::WriteBytes(SavePath(), porter_testing::MakeSaveImage(world, table));
+        MakeWorldly(stock, 7, "旅人");
+    }
+
+    ~StockDlgTest() override { platform_testing::ClearModalAnswers(); }
+
+    static std::string SavePath() { return (std::filesystem::current_path() / "USR" / "VESPS000.VGP").string(); }
+
+    void WriteStock() { ASSERT_TRUE(WriteStockFile(kStockFileName, stock)); }
+
+    // Runs the dialog modally, the player's part played by the script.
+    void Run(CStockDlg& dialog, std::function<void(CWnd*)> script)
+    {
+        AnswerNextModal([script](CWnd* d) {
+            script(d);
+            ClickButton(d, IDOK);
+        });
+        app.m_pMainWnd = &dialog;
+        dialog.DoModal();
+        app.m_pMainWnd = nullptr;
+    }
+
+    // "讀檔" of the game side, choosing the first saved game listed.
+    static void ReadSave(CWnd* d)
+    {
+        AnswerNextModal([](CWnd* load) {
+            ChooseRow(load, 1025, 0);
+            ClickButton(load, IDOK);
+        });
+        ClickButton(d, CStockDlg::kGameRead);
+    }
+
+    static void Select(CWnd* d, int gameRow, int stockRow)
+    {
+        if (gameRow >= 0) ChooseRow(d, CStockDlg::kGameList, gameRow);
+        if (stockRow >= 0) ChooseRow(d, CStockDlg::kStockList, stockRow);
+    }
+
+    CWinApp app;
+    testing_support::TempFolder folder;
+    ScenarioTable table;
+};
+
+}  // namespace
+
+TEST_F(StockDlgTest, AtStartWithoutAStockFileEverySlotIsEmptyAndTheGameSideReadOnly)
+{
+    CStockDlg dialog;
+    Run(dialog, [](CWnd* d) {
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 0), "  0: 沒有資料");
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 255), "255: 沒有資料");
+        EXPECT_EQ(RowText(d, CStockDlg::kGameList, 42), " 42:無法使用");
+        EXPECT_EQ(ControlText(d, CStockDlg::kGameState), "唯讀");
+        for (int id : {CStockDlg::kGameWrite, CStockDlg::kGameDelete, CStockDlg::kMoveFromStock, CStockDlg::kCopyToStock})
+            EXPECT_FALSE(Enabled(d, id)) << id;
+    });
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
+    EXPECT_FALSE(std::filesystem::exists(kStockFileName));
+}
+
+TEST_F(StockDlgTest, TheButtonsFollowTheSelectionOnALoadedSave)
+{
+    WriteStock();
+    CStockDlg dialog;
+    Run(dialog, [](CWnd* d) {
+        ReadSave(d);
+        EXPECT_EQ(ControlText(d, CStockDlg::kGameState), "讀取／寫入");
+        EXPECT_EQ(RowText(d, CStockDlg::kGameList, 10), " 10:勇者劍士");
+        EXPECT_EQ(RowText(d, CStockDlg::kGameList, 2), "  2:無法使用");
+        EXPECT_EQ(RowText(d, CStockDlg::kGameList, 11), " 11:無法使用");
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
+        const struct {
+            int gameRow;
+            int stockRow;
+            bool copy;
+        } cases[] = {
+            {10, -1, false}, {-1, 5, false}, {10, 5, true}, {10, 7, true}, {2, 5, false}, {11, 5, false}, {30, 5, false},
+        };
+        for (const auto& c : cases) {
+            auto* game = static_cast<CListBox*>(static_cast<CDialog*>(d)->GetDlgItem(CStockDlg::kGameList));
+            auto* stock = static_cast<CListBox*>(static_cast<CDialog*>(d)->GetDlgItem(CStockDlg::kStockList));
+            game->SetCurSel(-1);
+            stock->SetCurSel(-1);
+            if (c.gameRow >= 0) ChooseRow(d, CStockDlg::kGameList, c.gameRow);
+            if (c.stockRow >= 0) ChooseRow(d, CStockDlg::kStockList, c.stockRow);
+            EXPECT_EQ(Enabled(d, CStockDlg::kCopyToStock), c.copy) << c.gameRow << "/" << c.stockRow;
+            for (int id : {CStockDlg::kGameWrite, CStockDlg::kGameDelete, CStockDlg::kMoveFromStock})
+                EXPECT_TRUE(Enabled(d, id)) << id;
+        }
+    });
+}
+
+TEST_F(StockDlgTest, ASessionCopiesMovesWritesAndSavesTheStockAtExit)
+{
+    WriteStock();
+    CStockDlg dialog;
+    Run(dialog, [](CWnd* d) {
+        ReadSave(d);
+        Select(d, 10, 5);
+        ClickButton(d, CStockDlg::kCopyToStock);
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 5), "  5:勇者劍士");
+        Select(d, 30, 7);
+        ClickButton(d, CStockDlg::kMoveFromStock);
+        EXPECT_EQ(RowText(d, CStockDlg::kGameList, 30), " 30:勇者旅人");
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人（移出）");
+        ClickButton(d, CStockDlg::kGameWrite);
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7: 沒有資料");
+    });
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
+
+    CCharRoster saved;
+    ASSERT_EQ(ReadStockFile(kStockFileName, saved), StockRead::Read);
+    EXPECT_STREQ(saved.Record(5).Name, "劍士");
+    EXPECT_EQ(saved.Record(5).PartyLink, -1);
+    EXPECT_EQ(saved.Record(7).Id, -1);
+    PorterSave save;
+    ASSERT_TRUE(ReadPorterSave(SavePath().c_str(), 0, save));
+    EXPECT_STREQ(save.roster->Record(30).Name, "旅人");
+    EXPECT_EQ(save.roster->Record(30).Id, 30);
+    EXPECT_STREQ(save.roster->Record(10).Name, "劍士");
+}
+
+TEST_F(StockDlgTest, AMoveWhoseGameIsNotWrittenLeavesTheCharacterInTheStock)
+{
+    WriteStock();
+    const std::vector<char> before = testing_support::ReadBytes(SavePath());
+    CStockDlg dialog;
+    Run(dialog, [](CWnd* d) {
+        ReadSave(d);
+        Select(d, 30, 7);
+        ClickButton(d, CStockDlg::kMoveFromStock);
+        MessageBoxes().answers = {IDCANCEL};  // the save offered at exit
+    });
+    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(MessageBoxes().boxes[0].text, "改變遊戲的資料，要儲存嗎。");
+    CCharRoster saved;
+    ASSERT_EQ(ReadStockFile(kStockFileName, saved), StockRead::Read);
+    EXPECT_STREQ(saved.Record(7).Name, "旅人");
+    EXPECT_EQ(testing_support::ReadBytes(SavePath()), before);
+}
+
+TEST_F(StockDlgTest, ClosingTheGameSideAfterAMoveAsksAndKeepsTheCharacterInTheStock)
+{
+    WriteStock();
+    CStockDlg dialog;
+    Run(dialog, [&dialog](CWnd* d) {
+        ReadSave(d);
+        Select(d, 30, 7);
+        ClickButton(d, CStockDlg::kMoveFromStock);
+        MessageBoxes().answers = {IDCANCEL};
+        ClickButton(d, CStockDlg::kCloseGame);
+        EXPECT_TRUE(dialog.GameRoster().IsUsed(30));  // declined: nothing closed
+        MessageBoxes().answers = {IDOK};
+        ClickButton(d, CStockDlg::kCloseGame);
+        ASSERT_EQ(MessageBoxes().boxes.size(), 2u);
+        EXPECT_EQ(MessageBoxes().boxes[1].text, "變更遊戲資料。清除原有資料也沒關係嗎？");
+        EXPECT_FALSE(dialog.GameRoster().IsUsed(30));
+        EXPECT_EQ(ControlText(d, CStockDlg::kGameState), "唯讀");
+        EXPECT_EQ(dialog.PendingMoveOf(7), -1);
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
+        EXPECT_FALSE(dialog.IsStockModified());
+    });
+    CCharRoster saved;
+    ASSERT_EQ(ReadStockFile(kStockFileName, saved), StockRead::Read);
+    EXPECT_STREQ(saved.Record(7).Name, "旅人");
+}
+
+TEST_F(StockDlgTest, AMoveOntoADeadOrGodsSlotIsRefused)
+{
+    WriteStock();
+    CStockDlg dialog;
+    Run(dialog, [&dialog](CWnd* d) {
+        ReadSave(d);
+        for (int row : {11, 2}) {
+            MessageBoxes().Reset();
+            Select(d, row, 7);
+            ClickButton(d, CStockDlg::kMoveFromStock);
+            ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+            EXPECT_EQ(MessageBoxes().boxes[0].text, "無法使用\n");
+            EXPECT_EQ(MessageBoxes().boxes[0].caption, "錯誤");
+        }
+        EXPECT_FALSE(dialog.IsGameModified());
+        EXPECT_EQ(dialog.PendingMoveOf(7), -1);
+    });
+}
+
+TEST_F(StockDlgTest, DeletingAsksAndIsRefusedForACharacterInARequest)
+{
+    world.Record(10).RequestLink[0] = 3;
+    testing_support::WriteBytes(SavePath(), porter_testing::MakeSaveImage(world, table));
+    CStockDlg dialog;
+    Run(dialog, [&dialog](CWnd* d) {
+        ReadSave(d);
+        Select(d, 10, -1);
+        ClickButton(d, CStockDlg::kGameDelete);
+        ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+        EXPECT_EQ(MessageBoxes().boxes[0].caption, "錯誤");
+        EXPECT_TRUE(dialog.GameRoster().IsUsed(10));
+
+        MessageBoxes().Reset();
+        Select(d, 20, -1);
+        MessageBoxes().answers = {IDCANCEL};
+        ClickButton(d, CStockDlg::kGameDelete);
+        EXPECT_TRUE(dialog.GameRoster().IsUsed(20));
+        MessageBoxes().answers = {IDOK};
+        ClickButton(d, CStockDlg::kGameDelete);
+        EXPECT_FALSE(dialog.GameRoster().IsUsed(20));
+        EXPECT_EQ(dialog.GameRoster().PlayerIndex, -1);
+        EXPECT_TRUE(dialog.IsGameModified());
+        MessageBoxes().answers = {IDCANCEL};  // no write at exit
+    });
+}
+
+TEST_F(StockDlgTest, AnOlderKindOfSaveIsReadOnlyButMayBeCopiedFrom)
+{
+    std::filesystem::remove(SavePath());
+    testing_support::WriteBytes((std::filesystem::current_path() / "USR" / "VESPS001.VGE").string(),
+                                porter_testing::MakeSaveImage(world, table, true));
+    CStockDlg dialog;
+    Run(dialog, [&dialog](CWnd* d) {
+        ReadSave(d);
+        EXPECT_TRUE(dialog.IsOldKind());
+        EXPECT_EQ(ControlText(d, CStockDlg::kGameState), "唯讀");
+        EXPECT_FALSE(Enabled(d, CStockDlg::kGameWrite));
+        Select(d, 10, 4);
+        EXPECT_TRUE(Enabled(d, CStockDlg::kCopyToStock));
+        ClickButton(d, CStockDlg::kCopyToStock);
+        EXPECT_TRUE(dialog.StockRoster().IsUsed(4));
+    });
+    EXPECT_TRUE(MessageBoxes().boxes.empty());  // no write offered
+    EXPECT_TRUE(std::filesystem::exists(kStockFileName));
+}
+
+TEST_F(StockDlgTest, ScreenshotsOfBothRostersAndADetailPopup)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    const std::string out(folder);
+    const char* names[] = {"艾爾文", "蕾娜", "卡爾", "米亞", "歐文", "莉莉", "傑克", "瑪莎"};
+    for (int i = 0; i < 8; ++i) {
+        MakeWorldly(world, 12 + i, names[i]).RequestLink[0] = -1;
+        MakeWorldly(stock, 1 + i * 2, names[7 - i]);
+    }
+    testing_support::WriteBytes(SavePath(), porter_testing::MakeSaveImage(world, table));
+    WriteStock();
+    CStockDlg dialog;
+    Run(dialog, [&out](CWnd* d) {
+        ReadSave(d);
+        Select(d, 12, 3);
+        EXPECT_TRUE(platform_testing::SaveWindowPicture(d, out + "/porter_main.png"));
+        platform_testing::DoubleClickRow(d, CStockDlg::kGameList, 12);
+        // The popup, once it opens, beside the dialog.
+        for (CWnd* window : platform_testing::VisibleTopLevelWindows()) {
+            if (window != d) {
+                EXPECT_TRUE(platform_testing::SaveWindowPicture(window, out + "/porter_detail.png"));
+            }
+        }
+    });
+}

@@ -69,7 +69,7 @@ void GiveItemToPlayer(int id)
     const int player = Player();
     while (Roster().FindFreeItemSlot(player) < 0) {
         ShowMessage("道具有一堆", "確定");
-        if (AskYesNo("要整理道具嗎？")) {
+        if (AskYesNo("要整理道具嗎?")) {
             Screen().SortItems();
         } else {
             ShowMessage(Line("放棄%s。", ItemName(id)), "確定");

@@ -32,9 +32,6 @@ public:
     // The famous item the inn master asks the player about, -1 none.
     static int ChooseFamousItem(int player);
 
-    // 0 the inn's board, 1 the dark guild's.
-    int Board() const { return m_nBoard; }
-
     // Row ids: request records.
     RowIdList m_rows;
     int m_nHandOver = 0;         // 1 once the hand-over was asked for
@@ -55,7 +52,7 @@ private:
     void ListRequest(int record);
     void SetButtons();
 
-    int m_nBoard;
+    int m_nBoard;  // 0 the inn's board, 1 the dark guild's
     CListBox m_wndList;
 };
 

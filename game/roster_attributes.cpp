@@ -31,7 +31,8 @@ void CCharRoster::GetEffectiveAbilities(int out[4], int index) const
 int CCharRoster::GetAttackPower(int index) const
 {
     const CharRecord& record = Record(index);
-    return record.AttackPower + ((record.Flags & CondAttackUp) ? 30 : 0);
+    return Clamp(static_cast<long long>(record.AttackPower) + ((record.Flags & CondAttackUp) ? 30 : 0), INT32_MIN,
+                 INT32_MAX);
 }
 
 int CCharRoster::GetDefencePower(int index) const { return Record(index).DefencePower; }
@@ -48,7 +49,7 @@ void CCharRoster::GetMagicDefence(int out[4], int index) const
     const CharRecord& record = Record(index);
     const int bonus = (record.Flags & CondMagicDefenseUp) ? 50 : 0;
     for (int i = 0; i < 4; ++i)
-        out[i] = record.MagicDefence[i] + bonus;
+        out[i] = Clamp(static_cast<long long>(record.MagicDefence[i]) + bonus, INT32_MIN, INT32_MAX);
 }
 
 void CCharRoster::RaiseAbilityMaximum(int index, int ability)

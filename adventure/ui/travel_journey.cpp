@@ -401,7 +401,7 @@ void CTravelDlg::MeetTallWoman(int item)
     world.ReleaseTrackedItem(item);
     while (roster.FindFreeItemSlot(m_nPlayer) < 0) {
         ShowMessage("道具有一堆", "");
-        if (!AskYesNo("要整理道具嗎？")) break;
+        if (!AskYesNo("要整理道具嗎?")) break;
         CItemSortDlg().DoModal();
     }
     if (roster.FindFreeItemSlot(m_nPlayer) >= 0) {

@@ -197,7 +197,7 @@ TEST_F(FestivalTest, APrizeForAFullBagWaitsForTheSortingOrIsGivenUp)
         CallLog().clear();
         towns_detail::GiveItemToPlayer(437);
         EXPECT_EQ(Count(Message("確定", "道具有一堆")), 1);
-        EXPECT_EQ(Count("AskYesNo(要整理道具嗎？)"), 1);
+        EXPECT_EQ(Count("AskYesNo(要整理道具嗎?)"), 1);
         EXPECT_EQ(Count("SortItems"), sort ? 1 : 0);
         EXPECT_EQ(roster.HasItem(player, 437, 1), sort);
         EXPECT_EQ(Count(Message("確定", sort ? "得到" + prize + "了。" : "放棄" + prize + "。")), 1);

@@ -109,6 +109,14 @@ TEST_F(RosterTest, EffectiveValuesFollowEquipmentAndConditions)
     EXPECT_EQ(values[3], 80);
     roster.GetAbilities(values, 7);
     EXPECT_EQ(values[2], 50);
+
+    // A damaged record's largest values stop at the largest int with a bonus
+    // instead of wrapping.
+    c.AttackPower = INT32_MAX;
+    c.MagicDefence[1] = INT32_MAX - 10;
+    EXPECT_EQ(roster.GetAttackPower(7), INT32_MAX);
+    roster.GetMagicDefence(values, 7);
+    EXPECT_EQ(values[1], INT32_MAX);
 }
 
 }  // namespace

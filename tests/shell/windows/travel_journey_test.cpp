@@ -252,7 +252,7 @@ TEST_F(JourneyTest, TheTallWomansGiftForAFullBagWaitsForTheSorting)
             return std::count(log.begin(), log.end(), entry);
         };
         EXPECT_EQ(logged("ShowMessage(|道具有一堆)"), 1);
-        EXPECT_EQ(logged("AskYesNo(要整理道具嗎？)"), 1);
+        EXPECT_EQ(logged("AskYesNo(要整理道具嗎?)"), 1);
         EXPECT_EQ(test.roster->HasItem(kPlayer, kGift, 1), sort);
         EXPECT_EQ(logged("ShowMessage(|放棄" + gift + "。)"), sort ? 0 : 1);
     }

@@ -179,7 +179,10 @@ TEST_F(FirstWeeksTest, ANewPlayersFirstWeeksThroughTheWindows)
     EXPECT_EQ(Gold(), startGold - fare);
 
     // The tavern: the first who is willing joins.
-    ASSERT_EQ(OpenFacility(ID_INN, [](CShopSheet& s) -> CBasePage* { return &s.m_joinPage; }), inn);
+    // The inn's command again, on the tavern's tab (the sheet may be a new
+    // one: its address says nothing).
+    inn = OpenFacility(ID_INN, [](CShopSheet& s) -> CBasePage* { return &s.m_joinPage; });
+    ASSERT_NE(inn, nullptr);
     for (int row = 0; row < inn->m_joinPage.m_rows.count && Roster().CountPartyMembers(Player()) < 2; ++row) {
         platform_testing::ChooseRow(&inn->m_joinPage, 1000, row);
         platform_testing::ClickButton(&inn->m_joinPage, IDOK);

@@ -110,10 +110,11 @@ static_assert(SaveBlockOffset(SaveBlockRoster) == 594949 && SaveBlockOffset(Save
               "the blocks lie where the transfer tool finds them");
 static_assert(kSaveFileSize == 3032781, "a saved game is 3,032,781 bytes");
 
-// The older kind: the few fields an import reads.
+// The older kind: the few fields an import (and the transfer tool) reads.
 constexpr size_t kImportWorldNameOffset = 61876;
 constexpr size_t kImportWorldNameSize = 33;
 constexpr size_t kImportForcesOffset = 61937;
 constexpr size_t kImportTrendsOffset = 117273;
 constexpr size_t kImportPassesOffset = 117285;
+constexpr size_t kImportScenarioOffset = 117849;
 constexpr size_t kImportRosterOffset = 593925;

@@ -12,10 +12,6 @@ const char* const kStockFileName = "VGSTOCK.DAT";
 
 namespace {
 
-// Where the older kind keeps its request records and roster block.
-constexpr int64_t kOldScenarioOffset = 117849;
-constexpr int64_t kOldRosterOffset = static_cast<int64_t>(kImportRosterOffset);
-
 void ShowError(const char* text) { MessageBox(text, "錯誤", MB_OK | MB_ICONEXCLAMATION); }
 
 // Exactly size bytes at offset.
@@ -43,8 +39,8 @@ bool ReadPorterSave(const char* path, int oldKind, PorterSave& out)
         ShowError("不能讀取遊戲資料");
         return false;
     }
-    const int64_t scenarioOffset = oldKind ? kOldScenarioOffset : static_cast<int64_t>(SaveBlockOffset(SaveBlockScenarios));
-    const int64_t rosterOffset = oldKind ? kOldRosterOffset : static_cast<int64_t>(SaveBlockOffset(SaveBlockRoster));
+    const auto scenarioOffset = static_cast<int64_t>(oldKind ? kImportScenarioOffset : SaveBlockOffset(SaveBlockScenarios));
+    const auto rosterOffset = static_cast<int64_t>(oldKind ? kImportRosterOffset : SaveBlockOffset(SaveBlockRoster));
     auto scenarios = std::make_unique<ScenarioTable>();
     std::vector<char> block(CCharRoster::kSaveSize);
     if (!ReadAt(file, scenarioOffset, scenarios.get(), sizeof *scenarios)

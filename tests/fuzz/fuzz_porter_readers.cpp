@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr size_t kOldScenarioOffset = 117849;
 constexpr size_t kOldFileSize = kImportRosterOffset + CCharRoster::kSaveSize;
 
 void MakeRoster(CCharRoster& roster)
@@ -86,7 +85,7 @@ Bases MakeBases()
         std::memcpy(image.data() + at, block.data(), block.size());
     };
     fill(bases.save, kSaveFileSize, kSaveFormat, SaveBlockOffset(SaveBlockScenarios), SaveBlockOffset(SaveBlockRoster));
-    fill(bases.oldSave, kOldFileSize, 40, kOldScenarioOffset, kImportRosterOffset);
+    fill(bases.oldSave, kOldFileSize, 40, kImportScenarioOffset, kImportRosterOffset);
     bases.stock = block;
     return bases;
 }

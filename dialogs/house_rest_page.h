@@ -16,6 +16,11 @@ public:
     void OnDaysChanged();
     void ShowCost();
 
+    // After a long rest that began on the date: the child of the player and
+    // the spouse, born in the last months, no earlier than the rest began
+    // when it ended within the month it began in.
+    void TryForChild(int year, int month, int day);
+
     int WholeYear = 1;
     int Cost = 0;  // the estimate last shown
     int Days = 30;
@@ -28,9 +33,6 @@ protected:
 private:
     // The days pass at home; whatever ends them, the town comes back.
     void RestDays();
-    // After a long rest: the child of the player and the spouse, born in
-    // the last months, no earlier than the rest began when it was short.
-    void TryForChild(int year, int month, int day);
     void EnableDays(bool enable);
 
     CSpinButtonCtrl m_wndDays;

@@ -25,6 +25,13 @@ protected:
         Wed(kSpouse);
         testing_support::CallLog().clear();
     }
+    // The owner's item, stored, taken by burglars.
+    void Burgle(int id)
+    {
+        roster.AddItemById(kPlayer, id, 0);
+        ASSERT_TRUE(roster.StoreItem(kPlayer, 0));
+        ASSERT_EQ(roster.StealHouseItemById(id), 1);
+    }
     // The chronicle's count is the index of its newest entry.
     int LastHistoryKind() const { return test.game.GetHistoryKind(test.game.GetHistoryCount()); }
 };
@@ -82,12 +89,10 @@ TEST_F(HomecomingTest, AWifeElopesWithAManOfTheHouseButOnlyLeavesWhenHeLivesElse
 
 TEST_F(HomecomingTest, ABurglaryInAnEmptyHouseIsToldOnceAndStillSilencesTheGreeting)
 {
-    const int player = MakeOwner();
-    roster.AddItemById(player, 13, 0);
-    roster.AddItemById(player, 17, 0);
-    ASSERT_TRUE(roster.StoreItem(player, 0));
-    ASSERT_TRUE(roster.StoreItem(player, 0));
-    ASSERT_EQ(roster.StealHouseItemById(17), 1);
+    MakeOwner();
+    roster.AddItemById(kPlayer, 13, 0);
+    ASSERT_TRUE(roster.StoreItem(kPlayer, 0));
+    Burgle(17);
     testing_support::CallLog().clear();
     CHouseStragePage page;
     EXPECT_EQ(page.RunBurglaryNews(), 1);
@@ -105,10 +110,8 @@ TEST_F(HomecomingTest, ABurglaryInAnEmptyHouseIsToldOnceAndStillSilencesTheGreet
 
 TEST_F(HomecomingTest, AResidentOfTheHouseTellsOfTheBurglarsByHerSex)
 {
-    const int player = MakeOwner();
-    roster.AddItemById(player, 13, 0);
-    ASSERT_TRUE(roster.StoreItem(player, 0));
-    ASSERT_EQ(roster.StealHouseItemById(13), 1);
+    MakeOwner();
+    Burgle(13);
     Person(kLover, 1);
     testing_support::CallLog().clear();
     CHouseStragePage page;
@@ -162,10 +165,8 @@ TEST_F(HomecomingTest, WithASpouseAndAChildAtHomeTheChildGreetsAboutHalfTheTime)
 
 TEST_F(HomecomingTest, TheNewsRunsOnceASheetWhateverShowsThePageAgain)
 {
-    const int player = MakeOwner();
-    roster.AddItemById(player, 13, 0);
-    ASSERT_TRUE(roster.StoreItem(player, 0));
-    ASSERT_EQ(roster.StealHouseItemById(13), 1);
+    MakeOwner();
+    Burgle(13);
     Person(kLover, 0);
     testing_support::CallLog().clear();
     // While the first message is up, the frame refreshes every window.

@@ -3,6 +3,7 @@
 // it, with noise, bent towards what the chosen action needs and, on the
 // player's side, towards the enemies the weapon reaches.
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 #include "base/random.h"

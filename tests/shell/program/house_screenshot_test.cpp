@@ -34,7 +34,9 @@ TEST_F(HouseScreenshotTest, ScreenshotOfTheStoragePageAtHome)
     Pump();
     ASSERT_NE(Manager()->GetOpenWindow(WND_TOWN_FACILITY), nullptr);
     ArrangeWindowsForAPicture();
-    if (CWnd* sheet = Manager()->GetOpenWindow(WND_TOWN_FACILITY)) sheet->SetWindowPos(250, 40);
+    // The sheet's frame to the right, so that the house shows beside it.
+    if (CWnd* sheet = Manager()->GetOpenWindow(WND_TOWN_FACILITY); sheet && sheet->GetParent())
+        sheet->GetParent()->SetWindowPos(470, 60);
     roster.DrawHouseItems(0);
     frame->ForceRepaint();
     EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/frame_house_storage.png"));

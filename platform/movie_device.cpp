@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/message_loop_wait.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/wnd.h"
 
@@ -96,27 +98,46 @@ int MovieDevice::Play(int from, int to)
     std::vector<uint8_t> pixels;
     const qint64 period = m_file.FrameMicroseconds();
     m_file.Rewind();
+
+    // Each frame is shown at its time by a timer of the movie's own; the
+    // loop delivers paints and that timer, but no heartbeat and no mouse.
+    QEventLoop loop;
+    QTimer next;
+    next.setSingleShot(true);
+    next.setTimerType(Qt::PreciseTimer);
     QElapsedTimer clock;
-    clock.start();
+    int frame = 0;
     int result = MOVIE_OK;
-    for (int frame = 0; frame < m_file.FrameCount(); ++frame) {
-        if (!m_file.DecodeNext(pixels)) {
-            result = MOVIE_ERR_PLAY;
-            break;
+    QObject::connect(&next, &QTimer::timeout, [&] {
+        for (;;) {
+            if (frame >= m_file.FrameCount()) {
+                loop.quit();
+                return;
+            }
+            if (!m_file.DecodeNext(pixels)) {
+                result = MOVIE_ERR_PLAY;
+                loop.quit();
+                return;
+            }
+            const qint64 start = frame * period / 1000;
+            ++frame;
+            if (start > to) {
+                loop.quit();
+                return;
+            }
+            if (start >= from) break;
         }
-        const qint64 start = frame * period / 1000;
-        if (start < from) continue;
-        if (start > to) break;
         for (int y = 0; y < m_file.Height(); ++y)
             std::copy_n(&pixels[static_cast<size_t>(y) * m_file.Width()], m_file.Width(), picture.scanLine(y));
         screen.picture = picture;
-        screen.repaint();
-        // The frame stands until the next one's time; only this movie's
-        // pictures are painted meanwhile.
-        const qint64 due = (frame + 1) * period / 1000 - from;
-        const qint64 wait = due - clock.elapsed();
-        if (wait > 0) QThread::msleep(static_cast<unsigned long>(std::min<qint64>(wait, 1000)));
-    }
+        screen.update();
+        // The frame stands until the next one's time.
+        const qint64 due = frame * period / 1000 - from;
+        next.start(static_cast<int>(std::clamp<qint64>(due - clock.elapsed(), 0, 1000)));
+    });
+    clock.start();
+    next.start(0);
+    detail::RunWaitLoop(loop);
     return result;
 }
 

@@ -1,7 +1,8 @@
 // The movie device: opens a movie file (movie_file.h), tells its length and
 // natural size, draws it into a rectangle of a window and plays it from one
-// time to another as one waiting call. While it plays only the movie's own
-// pictures are painted: no other message, timer or input is delivered.
+// time to another as one waiting call. While it plays, windows are painted
+// and the movie's own timer runs; the heartbeat's timer messages are dropped
+// and the mouse is held, as in the program's other waits.
 // Without a display to show a movie on (the offscreen and minimal
 // platforms) the device can't be opened.
 #pragma once

@@ -25,7 +25,8 @@ using namespace platform;
 
 namespace {
 
-constexpr uint32_t kSeed = 1995;
+// A seed whose new adventurer starts in a town with all three facilities.
+constexpr uint32_t kSeed = 1;
 constexpr int kRevivalRelics[4] = {47, 111, 175, 239};
 constexpr int kShortSword = 1;  // 短劍
 constexpr int kCompanion = 200;
@@ -53,10 +54,24 @@ protected:
         platform_testing::ClickButton(sheet, ID_SHEET_CLOSE);
         Pump();
     }
-    // The questions answered from the list, each once; none unanswered.
-    void AnswerQuestions(std::deque<bool> answers)
+    // The questions answered from the list, each once (none may be left
+    // unanswered); every message shown is kept as "speaker|text", and with
+    // a folder the broker's answer is pictured.
+    void AnswerQuestions(std::deque<bool> answers) { questions = std::move(answers); }
+    void Watch(const std::string& folder)
     {
-        questions = std::move(answers);
+        // A message waits for its click inside its own making.
+        waits.onWait = [this, folder]() {
+            for (CWnd* window : platform_testing::VisibleTopLevelWindows()) {
+                auto* popup = dynamic_cast<CMessagePopupWnd*>(window);
+                if (!popup) continue;
+                const std::string text(popup->m_strText);
+                shown.push_back(platform_testing::CaptionText(popup) + "|" + text);
+                if (!folder.empty() && text.find("有在賣") != std::string::npos) {
+                    EXPECT_TRUE(platform_testing::SaveWindowPicture(popup, folder + "/broker_answer.png"));
+                }
+            }
+        };
         answerFirst = [this](CWnd* dialog) {
             if (!dynamic_cast<CYesnoDlg*>(dialog)) return false;
             EXPECT_FALSE(questions.empty()) << "a question without an answer";
@@ -66,28 +81,12 @@ protected:
             return true;
         };
     }
-    // Every message shown, as "speaker|text"; with a folder, the broker's
-    // answer is pictured.
-    void RecordMessages(const std::string& folder)
-    {
-        waits.onWait = [this, folder]() {
-            auto* popup = dynamic_cast<CMessagePopupWnd*>(Manager()->GetOpenWindow(WND_MESSAGE));
-            if (!popup || popup == lastPopup) return;
-            lastPopup = popup;
-            const std::string text(popup->m_strText);
-            shown.push_back(platform_testing::CaptionText(popup) + "|" + text);
-            if (!folder.empty() && text.find("有在賣") != std::string::npos) {
-                EXPECT_TRUE(platform_testing::SaveWindowPicture(popup, folder + "/broker_answer.png"));
-            }
-        };
-    }
 
     // The whole visit; pictures into the folder unless it is empty.
     void Play(const std::string& folder);
 
     std::deque<bool> questions;
     std::vector<std::string> shown;
-    CWnd* lastPopup = nullptr;
 };
 
 void FacilityServicesTest::Play(const std::string& folder)
@@ -106,7 +105,7 @@ void FacilityServicesTest::Play(const std::string& folder)
     me.AbilityLimit[AbilityStrength] = 60;
     me.AbilityMaximum[AbilityStrength] = 90;
     me.AbilityAptitude[AbilityStrength] = 100;
-    RecordMessages(folder);
+    Watch(folder);
 
     // Two weeks of strength training; no challenge taken afterwards.
     const int day = Game().m_pWorld->GetDayCount();

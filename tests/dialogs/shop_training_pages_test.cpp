@@ -101,6 +101,27 @@ TEST_F(TrainingPagesTest, TwoWeeksOfTrainingCostTheFeeAndRaiseTheAbility)
     }
 }
 
+TEST_F(TrainingPagesTest, APlayerWhoDiesDuringTheWeeksTrainsNothingAndTheTownIsShownAgain)
+{
+    MakePlayerIn(TownWith(FACILITY_TRAINING_HALL), 1000);
+    test.SetDate(980, 3, 10);
+    CharRecord& me = roster.Record(kPlayer);
+    me.Age = me.Lifespan = 60;
+    me.BirthMonth = 3;
+    me.BirthDay = 12;
+    SetAbility(AbilityStrength, 40, 60, 90);
+    CShopStrengthPage& page = OpenTraining(0).m_strengthPage;
+    test.screen.answers = {true};
+    CallLog().clear();
+    platform_testing::ClickButton(&page, 1);
+    EXPECT_TRUE(me.Flags & CharFlagDead);
+    EXPECT_EQ(world.Date.Month * 100 + world.Date.Day, 312);
+    EXPECT_EQ(me.Ability[AbilityStrength], 40);
+    EXPECT_FALSE(Logged("ShowMessage(訓練結果|上升1點數了！)"));
+    EXPECT_EQ(TrainingInProgress, 0);
+    EXPECT_EQ(towns.TownViewOn, 1);
+}
+
 TEST_F(TrainingPagesTest, NoDayPassesWhenThePlayerDeclinesOrCantPay)
 {
     const struct {

@@ -30,8 +30,7 @@ void CMainFrame::OnGoToDungeon()
     if (result != 1) return;
     if (game->m_pRoster->TestSpecialMode(TestFlagDungeonPicker)) {
         CTestDungeonDlg chooser(this);
-        chooser.DoModal();
-        m_nChosenDungeon = chooser.m_nChosen;
+        if (chooser.DoModal() != -1) m_nChosenDungeon = chooser.m_nChosen;
     }
     game->m_pDungeon->Enter(m_nChosenDungeon);
     // A dungeon that couldn't be entered leaves the party in town.

@@ -3,7 +3,8 @@
 # message popup, a framed sheet with two pages, the frame in town with its
 # windows, an item's explanation popup, the dungeon view in three dungeons
 # of different build, the inn, the weapon shop's buying page, the equipment
-# sheet, the inn's request board and a request's details, battles in two
+# sheet, the inn's request board and a request's details, the party talk,
+# the formation and the history sheet's two pages, battles in two
 # terrains and a speech balloon, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the
 # symbol dialog and the load dialog with a few saved games; and from the

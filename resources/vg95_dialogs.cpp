@@ -328,6 +328,7 @@ void InstallVg95Dialogs()
 {
     InstallDialogTemplates(kTemplates, std::size(kTemplates));
     InstallFacilityDialogs();
+    InstallPartyDialogs();
 }
 
 }  // namespace resources

@@ -6,7 +6,8 @@
 # sheet, the inn's request board and a request's details, battles in two
 # terrains and a speech balloon, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the
-# symbol dialog and the load dialog with a few saved games; and from the
+# symbol dialog and the load dialog with a few saved games, the share-out
+# of won items and its card table; and from the
 # whole program, a speech balloon over a battle met on the road and the
 # frame in a dungeon with a wandering group in sight, an opened chest and
 # the explored floor on the map; PartyPorter's main dialog with both rosters,

@@ -19,7 +19,12 @@ constexpr int kNotTakingPart = 1012;
 
 CDivideDlg::CDivideDlg() { Screen().SetMode(ModeDividingLoot); }
 
-CDivideDlg::~CDivideDlg() { Screen().SetMode(-1); }
+// Back to the mode before, unless the frame has left the share-out's mode
+// already (the game ending closes the dialog after it changed the mode).
+CDivideDlg::~CDivideDlg()
+{
+    if (Screen().GetMode() == ModeDividingLoot) Screen().SetMode(-1);
+}
 
 void CDivideDlg::DoDataExchange(CDataExchange* pDX)
 {

@@ -10,7 +10,9 @@
 #include "battle/ui/select_target_dlg.h"
 #include "battle/ui/turn_formation_dlg.h"
 #include "dialogs/balance_popup_wnd.h"
+#include "dialogs/blackjack_wnd.h"
 #include "dialogs/char_type_dlg.h"
+#include "dialogs/divide_dlg.h"
 #include "dialogs/equip_sheet.h"
 #include "dialogs/formation_dlg.h"
 #include "dialogs/history_sheet.h"
@@ -63,7 +65,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CRemoveDlg), 170},        // 27 CRemoveDlg
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 28 CShopSheet
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CKeyDlg), 174},           // 29 CKeyDlg
-    {WND_KIND_MODELESS_DIALOG, nullptr, 172},                          // 30 CDivideDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CDivideDlg), 172},        // 30 CDivideDlg
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CRestDlg), 173},             // 31 CRestDlg
     {WND_KIND_POPUP, RUNTIME_CLASS(CMessagePopupWnd), 0},              // 32 WND_MESSAGE_KEPT
     {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CExplanationWnd), 0},     // 33 CExplanationWnd
@@ -74,7 +76,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38 WND_OK
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CScenarioDetailsDlg), 292}, // 39 CScenarioDetailsDlg
     {WND_KIND_POPUP, RUNTIME_CLASS(CBalancePopupWnd), 0},              // 40 WND_BALANCE
-    {WND_KIND_POPUP, nullptr, 0},                                      // 41 CBlackJack
+    {WND_KIND_POPUP, RUNTIME_CLASS(CBlackJack), 0},                    // 41 CBlackJack
     {WND_KIND_POPUP, RUNTIME_CLASS(CBattlePopupWnd), 0},               // 42 CBattlePopupWnd
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 43 CGiveSheet
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CSymbolDlg), 451},           // 44 WND_SYMBOL

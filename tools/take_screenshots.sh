@@ -8,7 +8,8 @@
 # two pages, battles in two
 # terrains and a speech balloon, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the
-# symbol dialog and the load dialog with a few saved games, the detailed
+# symbol dialog and the load dialog with a few saved games, the share-out
+# of won items and its card table, the detailed
 # status's five pages and three more adventurers' first page, a frame of
 # each movie (two of the prologue); and from the whole program, the
 # minstrel singing in a new world's town,

@@ -96,7 +96,7 @@ TEST_F(DungeonDlgTest, TowersTakeOnlyAPartyOfOne)
 
 TEST_F(DungeonDlgTest, AKingsTrialAsksFirst)
 {
-    // The recording screen answers "否".
+    screen.answers = {false};
     EXPECT_FALSE(DungeonGates::MayEnter(49));
     ASSERT_EQ(testing_support::CallLog().size(), 2u);
     EXPECT_EQ(testing_support::CallLog()[1], "AskYesNo(真的要進去嗎？)");

@@ -77,8 +77,9 @@ endfunction()
 # Every test has a time limit, so that a test that hangs fails with its name
 # instead of stalling the run: VG95_TEST_TIMEOUT seconds unless its program
 # is given a longer TIMEOUT (the long playthroughs), generous enough for a
-# busy two-core machine.
-set(VG95_TEST_TIMEOUT 120)
+# machine whose cores are all busy with other work (the slowest short test
+# took two minutes there).
+set(VG95_TEST_TIMEOUT 300)
 
 # One test program per tested folder; every TEST becomes a CTest case, each
 # limited to TIMEOUT seconds (VG95_TEST_TIMEOUT by default).

@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,23 @@ TEST_F(DialogTest, ModalDialogRunsOnTheStackAndEndsWithTheButtonPressed)
 
     CDialog missing(4242);
     EXPECT_EQ(missing.DoModal(), -1);
+}
+
+int ShowTestDialogUnanswered()
+{
+    TestDlg dialog;
+    return dialog.DoModal();
+}
+
+// The test programs' main fails a test whose modal dialog opens with no
+// answer queued, naming what it shows, and ends the dialog instead of waiting.
+TEST_F(DialogTest, AModalDialogWithNoAnswerFailsTheTestAtOnceWithItsTexts)
+{
+    static int result = 0;
+    EXPECT_NONFATAL_FAILURE(result = ShowTestDialogUnanswered(),
+                            u8"a modal window opened with no answer for it: 測試對話盒");
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_NONFATAL_FAILURE(ShowTestDialogUnanswered(), u8"標籤");
 }
 
 TEST_F(DialogTest, SelectionChangesAreNotifiedOnlyForThePlayer)

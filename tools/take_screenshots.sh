@@ -9,7 +9,8 @@
 # symbol dialog and the load dialog with a few saved games; and from the
 # whole program, a speech balloon over a battle met on the road and the
 # frame in a dungeon with a wandering group in sight, an opened chest and
-# the explored floor on the map; PartyPorter's main dialog with both rosters,
+# the explored floor on the map, the picture window during a retirement and
+# a death; PartyPorter's main dialog with both rosters,
 # and its character detail popup on its status and first item page) into a
 # folder, default build/screenshots. Run after a build.
 set -e

@@ -158,11 +158,31 @@ public:
     // The broad way of the pending command: attack, magic, item, flight or
     // idle (no target).
     int ChooseCommandCategory(int id, const FighterState& pending) const;
+    // The pickers below take the side the fighter counts as its own (the
+    // other one while it is charmed): that side's formation is its own, the
+    // other side's the enemy's.
+    // The fighter the pending command turns to; -1 without enemies.
     int ChooseTarget(int id, const FighterState& pending, int side) const;
+    // A random fighter of side 1's front row; the fallback when it is empty.
+    int PickFrontRowTarget(int fallback) const;
+    // Sets the pending action type and carried slot of the category.
     void ChooseAction(int id, int category, FighterState& pending, int side) const;
+    // The carried slot of an attack item struck with (the action type
+    // changed), or -1 for a plain strike.
+    int ChooseAttackSpecial(int id, FighterState& pending) const;
     // Completes the command (its action type and steps) and gives the wait
     // in ticks; the command may change.
     int CommandToAction(int id, int& command, FighterState& pending, int side);
+    // The carried slot of the spell (or spell-like item) or of the potion
+    // the fighter uses on the pending target; -1 none.
+    int ChooseSpell(int id, FighterState& pending, int side) const;
+    int ChooseItem(int id, FighterState& pending, int side) const;
+    // The use-action the wisdom orb casts on the pending target.
+    int ChooseOrbSpell(int id, FighterState& pending) const;
+    int FindNextUsableItem(int id, int after) const;
+    // The script of a use-action's action type; -1 when the table has no
+    // record of it.
+    static int GetActionScript(int useAction);
     // The spell and item groups the decision asks about.
     enum UseGroup : int {
         SpellGroupOffensive,
@@ -174,6 +194,7 @@ public:
         SpellGroupStrengthening,
         SpellGroupMP,
         ItemGroupMP,
+        ItemGroupAttack,
     };
     int FindNextSpellOf(int id, int after, int group) const;
     int FindNextItemOf(int id, int after, int group) const;
@@ -202,8 +223,18 @@ public:
     void ApplyPoisonDamage(int id);
 
     // --- Lines of attack, orders and items ---
+    // TRUE when b stands in a's line of attack.
     int InSameColumn(int a, int b) const;
+    // TRUE when the fighter has a free line towards an enemy.
+    int AnyTargetInLine(int id) const;
+    // The fighter a charge from the performer at the target runs into; -1
+    // when the charge can't be made.
+    int FindChargeTarget(int performer, int target) const;
+    // The answer situation of a fighter that hears the leader's order.
     int ObeyOrder(int id, const BattleQueueEntry& order);
+    // 1 stored, 0 every order slot taken, -1 no orders kept (monsters).
+    int QueueOrderFor(int id, int kind, int argument);
+    // TRUE when the command whose target died goes on with a new one.
     int RetargetAreaCommand(int id);
     void CursedSwordGrows(int id, int parameter);
     int UseItem(const ItemRecord& item, int user, int target, int parameter);
@@ -358,6 +389,17 @@ private:
     void SideSums(int out[2], int side, void (CBattle::*values)(int[2], int) const) const;
     void DivideByCount(int out[2], int side) const;
     void ClassesOf(int out[2], int id) const;
+    // Order, chaos, good and evil; zeros for ids that are no fighter.
+    void AlignmentOf(int out[4], int id) const;
+    // 0 for side 0, 1 for side 1 and everything else.
+    int SideOf(int id) const;
+    int IsReckless(int id) const;
+    // The side statistics, the target's values and the chooser's drawn
+    // alignment weights that the spell pickers weigh.
+    struct SpellSituation;
+    SpellSituation ReadSituation(int id, int target, int side, int noise) const;
+    // The fighters of the side's formation standing in the fighter's line.
+    int LineCount(int id, int side) const;
     int TacticsFieldOf(int id, int field) const;
     int FindNextUsableOf(int id, int after, bool magic) const;
     int FindNextOfGroup(int id, int after, int group) const;

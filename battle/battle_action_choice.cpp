@@ -1,5 +1,5 @@
-// The target, the action of a command category and the wait before it,
-// as the decision asks for them.
+// The action of a command category (with the attack items a fighter may
+// strike with) and the completion of a command with its steps and wait.
 #include <algorithm>
 
 #include "base/random.h"
@@ -35,51 +35,141 @@ int ActionOfScript(int script)
     }
 }
 
+// The strike an attack item's script makes, and whether it needs a strong
+// target (1) or a free line (2); {14, 0} for a plain strike.
+struct AttackSpecial {
+    int ActionType;
+    int Needs;
+};
+
+AttackSpecial SpecialOfScript(int script)
+{
+    constexpr int kStrong = 1, kLine = 2;
+    switch (script) {
+    case 11: return {15, kStrong};
+    case 12: return {16, kStrong};
+    case 13: return {17, 0};
+    case 14: return {22, kStrong};
+    case 16: return {23, kStrong};
+    case 17: return {25, kStrong};
+    case 18: return {26, 0};
+    case 19: return {19, kLine};
+    case 20: return {18, kStrong};
+    case 21: return {21, kStrong};
+    case 22: return {20, 0};
+    case 23: return {27, 0};
+    case 24:
+    case 25:
+    case 26:
+    case 27: return {script + 5, 0};
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34: return {script + 3, 0};
+    default: return {ActionAttack, 0};
+    }
+}
+
 }  // namespace
 
-// Not built yet. The target is any standing member of the enemy formation,
-// each as likely; -1 when none stands.
-int CBattle::ChooseTarget(int /*id*/, const FighterState& /*pending*/, int side) const
+void CBattle::ChooseAction(int id, int category, FighterState& pending, int side) const
 {
-    int standing[9];
-    int n = 0;
-    for (int id : Formation[side == 0 ? 1 : 0])
-        if (id != -1 && !TestFlags(id, kFlagOut)) standing[n++] = id;
-    return n == 0 ? -1 : standing[RandomRange(0, n - 1)];
-}
-
-// Not built yet. An attack is a plain strike with the weapon and a flight a
-// flight; spells, items and skills are not chosen, so those categories
-// defend.
-void CBattle::ChooseAction(int /*id*/, int category, FighterState& pending, int /*side*/) const
-{
-    pending.Argument = -1;
-    pending.ActionType = category == BattleCommandAttack ? ActionAttack
-                         : category == BattleCommandFlee ? ActionFlee
-                         : category == BattleCommandIdle ? kIdleAction
-                                                         : ActionDefend;
-}
-
-int CBattle::CommandToAction(int id, int& command, FighterState& pending, int /*side*/)
-{
-    // The spell and item pickers are not built yet: a spell without a slot
-    // falls back to a spell-like item, an item without a slot to defending.
-    if (pending.ActionType == ActionSpell && pending.Argument == -1)
-        pending.Argument = FindNextItemOf(id, -1, ItemGroupSpellLike);
-    if ((pending.ActionType == ActionSpell || pending.ActionType == ActionItem) && pending.Argument == -1) {
-        command = BattleCommandDefend;
+    switch (category) {
+    case BattleCommandAttack:
+        pending.ActionType = ActionAttack;
+        pending.Argument = ChooseAttackSpecial(id, pending);
+        break;
+    case BattleCommandMagic:
+        pending.ActionType = ActionSpell;
+        if (pending.Argument == -1) pending.Argument = ChooseSpell(id, pending, side);
+        if (pending.Argument == -1) {
+            pending.Argument = ChooseItem(id, pending, side);
+            pending.ActionType = pending.Argument != -1 ? ActionItem : ActionDefend;
+        }
+        break;
+    case BattleCommandItem:
+        pending.ActionType = ActionItem;
+        if (pending.Argument == -1) pending.Argument = ChooseItem(id, pending, side);
+        if (pending.Argument == -1) {
+            pending.Argument = ChooseSpell(id, pending, side);
+            pending.ActionType = pending.Argument != -1 ? ActionSpell : ActionDefend;
+        }
+        break;
+    case BattleCommandDefend:
         pending.ActionType = ActionDefend;
+        pending.Argument = -1;
+        break;
+    case BattleCommandFlee:
+        pending.ActionType = ActionFlee;
+        pending.Argument = -1;
+        break;
+    case BattleCommandSkill: {
+        int classes[2];
+        ClassesOf(classes, id);
+        const int cls = RandomRange(1, 10) >= 8 ? classes[1] : classes[0];
+        pending.ActionType = cls == 1 ? 99 : cls == 2 ? 98 : cls == 3 ? 97 : 96;
+        pending.Argument = -1;
+        break;
+    }
+    default:
+        pending.ActionType = kIdleAction;
+        pending.Argument = -1;
+        break;
+    }
+}
+
+int CBattle::ChooseAttackSpecial(int id, FighterState& pending) const
+{
+    const int target = pending.Target;
+    if (target == -1 || IsSceneOrGroup(target)) {
+        pending.ActionType = kIdleAction;
+        return -1;
+    }
+    int own[2];
+    int other[2];
+    GetHPMP(own, id);
+    GetHPMP(other, target);
+    const bool strong = other[0] >= own[0] || AttackPowerOf(target) >= AttackPowerOf(id);
+    for (int slot = FindNextItemOf(id, -1, ItemGroupAttack); slot != -1;
+         slot = FindNextItemOf(id, slot, ItemGroupAttack)) {
+        if (RandomRange(1, 100) > 25) continue;
+        ItemRecord item;
+        CopyParticipantItem(item, id, slot);
+        const AttackSpecial special = SpecialOfScript(GetActionScript(item.UseAction[0]));
+        if (special.Needs == 1 && !strong) continue;
+        if (special.Needs == 2 && !AnyTargetInLine(id)) continue;
+        if (special.ActionType == ActionAttack) continue;
+        pending.ActionType = special.ActionType;
+        return slot;
+    }
+    return -1;
+}
+
+int CBattle::CommandToAction(int id, int& command, FighterState& pending, int side)
+{
+    if (pending.ActionType == ActionSpell && pending.Argument == -1) {
+        pending.Argument = ChooseSpell(id, pending, side);
+        if (pending.Argument == -1) pending.Argument = FindNextItemOf(id, -1, ItemGroupSpellLike);
+        if (pending.Argument == -1) {
+            command = BattleCommandDefend;
+            pending.ActionType = ActionDefend;
+        }
+    } else if (pending.ActionType == ActionItem && pending.Argument == -1) {
+        pending.Argument = ChooseItem(id, pending, side);
+        if (pending.Argument == -1) pending.Argument = FindNextItemOf(id, -1, ItemGroupAttack);
+        if (pending.Argument == -1) {
+            command = BattleCommandDefend;
+            pending.ActionType = ActionDefend;
+        }
     }
     if (pending.ActionType == ActionDefend) command = BattleCommandDefend;
     if (pending.ActionType == kIdleAction) command = BattleCommandIdle;
 
-    const CItemCatalog& items = *GetGame()->m_pItems;
     ItemRecord carried{};
     if ((command == BattleCommandMagic || command == BattleCommandItem) && pending.Argument >= 0) {
         CopyParticipantItem(carried, id, pending.Argument);
-        ActionTypeRecord action;
-        items.GetActionType(action, carried.UseAction[0]);
-        if (const int type = ActionOfScript(action.Script)) pending.ActionType = type;
+        if (const int type = ActionOfScript(GetActionScript(carried.UseAction[0]))) pending.ActionType = type;
     }
 
     int abilities[4];
@@ -116,7 +206,7 @@ int CBattle::CommandToAction(int id, int& command, FighterState& pending, int /*
     } else if (type == ActionSpell) {
         ActionTypeRecord action;
         CopyParticipantItem(carried, id, pending.Argument);
-        items.GetActionType(action, carried.UseAction[0]);
+        GetGame()->m_pItems->GetActionType(action, carried.UseAction[0]);
         d = set(0, 7, action.MPCost + 55);
     } else if (type == ActionDefend || type == ActionTurn) {
         d = set(0, -1, 100);
@@ -138,7 +228,7 @@ int CBattle::CommandToAction(int id, int& command, FighterState& pending, int /*
     } else if (type == 98) {
         pending.Target = id;
         pending.Argument = -1;
-        for (int member : Formation[GetSide(id) == 0 ? 0 : 1])
+        for (int member : Formation[SideOf(id)])
             if (member != -1) QueueEvent(member, id, pending.ActionSerial, 121, GetSide(id), 0);
         d = set(BattleCommandSkill, 2, 400);
     } else if (type == 99) {

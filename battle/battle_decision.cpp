@@ -3,6 +3,7 @@
 // or dull fighter erratic; and the side statistics and member pickers the
 // decision reads.
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 #include "base/random.h"
@@ -121,6 +122,16 @@ void CBattle::ClassesOf(int out[2], int id) const
     }
 }
 
+void CBattle::AlignmentOf(int out[4], int id) const
+{
+    std::memset(out, 0, 4 * sizeof(int));
+    if (IsMonsterParticipant(id)) {
+        if (const MonsterSlot* slot = Monsters.Slot(id)) std::memcpy(out, slot->Alignment, 4 * sizeof(int));
+    } else if (IsRosterIndex(id) && Roster) {
+        std::memcpy(out, Roster->Record(id).Alignment, 4 * sizeof(int));
+    }
+}
+
 int CBattle::TacticsFieldOf(int id, int field) const
 {
     if (IsRosterIndex(id) && Roster) return Roster->GetTacticsField(id, field);
@@ -152,13 +163,18 @@ int CBattle::FindNextOfGroup(int id, int after, int group) const
         {true, {61, 62, 78, 81}},
         {true, {86}},
         {false, {26, 28}},
+        {false, {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 51, 52, 53, 54, 55, 92, 95, 96, 97, 98, 99, 100, 104}},
     };
     if (group < 0 || group >= static_cast<int>(std::size(kGroups))) return -1;
     const Group& g = kGroups[group];
     for (int slot = FindNextUsableOf(id, after, g.Magic); slot != -1; slot = FindNextUsableOf(id, slot, g.Magic)) {
         ItemRecord item;
         CopyParticipantItem(item, id, slot);
-        if (std::find(g.UseActions.begin(), g.UseActions.end(), item.UseAction[0]) != g.UseActions.end()) return slot;
+        const int use = item.UseAction[0];
+        if (std::find(g.UseActions.begin(), g.UseActions.end(), use) == g.UseActions.end()) continue;
+        // The line strike is an attack item only while a line is free.
+        if (group == ItemGroupAttack && use == 98 && !AnyTargetInLine(id)) continue;
+        return slot;
     }
     return -1;
 }

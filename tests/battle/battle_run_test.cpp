@@ -120,6 +120,9 @@ TEST_F(BattleTest, AVictoryHandsOutTheGoldAndTellsTheDungeonWhoIsLeft)
 
 TEST_F(BattleTest, ABossVictoryIsChronicledWithItsDungeonAndLoot)
 {
+    // A player who outlasts the dragon's first blows.
+    roster.Record(0).HP = roster.Record(0).MaxHP = 999;
+    roster.Record(0).DefencePower = 500;
     battle.SetInputTime(10);
     run.StartEncounter(187, 0, 0, BattleKindBoss);
     EXPECT_EQ(battle.TopEnemyEntry, 1080);
@@ -213,10 +216,11 @@ TEST_F(BattleTest, TheSameSeedGivesTheSameTraceAndAReplayRepeatsIt)
     // When a rule of the tick, the start, the events, the actions or the
     // tables changes on purpose: run this test, check that the change
     // explains the new trace, and put the digest it prints into
-    // kGoldenDigest. Last changed when the fighters came to decide their own
-    // commands (a target, a category, the action and its wait) in place of
-    // defending.
-    const char* kGoldenDigest = "61dd78229a2536a43971f0a0ab63c09203a27387072adaa1300f7e0bf4c8dd63";
+    // kGoldenDigest. Last changed when the fighters came to choose their
+    // targets by their classes and the help they can give, their actions,
+    // spells and items by the situation, and the trace came to show each
+    // fighter's target, action type and slot beside its command and wait.
+    const char* kGoldenDigest = "463fcff72c893ce84db42b4351ac54bfedfd270ae25d0b3ea8ea8989172b053f";
     auto play = [](const std::vector<testing_support::ScriptedCommand>& commands,
                    std::vector<testing_support::ScriptedCommand>* given) {
         testing_support::BattleRunner r(42);

@@ -183,8 +183,10 @@ void BattleRunner::AppendTrace()
                 continue;
             }
             const FighterState* state = battle->StateOf(id);
+            // The command as decided: category, target, action type, slot, wait.
             line += " " + std::to_string(id) + "[" + std::to_string(state->WaitTicks) + "," +
-                    std::to_string(state->Command);
+                    std::to_string(state->Command) + "," + std::to_string(state->Target) + "," +
+                    std::to_string(state->ActionType) + "," + std::to_string(state->Argument);
             for (int position = 0; const BattleQueueEntry* e = battle->GetEventEntry(id, position); ++position)
                 line += " e" + std::to_string(e->Type) + "/" + std::to_string(e->Other) + "/" +
                         std::to_string(e->Parameter) + "/" + std::to_string(e->Value);

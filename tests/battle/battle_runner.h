@@ -8,10 +8,10 @@
 // A script may decide who falls or flees at which tick; the player's
 // commands are given at given ticks (the first tick from then on at which
 // the battle waits for them), and the commands given are recorded so that a
-// run can be replayed. The battle's own decisions are not there yet: with
+// run can be replayed. The fighters decide their own commands; with
 // autoAttack every fighter that needs a command is given an attack on a
-// standing opponent, drawn from the runner's own generator so that the
-// battle's draws stay its own.
+// standing opponent instead, drawn from the runner's own generator so that
+// the battle's draws stay its own.
 #pragma once
 
 #include <cstdint>
@@ -80,8 +80,9 @@ public:
     // its first slot that still stands.
     int Resolve(int id) const;
 
-    // The trace: one line per tick with the clock and every fighter's state
-    // and queues; its SHA-256.
+    // The trace: one line per tick with the clock and every fighter's
+    // command (category, target, action type, slot and wait) and queues; its
+    // SHA-256.
     const std::string& Trace() const { return m_trace; }
     std::string TraceDigest() const;
 

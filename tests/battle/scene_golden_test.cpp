@@ -30,7 +30,7 @@ struct Scene {
 
 const Scene kScenes[] = {
     {"battle_meadow.png", 0, 7, 60, "ffb5854ac6b68c8fa874c2c58a75d0c11a1e43c304ebe63cc046ee07a924c33c"},
-    {"battle_forest.png", 4, 41, 90, "cfd0b33214040db0c38c3ac5e8bcf67bbf9f6cc77aa0b8c0b38c6d0bb4be61a3"},
+    {"battle_forest.png", 4, 41, 90, "54f83176abc80129e427d2458e6a1ae3ebd7268d519daf97711d1f9bb348e2f1"},
 };
 
 TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)

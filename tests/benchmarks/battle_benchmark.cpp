@@ -1,7 +1,8 @@
 // Battles per second, headless with the test runner (no drawing, no trace),
 // from the start to the hand-back to the dungeon: a party of six against a
 // group of six, each monster falling in turn by a script; and the same party
-// fighting it out blow by blow, everyone attacking. And one frame of the
+// fighting it out blow by blow, everyone attacking or everyone deciding for
+// itself; and one fighter's decision. And one frame of the
 // battle scene composed from the generated art of the run folder (a step
 // runs every 25 ms).
 #include <benchmark/benchmark.h>
@@ -58,6 +59,47 @@ void BM_PartyOfSixFightsAGroup(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The same party deciding everything for itself, as a battle is played.
+void BM_PartyOfSixDecidesAgainstAGroup(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<testing_support::BattleRunner>(static_cast<uint32_t>(state.iterations()));
+        for (int i = 0; i < 6; ++i) run->AddCharacter(i, i % 4, i % 2).AttackPower = 60;
+        run->MakeParty({0, 1, 2, 3, 4, 5});
+        run->battle->SetInputTime(10);
+        run->keepTrace = false;
+        state.ResumeTiming();
+        run->StartEncounter(0);
+        run->Run(20000);
+        benchmark::DoNotOptimize(run->world.LastBattleResult);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A monster's whole decision (target, category, action, wait) in a battle
+// against a party of six.
+void BM_DecideCommand(benchmark::State& state)
+{
+    testing_support::BattleRunner run(5);
+    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2);
+    run.MakeParty({0, 1, 2, 3, 4, 5});
+    run.battle->SetInputTime(10);
+    run.keepTrace = false;
+    run.StartEncounter(3);
+    const int monster = run.battle->Formation[1][run.battle->NextOccupiedCell(-1, 1)];
+    for (auto _ : state) {
+        run.battle->SetCommandState(monster, BattleCommandNone, -1, 0, -1, 0);
+        run.battle->DecideCommand(monster);
+        benchmark::DoNotOptimize(run.battle->StateOf(monster)->WaitTicks);
+    }
+    state.SetItemsProcessed(state.iterations());
+    run.battle->IsRunning = 0;
+}
+
 // Six fighters a side in the forest, some steps into the battle.
 void BM_DrawBattleScene(benchmark::State& state)
 {
@@ -85,3 +127,5 @@ void BM_DrawBattleScene(benchmark::State& state)
 BENCHMARK(BM_DrawBattleScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixAgainstAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixFightsAGroup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartyOfSixDecidesAgainstAGroup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecideCommand);

@@ -1,0 +1,112 @@
+// Whole battles that the fighters decide for themselves: a warrior, a
+// mage, a priest and a thief against a group, over 500 seeds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "game/item_enums.h"
+#include "tests/battle/battle_runner.h"
+
+namespace {
+
+using testing_support::BattleRunner;
+
+struct Tally {
+    int priestHeals = 0;    // decisions while an ally is below half its HP
+    int priestStrikes = 0;
+    int mageCasts = 0;
+    int mageStrikes = 0;
+    std::map<int, int> mageSpells;  // by use-action
+    int astray = 0;                 // commands aimed at nobody standing
+    int watchdog = 0;
+};
+
+void GiveSpell(CharRecord& c, int slot, int useAction, bool spell)
+{
+    ItemRecord& item = c.Items[slot];
+    item = ItemRecord{};
+    item.Id = 250;
+    item.Category = spell ? CategoryMagicMedium : CategoryHealPotion;
+    item.UseAction[0] = useAction;
+    item.UseAction[1] = item.UseAction[2] = item.UseAction[3] = -1;
+}
+
+enum { Warrior, Mage, Priest, Thief };
+
+void Play(uint32_t seed, bool lawfulMage, Tally& tally)
+{
+    BattleRunner r(seed);
+    std::array<CharRecord*, 4> party;
+    for (int i = 0; i < 4; ++i) {
+        party[i] = &r.AddCharacter(i, i, i % 2, 120);
+        party[i]->AttackPower = 40;
+        party[i]->MP = party[i]->MaxMP = 200;
+    }
+    party[Mage]->AttackPower = 5;  // no match for the monsters with a staff
+    GiveSpell(*party[Mage], 0, 59, true);
+    GiveSpell(*party[Mage], 1, 69, true);
+    const int32_t lawful[4] = {90, 10, 50, 50};
+    const int32_t chaotic[4] = {10, 90, 50, 50};
+    std::copy_n(lawfulMage ? lawful : chaotic, 4, party[Mage]->Alignment);
+    GiveSpell(*party[Priest], 0, 75, true);
+    GiveSpell(*party[Priest], 1, 77, true);
+    GiveSpell(*party[Thief], 0, 25, false);
+    r.MakeParty({0, 1, 2, 3}, {0, 4, 5, 1});
+    r.battle->SetInputTime(10);
+    r.keepTrace = false;
+    r.StartEncounter(static_cast<int>(seed % 5));
+    CBattle& battle = *r.battle;
+
+    int waits[4];
+    for (int step = 0; battle.IsRunning; ++step) {
+        if (step == 20000) {
+            ++tally.watchdog;
+            return;
+        }
+        for (int i = 0; i < 4; ++i) waits[i] = battle.StateOf(i)->WaitTicks;
+        r.Step();
+        for (int i = 0; i < 4; ++i) {
+            const FighterState& s = *battle.StateOf(i);
+            if (waits[i] != -1 || s.WaitTicks == -1 || battle.FormationIndex(i) == -1) continue;
+            const bool nobody = s.Target == -1 ? s.ActionType != 106
+                                               : s.Target != PARTICIPANT_SCENE && battle.FormationIndex(s.Target) == -1;
+            tally.astray += nobody;
+            const bool spell = s.ActionType == ActionSpell;
+            if (i == Mage) {
+                tally.mageCasts += spell;
+                tally.mageStrikes += s.ActionType == ActionAttack;
+                if (spell) ++tally.mageSpells[party[Mage]->Items[s.Argument].UseAction[0]];
+            } else if (i == Priest) {
+                bool wounded = false;
+                for (int a = 0; a < 4; ++a)
+                    wounded = wounded || (battle.FormationIndex(a) != -1 && party[a]->HP < party[a]->MaxHP / 2);
+                if (!wounded) continue;
+                tally.priestHeals += spell && battle.GetSide(s.Target) == 0;
+                tally.priestStrikes += s.ActionType == ActionAttack;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TEST(AiBattleTest, AMixedPartyDecidesSensiblyOver500Seeds)
+{
+    Tally lawful, chaotic;
+    for (uint32_t seed = 1; seed <= 500; ++seed) {
+        Play(seed, true, lawful);
+        Play(seed, false, chaotic);
+    }
+    for (const Tally* t : {&lawful, &chaotic}) {
+        EXPECT_EQ(t->watchdog, 0);
+        EXPECT_EQ(t->astray, 0);
+        EXPECT_GT(t->priestHeals, t->priestStrikes);
+        EXPECT_GT(t->priestHeals, 0);
+        EXPECT_GT(t->mageCasts, t->mageStrikes);
+    }
+    // The lawful mage favours the bolt (59), the chaotic one the blast (69).
+    EXPECT_GT(lawful.mageSpells[59], 2 * lawful.mageSpells[69]);
+    EXPECT_GT(chaotic.mageSpells[69], 2 * chaotic.mageSpells[59]);
+}

@@ -2,10 +2,11 @@
 # (the program, its data and its sounds), or when building those would build
 # any test, benchmark or test library.
 # Run with -DNINJA=<ninja> -DBUILD=<build folder> -DDEV=<dev.sh>.
-file(STRINGS ${DEV} run_lines REGEX "^[ ]+build build ")
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${DEV} run_lines REGEX "^[ ]+build build vg95 ")
 list(LENGTH run_lines count)
 if(NOT count EQUAL 1)
-  message(FATAL_ERROR "dev.sh should build the game with exactly one `build build` line")
+  message(FATAL_ERROR "dev.sh should build the game with exactly one `build build vg95 ...` line")
 endif()
 string(REGEX REPLACE "^[ ]+build build " "" targets "${run_lines}")
 separate_arguments(targets)

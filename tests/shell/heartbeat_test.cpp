@@ -62,6 +62,7 @@ TEST_F(FrameTest, WithoutASoundDeviceThePlayerIsToldOnceOverTheFrameBeforeTheOpe
 {
     FrameWatchingBoxes watching;
     const auto& boxes = testing_support::MessageBoxes().boxes;
+    LinkGameData();
     Start();
     EXPECT_TRUE(boxes.empty());  // not while the frame is being made
     size_t boxesAtOpening = 0;

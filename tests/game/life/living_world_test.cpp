@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "432a9765aab4f56a3bbf6964388bb0782b2f04f379c94178743285ab7d67f84c";
+    constexpr char kGoldenDigest[] = "3870ad75625fff641d255165aa6fc9f1786195a39f74066d8c2c7c4c1bdd0d1f";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

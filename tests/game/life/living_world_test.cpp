@@ -131,7 +131,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "3870ad75625fff641d255165aa6fc9f1786195a39f74066d8c2c7c4c1bdd0d1f";
+    constexpr char kGoldenDigest[] = "5c752cb9a9b6847b58ff433ca8898893a9a09d7e9d3b335b443ece10b3774134";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

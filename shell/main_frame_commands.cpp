@@ -315,30 +315,34 @@ void CMainFrame::OnBattleCommand(UINT id)
         return;
     }
     CloseBattleCommandWindows();
-    battle->ActiveMenuCommand = static_cast<int>(id);
     CWndLayout layout;
+    int row = -1;
     switch (id) {
-    case 32866: OpenRow(WND_SELECT_ATTACK, nullptr); return;
+    case 32866: row = WND_SELECT_ATTACK; break;
     case 32867:
         layout.Id = 33110;
         layout.Mode = 1;
-        OpenRow(WND_MAGIC, &layout);
-        return;
+        row = WND_MAGIC;
+        break;
     case 32868:
         layout.Id = 33111;
         layout.Mode = 1;
-        OpenRow(WND_ITEM, &layout);
-        return;
-    case 32869: OpenRow(WND_SELECT_DEFENCE, nullptr); return;
-    case 32870: OpenRow(WND_RUNAWAY, nullptr); return;
+        row = WND_ITEM;
+        break;
+    case 32869: row = WND_SELECT_DEFENCE; break;
+    case 32870: row = WND_RUNAWAY; break;
     case 32871:
         layout.Id = 33116;
-        OpenRow(WND_SHOUT, &layout);
-        return;
-    case 32872: OpenRow(WND_SELECT_SKILL, nullptr); return;
-    case 32873: OpenRow(WND_TURN_FORMATION, nullptr); return;
-    default: return;
+        row = WND_SHOUT;
+        break;
+    case 32872: row = WND_SELECT_SKILL; break;
+    case 32873: row = WND_TURN_FORMATION; break;
+    default: break;
     }
+    // A row whose window can't open is refused with its message and sets no
+    // active command: the command countdown goes on.
+    if (row == -1 || WindowTable[row].runtimeClass) battle->ActiveMenuCommand = static_cast<int>(id);
+    if (row != -1) OpenRow(row, layout.Id ? &layout : nullptr);
 }
 
 void CMainFrame::CloseBattleCommandWindows()

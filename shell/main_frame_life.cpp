@@ -182,8 +182,7 @@ void CMainFrame::OnRetire()
     CCharRoster& roster = *game->m_pRoster;
     if (world.EndPending == 0) {
         if (!AskYesNo("真的要退休嗎？")) return;
-        const int save = ConfirmSave();
-        if (save == -1 || (save == 1 && !SaveWithDialog())) return;
+        if (!SaveBeforeTheWorldEnds()) return;
     }
     Screen().StopCdMusic(0);
     Screen().StopEffects();

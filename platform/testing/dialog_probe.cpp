@@ -295,6 +295,14 @@ bool IsWindowUsable(CWnd* window)
     return !modal || modal == widget->window() || modal->isAncestorOf(widget);
 }
 
+bool IsProgramModal(CWnd* window)
+{
+    if (!window || !window->Widget()) return false;
+    QWidget* widget = platform::detail::QtWidget(window->Widget())->window();
+    return widget->windowModality() == Qt::ApplicationModal && widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+           QApplication::activeModalWidget() == widget;
+}
+
 bool IsMainFrameUsable()
 {
     QWidget* main = platform::detail::MainWindowWidget();

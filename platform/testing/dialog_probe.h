@@ -60,6 +60,8 @@ std::vector<CWnd*> VisibleTopLevelWindows();
 
 // The window takes input: enabled and not blocked by a modal window.
 bool IsWindowUsable(CWnd* window);
+// The window blocks every other window of the program and stays above them.
+bool IsProgramModal(CWnd* window);
 // The main frame's own parts (menu, bars, client) take input.
 bool IsMainFrameUsable();
 // The caption text of a top-level window.

@@ -354,6 +354,43 @@ TEST_F(DialogTest, ModalDialogLeavesThePopupsBesideItUsable)
     EXPECT_TRUE(platform_testing::IsMainFrameUsable());
 }
 
+// A popup that counts the clicks it takes.
+class ClickedPopup : public CPopupWnd {
+public:
+    int clicks = 0;
+
+protected:
+    void OnLButtonDown(POINT point) override
+    {
+        ++clicks;
+        CPopupWnd::OnLButtonDown(point);
+    }
+};
+
+TEST_F(DialogTest, PendingQuestionBlocksEveryOtherWindowAndStaysOnTop)
+{
+    ClickedPopup sheet;
+    ASSERT_TRUE(sheet.CreatePopupEx("表", WS_CAPTION | WS_SYSMENU | WS_BORDER, RECT{10, 10, 210, 110}, nullptr));
+    sheet.ShowWindow(SW_SHOW);
+    platform_testing::ClickClient(&sheet, 20, 20);
+    ASSERT_EQ(sheet.clicks, 1);
+    CDialog question(9004);
+    AnswerNextModal([&](CWnd*) {
+        EXPECT_TRUE(platform_testing::IsProgramModal(&question));
+        EXPECT_FALSE(platform_testing::IsWindowUsable(&sheet));
+        EXPECT_FALSE(platform_testing::IsMainFrameUsable());
+        platform_testing::ClickClient(&sheet, 20, 20);  // the sheet beneath takes no click
+        EXPECT_EQ(sheet.clicks, 1);
+        EXPECT_TRUE(platform_testing::IsWindowUsable(&question));
+        platform_testing::ClickButton(&question, IDOK);
+    });
+    EXPECT_EQ(question.DoModal(), IDOK);
+    EXPECT_TRUE(platform_testing::IsWindowUsable(&sheet));
+    EXPECT_TRUE(platform_testing::IsMainFrameUsable());
+    platform_testing::ClickClient(&sheet, 20, 20);
+    EXPECT_EQ(sheet.clicks, 2);
+}
+
 TEST_F(DialogTest, ModelessDialogClosesItselfFromInsideAHandler)
 {
     bool deleted = false;

@@ -23,6 +23,7 @@
 #include "shell/main_frame.h"
 #include "tests/support/call_log.h"
 #include "tests/support/counting_wait.h"
+#include "tests/support/recording_message_box.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/temp_folder.h"
 
@@ -76,6 +77,8 @@ protected:
         LinkGameData();
         Tick();
         Pump();
+        // The opening's notice of the missing sound device is not the world's.
+        testing_support::MessageBoxes().Reset();
         new CGame(app, frame);
         frame->SetMode(ModeTown);
         testing_support::CallLog().clear();

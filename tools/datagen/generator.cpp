@@ -8,6 +8,7 @@
 #include "tools/datagen/dungeon_maps.h"
 #include "tools/datagen/dungeon_overlays.h"
 #include "tools/datagen/dungeon_tiles.h"
+#include "tools/datagen/ending_pictures.h"
 #include "tools/datagen/event_pictures.h"
 #include "tools/datagen/explanation_picture.h"
 #include "tools/datagen/house_pictures.h"
@@ -43,6 +44,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteIconSheets(out);
     WriteBattleIcons(out);
     WriteEventPictures(out);
+    WriteEndingPictures(out);
     WriteItemIcons(out);
     WriteDungeonTiles(out);
     WriteDungeonOverlays(out);

@@ -103,7 +103,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "432a9765aab4f56a3bbf6964388bb0782b2f04f379c94178743285ab7d67f84c";
+    constexpr char kGoldenDigest[] = "5c752cb9a9b6847b58ff433ca8898893a9a09d7e9d3b335b443ece10b3774134";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

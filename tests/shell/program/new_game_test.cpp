@@ -59,13 +59,10 @@ TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
         EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + asked.size()), asked);
         EXPECT_EQ(seen[asked.size()], "choice");
         // Every picture of the ending is there: no box says a file is
-        // missing. Only the life's record after a retirement may still be
-        // refused while its sheet is not built.
+        // missing, and the life's record opens as its sheet.
         std::vector<std::string> boxes;
         for (const auto& box : testing_support::MessageBoxes().boxes) boxes.push_back(box.text);
-        const bool recordBuilt = WindowTable[WND_HISTORY].runtimeClass != nullptr;
-        EXPECT_EQ(boxes, death || recordBuilt ? std::vector<std::string>{}
-                                              : std::vector<std::string>{"這個功能尚未完成。"});
+        EXPECT_EQ(boxes, std::vector<std::string>{});
         EXPECT_EQ(game->m_pWorld->PreviousPlayer, first);
         EXPECT_NE(roster.PlayerIndex, first);
         EXPECT_GE(roster.PlayerIndex, 0);

@@ -3,6 +3,8 @@
 #include "adventure/town_manager.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
+#include "shell/window_manager.h"
 
 using namespace platform;
 
@@ -32,6 +34,27 @@ void CFacilityPage::ShowGold()
     CString text;
     text.Format("%ld", static_cast<long>(game->m_pRoster->Record(m_nPlayer).Gold));
     SetDlgItemText(1003, text);
+}
+
+int CFacilityPage::ReadTypedNumber(int edit, CSpinButtonCtrl& upDown, int lowest, int highest, int fallback,
+                                   const char* rangeFormat, bool& number)
+{
+    BOOL translated = 0;
+    int value = static_cast<int>(GetDlgItemInt(edit, &translated, 1));
+    number = translated != 0;
+    if (value < lowest || value > highest) {
+        CString text;
+        text.Format(rangeFormat, lowest, highest);
+        ShowInfoBox(text, "確定");
+        upDown.SetPos(fallback);
+        value = fallback;
+    }
+    return value;
+}
+
+void CFacilityPage::RefreshOtherWindows()
+{
+    if (CWindowManager* manager = Manager()) manager->RefreshWindows(UPDATE_STATE, manager->m_windows[WND_TOWN_FACILITY]);
 }
 
 BOOL CFacilityPage::OnCommand(WPARAM wParam, LPARAM lParam)

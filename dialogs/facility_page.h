@@ -27,6 +27,15 @@ protected:
     static int CurrentFacility();
     // The player's gold ("%ld") in control 1003.
     void ShowGold();
+    // The number typed into an edit, read as a signed integer. Outside
+    // lowest-highest (an empty or non-numeric text, or one too long for an
+    // int, reads as 0) the player is told the range, formatted with the two
+    // bounds, and the up-down and the result become the fallback. number
+    // tells whether the text was a number.
+    int ReadTypedNumber(int edit, CSpinButtonCtrl& upDown, int lowest, int highest, int fallback,
+                        const char* rangeFormat, bool& number);
+    // Every window but the facility sheet shows the state anew.
+    static void RefreshOtherWindows();
     // The list 1000's selection changed.
     virtual void OnRowChosen() {}
     // A double click on the list 1000, or button 1004: the chosen row looked

@@ -30,10 +30,18 @@ CBasePage* CShopSheet::PageOf(int code)
     case FACILITY_PAGE_JOIN: return &m_joinPage;
     case FACILITY_PAGE_MISSION: return &m_missionPage;
     case FACILITY_PAGE_HOUSE: return &m_housePage;
+    case FACILITY_PAGE_STRAGE: return &m_stragePage;
+    case FACILITY_PAGE_EXHIBIT: return &m_exhibitPage;
+    case FACILITY_PAGE_MEMCHAN: return &m_memchanPage;
+    case FACILITY_PAGE_GOLD: return &m_goldPage;
+    case FACILITY_PAGE_PROPOSE: return &m_proposePage;
+    case FACILITY_PAGE_REST: return &m_restPage;
+    case FACILITY_PAGE_EXTEND: return &m_extendPage;
+    case FACILITY_PAGE_EDUCATION: return &m_educationPage;
     default:
         // Not built yet. The temple's revival and donation, the training,
-        // the information broker's, the house's and the contact pages have
-        // no page object: their tabs are left out.
+        // the information broker's and the contact pages have no page
+        // object: their tabs are left out.
         return nullptr;
     }
 }

@@ -5,6 +5,13 @@
 // manager knows the facility the party is in and the journey waits.
 #pragma once
 
+#include "dialogs/house_education_page.h"
+#include "dialogs/house_extend_page.h"
+#include "dialogs/house_gold_page.h"
+#include "dialogs/house_item_pages.h"
+#include "dialogs/house_members_page.h"
+#include "dialogs/house_propose_page.h"
+#include "dialogs/house_rest_page.h"
 #include "dialogs/shop_buy_page.h"
 #include "dialogs/shop_house_page.h"
 #include "dialogs/shop_info_page.h"
@@ -37,6 +44,14 @@ public:
     CShopHousePage m_housePage;
     CShopDarkMissionPage m_darkMissionPage;
     CShopDarkInfoPage m_darkInfoPage;
+    CHouseStragePage m_stragePage;
+    CHouseExhibitPage m_exhibitPage;
+    CHouseMemchanPage m_memchanPage;
+    CHouseGoldPage m_goldPage;
+    CHouseProposePage m_proposePage;
+    CHouseRestPage m_restPage;
+    CHouseExtendPage m_extendPage;
+    CHouseEducationPage m_educationPage;
 
     int IsRoyalDealer = 0;
     int IsTravellingVendor = 0;

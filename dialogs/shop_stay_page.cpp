@@ -69,16 +69,9 @@ BOOL CShopStayPage::OnSetActive()
 void CShopStayPage::OnNightsChanged()
 {
     if (!IsWindowVisible()) return;
-    BOOL number = 0;
-    int value = static_cast<int>(GetDlgItemInt(kNightsEdit, &number, 1));
-    if (value < kFewestNights || value > kMostNights) {
-        CString text;
-        text.Format("可住宿的日數是%d日到%d日。", kFewestNights, kMostNights);
-        ShowInfoBox(text, "確定");
-        m_wndNights.SetPos(kFewestNights);
-        value = kFewestNights;
-    }
-    m_nNights = value;
+    bool number = false;
+    m_nNights = ReadTypedNumber(kNightsEdit, m_wndNights, kFewestNights, kMostNights, kFewestNights,
+                                "可住宿的日數是%d日到%d日。", number);
     if (number) ShowFigures();
 }
 

@@ -18,6 +18,9 @@ namespace platform {
 class CFile;
 }
 
+// A child's daily school fee by its first class (CharClass 0-4).
+extern const int SchoolFeeTable[5];
+
 // Who asks whom to join a party, and whether the candidate may refuse.
 struct RecruitRequest {
     int Leader;
@@ -251,6 +254,7 @@ public:
     int CreateChild(int parent, int other, int month, int day);
     // The player's children's weekly growth; the number of the player's children.
     int RaisePlayersChildren();
+    // The school fees of the player's children under 16, by their first class.
     int GetChildrenUpkeep() const;
 
     // --- Resets after importing an older saved game ---
@@ -301,6 +305,9 @@ public:
     int GetHouseRoomCapacity(int index) const;
     // The residents of the player's house, and those of them who are his family.
     int CountHouseResidents() const;
+    // A resident of the player's house or the family home: a living adult
+    // outside the player's party, or a child of the player's family.
+    bool IsHouseResident(int index) const;
     int CountFamilyResidents() const;
     // The storage and exhibit slots 0-63 of the player's house (id -1 empty).
     void GetStorageItem(ItemRecord& out, int slot) const;
@@ -618,7 +625,6 @@ private:
     void SellFromSlot(int town, int seller, int slot, bool backToStock, int shopKind);
     bool ImproveItem(int index, int slot, int kind);
     void BreakWithFamily(int index, int other);
-    bool IsHouseResident(int index) const;
     int UsableHouseSlots(int index) const;
     bool PutIntoHouse(ItemRecord* slots, int index, const ItemRecord& record, const char* fullText);
     bool TakeFromHouse(ItemRecord& slot, int index);

@@ -26,9 +26,6 @@ const int kChildExperienceTable[5][4] = {
     {15, 6, 8, 4}, {7, 15, 7, 4}, {8, 12, 3, 10}, {9, 6, 15, 2}, {7, 7, 7, 2},
 };
 
-// Per first class 0-4: gold a week.
-const int kChildUpkeepTable[5] = {5, 7, 6, 6, 3};
-
 // A class outside the tables counts as undecided.
 int ClassRow(int cls) { return cls >= ClassWarrior && cls <= ClassUndecided ? cls : ClassUndecided; }
 
@@ -38,6 +35,8 @@ bool IsValidDate(int month, int day)
 }
 
 }  // namespace
+
+const int SchoolFeeTable[5] = {5, 7, 6, 6, 3};
 
 void CCharRoster::BreedCouples()
 {
@@ -193,7 +192,7 @@ int CCharRoster::GetChildrenUpkeep() const
     int upkeep = 0;
     for (int n = 0, child; (child = FindChild(PlayerIndex, n)) != -1; ++n) {
         if (Record(child).Age < 16)
-            upkeep += kChildUpkeepTable[ClassRow(Record(child).FirstClass)];
+            upkeep += SchoolFeeTable[ClassRow(Record(child).FirstClass)];
     }
     return upkeep;
 }

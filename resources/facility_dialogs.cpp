@@ -124,6 +124,99 @@ const DialogControlTemplate kEquip[] = {
     {1019, ControlKind::Button, "說明", 180, 45, 56, 14, kPushButton},
 };
 
+// 159, 165: the house's storage and exhibit: the house's items on the left,
+// the bag on the right, the two buttons between.
+const DialogControlTemplate kHouseStorage[] = {
+    {-1, ControlKind::Static, "保管道具 :", 7, 7, 90, 10, kLabel},
+    {1025, ControlKind::ListBox, "", 7, 19, 92, 120, kList},
+    {1023, ControlKind::Button, "<< 保管", 104, 50, 36, 14, kPushButton},
+    {1024, ControlKind::Button, "取出 >>", 104, 72, 36, 14, kPushButton},
+    {-1, ControlKind::Static, "攜帶道具 :", 145, 7, 90, 10, kLabel},
+    {1008, ControlKind::ListBox, "", 145, 19, 92, 120, kList},
+};
+const DialogControlTemplate kHouseExhibit[] = {
+    {-1, ControlKind::Static, "陳列道具:", 7, 7, 90, 10, kLabel},
+    {1026, ControlKind::ListBox, "", 7, 19, 92, 120, kList},
+    {1028, ControlKind::Button, "<< 陳列", 104, 50, 36, 14, kPushButton},
+    {1029, ControlKind::Button, "取出 >>", 104, 72, 36, 14, kPushButton},
+    {-1, ControlKind::Static, "攜帶道具:", 145, 7, 90, 10, kLabel},
+    {1027, ControlKind::ListBox, "", 145, 19, 92, 120, kList},
+};
+
+// 160: the house's residents and the party.
+const DialogControlTemplate kHouseMembers[] = {
+    {-1, ControlKind::Static, "房子 :", 7, 7, 90, 10, kLabel},
+    {1032, ControlKind::ListBox, "", 7, 19, 92, 120, kList},
+    {1030, ControlKind::Button, "<< 脫離", 104, 50, 36, 14, kPushButton},
+    {1031, ControlKind::Button, "加入>>", 104, 72, 36, 14, kPushButton},
+    {-1, ControlKind::Static, "伙伴成員 :", 145, 7, 90, 10, kLabel},
+    {1033, ControlKind::ListBox, "", 145, 19, 92, 120, kList},
+};
+
+// 161: the house's bank.
+const DialogControlTemplate kHouseGold[] = {
+    {-1, ControlKind::Button, "攜帶金錢", 7, 7, 110, 30, kGroupBox},
+    {1029, ControlKind::Static, "", 14, 21, 90, 10, kFigure},
+    {-1, ControlKind::Button, "貯金", 7, 44, 110, 30, kGroupBox},
+    {1030, ControlKind::Static, "", 14, 58, 90, 10, kFigure},
+    {-1, ControlKind::Static, "金額：", 12, 88, 30, 10, kLabel},
+    {1036, ControlKind::Edit, "", 44, 86, 50, 14, kControl | WS_BORDER | ES_AUTOHSCROLL},
+    {1072, ControlKind::UpDown, "", 94, 86, 10, 14, kShown | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS},
+    {1037, ControlKind::Button, "存入", 130, 12, 52, 14, kDefaultButton},
+    {1038, ControlKind::Button, "領出", 130, 30, 52, 14, kPushButton},
+};
+
+// 162: the proposal.
+const DialogControlTemplate kHousePropose[] = {
+    {-1, ControlKind::Static, "求婚對象", 7, 7, 80, 10, kLabel},
+    {1039, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
+    {1037, ControlKind::Button, "決定", 185, 19, 52, 14, kDefaultButton},
+};
+
+// 163: the rest at home.
+const DialogControlTemplate kHouseRest[] = {
+    {-1, ControlKind::Button, "住宿", 7, 7, 110, 62, kGroupBox},
+    {1032, ControlKind::Button, "一年", 16, 21, 90, 12, kRadio | WS_GROUP},
+    {1033, ControlKind::Button, "指定日數", 16, 36, 90, 12, kRadio},
+    {-1, ControlKind::Static, "日數：", 26, 52, 30, 10, kLabel},
+    {1070, ControlKind::Edit, "", 58, 50, 36, 14, kControl | WS_BORDER | ES_AUTOHSCROLL | WS_GROUP},
+    {1067, ControlKind::UpDown, "", 94, 50, 10, 14, kShown | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS},
+    {IDOK, ControlKind::Button, "決定", 130, 12, 52, 14, kDefaultButton},
+    {-1, ControlKind::Button, "攜帶金錢", 7, 76, 110, 30, kGroupBox},
+    {1029, ControlKind::Static, "", 14, 90, 90, 10, kFigure},
+    {-1, ControlKind::Button, "費用", 7, 110, 110, 30, kGroupBox},
+    {1030, ControlKind::Static, "", 14, 124, 90, 10, kFigure},
+};
+
+// 164: the extension.
+const DialogControlTemplate kHouseExtend[] = {
+    {-1, ControlKind::Button, "現在的房子", 7, 7, 110, 30, kGroupBox},
+    {1036, ControlKind::Static, "", 14, 21, 90, 10, kLabel},
+    {IDOK, ControlKind::Button, "增建", 130, 12, 52, 14, kDefaultButton},
+    {1042, ControlKind::Button, "攜帶金錢", 7, 76, 110, 30, kGroupBox},
+    {1029, ControlKind::Static, "", 14, 90, 90, 10, kFigure},
+    {1043, ControlKind::Button, "費用", 7, 110, 110, 30, kGroupBox},
+    {1038, ControlKind::Static, "", 14, 124, 90, 10, kFigure},
+};
+
+// 463: the children's education.
+const DialogControlTemplate kHouseEducation[] = {
+    {-1, ControlKind::Static, "小孩 :", 7, 7, 80, 10, kLabel},
+    {1075, ControlKind::ListBox, "", 7, 19, 100, 120, kList},
+    {-1, ControlKind::Button, "科目", 114, 7, 62, 86, kGroupBox},
+    {1076, ControlKind::Button, "戰士", 120, 20, 50, 12, kRadio | WS_GROUP},
+    {1035, ControlKind::Button, "魔法", 120, 34, 50, 12, kRadio},
+    {1036, ControlKind::Button, "僧侶", 120, 48, 50, 12, kRadio},
+    {1077, ControlKind::Button, "盜賊", 120, 62, 50, 12, kRadio},
+    {1081, ControlKind::Button, "標準", 120, 76, 50, 12, kRadio},
+    {IDOK, ControlKind::Button, "決定", 185, 12, 52, 14, kDefaultButton | WS_GROUP},
+    {1013, ControlKind::Button, "詳細", 185, 30, 52, 14, kPushButton},
+    {-1, ControlKind::Button, "攜帶金錢", 114, 97, 62, 21, kGroupBox},
+    {1032, ControlKind::Static, "", 118, 106, 54, 10, kFigure},
+    {-1, ControlKind::Button, "費用", 114, 119, 62, 21, kGroupBox},
+    {1038, ControlKind::Static, "", 118, 128, 54, 10, kFigure},
+};
+
 const DialogTemplate kTemplates[] = {
     {137, "買入  ", 244, 146, kPoints, kFace, kPageStyle, kBuy, std::size(kBuy)},
     {138, "賣掉  ", 244, 146, kPoints, kFace, kPageStyle, kSell, std::size(kSell)},
@@ -134,8 +227,16 @@ const DialogTemplate kTemplates[] = {
     {143, "酒館  ", 244, 146, kPoints, kFace, kPageStyle, kTavern, std::size(kTavern)},
     {144, "建築  ", 244, 146, kPoints, kFace, kPageStyle, kHouse, std::size(kHouse)},
     {151, "裝備", 244, 112, kPoints, kFace, kPageStyle, kEquip, std::size(kEquip)},
+    {159, "保管  ", 244, 146, kPoints, kFace, kPageStyle, kHouseStorage, std::size(kHouseStorage)},
+    {160, "伙伴  ", 244, 146, kPoints, kFace, kPageStyle, kHouseMembers, std::size(kHouseMembers)},
+    {161, "金錢  ", 244, 146, kPoints, kFace, kPageStyle, kHouseGold, std::size(kHouseGold)},
+    {162, "求婚  ", 244, 146, kPoints, kFace, kPageStyle, kHousePropose, std::size(kHousePropose)},
+    {163, "休養  ", 244, 146, kPoints, kFace, kPageStyle, kHouseRest, std::size(kHouseRest)},
+    {164, "增建  ", 244, 146, kPoints, kFace, kPageStyle, kHouseExtend, std::size(kHouseExtend)},
+    {165, "陳列  ", 244, 146, kPoints, kFace, kPageStyle, kHouseExhibit, std::size(kHouseExhibit)},
     {461, "黑暗同業公會", 244, 146, kPoints, kFace, kPageStyle, kMission, std::size(kMission)},
     {462, "黑暗同業公會情報", 244, 146, kPoints, kFace, kPageStyle, kInfo, std::size(kInfo)},
+    {463, "教育  ", 244, 146, kPoints, kFace, kPageStyle, kHouseEducation, std::size(kHouseEducation)},
 };
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST_F(ShopSheetTest, EachFacilityShowsTheTabsOfItsBuiltPagesInTableOrder)
         {33101, "[買入  ][賣掉  ][強化  ]", FACILITY_WEAPON_SHOP},
         {33102, "[買入  ][賣掉  ]", FACILITY_ITEM_SHOP},
         {33103, "[買入  ][賣掉  ][強化  ]", FACILITY_TEMPLE},
+        {33107, "[保管  ][陳列  ][伙伴  ][金錢  ][求婚  ][休養  ][增建  ][教育  ]", FACILITY_HOUSE},
         {33115, "[住宿  ][買入  ]", FACILITY_INN},
         {33117, "[買入  ]", FACILITY_WEAPON_SHOP},
         {33118, "[買入  ]", FACILITY_NONE},

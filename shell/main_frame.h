@@ -10,6 +10,7 @@
 #include "shell/mv_tool_bar.h"
 
 class CDibSurface;
+class CShopGInfPage;
 class CStartPopupWnd;
 class CWnd;
 class CWndLayout;
@@ -44,6 +45,9 @@ public:
     void UpdateHeartbeat();
     // When a world exists, the party's walk with the button held stops.
     static void StopDungeonWalk();
+    // The information broker's search page of the open facility sheet;
+    // null while none is open.
+    static CShopGInfPage* GetShopGInfPage();
     // Marks the whole frame for repainting, and repaints what is marked at once.
     void Invalidate(platform::BOOL erase = 1);
     void UpdateWindow();

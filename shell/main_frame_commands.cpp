@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "battle/battle.h"
 #include "battle/ui/battle_setting_dlg.h"
+#include "dialogs/game_speed_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/char_roster.h"
 #include "game/game.h"
@@ -378,9 +379,8 @@ void CMainFrame::OnSettingsCommand(UINT id)
                 settings.DoModal();
             }
         } else {
-            // Not built yet. The game-speed dialog doesn't exist: the player is
-            // told so and nothing changes.
-            MessageBox("這個功能尚未完成。", "遊戲的設定", MB_OK | MB_ICONINFORMATION);
+            CGameSpeedDlg speed(this);
+            speed.DoModal();
         }
         SetMode(-1);
         return;

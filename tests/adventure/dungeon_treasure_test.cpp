@@ -137,7 +137,7 @@ TEST_F(TreasureTest, EachContentKindIsTakenOrKeptAsItShouldBe)
     dungeon.OpenBox(0);
     EXPECT_EQ(item.Present, 0);
     EXPECT_EQ(test.world->WonItemsPool[0].Id, 5);
-    EXPECT_EQ(test.world->LootMustBeShared, 0);
+    EXPECT_EQ(test.world->DivisionRequired, 0);
 
     // A king's-trial token after its trial closed vanishes.
     test.world->EmptyWonItems();
@@ -152,7 +152,7 @@ TEST_F(TreasureTest, EachContentKindIsTakenOrKeptAsItShouldBe)
     BoxAhead(174, 0, 1);
     dungeon.OpenBox(0);
     EXPECT_TRUE(Logged("ShowMessage(達成國王的試鍊|得到當國王的資格了。)"));
-    EXPECT_EQ(test.world->LootMustBeShared, 1);
+    EXPECT_EQ(test.world->DivisionRequired, 1);
     EXPECT_TRUE(Logged("SendCommand(32822)"));
 
     // A full pool keeps the item in its opened chest; searching closes it.

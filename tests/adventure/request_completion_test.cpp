@@ -147,7 +147,7 @@ TEST_F(RequestTest, AnItemRewardGoesToTheLootAndItsSharingIsSent)
     scenarios.ReportAccomplished(-1);
     EXPECT_EQ(Rec(i).State, ScenarioEnded);
     EXPECT_EQ(world.WonItemsPool[0].Id, kItem);
-    EXPECT_EQ(world.LootMustBeShared, 1);
+    EXPECT_EQ(world.DivisionRequired, 1);
     EXPECT_TRUE(Logged("SendCommand(32822)"));
 }
 

@@ -147,6 +147,12 @@ void RecordingScreen::SortItems()
     if (sortItems) sortItems();
 }
 
+void RecordingScreen::RunLotteryDialogs()
+{
+    RecordCall("RunLotteryDialogs");
+    if (lottery) lottery();
+}
+
 bool RecordingScreen::AskYesNo(CString question)
 {
     RecordCall("AskYesNo(" + Text(question) + ")");

@@ -2,6 +2,7 @@
 
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/battle_icons.h"
+#include "tools/datagen/card_art.h"
 #include "tools/datagen/creation_art.h"
 #include "tools/datagen/dungeon_figures.h"
 #include "tools/datagen/dungeon_maps.h"
@@ -36,6 +37,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteMinstrelPicture(out);
     WriteShellPictures(out);
     WriteExplanationPicture(out);
+    WriteCardArt(out);
     WritePortraits(out);
     WriteMapTiles(out);
     WriteIconSheets(out);

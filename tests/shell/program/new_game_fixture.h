@@ -17,6 +17,7 @@
 #include "dialogs/birthday_dlg.h"
 #include "dialogs/char_type_dlg.h"
 #include "dialogs/create_world_dlg.h"
+#include "dialogs/history_sheet.h"
 #include "dialogs/symbol_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/world.h"
@@ -67,6 +68,9 @@ protected:
         } else if (dynamic_cast<CSaveConfirmDlg*>(dialog)) {
             seen.push_back("save first?");
             platform_testing::ClickButton(dialog, platform::IDNO);
+        } else if (dynamic_cast<CHistorySheet*>(dialog)) {
+            seen.push_back("history " + platform_testing::CaptionText(dialog));
+            platform_testing::ClickButton(dialog, ID_SHEET_CLOSE);
         } else if (dynamic_cast<CYesnoDlg*>(dialog)) {
             seen.push_back("ask " + platform_testing::CaptionText(dialog));
             platform_testing::ClickButton(dialog, yes ? platform::IDOK : platform::IDCANCEL);

@@ -48,7 +48,8 @@ TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
         ASSERT_EQ(GetGame(), game);  // the same world
         const std::vector<std::string> asked = death
             ? std::vector<std::string>{"ask 要繼續在這個世界探險嗎？"}
-            : std::vector<std::string>{"ask 真的要退休嗎？", "save first?", "ask 要繼續在這個世界探險嗎？"};
+            : std::vector<std::string>{"ask 真的要退休嗎？", "save first?", "history 人生的記錄",
+                                       "ask 要繼續在這個世界探險嗎？"};
         ASSERT_GE(seen.size(), asked.size());
         EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + asked.size()), asked);
         EXPECT_EQ(seen[asked.size()], "choice");
@@ -70,8 +71,10 @@ TEST_F(NewGameTest, NoToGoingOnEndsTheWorldAtTheTitle)
     EXPECT_EQ(frame->m_nMode, ModeTown);
     ASSERT_NE(GetGame(), nullptr);
     GetGame()->m_pWorld->EndPending = 1;  // an end the game began
+    seen.clear();
     frame->SendMessage(WM_COMMAND, ID_RETIRE);
     Pump();
+    EXPECT_EQ(seen, (std::vector<std::string>{"history 人生的記錄", "ask 要繼續在這個世界探險嗎？"}));
     EXPECT_EQ(GetGame(), nullptr);
     EXPECT_EQ(app->m_pGame, nullptr);
     EXPECT_EQ(frame->m_nMode, ModeNoGame);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "battle/battle_ids.h"
 #include "battle/battle_monsters.h"
@@ -237,6 +238,7 @@ public:
     // TRUE when the command whose target died goes on with a new one.
     int RetargetAreaCommand(int id);
     void CursedSwordGrows(int id, int parameter);
+    // Applies the item; TRUE when it is used up (the caller removes it).
     int UseItem(const ItemRecord& item, int user, int target, int parameter);
 
     // --- What scripts write on a participant (nothing for 9999 and above
@@ -275,6 +277,12 @@ public:
     void CopyParticipantItem(ItemRecord& out, int id, int slot) const;
     void RemoveUsedItem(int id, int slot);
     int UseParticipantItem(int slot, int user, int target, int parameter);
+    // The item a fighter's command plans to use from a carried slot. A bag
+    // re-sorts when an item is removed, so the slot planned may hold another
+    // item by the time the action runs: the slot holding the planned item
+    // now, or -1 when it is gone.
+    void NotePlannedItem(int id, int slot);
+    int PlannedItemSlot(int id, int slot) const;
 
     // --- Formation ---
     // The first occupied cell after the given one on the side; -1 none.
@@ -377,6 +385,7 @@ public:
     int InputCountdown = 0;
     int ActivityMask = 0;
     int EffectSide = 0;
+    std::map<int, int> PlannedItems;  // participant id -> item id
 
 private:
     GroupParticipant* Group(int id);
@@ -460,6 +469,37 @@ private:
     int ActMarker(int id, int position, BattleQueueEntry& entry);
     int ActPoisonFlash(int id, int position, BattleQueueEntry& entry);
     int ActEntrance(int id, int position, BattleQueueEntry& entry);
+    int ActUseItem(int id, int position, BattleQueueEntry& entry);
+    int ActItemReceived(int id, int position, BattleQueueEntry& entry);
+    void ShowItemPicture(int id, int frame);
+    int ActProtectMark(int id, int position, BattleQueueEntry& entry);
+    int ActProtectorHit(int id, int position, BattleQueueEntry& entry);
+    int ActProtectorBlock(int id, int position, BattleQueueEntry& entry);
+    void ShowProtectMark(int id, int frame);
+    // The strikes of special weapons, orbs, the thunder bomb and holy items.
+    int ActItemStrike(int id, int position, BattleQueueEntry& entry);
+    int ActGroupStrike(int id, int position, BattleQueueEntry& entry);
+    int ActMartialOrb(int id, int position, BattleQueueEntry& entry);
+    int ActVanishStrike(int id, int position, BattleQueueEntry& entry);
+    int ActOrbStrike(int id, int position, BattleQueueEntry& entry);
+    int ActThunderItem(int id, int position, BattleQueueEntry& entry);
+    int ActHolyItem(int id, int position, BattleQueueEntry& entry);
+    int ActMartialHit(int id, int position, BattleQueueEntry& entry);
+    int ActVanishHit(int id, int position, BattleQueueEntry& entry);
+    int ActBanish(int id, int position, BattleQueueEntry& entry);
+    // The battle use-action of the planned carried item and its record; -1
+    // when the item has gone.
+    int CarriedUseAction(int id, int slot, ActionTypeRecord& action) const;
+    // The costs paid in full: HP may reach 0, and the bearer then falls.
+    void PayCostsWithoutFloor(int id, const ActionTypeRecord& action);
+    int WaitThenFinish(int id, BattleQueueEntry& entry);
+    void CopyBodyToOverlay(int id, int frameCharacter, int frameMonster);
+    // The line a protector says to an attacker of its family (or the chance
+    // line for anyone else).
+    void ProtectorSpeech(int id, const BattleQueueEntry& entry);
+    // Applies the item of the entry's slot, removes it when used up and
+    // tells the target; FALSE (the command finished) when that can't be done.
+    int ApplyPlannedItem(int id, BattleQueueEntry& entry);
     // The scripts of the item, spell, skill, protection, flight and scene
     // families.
     int ActPerformerFamily(int id, int position, BattleQueueEntry& entry);
@@ -482,6 +522,15 @@ private:
     int CommandOf(int id) const;
     void ApplyItemBlow(int& damage, int target, int attacker, const ActionTypeRecord& action, int power, int& done);
     void CureFourConditions(int id);
+    // The outcomes of an item's effect.
+    enum ItemEffect { ItemEffectApplied, ItemEffectFailed, ItemEffectNone, ItemEffectKept };
+    ItemEffect ApplyItemEffect(const ItemRecord& item, int actionId, const ActionTypeRecord& action, int user,
+                               int target, int parameter);
+    // A heal amount with the alignment bias of the fighter; 0 for the
+    // scene and the groups.
+    int ItemHealAmount(int id, int nation, int amount) const;
+    // The item reaction on the target, unless it is out of the battle.
+    void QueueItemReaction(int target, int user, int parameter, int value);
 
     int m_bInTick = 0;
 };

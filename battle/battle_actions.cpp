@@ -58,6 +58,32 @@ int CBattle::RunScript(int id, int position, BattleQueueEntry& entry)
     case 92: return ActMarker(id, position, entry);
     case 93: return ActDeath(id, position, entry);
     case 94: return ActPoisonFlash(id, position, entry);
+    case 1: return ActMartialHit(id, position, entry);
+    case 2: return ActVanishHit(id, position, entry);
+    case 8: return ActBanish(id, position, entry);
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return ActItemStrike(id, position, entry);
+    case 22: return ActMartialOrb(id, position, entry);
+    case 23:
+    case 32: return ActVanishStrike(id, position, entry);
+    case 25:
+    case 26: return ActOrbStrike(id, position, entry);
+    case 27: return ActThunderItem(id, position, entry);
+    case 28: return ActHolyItem(id, position, entry);
+    case 34:
+    case 35:
+    case 36:
+    case 37: return ActGroupStrike(id, position, entry);
+    case 71: return ActProtectMark(id, position, entry);
+    case 72: return ActProtectorHit(id, position, entry);
+    case 73: return ActProtectorBlock(id, position, entry);
+    case 74: return ActUseItem(id, position, entry);
+    case 75: return ActItemReceived(id, position, entry);
     case 102: return ActTurnFormation(id, position, entry);
     case 105: return ActEntrance(id, position, entry);
     case 33:

@@ -323,6 +323,7 @@ void CBattle::DecideCommand(int id)
         ChooseAction(id, pending.Command, pending, side);
     }
     const int wait = CommandToAction(id, pending.Command, pending, side);
+    NotePlannedItem(id, pending.Argument);
     SetCommandState(id, pending.Command, pending.Target, pending.ActionType, pending.Argument, pending.Extra);
     state->WaitTicks = wait;
     if (GetSide(id) == 0) Screen().RefreshWindows(UPDATE_STATE);

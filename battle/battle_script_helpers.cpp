@@ -231,6 +231,29 @@ int CBattle::UseParticipantItem(int slot, int user, int target, int parameter)
     return UseItem(item, user, target, parameter);
 }
 
+void CBattle::NotePlannedItem(int id, int slot)
+{
+    ItemRecord item;
+    CopyParticipantItem(item, id, slot);
+    if (item.Id == -1)
+        PlannedItems.erase(id);
+    else
+        PlannedItems[id] = item.Id;
+}
+
+int CBattle::PlannedItemSlot(int id, int slot) const
+{
+    const auto planned = PlannedItems.find(id);
+    ItemRecord item;
+    CopyParticipantItem(item, id, slot);
+    if (planned == PlannedItems.end() || item.Id == planned->second) return item.Id == -1 ? -1 : slot;
+    for (int k = 0; k < kCarriedSlots; ++k) {
+        CopyParticipantItem(item, id, k);
+        if (item.Id == planned->second) return k;
+    }
+    return -1;
+}
+
 // --- Formation ---
 
 int CBattle::NextOccupiedCell(int cell, int side) const

@@ -175,6 +175,7 @@ void CBattle::StartBattle(const int enemyFormationIn[9], int terrain, int arrang
     DecisionSerial = 0;
     PromptShown = 0;
     ItemBalloonShown = 0;
+    PlannedItems.clear();
     SceneFlags = 0;
     HighlightedTarget = -1;
     FormationChanged = 0;

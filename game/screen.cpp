@@ -13,6 +13,7 @@ public:
     int GetMode() const override { return m_nMode; }
     void SetMode(int mode) override { m_nMode = mode; }
     void SetModeQuietly(int mode) override { m_nMode = mode; }
+    int GetPreviousMode() const override { return ModeTitle; }
     int GetGameSpeed() const override { return 0; }
     void SetGameSpeed(int) override {}
     void PostCommand(unsigned) override {}

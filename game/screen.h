@@ -112,6 +112,8 @@ public:
     // The mode noted alone, without the change's work (the change that
     // follows to the same mode then does nothing).
     virtual void SetModeQuietly(int mode) = 0;
+    // The mode the frame changed from into the current one.
+    virtual int GetPreviousMode() const = 0;
     // The game speed 0-10 of the heartbeat.
     virtual int GetGameSpeed() const = 0;
     virtual void SetGameSpeed(int speed) = 0;

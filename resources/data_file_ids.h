@@ -58,6 +58,7 @@ enum DataFileId : unsigned {
     IDS_BA_CHR1 = 4128,     // the same on the opponents' side
     IDS_BA_MON000 = 4300,   // the monsters, + record index in its set
     IDS_BA_ITEM = 8194,     // the battle's item overlay
+    IDS_BA_BURST = 8231,    // the martial-arts orb's burst
     IDS_DUNG00 = 9000,      // the dungeon maps, + dungeon
 };
 

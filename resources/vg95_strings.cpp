@@ -718,6 +718,7 @@ const platform::StringTableEntry kStrings[] = {
     {4426, "res\\BA_MON126.BMH"},
     {4427, "res\\BA_MON127.BMH"},
     {8194, "res\\BA_ITEM.BMH"},
+    {8231, "res\\BA_BURST.BMH"},
     {9000, "RES\\DUNG00.DAT"},
     {9001, "RES\\DUNG01.DAT"},
     {9002, "RES\\DUNG02.DAT"},

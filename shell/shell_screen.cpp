@@ -49,6 +49,12 @@ int CShellScreen::GetMode() const
     return frame ? frame->m_nMode : m_nMode;
 }
 
+int CShellScreen::GetPreviousMode() const
+{
+    const CMainFrame* frame = CMainFrame::Instance();
+    return frame ? frame->m_nPrevMode : ModeTitle;
+}
+
 void CShellScreen::SetMode(int mode)
 {
     if (CMainFrame* frame = CMainFrame::Instance())

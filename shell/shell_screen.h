@@ -10,6 +10,7 @@
 class CShellScreen final : public CScreen {
 public:
     int GetMode() const override;
+    int GetPreviousMode() const override;
     void SetMode(int mode) override;
     void SetModeQuietly(int mode) override;
     int GetGameSpeed() const override;

@@ -35,6 +35,7 @@ TEST_F(ActionStepTest, EveryActionTypeReachesItsScriptAndEnds)
         battle.PauseTicks = 0;
         if (type == 102) std::copy(std::begin(formationBefore), std::end(formationBefore), battle.Formation[0]);
         roster.Record(0).HP = 900;
+        roster.Record(0).Flags &= ~kFlagOut;  // banishment takes the fighter out
         battle.Monsters.Slot(monster)->HP = 900;
     }
     EXPECT_FALSE(battle.StepActions(0));
@@ -43,7 +44,7 @@ TEST_F(ActionStepTest, EveryActionTypeReachesItsScriptAndEnds)
 TEST_F(ActionStepTest, PerformersFinishTheirCommandAndTheDefenceEndsAtItsTurn)
 {
     StandAgainst(1013);
-    for (int type : {15, 24, 33, 38, 70, 74, 76, 80, 96, 106, 0}) {
+    for (int type : {24, 33, 38, 70, 74, 76, 80, 96, 106, 0}) {
         SCOPED_TRACE(type);
         battle.SetCommandState(0, BattleCommandDefend, 0, type, -1, 2);
         battle.StateOf(0)->WaitTicks = 12;

@@ -24,7 +24,12 @@ public:
     RecordingScreen& operator=(const RecordingScreen&) = delete;
 
     int GetMode() const override { return mode; }
-    void SetMode(int m) override { mode = m; }
+    void SetMode(int m) override
+    {
+        previousMode = mode;
+        mode = m;
+    }
+    int GetPreviousMode() const override { return previousMode; }
     void SetModeQuietly(int m) override { mode = m; }
     int GetGameSpeed() const override { return gameSpeed; }
     // Recorded, and kept as the speed GetGameSpeed answers.
@@ -109,6 +114,7 @@ public:
     void EndWaitCursor() override {}
 
     int mode = ModeTitle;
+    int previousMode = ModeTitle;
     int gameSpeed = 5;
     // The window layout of the frame: nothing placed, nothing open.
     SavedWindowLayout layout = {{}, -1, {}};

@@ -1,7 +1,7 @@
 // The scene's marks: the shadows under fighters (on the ground and under a
 // floating one) and the target marker, in the small and the large sheet;
 // the damage digits (warm for a hurt, green for a recovery); the speech and
-// effort overlay and the item overlay.
+// effort overlay, the item overlay and the martial-arts burst.
 #include <QPainter>
 #include <QPainterPath>
 
@@ -135,6 +135,36 @@ QImage Overlay8194(int frame)
     return image;
 }
 
+// The martial-arts burst on a struck fighter (128 x 128): a ring of fists'
+// force opening from the centre, white-hot then fading to orange sparks.
+QImage Burst8231(int frame)
+{
+    QImage image = Canvas(128, 128);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double grow = (frame + 1) / 10.0;
+    const QPointF centre(64, 70);
+    const int fade = 255 - frame * 20;
+    p.setPen(Qt::NoPen);
+    if (frame < 6) {
+        p.setBrush(QColor(255, 250, 220, fade));
+        p.drawEllipse(centre, 10 + 22 * grow, 10 + 22 * grow);
+    }
+    p.setBrush(QColor(255, 170, 40, fade));
+    const double inner = 14 + 40 * grow, outer = inner + 12 - frame;
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 3.14159265 / 6 + frame * 0.12;
+        const double w = 0.12;
+        p.drawPolygon(QPolygonF({QPointF(centre.x() + inner * std::cos(a - w), centre.y() + inner * std::sin(a - w)),
+                                 QPointF(centre.x() + outer * std::cos(a), centre.y() + outer * std::sin(a)),
+                                 QPointF(centre.x() + inner * std::cos(a + w), centre.y() + inner * std::sin(a + w))}));
+    }
+    p.setPen(QPen(QColor(255, 220, 120, fade), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, inner, inner * 0.8);
+    return image;
+}
+
 }  // namespace
 
 void WriteBattleMarks(Output& out)
@@ -163,6 +193,9 @@ void WriteBattleMarks(Output& out)
     std::vector<QImage> item;
     for (int f = 0; f < 8; ++f) item.push_back(Overlay8194(f));
     out.WritePicture(IDS_BA_ITEM, BattleSheet(item, 8, 1), palette);
+    std::vector<QImage> burst;
+    for (int f = 0; f < 10; ++f) burst.push_back(Burst8231(f));
+    out.WritePicture(IDS_BA_BURST, BattleSheet(burst, 5, 2), palette);
 }
 
 }  // namespace datagen

@@ -83,17 +83,9 @@ BOOL CShopDonatePage::OnSetActive()
 void CShopDonatePage::OnAmountChanged()
 {
     if (!IsWindowVisible()) return;
-    BOOL number = 0;
-    // Read signed: a text of too many digits reads as 0, out of range.
-    int value = static_cast<int>(GetDlgItemInt(kAmountEdit, &number, 1));
-    if (value < kSmallestGift || value > kLargestGift) {
-        CString text;
-        text.Format("可捐獻的金額是%dG到%dG。", kSmallestGift, kLargestGift);
-        ShowInfoBox(text, "確定");
-        m_wndAmount.SetPos(kUsualGift);
-        value = kUsualGift;
-    }
-    m_nAmount = value;
+    bool number = false;
+    m_nAmount = ReadTypedNumber(kAmountEdit, m_wndAmount, kSmallestGift, kLargestGift, kUsualGift,
+                                "可捐獻的金額是%dG到%dG。", number);
     if (number) ShowGold();
 }
 

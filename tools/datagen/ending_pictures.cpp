@@ -3,12 +3,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 #include <cmath>
 #include <vector>
 
 #include "tools/datagen/own_palette.h"
+#include "tools/datagen/scene_glow.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {
@@ -45,20 +45,6 @@ void Sky(QPainter& p, const QColor& top, const QColor& bottom, int horizon)
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
     p.fillRect(QRect(0, 0, kWidth, kHeight), g);
-}
-
-void Glow(QPainter& p, double x, double y, double r, const QColor& core, const QColor& halo)
-{
-    QRadialGradient g(QPointF(x, y), r * 3.5);
-    QColor outer = halo;
-    outer.setAlpha(0);
-    g.setColorAt(0, halo);
-    g.setColorAt(1, outer);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(QPointF(x, y), r * 3.5, r * 3.5);
-    p.setBrush(core);
-    p.drawEllipse(QPointF(x, y), r, r);
 }
 
 void Stars(QPainter& p, int count, int maxY, uint32_t seed)

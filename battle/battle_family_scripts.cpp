@@ -1,6 +1,5 @@
-// The scripts of the item-bound strikes, item use, spells, special skills,
-// protection, flight, orders, speech lines, floating and the scene-wide
-// effects. Not built yet. A performer's action ends at its first step with
+// The scripts of the item-bound strikes, item use, spells, protection,
+// floating and the scene-wide effects. Not built yet. A performer's action ends at its first step with
 // its command, and a reaction ends at its first step, checks its fighter's
 // death (the blow or the effect has been resolved already) and ends the
 // performer's linked action on both ends.

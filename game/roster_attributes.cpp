@@ -1,6 +1,7 @@
 // Abilities and the values derived from them, hit and magic points, age and
 // the other personal values of a record.
 #include "game/char_roster.h"
+#include "game/record_values.h"
 
 namespace {
 
@@ -17,9 +18,10 @@ void CCharRoster::GetAbilities(int out[4], int index) const
         out[i] = Record(index).Ability[i];
 }
 
-void CCharRoster::GetEffectiveAbilities(int out[4], int index) const
+void CCharRoster::GetEffectiveAbilities(int out[4], int index) const { GetEffectiveAbilitiesOf(out, Record(index)); }
+
+void GetEffectiveAbilitiesOf(int out[4], const CharRecord& record)
 {
-    const CharRecord& record = Record(index);
     for (int i = 0; i < 4; ++i) {
         // 64-bit, so that a damaged record's values can't overflow.
         out[i] = Clamp(static_cast<long long>(record.Ability[i]) + record.EquipmentBonus[i], 0, 1 << 30);
@@ -28,25 +30,29 @@ void CCharRoster::GetEffectiveAbilities(int out[4], int index) const
         out[AbilityAgility] += 20;
 }
 
-int CCharRoster::GetAttackPower(int index) const
+int CCharRoster::GetAttackPower(int index) const { return GetAttackPowerOf(Record(index)); }
+
+int GetAttackPowerOf(const CharRecord& record)
 {
-    const CharRecord& record = Record(index);
     return Clamp(static_cast<long long>(record.AttackPower) + ((record.Flags & CondAttackUp) ? 30 : 0), INT32_MIN,
                  INT32_MAX);
 }
 
 int CCharRoster::GetDefencePower(int index) const { return Record(index).DefencePower; }
 
-int CCharRoster::GetEvasion(int index) const
+int CCharRoster::GetEvasion(int index) const { return GetEvasionOf(Record(index)); }
+
+int GetEvasionOf(const CharRecord& record)
 {
     int abilities[4];
-    GetEffectiveAbilities(abilities, index);
+    GetEffectiveAbilitiesOf(abilities, record);
     return abilities[AbilityAgility] / 5 + 10;
 }
 
-void CCharRoster::GetMagicDefence(int out[4], int index) const
+void CCharRoster::GetMagicDefence(int out[4], int index) const { GetMagicDefenceOf(out, Record(index)); }
+
+void GetMagicDefenceOf(int out[4], const CharRecord& record)
 {
-    const CharRecord& record = Record(index);
     const int bonus = (record.Flags & CondMagicDefenseUp) ? 50 : 0;
     for (int i = 0; i < 4; ++i)
         out[i] = Clamp(static_cast<long long>(record.MagicDefence[i]) + bonus, INT32_MIN, INT32_MAX);

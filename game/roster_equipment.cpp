@@ -2,6 +2,7 @@
 // shields, and the combat values that the worn items give.
 #include "adventure/dungeon.h"
 #include "game/char_roster.h"
+#include "game/record_values.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/screen.h"
@@ -105,9 +106,18 @@ void CCharRoster::AutoEquip(int index)
     RefreshIfPlayerParty(index);
 }
 
-void CCharRoster::RecalcCombatValues(int index)
+void CCharRoster::RecalcCombatValues(int index) { ComputeCombatValues(Record(index)); }
+
+void GetUnequippedRecord(const CCharRoster& roster, CharRecord& out, int index)
 {
-    CharRecord& record = Record(index);
+    out = roster.Record(index);
+    for (int32_t& worn : out.Equipment)
+        worn = -1;
+    ComputeCombatValues(out);
+}
+
+void ComputeCombatValues(CharRecord& record)
+{
     const CItemCatalog& items = *GetGame()->m_pItems;
     long long attack = 0;
     long long defence = 0;

@@ -131,6 +131,13 @@ void BeginMessageLoopWait(WaitRequest& request)
     }
 }
 
+void RunWaitLoop(QEventLoop& loop)
+{
+    EnsureApplication();
+    const OwnLoop own(CurrentLoopLevel() + 1, true, nullptr);
+    loop.exec();
+}
+
 void FinishMessageLoopWait(WaitRequest& request)
 {
     EnsureApplication();

@@ -14,6 +14,7 @@ namespace {
 const platform::StringTableEntry kStrings[] = {
     {128, "VG95"},
     {132, "視訊視窗"},
+    {136, "狀態"},
     {201, "RES\\DANC_M.TIL"},
     {202, "res\\DANC_W.TIL"},
     {206, "res\\f_map0.bmh"},
@@ -181,6 +182,7 @@ const platform::StringTableEntry kStrings[] = {
     {514, "RES\\IV_21.BMH"},
     {515, "RES\\IV_22.BMH"},
     {516, "RES\\IV_23.BMH"},
+    {517, "RES\\WI_UTA.BMH"},
     {521, "res\\f_map1.bmh"},
     {530, "RES\\END_DIE0.BMH"},
     {532, "RES\\END_DIE2.BMH"},

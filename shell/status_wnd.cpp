@@ -32,8 +32,9 @@ const struct {
     {CondCharm, 6, {40, 92}},      {CondSilence, 7, {56, 92}},
 };
 
-// A value pair "current/maximum", each right-aligned in three places.
-CString PointsText(int current, int maximum)
+}  // namespace
+
+CString CStatusWnd::PointsText(int current, int maximum)
 {
     CString a, b, text;
     a.Format("%d", current);
@@ -42,7 +43,13 @@ CString PointsText(int current, int maximum)
     return text;
 }
 
-}  // namespace
+void CStatusWnd::DrawConditionIcons(CDibSurface& target, const CDibSurface& sheet, int flags)
+{
+    for (const auto& icon : kConditionIcons) {
+        const bool set = (flags & icon.bits) || (icon.bits == CondFloat && (flags & CharFlagPermanentFloat));
+        if (set) BlitIconCell(target, sheet, icon.point, icon.cell, 8);
+    }
+}
 
 CStatusWnd::CStatusWnd()
 {
@@ -120,13 +127,7 @@ void CStatusWnd::DrawPictures(int member)
     const POINT portrait{8, 38};
     m_pSurface->DrawBitmap(PortraitOf(record.Flags & CharFlagDead, record.Age, record.Sex, record.Symbol), &portrait,
                            true, true);
-    if (shared && shared[2]) {
-        for (const auto& icon : kConditionIcons) {
-            const bool set = (record.Flags & icon.bits) ||
-                             (icon.bits == CondFloat && (record.Flags & CharFlagPermanentFloat));
-            if (set) BlitIconCell(*m_pSurface, *shared[2], icon.point, icon.cell, 8);
-        }
-    }
+    if (shared && shared[2]) DrawConditionIcons(*m_pSurface, *shared[2], record.Flags);
 }
 
 void CStatusWnd::DrawTexts(int member)

@@ -31,6 +31,11 @@ public:
     static int EvasionLevel(int evasion);
     // The picture's string id of a member: the dead, a child, or its symbol's.
     static unsigned PortraitOf(int dead, int age, int sex, int symbol);
+    // The timed conditions' icons of a member's flags, from the sheet of
+    // condition icons, at the card's and the detailed status's places.
+    static void DrawConditionIcons(CDibSurface& target, const CDibSurface& sheet, int flags);
+    // A value pair "current/maximum", each right-aligned in three places.
+    static CString PointsText(int current, int maximum);
     // The cell of the battle orders' icon sheet for the kind of order being
     // carried out (6 for none).
     static int OrderIconCell(int kind);

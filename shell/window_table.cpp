@@ -16,10 +16,12 @@
 #include "dialogs/scenario_details_dlg.h"
 #include "dialogs/shop_sheet.h"
 #include "dialogs/symbol_dlg.h"
+#include "shell/ex_status_wnd.h"
 #include "shell/explanation_wnd.h"
 #include "shell/info_wnd.h"
 #include "shell/map_wnd.h"
 #include "shell/message_popup_wnd.h"
+#include "shell/minstrel.h"
 #include "shell/status_wnd.h"
 #include "shell/visual_wnd.h"
 #include "shell/yesno_dlg.h"
@@ -37,12 +39,12 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},
     {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},
     {WND_KIND_CHILD, RUNTIME_CLASS(CStatusWnd), 133},
-    {WND_KIND_CHILD, nullptr, 136},                                    // 12-17 CExStatusWnd
-    {WND_KIND_CHILD, nullptr, 136},
-    {WND_KIND_CHILD, nullptr, 136},
-    {WND_KIND_CHILD, nullptr, 136},
-    {WND_KIND_CHILD, nullptr, 136},
-    {WND_KIND_CHILD, nullptr, 136},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CExStatusWnd), 136},                 // 12-17 CExStatusWnd
+    {WND_KIND_CHILD, RUNTIME_CLASS(CExStatusWnd), 136},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CExStatusWnd), 136},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CExStatusWnd), 136},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CExStatusWnd), 136},
+    {WND_KIND_CHILD, RUNTIME_CLASS(CExStatusWnd), 136},
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 132},            // 18 WND_YESNO
     {WND_KIND_FRAMED_SHEET | WND_KIND_TOWN_ONLY, RUNTIME_CLASS(CShopSheet), 0},  // 19 CShopSheet
     {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CEquipSheet), 0},            // 20 CEquipSheet
@@ -50,7 +52,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CTravelDlg), 154},        // 22 CTravelDlg
     {WND_KIND_MODELESS_DIALOG, nullptr, 167},                          // 23 CFormationDlg
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CDungeonDlg), 168},          // 24 WND_DUNGEON
-    {WND_KIND_POPUP, nullptr, 136},                                    // 25 CExStatusPopupWnd
+    {WND_KIND_POPUP, RUNTIME_CLASS(CExStatusPopupWnd), 136},           // 25 CExStatusPopupWnd
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CMissionDlg), 169},       // 26 CMissionDlg
     {WND_KIND_MODELESS_DIALOG, nullptr, 170},                          // 27 CRemoveDlg
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 28 CShopSheet
@@ -74,7 +76,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectAttackDlg), 120},  // 46 CSelectAttackDlg
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectDefenceDlg), 121}, // 47 CSelectDefenceDlg
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CRunawayDlg), 518},       // 48 CRunawayDlg
-    {WND_KIND_POPUP, nullptr, 0},                                      // 49 CMinstrel
+    {WND_KIND_POPUP, RUNTIME_CLASS(CMinstrel), 0},                     // 49 CMinstrel
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectSkillDlg), 122},   // 50 CSelectSkillDlg
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CTurnFormationDlg), 123}, // 51 CTurnFormationDlg
     {WND_KIND_MODAL_SHEET, nullptr, 0},                                // 52 CHistorySheet

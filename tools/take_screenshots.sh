@@ -7,8 +7,11 @@
 # request's details, battles in two
 # terrains and a speech balloon, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the
-# symbol dialog and the load dialog with a few saved games; and from the
-# whole program, a speech balloon over a battle met on the road and the
+# symbol dialog and the load dialog with a few saved games, the detailed
+# status's five pages and three more adventurers' first page, a frame of
+# each movie (two of the prologue); and from the whole program, the
+# minstrel singing in a new world's town,
+# a speech balloon over a battle met on the road and the
 # frame in a dungeon with a wandering group in sight, an opened chest and
 # the explored floor on the map, the frame at the player's house with its
 # storage page and the house's picture; PartyPorter's main dialog with both rosters,
@@ -21,7 +24,7 @@ mkdir -p "$out"
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*:BattleDlgTest.BalloonScreenshot'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
-    "$here/build/tests/shell/shell_tests" --gtest_filter='*Screenshot*'
+    "$here/build/tests/shell/shell_tests" --gtest_filter='*Screenshot*:ExStatusTest.GoldenPages'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/adventure/adventure_tests" --gtest_filter='DungeonViewGolden.*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \

@@ -3,7 +3,14 @@
 
 #include "platform/wait.h"
 
+class QEventLoop;
+
 namespace platform::detail {
+
+// Runs the loop as one of our own waits until it quits: timer messages are
+// dropped (no heartbeat) and the mouse is held, while paints and the loop's
+// own timers are delivered.
+void RunWaitLoop(QEventLoop& loop);
 
 // Notes the start and sets the cursor: 103 for a mode-1 wait, the wait
 // cursor for any other, nothing without the cursor flag.

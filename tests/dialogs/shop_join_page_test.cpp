@@ -74,7 +74,7 @@ TEST_F(JoinPageTest, TheSongsAreHeardOnlyInTheBardsTown)
     }
 }
 
-TEST_F(JoinPageTest, WithoutTheMinstrelsWindowTheSongsLeaveThePartyInTown)
+TEST_F(JoinPageTest, TheSongsOpenTheMinstrelWithTheMainWindowClosedToInput)
 {
     MakePlayerIn(2);
     towns.SetBardTown(2);
@@ -82,7 +82,14 @@ TEST_F(JoinPageTest, WithoutTheMinstrelsWindowTheSongsLeaveThePartyInTown)
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->SetActivePage(&sheet->m_joinPage));
     platform_testing::ClickButton(&sheet->m_joinPage, 1012);
-    EXPECT_EQ(test.screen.mode, ModeTown);
+    EXPECT_EQ(test.screen.mode, ModeMinstrel);
+    ASSERT_NE(windows->GetOpenWindow(WND_MINSTREL), nullptr);
+    EXPECT_FALSE(frame.IsWindowEnabled());
+    EXPECT_EQ(towns.GetBardTown(), -1);  // he has sung here
+    windows->CloseWindow(WND_MINSTREL);
+    PumpPendingMessages();
+    EXPECT_EQ(windows->GetOpenWindow(WND_MINSTREL), nullptr);
+    EXPECT_TRUE(frame.IsWindowEnabled());
 }
 
 TEST_F(JoinPageTest, RumoursAreToldByTheTownsfolk)

@@ -4,6 +4,7 @@
 
 #include "base/sound_manager.h"
 #include "platform/message_box.h"
+#include "shell/avi_win.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"
 
@@ -68,6 +69,26 @@ TEST_F(FrameWithOutputTest, AFoundMovieWaitsAroundItsWindowWithNoSoundBufferAliv
     // The movie window takes the device back when its movie is over, before the last wait.
     EXPECT_EQ(buffersDuringWaits, (std::vector<size_t>{0, 0, 1}));
     EXPECT_EQ(PlayingLoops(), 1);
+}
+
+TEST_F(FrameWithOutputTest, AMovieThatCantPlayFailsQuietlyWithTheDeviceGivenUpAndTakenBack)
+{
+    StartWithLoopingEffect();
+    folder.WriteFile("avi/broken.avi", "movie");
+    // Our own prologue fails too: the offscreen display has no movie device.
+    const std::string ours = std::string(VG95_RUN_DIR) + "/avi/OPENING.avi";
+    for (const std::string& path : {std::string("avi/missing.avi"), std::string("avi/broken.avi"), ours}) {
+        SCOPED_TRACE(path);
+        const int before = sound.library.devices;
+        {
+            CAviWin movie(2, 1, 0);
+            EXPECT_TRUE(movie.PlayMovie(path.c_str()));
+            EXPECT_EQ(movie.GetState(), 0);
+        }
+        EXPECT_EQ(sound.library.devices, before + 1);
+        EXPECT_EQ(PlayingLoops(), 1);
+    }
+    EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
 }
 
 TEST_F(FrameWithOutputTest, ActivationTakesBackTheDeviceGivenUpAndNothingElse)

@@ -16,6 +16,8 @@
 #include "tools/datagen/palette_files.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/map_tiles.h"
+#include "tools/datagen/minstrel_picture.h"
+#include "tools/datagen/movies.h"
 #include "tools/datagen/portraits.h"
 #include "tools/datagen/shell_pictures.h"
 #include "tools/datagen/town_plans.h"
@@ -31,6 +33,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     Output out(runFolder, pngFolder);
     WritePaletteFiles(out);
     WriteOpeningPicture(out);
+    WriteMinstrelPicture(out);
     WriteShellPictures(out);
     WriteExplanationPicture(out);
     WritePortraits(out);
@@ -54,6 +57,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     const bool roadsKeepTheRules = WriteWorldMap(out);
     WriteTravelSprites(out);
     WriteCreationArt(out);
+    WriteMovies(out);
     GeneratorResult result;
     result.written = out.Written();
     result.unchanged = out.Unchanged();

@@ -118,6 +118,9 @@ std::vector<Bitmap> Cursors();
 std::vector<Bitmap> MapButtons();
 // The symbol dialog's buttons 443-450 (104 x 40), up and pressed.
 std::vector<Bitmap> SymbolButtons();
+// The detailed status window's page tabs 300-311 and 318-320 (48 x 20) and
+// children arrows 312-317 (16 x 16), up, pressed and disabled.
+std::vector<Bitmap> StatusButtons();
 // The personality chart's 4 x 4 marker, bitmap 129.
 Bitmap ChartMarker();
 

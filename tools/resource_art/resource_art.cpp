@@ -4,7 +4,8 @@
 // Tool-bar strips 128 and 193-195 (24 x 24 images side by side, one per
 // button, a simple sign on a coloured tile), the wallpapers 212-219 (64 x 64
 // tiles whose pixels are game-palette indexes 10-245), the icons (icons.cpp),
-// the cursors (cursors.cpp), the map window's buttons (map_buttons.cpp) and the
+// the cursors (cursors.cpp), the map window's buttons (map_buttons.cpp), the detailed status
+// window's tabs and arrows (status_buttons.cpp) and the
 // personality chart's marker (chart_marker.cpp). Icons and cursors are packed bitmaps whose
 // colour index 0 is transparent; a cursor's bytes begin with its hot spot
 // (x, y as 16-bit numbers).
@@ -183,6 +184,7 @@ int main(int argc, char** argv)
     for (Bitmap& cursor : art::Cursors()) bitmaps.push_back(std::move(cursor));
     for (Bitmap& button : art::MapButtons()) bitmaps.push_back(std::move(button));
     for (Bitmap& button : art::SymbolButtons()) bitmaps.push_back(std::move(button));
+    for (Bitmap& button : art::StatusButtons()) bitmaps.push_back(std::move(button));
     bitmaps.push_back(art::ChartMarker());
 
     std::FILE* out = std::fopen(argv[1], "w");

@@ -1,0 +1,304 @@
+// The detailed status windows over hand-made adventurers, drawn from the
+// generated art of the run folder: the marker and cells, the tabs and arrows
+// by page and family, the new world's bare values, the caption when
+// minimised, and the golden digests of the five pages.
+//
+// When a page's drawing or its art changes on purpose, look at the pages
+// (tools/take_screenshots.sh), then put the digests this test prints into
+// the table of GoldenPages.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "base/dib_surface.h"
+#include "game/char_roster.h"
+#include "game/item_catalog.h"
+#include "game/world.h"
+#include "platform/mdi_child.h"
+#include "platform/testing/dialog_probe.h"
+#include "resources/data_file_ids.h"
+#include "shell/ex_status_wnd.h"
+#include "shell/status_wnd.h"
+#include "shell/wnd_layout.h"
+#include "tests/shell/frame_fixture.h"
+#include "tests/support/surface_digest.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kPlayer = 5;
+
+TEST(ExStatusPages, AlignmentMarkerStandsByTheLeaningsSquareRoot)
+{
+    const struct {
+        int32_t alignment[4];  // order, chaos, good, evil
+        POINT at;
+    } cases[] = {
+        {{50, 50, 50, 50}, {230, 75}},
+        {{100, 0, 100, 0}, {218, 63}},  // m 50, r 70: 35 x 18 / 50 = 12 up and left
+        {{0, 100, 0, 100}, {242, 87}},
+        {{100, 0, 50, 50}, {230, 57}},  // straight up, 18 pixels
+        {{20, 80, 60, 40}, {227, 85}},  // m 30, r 31: 9 x 18 / 50 left, 29 x 18 / 50 down
+    };
+    for (const auto& c : cases) {
+        const POINT at = CExStatusPages::AlignmentMarker(c.alignment);
+        EXPECT_EQ(at.x, c.at.x) << c.alignment[0] << "/" << c.alignment[2];
+        EXPECT_EQ(at.y, c.at.y) << c.alignment[0] << "/" << c.alignment[2];
+    }
+}
+
+TEST(ExStatusPages, CellsStayOnTheirSheet)
+{
+    // Growth room: limit minus the ability's base value.
+    const int rooms[][2] = {{41 - 40, 1}, {40 - 40, 0}, {35 - 40, 0}, {11, 9}, {22, 9}, {100, 9}, {6, 5}};
+    for (const auto& r : rooms) EXPECT_EQ(CExStatusPages::GrowthCell(r[0]), r[1]) << r[0];
+    EXPECT_EQ(CStatusWnd::PowerLevel(120), 9);
+    EXPECT_EQ(CStatusWnd::EvasionLevel(10), 0);
+    EXPECT_EQ(CStatusWnd::EvasionLevel(3), 0);
+}
+
+class ExStatusTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        LinkGameData();
+        Start();
+        EnterTown();
+        roster = app->m_pGame->m_pRoster;
+        app->m_pGame->m_pWorld->FreshWorld = 0;  // the first adventurer is made
+        Make(kPlayer, "艾琳", 24, 1, 13);
+        roster->Record(kPlayer).PartyLink = kPartyLeader;
+        roster->PlayerIndex = kPlayer;
+    }
+    void TearDown() override
+    {
+        child.reset();
+        popup.reset();
+        FrameTest::TearDown();
+    }
+
+    CharRecord& Make(int index, const char* name, int age, int sex, int symbol)
+    {
+        CharRecord& c = roster->Record(index);
+        std::memset(&c, 0, sizeof c);
+        c.Id = index;
+        c.Flags = CharFlagAlive;
+        c.Age = age;
+        c.Sex = sex;
+        c.Symbol = symbol;
+        c.BirthMonth = 3 + index % 9;
+        c.BirthDay = 1 + index % 28;
+        c.Father = c.Mother = c.Spouse = -1;
+        c.PartyLink = -1;
+        c.HomeTown = 2;
+        c.CurrentTown = 2;
+        c.House.State = -1;
+        c.HP = c.MaxHP = 60;
+        c.MP = c.MaxMP = 20;
+        for (int i = 0; i < 4; ++i) {
+            c.Ability[i] = 40 + 5 * i;
+            c.AbilityLimit[i] = 70;
+            c.Alignment[i] = 50;
+        }
+        for (ItemRecord& item : c.Items) item.Id = -1;
+        for (int32_t& worn : c.Equipment) worn = -1;
+        roster->SetName(index, name);
+        roster->SetTitle(index, "旅人");
+        return c;
+    }
+
+    void Arm(int index)
+    {
+        CharRecord& c = roster->Record(index);
+        app->m_pGame->m_pItems->GetItemRecord(c.Items[0], 58);
+        c.Equipment[PosWeapon] = 0;
+        roster->RecalcCombatValues(index);
+    }
+
+    CExStatusPopupWnd& Popup(int character)
+    {
+        if (!popup) {
+            popup = std::make_unique<CExStatusPopupWnd>();
+            popup->m_nRow = WND_STATUS_POPUP;
+            popup->m_nCaptionId = 136;
+            layout.ById = 1;
+            layout.CharacterId = character;
+            EXPECT_EQ(popup->CreateFromLayout(&layout), 1);
+        }
+        layout.CharacterId = character;
+        popup->Refresh();
+        return *popup;
+    }
+
+    void Press(CExStatusPopupWnd& window, int id) { window.OnCommand(static_cast<WPARAM>(id), 0); }
+
+    // The seven buttons as a text: tabs 1-5 then the arrows, each 'o' on,
+    // '-' off, ' ' hidden.
+    static std::string States(CExStatusPages& pages)
+    {
+        std::string s;
+        for (int i = 0; i < 7; ++i) {
+            CBitmapButton& b = pages.Button(i);
+            s += i >= 5 && !b.IsWindowVisible() ? ' ' : b.IsWindowEnabled() ? 'o' : '-';
+        }
+        return s;
+    }
+
+    CCharRoster* roster = nullptr;
+    CWndLayout layout;
+    std::unique_ptr<CExStatusPopupWnd> popup;
+    std::unique_ptr<CExStatusWnd> child;
+};
+
+TEST_F(ExStatusTest, TabsAndArrowsFollowThePageTheWorldAndTheFamily)
+{
+    for (int i = 0; i < 5; ++i) {
+        CharRecord& c = Make(20 + i, "孩子", 10 + i, i % 2, 3);
+        c.Mother = kPlayer;
+    }
+    Make(40, "阿德", 30, 0, 2);
+    Make(41, "長子", 8, 0, 2).Father = 40;
+    Make(42, "次女", 6, 1, 2).Father = 40;
+    CExStatusPopupWnd& window = Popup(kPlayer);
+    EXPECT_EQ(States(window), "-oooo  ");
+    Press(window, ID_EXSTATUS_PAGE1 + 2);
+    EXPECT_EQ(window.m_nPage, 2);
+    EXPECT_EQ(States(window), "oo-oo-o");  // five children: rows 1-3, the next arrow on
+    Press(window, ID_EXSTATUS_CHILD_DOWN);
+    EXPECT_EQ(window.m_nChildScroll, 1);
+    Press(window, ID_EXSTATUS_CHILD_DOWN);
+    EXPECT_EQ(window.m_nChildScroll, 2);
+    EXPECT_EQ(States(window), "oo-ooo-");
+    Press(window, ID_EXSTATUS_CHILD_DOWN);  // nothing further
+    EXPECT_EQ(window.m_nChildScroll, 2);
+    Press(window, ID_EXSTATUS_CHILD_UP);
+    EXPECT_EQ(States(window), "oo-oooo");
+    Popup(40);  // two children: both arrows off, the scroll clamped
+    EXPECT_EQ(window.m_nChildScroll, 0);
+    EXPECT_EQ(States(window), "oo-oo--");
+    Press(window, ID_EXSTATUS_PAGE1 + 3);
+    EXPECT_EQ(States(window), "ooo-o  ");
+    Press(window, ID_EXSTATUS_PAGE1 + 4);
+    EXPECT_EQ(States(window), "oooo-  ");
+    // The player's 12-year-old child: the page stays until page 0 is picked,
+    // where every tab is off.
+    Popup(22);
+    EXPECT_EQ(window.m_nPage, 4);
+    EXPECT_EQ(States(window), "oooo-  ");
+    Press(window, ID_EXSTATUS_PAGE1);
+    EXPECT_EQ(States(window), "-----  ");
+    Popup(41);  // somebody else's child of 8 has the tabs
+    EXPECT_EQ(States(window), "-oooo  ");
+    // A new world offers no item pages.
+    app->m_pGame->m_pWorld->FreshWorld = 1;
+    Popup(kPlayer);
+    EXPECT_EQ(States(window), "-oo--  ");
+    Press(window, ID_EXSTATUS_PAGE1 + 1);
+    EXPECT_EQ(States(window), "o-o--  ");
+}
+
+TEST_F(ExStatusTest, ANewWorldShowsTheAdventurerBareAndLeavesTheRosterAlone)
+{
+    Arm(kPlayer);
+    const CharRecord before = roster->Record(kPlayer);
+    ASSERT_GT(before.AttackPower, before.Ability[AbilityStrength] / 2);
+    CExStatusPopupWnd& window = Popup(kPlayer);
+    const CDibSurface& s = *window.GetSurface();
+    CDibSurface background;
+    ASSERT_TRUE(background.LoadBitmap(IDS_WI_STA00, true));
+    auto differs = [&](int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) n += s.GetPixel(x, y) != background.GetPixel(x, y);
+        return n;
+    };
+    EXPECT_GT(differs(13, 276, 45, 308), 0);  // the spear's icon
+    app->m_pGame->m_pWorld->FreshWorld = 1;
+    window.Refresh();
+    EXPECT_EQ(differs(13, 276, 45, 308), 0);  // no equipment icons
+    EXPECT_EQ(std::memcmp(&before, &roster->Record(kPlayer), sizeof before), 0);
+}
+
+TEST_F(ExStatusTest, AMinimisedChildWindowIsLabelledWithTheMembersName)
+{
+    child = std::make_unique<CExStatusWnd>();
+    child->m_nRow = WND_EXSTATUS_FIRST;
+    child->m_nResourceId = 136;
+    ASSERT_EQ(child->CreateFromLayout(nullptr), 1);
+    EXPECT_EQ(child->m_nCharacter, kPlayer);  // party slot 0
+    child->OnSize(SIZE_MINIMIZED, 0, 0);
+    EXPECT_EQ(std::string(static_cast<const char*>(child->GetWindowText())), "艾琳");
+    child->OnSize(SIZE_RESTORED, CExStatusPages::kWidth, CExStatusPages::kHeight);
+    EXPECT_EQ(std::string(static_cast<const char*>(child->GetWindowText())), "狀態");
+}
+
+// The five pages of fixture adventurers: alive and armed (pages 0, 1, 3, 4),
+// dead, a child, a parent whose father is gone, and one in battle with an
+// order.
+TEST_F(ExStatusTest, GoldenPages)
+{
+    Arm(kPlayer);
+    CharRecord& player = roster->Record(kPlayer);
+    player.Gold = 12345;
+    player.Flags |= CondPoison | CondAgilityUp;
+    player.Alignment[0] = 80, player.Alignment[1] = 20, player.Alignment[2] = 35, player.Alignment[3] = 65;
+    app->m_pGame->m_pItems->GetItemRecord(player.Items[9], 58);
+    player.Items[9].StrengthenLevel = 2;
+    std::strcpy(player.FatherName, "老艾");
+    player.Father = -1;  // gone from the roster
+    std::strcpy(player.MotherName, "莉雅");
+    Make(30, "莉雅", 50, 1, 20);
+    player.Mother = 30;
+    Make(31, "羅蘭", 27, 0, 6);
+    player.Spouse = 31;
+    Make(32, "小羅", 3, 0, 6).Mother = kPlayer;
+    Make(33, "葛倫", 61, 0, 9).Flags |= CharFlagDead;
+    Make(34, "米娜", 12, 1, 25);
+    Make(35, "雷恩", 33, 0, 17);
+    struct Shot {
+        int character;
+        int page;
+        bool battle;
+        const char* name;
+        const char* digest;
+    };
+    const Shot shots[] = {
+        {kPlayer, 0, false, "basic",
+         "cb1393b03cf999311c2f18065334bb0f2defec83b83595e210d3abad81d9271c"},
+        {kPlayer, 1, false, "battle_values",
+         "438ea305647722d5fc3622a5b4b1997504700905f52c88d8c1a508eb3add0f4e"},
+        {kPlayer, 2, false, "family",
+         "9985943d4c571a468ba53f40699216303fc3e8fa2d49e16ea449d72d45e2724e"},
+        {kPlayer, 3, false, "items1",
+         "66bb1d23c6d0a34e3661b23e38a41d3c7414b3f0ccc226f63f6cf5bb79d939d1"},
+        {kPlayer, 4, false, "items2",
+         "e20aa481f24f022bdf972fe3c7f5979404f94da07b208e60f870c60d6f9f71cf"},
+        {33, 0, false, "dead",
+         "871220f9b6465c2fa32871178f8f55e64ebace85ce169017efe79c400e49897d"},
+        {34, 0, false, "child",
+         "c21b11ce139c031171f85e5f726bd196884d55ca2151a4c8de13a3bfd44d8717"},
+        {35, 0, true, "in_battle",
+         "08218ba6b727276104e6e19691e3fa6ec705bff1de6b400a3432501ffd5eca5e"},
+    };
+    roster->FighterStateOf(35).Command = 6;
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    for (const Shot& shot : shots) {
+        frame->m_nMode = shot.battle ? ModeBattle : ModeTown;
+        CExStatusPopupWnd& window = Popup(shot.character);
+        window.m_nPage = shot.page;
+        window.Refresh();
+        const std::string digest = testing_support::SurfaceDigest(*window.GetSurface());
+        EXPECT_EQ(digest, shot.digest) << shot.name << " now: " << digest;
+        if (folder) {
+            window.Invalidate(1);
+            window.UpdateWindow();
+            EXPECT_TRUE(platform_testing::SaveWindowPicture(&window, std::string(folder) + "/status_" + shot.name + ".png"));
+        }
+    }
+    frame->m_nMode = ModeTown;
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Our own prologue played to its end through the platform's movie device,
+// on a real display. Under the offscreen platform there is no display to
+// play on, so the test skips there; CTest runs it again under Xvfb
+// (tests/shell/CMakeLists.txt) where xvfb-run is installed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/dib_surface.h"
+#include "platform/movie_device.h"
+#include "platform/popup_wnd.h"
+#include "platform/testing/dialog_probe.h"
+#include "shell/avi_win.h"
+#include "tests/shell/frame_fixture.h"
+
+namespace {
+
+TEST_F(FrameTest, MoviePlayingOurPrologueToItsEnd)
+{
+    Start();
+    if (!platform::MovieDeviceAvailable())
+        GTEST_SKIP() << "no display to play a movie on (the offscreen platform has no movie device)";
+    const std::string path = std::string(VG95_RUN_DIR) + "/avi/OPENING.avi";
+    platform::MovieFile file;
+    ASSERT_TRUE(file.Open(path.c_str()));
+    CAviWin movie(1, 1, 0);
+    EXPECT_FALSE(movie.PlayMovie(path.c_str()));  // false: it played
+    EXPECT_EQ(movie.GetState(), 2);
+}
+
+// A popup showing one decoded frame of a movie in the movie's colours.
+class FramePopup : public CPopupWnd {
+public:
+    FramePopup(platform::MovieFile& movie, int frame) : m_surface(movie.Width(), movie.Height(), nullptr, nullptr)
+    {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i <= frame; ++i) movie.DecodeNext(pixels);
+        m_surface.Section().SetDIBColorTable(0, 256, movie.Colours());
+        CreatePopup(nullptr, platform::POINT{0, 0}, platform::SIZE{movie.Width(), movie.Height()});
+        ShowWindow(platform::SW_SHOWNA);
+        if (pixels.size() != static_cast<size_t>(movie.Width()) * movie.Height()) return;
+        for (int y = 0; y < movie.Height(); ++y)
+            std::copy_n(&pixels[static_cast<size_t>(y) * movie.Width()], movie.Width(), m_surface.Row(y));
+    }
+
+protected:
+    void OnPaint(platform::CDC& dc) override { m_surface.Paint(dc, 0, 0, nullptr); }
+
+private:
+    CDibSurface m_surface;
+};
+
+TEST_F(FrameTest, ScreenshotOfAFrameOfEachMovie)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    Start();
+    const struct {
+        const char* file;
+        int frame;
+        const char* picture;
+    } shots[] = {{"OPENING.avi", 50, "movie_prologue.png"}, {"OPENING.avi", 200, "movie_prologue_late.png"},
+                 {"sroll.avi", 160, "movie_ending_roll.png"}};
+    for (const auto& shot : shots) {
+        platform::MovieFile movie;
+        ASSERT_TRUE(movie.Open((std::string(VG95_RUN_DIR) + "/avi/" + shot.file).c_str()));
+        FramePopup popup(movie, shot.frame);
+        EXPECT_TRUE(platform_testing::SaveWindowPicture(&popup, std::string(folder) + "/" + shot.picture));
+    }
+}
+
+}  // namespace

@@ -47,8 +47,8 @@ build() {
 case "${1:-}" in
 run)
     install_missing
-    # Only the game and its data, not the tests and benchmarks.
-    build build vg95 game_data
+    # Only the game, its data and its sounds, not the tests and benchmarks.
+    build build vg95 game_data game_sounds
     # The run folder holds the data files (res\...) and the settings file.
     mkdir -p build/run
     cd build/run && exec ../vg95

@@ -55,12 +55,13 @@ void CDungeon::ClearState(int d)
 }
 
 // A dungeon never entered still needs its nation and size class: the
-// repopulation reads them. Both come from the map header and the towns now.
+// repopulation reads them. The size class comes from the map header; the
+// nation from the towns once they have their dungeons.
 void CDungeon::ReadMapHeaders()
 {
+    SetNationsFromTowns();
     for (int d = 0; d < kDungeonCount; ++d) {
         DungeonState& state = *m_pStates[d];
-        state.Nation = GetNationOfDungeon(d);
         void* block = LoadFileBlockById(IDS_DUNG00 + d);
         if (!block) continue;
         if (BlockSize(block) >= sizeof(DungeonMapFile)) {
@@ -115,6 +116,12 @@ int CDungeon::GetTownOfDungeon(int d)
 }
 
 // The nation of the last town whose slots hold d; 0 when none does.
+void CDungeon::SetNationsFromTowns()
+{
+    for (int d = 0; d < kDungeonCount; ++d)
+        m_pStates[d]->Nation = GetNationOfDungeon(d);
+}
+
 int CDungeon::GetNationOfDungeon(int d) const
 {
     CGame* game = GetGame();

@@ -87,6 +87,9 @@ public:
     // the prisons 66-69); -1 none.
     static int GetTownOfDungeon(int d);
     int GetNationOfDungeon(int d) const;
+    // Every dungeon takes the nation of the town it lies by: once the towns'
+    // dungeons are distributed (a new world, an older save imported).
+    void SetNationsFromTowns();
 
     // --- Clearing ---
     void ClearGroup(int d, int i, int release);

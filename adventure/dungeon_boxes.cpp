@@ -127,7 +127,7 @@ int CDungeon::TakeBoxContents(int i)
             if (trial >= 0) {
                 ShowMessage("得到當國王的資格了。", "達成國王的試鍊");
                 if (world.HasWonItems()) {
-                    world.LootMustBeShared = 1;
+                    world.DivisionRequired = 1;
                     Screen().SendCommand(ID_DIVIDE_ITEMS);
                 }
             }

@@ -154,7 +154,7 @@ void CDungeon::LeaveSequence()
     roster.ReleaseRescuedMembers();
     roster.ReleaseFreedPrisoners();
     if (world.HasWonItems()) {
-        world.LootMustBeShared = 1;
+        world.DivisionRequired = 1;
         Screen().SendCommand(ID_DIVIDE_ITEMS);
     }
 }

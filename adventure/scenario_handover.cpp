@@ -117,7 +117,7 @@ void CScenarioManager::ReportAccomplished(int board)
     }
     CWorld& world = *GetGame()->m_pWorld;
     if (handedOver && world.HasWonItems()) {
-        world.LootMustBeShared = 1;
+        world.DivisionRequired = 1;
         Screen().SendCommand(ID_DIVIDE_ITEMS);
     }
 }

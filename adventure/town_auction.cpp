@@ -6,6 +6,13 @@
 
 using namespace towns_detail;
 
+namespace {
+
+// The facility the letter opens: the royal weapon dealer.
+constexpr int kRoyalWeaponDealer = 33117;
+
+}  // namespace
+
 int CTownManager::DeliverAuctionInvitation()
 {
     const CString nation = PlayerTownNationName();
@@ -18,8 +25,6 @@ int CTownManager::DeliverAuctionInvitation()
     Screen().RefreshWindows(UPDATE_STATE);
     if (Screen().IsWindowOpen(WND_CONTACT))
         Screen().CloseWindow(WND_CONTACT);
-    // The facility sheet, on the royal weapon dealer (facility id 33117).
-    // Not built yet. The sheet can't open and can't be given the facility
-    // id, so the player can't reach the auction.
-    return Screen().OpenWindow(WND_TOWN_FACILITY) == -1 ? 0 : 1;
+    Screen().OpenFacilitySheet(kRoyalWeaponDealer);
+    return 1;
 }

@@ -1,5 +1,6 @@
 // The dungeons near the towns: shuffled when a world begins, and the special
 // dungeons that appear and vanish with the world's events.
+#include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/game.h"
@@ -44,6 +45,7 @@ void CTownManager::DistributeDungeons()
         TownDungeonTable[town][0] = kCastleDungeons[Town(town).Nation][0];
         TownDungeonTable[town][1] = kCastleDungeons[Town(town).Nation][1];
     }
+    if (CGame* game = GetGame(); game && game->m_pDungeon) game->m_pDungeon->SetNationsFromTowns();
 }
 
 namespace {

@@ -13,10 +13,6 @@ namespace {
 constexpr int kTicketPrice = 100;
 const char kSeller[] = "彩券行的老人";
 
-// The lottery's number and ticket dialogs. Not built yet. No number is
-// chosen and no ticket is bought.
-void OpenLotteryDialogs() {}
-
 }  // namespace
 
 void CTownManager::RunLottery()
@@ -45,7 +41,7 @@ void CTownManager::RunLottery()
     // buys nothing.
     LotteryFirstNumber = 0;
     LotteryTicketCount = 0;
-    OpenLotteryDialogs();
+    Screen().RunLotteryDialogs();
 
     const CString host = nation + "小姐";
     ShowMessage(Line("在場的各位!!讓你們久等了，現在開始進行%s建國記念彩券中獎號碼的抽獎大會。", nation), host);

@@ -74,18 +74,42 @@ function(vg95_folder_library name)
   vg95_target_defaults(${name})
 endfunction()
 
-# One test program per tested folder; every TEST becomes a CTest case.
+# Every test has a time limit, so that a test that hangs fails with its name
+# instead of stalling the run: VG95_TEST_TIMEOUT seconds unless its program
+# is given a longer TIMEOUT (the long playthroughs), generous enough for a
+# machine whose cores are all busy with other work (the slowest short test
+# took two minutes there).
+set(VG95_TEST_TIMEOUT 300)
+
+# One test program per tested folder; every TEST becomes a CTest case, each
+# limited to TIMEOUT seconds (VG95_TEST_TIMEOUT by default).
 function(vg95_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPENDS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${VG95_TEST_TIMEOUT})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vg95_test_support GTest::gtest)
   vg95_target_defaults(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Gives every test that add_test added in the current folder the default
+# time limit, unless it has one. A folder that adds tests so defers it to its
+# end: cmake_language(DEFER CALL vg95_limit_test_times).
+function(vg95_limit_test_times)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${VG95_TEST_TIMEOUT})
+    endif()
+  endforeach()
 endfunction()
 
 # A libFuzzer program from one source, built only with VG95_FUZZ; the target

@@ -208,8 +208,11 @@ void CEquipSheet::BuildMemberPages()
         AddPage(page);
         m_pages[i] = page;
     }
-    // Not built yet. The hidden test mode's give-and-take page doesn't exist:
-    // no page follows the members'.
+    // The test mode's store follows the members' pages.
+    if (!roster->TestSpecialMode(TestFlagItemPicker)) return;
+    if (m_bGiveTakeShown) RemovePage(&m_giveTakePage);
+    AddPage(&m_giveTakePage);
+    m_bGiveTakeShown = 1;
 }
 
 int CEquipSheet::Refresh(unsigned mask)

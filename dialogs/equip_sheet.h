@@ -1,9 +1,11 @@
 // CEquipSheet: the party's equipment, one page per member captioned with the
-// member's name (the leader first), rebuilt when the party changes.
+// member's name (the leader first), rebuilt when the party changes; with the
+// test mode's item picker on, the store page "立方體" follows them.
 // CEquipPage: what the member wears in the five positions and what it could
 // wear instead; only the player's own page (position 0) can change it.
 #pragma once
 
+#include "dialogs/test_tools.h"
 #include "platform/controls.h"
 #include "shell/base_sheet.h"
 
@@ -52,4 +54,6 @@ public:
     void BuildMemberPages();
 
     CEquipPage* m_pages[6] = {};
+    CDebugGiveTake m_giveTakePage;
+    int m_bGiveTakeShown = 0;
 };

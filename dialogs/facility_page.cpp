@@ -27,13 +27,13 @@ int CFacilityPage::CurrentFacility()
     return game && game->m_pTowns ? game->m_pTowns->CurrentFacility : FACILITY_NONE;
 }
 
-void CFacilityPage::ShowGold()
+void CFacilityPage::ShowGold(int control)
 {
     CGame* game = Game();
     if (!game || !game->m_pRoster || m_nPlayer < 0) return;
     CString text;
     text.Format("%ld", static_cast<long>(game->m_pRoster->Record(m_nPlayer).Gold));
-    SetDlgItemText(1003, text);
+    SetDlgItemText(control, text);
 }
 
 int CFacilityPage::ReadTypedNumber(int edit, CSpinButtonCtrl& upDown, int lowest, int highest, int fallback,

@@ -1,6 +1,6 @@
 // CFacilityPage: what every page of the facility sheet shares: the player's
 // roster index and current town, copied when the sheet is made and kept for
-// its life, and the player's gold shown in control 1003.
+// its life, and the player's gold shown.
 #pragma once
 
 #include "dialogs/facility_table.h"
@@ -25,8 +25,8 @@ protected:
     static CGame* Game();
     // The town manager's current facility (FacilityKind).
     static int CurrentFacility();
-    // The player's gold ("%ld") in control 1003.
-    void ShowGold();
+    // The player's gold ("%ld") in the control (1003 on most pages).
+    void ShowGold(int control = 1003);
     // The number typed into an edit, read as a signed integer. Outside
     // lowest-highest (an empty or non-numeric text, or one too long for an
     // int, reads as 0) the player is told the range, formatted with the two

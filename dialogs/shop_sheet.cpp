@@ -7,6 +7,7 @@
 #include "game/screen.h"
 #include "game/world.h"
 #include "shell/main_frame.h"
+#include "shell/window_manager.h"
 #include "shell/wnd_layout.h"
 
 IMPLEMENT_DYNCREATE(CShopSheet, CBaseSheet)
@@ -38,9 +39,17 @@ CBasePage* CShopSheet::PageOf(int code)
     case FACILITY_PAGE_REST: return &m_restPage;
     case FACILITY_PAGE_EXTEND: return &m_extendPage;
     case FACILITY_PAGE_EDUCATION: return &m_educationPage;
+    case FACILITY_PAGE_CURE: return &m_curePage;
+    case FACILITY_PAGE_DONATE: return &m_donatePage;
+    case FACILITY_PAGE_STRENGTH: return &m_strengthPage;
+    case FACILITY_PAGE_INT: return &m_intPage;
+    case FACILITY_PAGE_AGILITY: return &m_agilityPage;
+    case FACILITY_PAGE_CHARISMA: return &m_charismaPage;
+    case FACILITY_PAGE_GINF: return &m_gInfPage;
+    case FACILITY_PAGE_GIRA: return &m_gIraPage;
+    case FACILITY_PAGE_GTEG: return &m_gTegPage;
     default:
-        // Not built yet. The temple's revival and donation, the training,
-        // the information broker's and the contact pages have no page
+        // Not built yet. The contact pages have no page
         // object: their tabs are left out.
         return nullptr;
     }
@@ -70,6 +79,13 @@ int CShopSheet::Setup(CWndLayout* layout, int row, int startPage)
     }
     if (game && game->m_pTowns) game->m_pTowns->SetCurrentFacility(FacilityKindOf(entry[0]));
     return 1;
+}
+
+CShopGInfPage* CMainFrame::GetShopGInfPage()
+{
+    CWindowManager* manager = Manager();
+    auto* sheet = manager ? dynamic_cast<CShopSheet*>(manager->GetOpenWindow(WND_TOWN_FACILITY)) : nullptr;
+    return sheet ? &sheet->m_gInfPage : nullptr;
 }
 
 int CShopSheet::Refresh(unsigned mask)

@@ -1,8 +1,9 @@
-// CShopSheet: the one sheet of every facility: a town's inn, shops and
-// temple, the fairy land's inn, the royal weapon dealer and a travelling
-// vendor's stall. It holds a page object of each kind and shows the pages
-// its facility's row of the facility table lists; while it is open the town
-// manager knows the facility the party is in and the journey waits.
+// CShopSheet: the one sheet of every facility: a town's inn, shops,
+// temple, training house and information broker, the fairy land's inn, the
+// royal weapon dealer and a travelling vendor's stall. It holds a page
+// object of each kind and shows the pages its facility's row of the facility
+// table lists; while it is open the town manager knows the facility the
+// party is in and the journey waits.
 #pragma once
 
 #include "dialogs/house_education_page.h"
@@ -12,6 +13,7 @@
 #include "dialogs/house_members_page.h"
 #include "dialogs/house_propose_page.h"
 #include "dialogs/house_rest_page.h"
+#include "dialogs/shop_broker_pages.h"
 #include "dialogs/shop_buy_page.h"
 #include "dialogs/shop_house_page.h"
 #include "dialogs/shop_info_page.h"
@@ -19,6 +21,8 @@
 #include "dialogs/shop_mission_page.h"
 #include "dialogs/shop_sell_page.h"
 #include "dialogs/shop_stay_page.h"
+#include "dialogs/shop_temple_pages.h"
+#include "dialogs/shop_training_pages.h"
 #include "shell/base_sheet.h"
 
 class CShopSheet : public CBaseSheet {
@@ -42,6 +46,15 @@ public:
     CShopJoinPage m_joinPage;
     CShopMissionPage m_missionPage;
     CShopHousePage m_housePage;
+    CShopCurePage m_curePage;
+    CShopDonatePage m_donatePage;
+    CShopStrengthPage m_strengthPage;
+    CShopIntPage m_intPage;
+    CShopAgilityPage m_agilityPage;
+    CShopCharismaPage m_charismaPage;
+    CShopGInfPage m_gInfPage;
+    CShopGIraPage m_gIraPage;
+    CShopGTegPage m_gTegPage;
     CShopDarkMissionPage m_darkMissionPage;
     CShopDarkInfoPage m_darkInfoPage;
     CHouseStragePage m_stragePage;

@@ -197,6 +197,14 @@ public:
     void GiveClassEquipment(int index);
     void GiveStartingEquipment(int index);
     int GetLackingCategory(int index) const;
+    // Whether the character can take one more item of the id: a free slot
+    // (the player always), or a consumable, or an unequipped item priced no
+    // higher, it would give up for it. The test changes nothing; the making
+    // of room throws that item away.
+    static constexpr int kRoomFree = -1;
+    static constexpr int kNoRoom = -2;
+    int SlotToFreeForItem(int index, int id) const;
+    bool CanMakeRoomForItem(int index, int id) const;
     bool MakeRoomForItem(int index, int id);
     // An item of the kind (EquipmentKind) that a character of this nation,
     // class, sex and level would buy; -1 for none.

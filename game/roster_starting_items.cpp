@@ -145,19 +145,17 @@ int CCharRoster::GetLackingCategory(int index) const
     return CategoryEmpty;
 }
 
-bool CCharRoster::MakeRoomForItem(int index, int id)
+int CCharRoster::SlotToFreeForItem(int index, int id) const
 {
     if (index == PlayerIndex || FindFreeItemSlot(index) != -1)
-        return true;
+        return kRoomFree;
     if (HasItem(index, id, 1))
-        return false;
+        return kNoRoom;
     const CItemCatalog& items = *GetGame()->m_pItems;
     const CharRecord& record = Record(index);
     for (int slot = kCarriedSlots - 1; slot >= 0; --slot) {
-        if (record.Items[slot].Id != -1 && items.IsConsumable(record.Items[slot].Id)) {
-            RemoveItemAt(index, slot);
-            return true;
-        }
+        if (record.Items[slot].Id != -1 && items.IsConsumable(record.Items[slot].Id))
+            return slot;
     }
     // Warriors and thieves part with a magic medium, casters with anything
     // else, when it is worth no more than the new item.
@@ -168,10 +166,18 @@ bool CCharRoster::MakeRoomForItem(int index, int id)
         if (item.Id == -1 || IsSlotEquipped(index, slot) || items.GetItemPrice(item.Id) > price)
             continue;
         const bool medium = item.Category == CategoryMagicMedium;
-        if (((cls == ClassWarrior || cls == ClassThief) && medium) || (IsCaster(cls) && !medium)) {
-            RemoveItemAt(index, slot);
-            return true;
-        }
+        if (((cls == ClassWarrior || cls == ClassThief) && medium) || (IsCaster(cls) && !medium))
+            return slot;
     }
-    return false;
+    return kNoRoom;
+}
+
+bool CCharRoster::CanMakeRoomForItem(int index, int id) const { return SlotToFreeForItem(index, id) != kNoRoom; }
+
+bool CCharRoster::MakeRoomForItem(int index, int id)
+{
+    const int slot = SlotToFreeForItem(index, id);
+    if (slot >= 0)
+        RemoveItemAt(index, slot);
+    return slot != kNoRoom;
 }

@@ -100,13 +100,10 @@ const char* CheckFixedPart(const SaveFixedPart& part)
 
 void TakeFixedPart(CGame& game, const SaveFixedPart& part)
 {
-    if (CBattle* battle = game.m_pBattle) {
-        battle->SetDialogueOn(part.DialogueOn);
-        battle->SetAnimationOn(part.AnimationOn);
-        battle->SetShowDamage(part.ShowDamage);
-        battle->SetDialogueSpeed(part.DialogueSpeed);
-        battle->SetInputTime(part.InputTime);
-    }
+    // The file's values are kept to the settings' ranges.
+    if (CBattle* battle = game.m_pBattle)
+        battle->RestoreSettings(
+            BattleSettings{part.DialogueOn, part.AnimationOn, part.ShowDamage, part.DialogueSpeed, part.InputTime});
     GameHistory& history = game.History;
     GameLegends& legends = game.Legends;
     history.Count = part.HistoryCount;

@@ -60,6 +60,7 @@ public:
     int ChooseChildClass(int) override { return 2; }  // IDCANCEL: no class chosen
     void ExplainItem(const ItemRecord&) override {}
     void SortItems() override {}  // the bag stays as it is
+    void RunLotteryDialogs() override {}  // no ticket is bought
     bool AskYesNo(CString) override { return false; }
     void ShowInfoBox(CString, CString) override {}
     void ShowWarningBox(CString, CString) override {}

@@ -208,6 +208,10 @@ public:
     // The item-sorting dialog on the player's bag, run modally; the caller
     // looks for a free slot again afterwards.
     virtual void SortItems() = 0;
+    // The founding-day lottery's two dialogs run modally: the number of the
+    // first ticket, then how many tickets; the choices go to the town
+    // manager and the price is paid there.
+    virtual void RunLotteryDialogs() = 0;
 
     // The message helpers below, as the screen shows them.
     virtual bool AskYesNo(CString question) = 0;

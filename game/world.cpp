@@ -24,7 +24,7 @@ void EmptyItem(ItemRecord& item)
 CWorld::CWorld()
     : Date{971, 7, 12, 12, 0, 0, 0}, SuppressRedraw(0), FreshWorld(1), OrderTrend(0), GoodTrend(0),
       WeaponTrend(0), CurrentTrial(-1), WorldDestroyerDays(-1), FallenIndex(0), PreviousPlayer(-1),
-      EndingShown(0), RestingAtHome(0), LastBattleResult(0), EndPending(0), LootMustBeShared(0),
+      EndingShown(0), RestingAtHome(0), LastBattleResult(0), EndPending(0), DivisionRequired(0),
       MasterChallenge(0), GodInTrueForm(0), EventResult(0), FacilitySheetOpen(0), EndingKind(-1)
 {
     SetWorldName("百剌達斯");

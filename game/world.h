@@ -239,7 +239,7 @@ public:
     int RestingAtHome;
     int LastBattleResult;
     int EndPending;
-    int LootMustBeShared;
+    int DivisionRequired;  // 1: the won items must be shared out before the share-out may be cancelled
     int MasterChallenge;
     int GodInTrueForm;
     int EventResult;

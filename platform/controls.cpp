@@ -765,8 +765,10 @@ int CComboBox::InsertString(int index, const char* text)
     if (!combo || index > combo->count()) return CB_ERR;
     if (index < 0) index = combo->count();
     const QSignalBlocker block(combo);
+    const int selected = combo->currentIndex();
     combo->insertItem(index, platform::detail::QtText(text ? text : ""), QByteArray(text ? text : ""));
-    if (combo->currentIndex() == index && combo->count() > 1) combo->setCurrentIndex(-1);
+    // A list without a selection keeps none when rows are added.
+    if (selected < 0) combo->setCurrentIndex(-1);
     return index;
 }
 

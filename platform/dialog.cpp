@@ -238,6 +238,15 @@ int CDialog::DoModal()
     // A dialog that is the program's main window has no owner to block.
     if (owner == this) owner = nullptr;
     detail::DisableOwnerInput(owner);
+    // A system-modal dialog (a question) blocks every window of the program,
+    // not only its owner, and stays above them until it is answered.
+    std::vector<QPointer<QWidget>> blocked;
+    if (m_pImpl->tmpl->style & DS_SYSMODAL) {
+        QWidget* widget = detail::QtWidget(Widget());
+        widget->setWindowModality(Qt::ApplicationModal);
+        widget->setWindowFlag(Qt::WindowStaysOnTopHint);
+        blocked = detail::DisableProgramInput(widget);
+    }
     if (OnInitDialog()) FocusFirstControl();
     if (!m_pImpl->ended && Widget()) {
         CentreOnOwner(detail::QtWidget(Widget()));
@@ -246,6 +255,7 @@ int CDialog::DoModal()
         if (!m_pImpl->ended) RunModalLoop();
     }
     const int result = m_pImpl->result;
+    detail::RestoreProgramInput(blocked);
     detail::EnableOwnerInput(owner);
     if (GetSafeHwnd()) DestroyWindow();
     return result;

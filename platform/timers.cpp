@@ -8,6 +8,7 @@
 #include <QTimerEvent>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/internal/event_loop_internal.h"
@@ -61,6 +62,15 @@ public:
     {
         auto it = m_timers.lower_bound(TimerKey(window, 0));
         while (it != m_timers.end() && it->first.first == window) it = Forget(it);
+        m_held.erase(window);
+    }
+
+    void Hold(HWND window, bool held)
+    {
+        if (held)
+            m_held.insert(window);
+        else
+            m_held.erase(window);
     }
 
 protected:
@@ -69,7 +79,7 @@ protected:
         auto key = m_keys.find(event->timerId());
         if (key == m_keys.end()) return;
         Timer& timer = m_timers[key->second];
-        if (timer.due) return;  // one tick waits already
+        if (timer.due || m_held.count(key->second.first)) return;  // one tick waits already, or none is wanted
         timer.due = true;
         QCoreApplication::postEvent(this, new Tick(key->second));
     }
@@ -81,6 +91,7 @@ protected:
         auto found = m_timers.find(key);
         if (found == m_timers.end() || !found->second.due) return true;  // killed meanwhile
         found->second.due = false;
+        if (m_held.count(key.first)) return true;  // held since it fell due
         detail::DeliverQueuedMessage(key.first, WM_TIMER, key.second, 0);
         return true;
     }
@@ -100,6 +111,7 @@ private:
 
     std::map<TimerKey, Timer> m_timers;
     std::map<int, TimerKey> m_keys;  // Qt timer id -> window timer
+    std::set<HWND> m_held;           // windows whose timers give no ticks
 };
 
 TimerService& Timers()
@@ -122,5 +134,7 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapseMs)
 BOOL KillTimer(HWND window, UINT_PTR id) { return Timers().Kill(window, id); }
 
 void detail::KillWindowTimers(HWND window) { Timers().KillAll(window); }
+
+void detail::HoldWindowTimers(HWND window, bool held) { Timers().Hold(window, held); }
 
 }  // namespace platform

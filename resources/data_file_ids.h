@@ -39,6 +39,9 @@ enum DataFileId : unsigned {
     IDS_WP_ITEM2 = 384,
     IDS_F_MARK = 385,       // the world map's town markers and emblems
     IDS_PLT_BATT = 388,     // the battle's palette
+    IDS_CARD = 389,         // the loot card game's table, large and small cards
+    IDS_WP_CARD = 390,
+    IDS_WP_CARD1 = 391,
     IDS_BA_FUKI = 439,      // the battle's speech and effort overlay
     IDS_BA_KAZU = 440,      // the battle's damage digits
     IDS_S_MESH = 492,       // the mesh around the event pictures

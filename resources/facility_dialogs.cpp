@@ -107,6 +107,38 @@ const DialogControlTemplate kHouse[] = {
     {1007, ControlKind::Static, "", 14, 124, 90, 10, kFigure},
 };
 
+// 145: the temple's revival of the dead.
+const DialogControlTemplate kCure[] = {
+    {-1, ControlKind::Static, "屍體：", 7, 7, 80, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kList},
+    {IDOK, ControlKind::Button, "起死回生", 185, 19, 52, 14, kDefaultButton},
+    {1002, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroupBox},
+    {1003, ControlKind::Static, "", 189, 122, 44, 10, kFigure},
+};
+
+// 146: the temple's donation.
+const DialogControlTemplate kDonate[] = {
+    {1002, ControlKind::Button, "攜帶金錢", 7, 7, 110, 30, kGroupBox},
+    {1003, ControlKind::Static, "", 14, 21, 90, 10, kFigure},
+    {-1, ControlKind::Static, "捐獻金額", 7, 50, 40, 10, kLabel},
+    {1011, ControlKind::Edit, "", 48, 48, 46, 14, kControl | WS_BORDER | ES_AUTOHSCROLL},
+    {1067, ControlKind::UpDown, "", 94, 48, 10, 14, kShown | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS},
+    {1030, ControlKind::Button, "捐獻", 124, 48, 52, 14, kDefaultButton},
+};
+
+// 147-149, 158: the training of one ability.
+const DialogControlTemplate kTraining[] = {
+    {IDOK, ControlKind::Button, "訓練", 185, 19, 52, 14, kDefaultButton},
+    {-1, ControlKind::Button, "攜帶金錢", 7, 7, 110, 30, kGroupBox},
+    {1003, ControlKind::Static, "", 14, 21, 90, 10, kFigure},
+    {-1, ControlKind::Button, "訓練費用", 7, 41, 110, 30, kGroupBox},
+    {1007, ControlKind::Static, "", 14, 55, 90, 10, kFigure},
+    {-1, ControlKind::Button, "現在的能力值", 7, 75, 110, 30, kGroupBox},
+    {1044, ControlKind::Static, "", 14, 89, 90, 10, kFigure},
+    {-1, ControlKind::Button, "狀態", 7, 109, 170, 30, kGroupBox},
+    {1024, ControlKind::Static, "", 14, 123, 156, 10, kLabel},
+};
+
 // 151: one member's equipment.
 const DialogControlTemplate kEquip[] = {
     {-1, ControlKind::Static, "武器：", 7, 11, 34, 10, kLabel},
@@ -217,6 +249,37 @@ const DialogControlTemplate kHouseEducation[] = {
     {1038, ControlKind::Static, "", 118, 128, 54, 10, kFigure},
 };
 
+// 155: the information broker's search.
+const DialogControlTemplate kBrokerSearch[] = {
+    {-1, ControlKind::Static, "對象的名字：", 7, 9, 52, 10, kLabel},
+    {1015, ControlKind::Edit, "", 60, 7, 117, 14, kControl | WS_BORDER | ES_AUTOHSCROLL},
+    {-1, ControlKind::Button, "對象的種類", 7, 28, 110, 62, kGroupBox},
+    {1017, ControlKind::Button, "道具", 16, 42, 90, 12, kRadio | WS_GROUP},
+    {1018, ControlKind::Button, "人物", 16, 57, 90, 12, kRadio},
+    {1064, ControlKind::Button, "洞窟", 16, 72, 90, 12, kRadio},
+    {IDOK, ControlKind::Button, "調查", 185, 7, 52, 14, kDefaultButton},
+    {1014, ControlKind::Button, "攜帶金錢", 7, 98, 110, 30, kGroupBox},
+    {1022, ControlKind::Static, "", 14, 112, 90, 10, kFigure},
+};
+
+// 156: the broker's investigation of a request in hand.
+const DialogControlTemplate kInvestigation[] = {
+    {-1, ControlKind::Static, "委託:", 9, 7, 40, 10, kLabel},
+    {1021, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "調查", 185, 19, 52, 14, kDefaultButton},
+    {1014, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroupBox},
+    {1022, ControlKind::Static, "", 189, 122, 44, 10, kFigure},
+};
+
+// 157: the nations' entry passes.
+const DialogControlTemplate kPasses[] = {
+    {-1, ControlKind::Static, "國名：", 9, 7, 40, 10, kLabel},
+    {1047, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "買入", 185, 19, 52, 14, kDefaultButton},
+    {1014, ControlKind::Button, "攜帶金錢", 185, 107, 52, 32, kGroupBox},
+    {1022, ControlKind::Static, "", 189, 122, 44, 10, kFigure},
+};
+
 const DialogTemplate kTemplates[] = {
     {137, "買入  ", 244, 146, kPoints, kFace, kPageStyle, kBuy, std::size(kBuy)},
     {138, "賣掉  ", 244, 146, kPoints, kFace, kPageStyle, kSell, std::size(kSell)},
@@ -226,7 +289,16 @@ const DialogTemplate kTemplates[] = {
     {142, "情報  ", 244, 146, kPoints, kFace, kPageStyle, kInfo, std::size(kInfo)},
     {143, "酒館  ", 244, 146, kPoints, kFace, kPageStyle, kTavern, std::size(kTavern)},
     {144, "建築  ", 244, 146, kPoints, kFace, kPageStyle, kHouse, std::size(kHouse)},
+    {145, "起死回生  ", 244, 146, kPoints, kFace, kPageStyle, kCure, std::size(kCure)},
+    {146, "捐獻  ", 244, 146, kPoints, kFace, kPageStyle, kDonate, std::size(kDonate)},
+    {147, "智力  ", 244, 146, kPoints, kFace, kPageStyle, kTraining, std::size(kTraining)},
+    {148, "臂力  ", 244, 146, kPoints, kFace, kPageStyle, kTraining, std::size(kTraining)},
+    {149, "敏捷  ", 244, 146, kPoints, kFace, kPageStyle, kTraining, std::size(kTraining)},
     {151, "裝備", 244, 112, kPoints, kFace, kPageStyle, kEquip, std::size(kEquip)},
+    {155, "情報  ", 244, 146, kPoints, kFace, kPageStyle, kBrokerSearch, std::size(kBrokerSearch)},
+    {156, "有關委託    ", 244, 146, kPoints, kFace, kPageStyle, kInvestigation, std::size(kInvestigation)},
+    {157, "通行證  ", 244, 146, kPoints, kFace, kPageStyle, kPasses, std::size(kPasses)},
+    {158, "魅力  ", 244, 146, kPoints, kFace, kPageStyle, kTraining, std::size(kTraining)},
     {159, "保管  ", 244, 146, kPoints, kFace, kPageStyle, kHouseStorage, std::size(kHouseStorage)},
     {160, "伙伴  ", 244, 146, kPoints, kFace, kPageStyle, kHouseMembers, std::size(kHouseMembers)},
     {161, "金錢  ", 244, 146, kPoints, kFace, kPageStyle, kHouseGold, std::size(kHouseGold)},

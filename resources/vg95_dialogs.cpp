@@ -216,6 +216,15 @@ const DialogControlTemplate kTravel[] = {
     {IDOK, ControlKind::Button, "進入", 167, 107, 55, 14, kDefaultButton},
 };
 
+// 172: the sharing out of the won items.
+const DialogControlTemplate kDivide[] = {
+    {-1, ControlKind::Static, "分配道具：", 7, 7, 120, 10, kLabel},
+    {1071, ControlKind::ListBox, "", 7, 19, 124, 96, kList},
+    {IDOK, ControlKind::Button, "決定", 138, 19, 50, 14, kDefaultButton},
+    {1012, ControlKind::Button, "不參加", 138, 37, 50, 14, kPushButton},
+    {IDCANCEL, ControlKind::Button, "取消", 138, 101, 50, 14, kPushButton},
+};
+
 // 225: a full bag sorted out: the carried items, the party as the target
 // of a use.
 const DialogControlTemplate kItemSort[] = {
@@ -305,6 +314,7 @@ const DialogTemplate kTemplates[] = {
     {154, "移動", 248, 128, 14, "FixedSys", kModelessStyle, kTravel, std::size(kTravel)},
     {168, "前往洞窟", 164, 131, 14, "FixedSys", kDialogStyle, kDungeon, std::size(kDungeon)},
     {169, "委託一覽表", 204, 142, 14, "FixedSys", kModelessStyle, kMissionList, std::size(kMissionList)},
+    {172, "分配道具", 195, 122, 14, "FixedSys", kModelessStyle, kDivide, std::size(kDivide)},
     {175, "", 156, 52, 14, "FixedSys", kDialogStyle, kTextInput, std::size(kTextInput)},
     {179, "創造世界", 204, 118, 14, "FixedSys", kDialogStyle, kCreateWorld, std::size(kCreateWorld)},
     {180, "請輸入角色類型", 208, 140, 14, "FixedSys", kNoCloseStyle, kCharType, std::size(kCharType)},
@@ -328,6 +338,7 @@ void InstallVg95Dialogs()
 {
     InstallDialogTemplates(kTemplates, std::size(kTemplates));
     InstallFacilityDialogs();
+    InstallPartyDialogs();
 }
 
 }  // namespace resources

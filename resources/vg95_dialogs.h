@@ -7,5 +7,7 @@ namespace resources {
 void InstallVg95Dialogs();
 // The facility sheet's and the equipment sheet's pages (with the game's).
 void InstallFacilityDialogs();
+// The party's dialogs and pages and the test mode's tools (with the game's).
+void InstallPartyDialogs();
 
 }  // namespace resources

@@ -29,6 +29,8 @@ constexpr UINT_PTR kHeartbeatTimer = 1;
 constexpr UINT kHeartbeatMs = 25;
 constexpr uint32_t kOpeningMs = 6000;
 constexpr int kOpeningEffect = 919;
+constexpr char kSwitchSection[] = "Switch";
+constexpr char kNoSoundDeviceKey[] = "NoSoundDevice";
 
 }  // namespace
 
@@ -63,11 +65,7 @@ CMainFrame::~CMainFrame()
 int CMainFrame::OnCreate()
 {
     if (!SetToolBar(2) || !SetToolPalette(1)) return -1;
-    if (!m_pSoundManager->InitDirectSound(this) || !m_pSoundManager->LoadEffects(this)) {
-        CGameApp* app = CGameApp::Instance();
-        if (!(app && app->m_pSystemInfo && app->m_pSystemInfo->m_isWindowsNT))
-            MessageBox("DirectSound的格式化失敗\nDirectX的設定有問題。", nullptr, MB_ICONERROR);
-    }
+    NoteSoundDevice(m_pSoundManager->InitDirectSound(this) && m_pSoundManager->LoadEffects(this));
     m_bHeartbeatRunning = SetTimer(kHeartbeatTimer, kHeartbeatMs) != 0;
     if (!m_bHeartbeatRunning) {
         MessageBox("秒表不足\n請關閉其他的程式", nullptr, MB_ICONERROR);
@@ -118,11 +116,30 @@ void CMainFrame::UpdateHeartbeat()
         m_bHeartbeatRunning = !KillTimer(kHeartbeatTimer);
 }
 
+void CMainFrame::NoteSoundDevice(bool opened)
+{
+    CGameApp* app = CGameApp::Instance();
+    if (!app || (app->m_pSystemInfo && app->m_pSystemInfo->m_isWindowsNT)) return;
+    const bool told = app->GetProfileInt(kSwitchSection, kNoSoundDeviceKey, 0) != 0;
+    if (opened && told) app->WriteProfileInt(kSwitchSection, kNoSoundDeviceKey, 0);
+    m_bSoundDeviceBoxDue = !opened && !told;
+}
+
+void CMainFrame::TellNoSoundDevice()
+{
+    if (!m_bSoundDeviceBoxDue) return;
+    m_bSoundDeviceBoxDue = false;
+    MessageBox("無法使用這台電腦的音效裝置，\n遊戲將不播放音效。", nullptr, MB_ICONWARNING);
+    if (CGameApp* app = CGameApp::Instance()) app->WriteProfileInt(kSwitchSection, kNoSoundDeviceKey, 1);
+}
+
 void CMainFrame::ShowOpening()
 {
-    ForceRepaint();
     m_bOpeningShown = 1;
     UpdateHeartbeat();  // the opening's wait sleeps
+    // With the frame on screen and no tick to come before the opening.
+    TellNoSoundDevice();
+    ForceRepaint();
     CStartPopupWnd popup;
     ShowCursor(0);
     m_pSoundManager->PlayEffect(kOpeningEffect, 0);

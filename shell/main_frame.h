@@ -10,6 +10,7 @@
 #include "shell/mv_tool_bar.h"
 
 class CDibSurface;
+class CShopGInfPage;
 class CStartPopupWnd;
 class CWnd;
 class CWndLayout;
@@ -44,6 +45,9 @@ public:
     void UpdateHeartbeat();
     // When a world exists, the party's walk with the button held stops.
     static void StopDungeonWalk();
+    // The information broker's search page of the open facility sheet;
+    // null while none is open.
+    static CShopGInfPage* GetShopGInfPage();
     // Marks the whole frame for repainting, and repaints what is marked at once.
     void Invalidate(platform::BOOL erase = 1);
     void UpdateWindow();
@@ -89,6 +93,9 @@ public:
     CDibSurface* m_pWallpaper = nullptr;
     platform::HINSTANCE m_hLastActiveInstance = nullptr;
     int m_bOpeningShown = 0;
+    // The sound device could not be opened and the player has not been told
+    // on this machine yet: told once the frame is on screen.
+    bool m_bSoundDeviceBoxDue = false;
     bool m_bErrorBoxesModal = false;
     int m_nMode = 0;
     int m_nPrevMode = 0;
@@ -116,6 +123,10 @@ protected:
 
 private:
     void ShowOpening();
+    // Whether the player has been told that this machine has no sound device
+    // (kept in the settings file, so the notice comes at one start only).
+    void NoteSoundDevice(bool opened);
+    void TellNoSoundDevice();
     // Opens a row of the window table; a row whose window can't be made yet
     // is refused with a message.
     CWnd* OpenRow(int row, CWndLayout* layout, int* result = nullptr);
@@ -129,10 +140,15 @@ private:
     void OnSave();
     void OnLoadDuringPlay();
     // The save dialog, and the game saved to the chosen slot; 1 when the
-    // dialog ended with OK (whether a slot was chosen and saved or not).
+    // dialog ended with OK (no slot chosen, or the game saved there), 0 when
+    // it was cancelled, -1 when the chosen save failed.
     int SaveWithDialog();
     // The confirm-save dialog: 1 save first, 0 don't, -1 cancel.
     int ConfirmSave();
+    // Before the world ends (quit, retirement): the offer to save first,
+    // made again after a save that failed, so that no failed write loses the
+    // world; 1 to go on, 0 to stay in the world.
+    int SaveBeforeTheWorldEnds();
     void OnPrologue();
     // The new adventurer, the end of its life (with the ending of a kind
     // 0-7) and the end of the world.

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "battle/battle.h"
 #include "battle/ui/battle_setting_dlg.h"
+#include "dialogs/game_speed_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/char_roster.h"
 #include "game/game.h"
@@ -314,30 +315,34 @@ void CMainFrame::OnBattleCommand(UINT id)
         return;
     }
     CloseBattleCommandWindows();
-    battle->ActiveMenuCommand = static_cast<int>(id);
     CWndLayout layout;
+    int row = -1;
     switch (id) {
-    case 32866: OpenRow(WND_SELECT_ATTACK, nullptr); return;
+    case 32866: row = WND_SELECT_ATTACK; break;
     case 32867:
         layout.Id = 33110;
         layout.Mode = 1;
-        OpenRow(WND_MAGIC, &layout);
-        return;
+        row = WND_MAGIC;
+        break;
     case 32868:
         layout.Id = 33111;
         layout.Mode = 1;
-        OpenRow(WND_ITEM, &layout);
-        return;
-    case 32869: OpenRow(WND_SELECT_DEFENCE, nullptr); return;
-    case 32870: OpenRow(WND_RUNAWAY, nullptr); return;
+        row = WND_ITEM;
+        break;
+    case 32869: row = WND_SELECT_DEFENCE; break;
+    case 32870: row = WND_RUNAWAY; break;
     case 32871:
         layout.Id = 33116;
-        OpenRow(WND_SHOUT, &layout);
-        return;
-    case 32872: OpenRow(WND_SELECT_SKILL, nullptr); return;
-    case 32873: OpenRow(WND_TURN_FORMATION, nullptr); return;
-    default: return;
+        row = WND_SHOUT;
+        break;
+    case 32872: row = WND_SELECT_SKILL; break;
+    case 32873: row = WND_TURN_FORMATION; break;
+    default: break;
     }
+    // A row whose window can't open is refused with its message and sets no
+    // active command: the command countdown goes on.
+    if (row == -1 || WindowTable[row].runtimeClass) battle->ActiveMenuCommand = static_cast<int>(id);
+    if (row != -1) OpenRow(row, layout.Id ? &layout : nullptr);
 }
 
 void CMainFrame::CloseBattleCommandWindows()
@@ -378,9 +383,8 @@ void CMainFrame::OnSettingsCommand(UINT id)
                 settings.DoModal();
             }
         } else {
-            // Not built yet. The game-speed dialog doesn't exist: the player is
-            // told so and nothing changes.
-            MessageBox("這個功能尚未完成。", "遊戲的設定", MB_OK | MB_ICONINFORMATION);
+            CGameSpeedDlg speed(this);
+            speed.DoModal();
         }
         SetMode(-1);
         return;

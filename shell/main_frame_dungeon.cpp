@@ -1,6 +1,8 @@
 // The town's command that takes the party into a dungeon of the town.
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
+#include "dialogs/test_tools.h"
+#include "game/char_roster.h"
 #include "game/game.h"
 #include "shell/frame_mode.h"
 #include "shell/main_frame.h"
@@ -26,8 +28,10 @@ void CMainFrame::OnGoToDungeon()
     int result = 0;
     manager->OpenWindow(WND_DUNGEON, &layout, &result);
     if (result != 1) return;
-    // Not built yet. The hidden test mode's dungeon chooser doesn't replace
-    // the choice.
+    if (game->m_pRoster->TestSpecialMode(TestFlagDungeonPicker)) {
+        CTestDungeonDlg chooser(this);
+        if (chooser.DoModal() != -1) m_nChosenDungeon = chooser.m_nChosen;
+    }
     game->m_pDungeon->Enter(m_nChosenDungeon);
     // A dungeon that couldn't be entered leaves the party in town.
     if (game->m_pDungeon->GetCurrentDungeon() == m_nChosenDungeon) SetMode(ModeDungeon);

@@ -29,7 +29,8 @@ int CMainFrame::SaveWithDialog()
     CSaveDataDlg dialog;
     dialog.DoModal();
     const CString path = dialog.GetPath();
-    if (!path.IsEmpty()) game->SaveGame(path);  // a failure is reported by the save itself
+    // A failure is reported by the save itself.
+    if (!path.IsEmpty() && !game->SaveGame(path)) return -1;
     return dialog.m_bConfirmed;
 }
 
@@ -38,6 +39,16 @@ int CMainFrame::ConfirmSave()
     CSaveConfirmDlg dialog;
     dialog.DoModal();
     return dialog.m_nResult;
+}
+
+int CMainFrame::SaveBeforeTheWorldEnds()
+{
+    for (;;) {
+        const int save = ConfirmSave();
+        if (save != 1) return save == 0 ? 1 : 0;
+        const int saved = SaveWithDialog();
+        if (saved != -1) return saved;
+    }
 }
 
 void CMainFrame::OnSave()
@@ -55,9 +66,13 @@ void CMainFrame::OnLoadDuringPlay()
         app->OnCommand(ID_LOAD_GAME);  // at the title: the title's load
         return;
     }
-    const int save = ConfirmSave();
-    if (save == -1) return;
-    if (save == 1) OnSave();
+    // A save first that fails is offered again: the world it would have
+    // kept is about to be replaced.
+    for (;;) {
+        const int save = ConfirmSave();
+        if (save == -1) return;
+        if (save == 0 || m_nMode != ModeTown || SaveWithDialog() != -1) break;
+    }
     CLoadDataDlg dialog;
     dialog.DoModal();
     const CString path = dialog.GetPath();

@@ -8,6 +8,7 @@
 #include "base/graphics_manager.h"
 #include "base/wait_timer.h"
 #include "dialogs/birthday_dlg.h"
+#include "dialogs/test_tools.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/char_roster.h"
 #include "game/game.h"
@@ -155,8 +156,8 @@ void CMainFrame::OnNewCharacter()
     if (world.FreshWorld == 1) roster.GiveStartingEquipment(player);
     roster.ApplySpecialName(player);
     if (roster.TestSpecialMode(TestFlagItemPicker)) {
-        // Not built yet. The test item dialog doesn't exist: no item is
-        // chosen and the bag stays as it is.
+        CTestItemDlg item(this);
+        if (item.DoModal() == IDOK) item.GiveTo(player);
     }
     if (world.FreshWorld == 1) {
         for (int d = 0; d < kDungeonCount; ++d) game->m_pDungeon->Repopulate(d);
@@ -181,8 +182,7 @@ void CMainFrame::OnRetire()
     CCharRoster& roster = *game->m_pRoster;
     if (world.EndPending == 0) {
         if (!AskYesNo("真的要退休嗎？")) return;
-        const int save = ConfirmSave();
-        if (save == -1 || (save == 1 && !SaveWithDialog())) return;
+        if (!SaveBeforeTheWorldEnds()) return;
     }
     Screen().StopCdMusic(0);
     Screen().StopEffects();

@@ -45,8 +45,7 @@ int CMainFrame::QueryClose(int)
     int close = 1;
     // In town the player may save first; elsewhere the end is forced.
     if (game && inTown) {
-        const int save = ConfirmSave();
-        close = save == -1 ? 0 : save == 1 ? SaveWithDialog() : 1;
+        close = SaveBeforeTheWorldEnds();
     } else if (game) {
         close = AskYesNo("強迫結束遊戲。") ? 1 : 0;
     }

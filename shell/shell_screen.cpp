@@ -7,6 +7,7 @@
 #include "base/sound_manager.h"
 #include "dialogs/child_level_dlg.h"
 #include "dialogs/item_sort_dlg.h"
+#include "dialogs/lottery_dlgs.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/game.h"
 #include "game/item_record.h"
@@ -316,6 +317,14 @@ CString CShellScreen::InputText(const char* defaultText, int maxLength, const ch
 int CShellScreen::ChooseChildClass(int child) { return CChildLevelDlg(child, nullptr).DoModal(); }
 
 void CShellScreen::SortItems() { CItemSortDlg(nullptr).DoModal(); }
+
+void CShellScreen::RunLotteryDialogs()
+{
+    CLotteryNumberDlg number;
+    if (number.DoModal() != IDOK) return;  // no first number: no tickets either
+    CLotteryTicketDlg tickets;
+    tickets.DoModal();
+}
 
 void CShellScreen::ExplainItem(const ItemRecord& record)
 {

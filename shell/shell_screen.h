@@ -56,6 +56,7 @@ public:
     int ChooseChildClass(int child) override;
     void ExplainItem(const ItemRecord& record) override;
     void SortItems() override;
+    void RunLotteryDialogs() override;
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;

@@ -10,9 +10,17 @@
 #include "battle/ui/select_target_dlg.h"
 #include "battle/ui/turn_formation_dlg.h"
 #include "dialogs/balance_popup_wnd.h"
+#include "dialogs/blackjack_wnd.h"
 #include "dialogs/char_type_dlg.h"
+#include "dialogs/divide_dlg.h"
 #include "dialogs/equip_sheet.h"
+#include "dialogs/formation_dlg.h"
+#include "dialogs/history_sheet.h"
+#include "dialogs/key_dlg.h"
 #include "dialogs/mission_dlg.h"
+#include "dialogs/party_talk_sheet.h"
+#include "dialogs/remove_dlg.h"
+#include "dialogs/rest_dlg.h"
 #include "dialogs/scenario_details_dlg.h"
 #include "dialogs/shop_sheet.h"
 #include "dialogs/symbol_dlg.h"
@@ -50,15 +58,15 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CEquipSheet), 0},            // 20 CEquipSheet
     {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CMessagePopupWnd), 0},    // 21 WND_MESSAGE
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CTravelDlg), 154},        // 22 CTravelDlg
-    {WND_KIND_MODELESS_DIALOG, nullptr, 167},                          // 23 CFormationDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CFormationDlg), 167},     // 23 CFormationDlg
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CDungeonDlg), 168},          // 24 WND_DUNGEON
     {WND_KIND_POPUP, RUNTIME_CLASS(CExStatusPopupWnd), 136},           // 25 CExStatusPopupWnd
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CMissionDlg), 169},       // 26 CMissionDlg
-    {WND_KIND_MODELESS_DIALOG, nullptr, 170},                          // 27 CRemoveDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CRemoveDlg), 170},        // 27 CRemoveDlg
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 28 CShopSheet
-    {WND_KIND_MODELESS_DIALOG, nullptr, 174},                          // 29 CKeyDlg
-    {WND_KIND_MODELESS_DIALOG, nullptr, 172},                          // 30 CDivideDlg
-    {WND_KIND_MODAL_DIALOG, nullptr, 173},                             // 31 CRestDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CKeyDlg), 174},           // 29 CKeyDlg
+    {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CDivideDlg), 172},        // 30 CDivideDlg
+    {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CRestDlg), 173},             // 31 CRestDlg
     {WND_KIND_POPUP, RUNTIME_CLASS(CMessagePopupWnd), 0},              // 32 WND_MESSAGE_KEPT
     {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CExplanationWnd), 0},     // 33 CExplanationWnd
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 34 CMagicSheet
@@ -68,18 +76,18 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38 WND_OK
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CScenarioDetailsDlg), 292}, // 39 CScenarioDetailsDlg
     {WND_KIND_POPUP, RUNTIME_CLASS(CBalancePopupWnd), 0},              // 40 WND_BALANCE
-    {WND_KIND_POPUP, nullptr, 0},                                      // 41 CBlackJack
+    {WND_KIND_POPUP, RUNTIME_CLASS(CBlackJack), 0},                    // 41 CBlackJack
     {WND_KIND_POPUP, RUNTIME_CLASS(CBattlePopupWnd), 0},               // 42 CBattlePopupWnd
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 43 CGiveSheet
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CSymbolDlg), 451},           // 44 WND_SYMBOL
-    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 45 CPatyTalkSheet
+    {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CPatyTalkSheet), 0},         // 45 CPatyTalkSheet
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectAttackDlg), 120},  // 46 CSelectAttackDlg
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectDefenceDlg), 121}, // 47 CSelectDefenceDlg
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CRunawayDlg), 518},       // 48 CRunawayDlg
     {WND_KIND_POPUP, RUNTIME_CLASS(CMinstrel), 0},                     // 49 CMinstrel
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectSkillDlg), 122},   // 50 CSelectSkillDlg
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CTurnFormationDlg), 123}, // 51 CTurnFormationDlg
-    {WND_KIND_MODAL_SHEET, nullptr, 0},                                // 52 CHistorySheet
+    {WND_KIND_MODAL_SHEET, RUNTIME_CLASS(CHistorySheet), 0},           // 52 CHistorySheet
     {0, nullptr, 0},                                                   // 53, 54: no window
     {0, nullptr, 0},
 };

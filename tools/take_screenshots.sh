@@ -4,17 +4,21 @@
 # windows, an item's explanation popup, the dungeon view in three dungeons
 # of different build, the inn, the weapon shop's buying page, the equipment
 # sheet, the house's storage and rest pages, the inn's request board and a
-# request's details, battles in two
+# request's details, the party talk, the formation and the history sheet's
+# two pages, battles in two
 # terrains and a speech balloon, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the
-# symbol dialog and the load dialog with a few saved games, the detailed
+# symbol dialog and the load dialog with a few saved games, the share-out
+# of won items and its card table, the detailed
 # status's five pages and three more adventurers' first page, a frame of
 # each movie (two of the prologue); and from the whole program, the
 # minstrel singing in a new world's town,
 # a speech balloon over a battle met on the road and the
 # frame in a dungeon with a wandering group in sight, an opened chest and
 # the explored floor on the map, the frame at the player's house with its
-# storage page and the house's picture; PartyPorter's main dialog with both rosters,
+# storage page and the house's picture, the training house's strength page and
+# the information broker's answer, the picture window during a retirement and
+# a death; PartyPorter's main dialog with both rosters,
 # and its character detail popup on its status and first item page) into a
 # folder, default build/screenshots. Run after a build.
 set -e

@@ -355,7 +355,7 @@ void CTravelDlg::EnterTown()
     towns.CheckFestivals(world.GetYear(), world.GetMonth(), world.GetDay());
     roster.SimulateAdventurersDay();
     if (world.HasWonItems()) {
-        world.LootMustBeShared = 1;
+        world.DivisionRequired = 1;
         Screen().SendCommand(ID_DIVIDE_ITEMS);
     }
     for (int item : {425, 427, 422, 423}) {

@@ -28,4 +28,9 @@ void DeliverQueuedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 // Stops every timer of a window that is being destroyed.
 void KillWindowTimers(HWND window);
 
+// While held, the window's timers run on but hand it no tick (a tick already
+// waiting is dropped); its handler sees only WM_TIMER sent to it directly.
+// Destroying the window ends the hold.
+void HoldWindowTimers(HWND window, bool held);
+
 }  // namespace platform::detail

@@ -4,7 +4,9 @@
 // their owners. Not for the game's folders.
 #pragma once
 
+#include <QPointer>
 #include <string>
+#include <vector>
 
 #include "platform/win_types.h"
 #include "platform/wnd.h"
@@ -85,5 +87,11 @@ QWidget* MainWindowWidget();
 // count.
 void DisableOwnerInput(CWnd* owner);
 void EnableOwnerInput(CWnd* owner);
+
+// A system-modal window takes the input from every other window of the
+// program (the main frame's parts, sheets, palettes, popups): the parts it
+// disabled, to be given back when it ends.
+std::vector<QPointer<QWidget>> DisableProgramInput(QWidget* except);
+void RestoreProgramInput(const std::vector<QPointer<QWidget>>& disabled);
 
 }  // namespace platform::detail

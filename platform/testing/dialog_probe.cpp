@@ -1,4 +1,5 @@
 #include "platform/testing/dialog_probe.h"
+#include "platform/testing/unanswered_modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,7 @@
 
 #include "platform/codepage.h"
 #include "platform/dialog.h"
+#include "platform/property_sheet.h"
 #include "platform/system_metrics.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
@@ -33,13 +35,22 @@ std::deque<std::function<void(CWnd*)>>& Answers()
     return answers;
 }
 
+std::function<void(CWnd*)>& Unanswered()
+{
+    static std::function<void(CWnd*)> handler;
+    return handler;
+}
+
 void InstallHook()
 {
     static bool installed = false;
     if (installed) return;
     installed = true;
     platform::SetModalHook([](CWnd* dialog) {
-        if (Answers().empty()) return;
+        if (Answers().empty()) {
+            if (Unanswered()) Unanswered()(dialog);
+            return;
+        }
         std::function<void(CWnd*)> answer = std::move(Answers().front());
         Answers().pop_front();
         answer(dialog);
@@ -74,6 +85,32 @@ void AnswerNextModal(std::function<void(CWnd* dialog)> answer)
 int PendingModalAnswers() { return static_cast<int>(Answers().size()); }
 
 void ClearModalAnswers() { Answers().clear(); }
+
+void SetUnansweredModal(std::function<void(CWnd* dialog)> handler)
+{
+    InstallHook();
+    Unanswered() = std::move(handler);
+}
+
+void EndModal(CWnd* dialog, int result)
+{
+    if (auto* box = dynamic_cast<CDialog*>(dialog))
+        box->EndDialog(result);
+    else if (auto* sheet = dynamic_cast<CPropertySheet*>(dialog))
+        sheet->EndDialog(result);
+}
+
+std::string ShownTexts(CWnd* window)
+{
+    std::string shown = CaptionText(window);
+    if (!window || !window->Widget()) return shown;
+    for (QWidget* child : platform::detail::QtWidget(window->Widget())->findChildren<QWidget*>()) {
+        if (!platform::detail::WndOf(child) || !child->isVisible()) continue;
+        const std::string text = platform::detail::WidgetText(child);
+        if (!text.empty()) shown += " | " + text;
+    }
+    return shown;
+}
 
 void ClickButton(CWnd* dialog, int id)
 {
@@ -256,6 +293,14 @@ bool IsWindowUsable(CWnd* window)
     if (!widget->isEnabled()) return false;
     QWidget* modal = QApplication::activeModalWidget();
     return !modal || modal == widget->window() || modal->isAncestorOf(widget);
+}
+
+bool IsProgramModal(CWnd* window)
+{
+    if (!window || !window->Widget()) return false;
+    QWidget* widget = platform::detail::QtWidget(window->Widget())->window();
+    return widget->windowModality() == Qt::ApplicationModal && widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+           QApplication::activeModalWidget() == widget;
 }
 
 bool IsMainFrameUsable()

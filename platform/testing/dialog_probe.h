@@ -16,8 +16,9 @@ namespace platform_testing {
 // Queues an answer for the next modal dialog or sheet that opens: it runs
 // once the window is shown, before its loop, and may work it through the
 // calls below (a press on a button that ends the dialog ends it at once).
-// Modal windows that open with no answer queued fail the test's expectation
-// only through what the answer checks; with none queued they run as usual.
+// A modal window that opens with no answer queued goes to the handler of
+// unanswered windows (unanswered_modal.h: the test programs' main fails the
+// test and ends the window); without a handler it runs as usual.
 void AnswerNextModal(std::function<void(CWnd* dialog)> answer);
 // Answers left unused; clears them.
 int PendingModalAnswers();
@@ -59,6 +60,8 @@ std::vector<CWnd*> VisibleTopLevelWindows();
 
 // The window takes input: enabled and not blocked by a modal window.
 bool IsWindowUsable(CWnd* window);
+// The window blocks every other window of the program and stays above them.
+bool IsProgramModal(CWnd* window);
 // The main frame's own parts (menu, bars, client) take input.
 bool IsMainFrameUsable();
 // The caption text of a top-level window.

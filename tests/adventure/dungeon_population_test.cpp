@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "battle/encounter_groups.h"
 #include "tests/adventure/dungeon_world_fixture.h"
@@ -34,6 +35,26 @@ int SomeAdventurer(const CCharRoster& roster, int from)
 }  // namespace
 
 using PopulationTest = DungeonWorldTest;
+
+// The world is made as the program makes it (the managers first, then the
+// world's creation, which distributes the dungeons): every dungeon carries
+// its town's nation before anyone enters it, so its repopulation draws from it.
+TEST_F(PopulationTest, EveryDungeonOfANewWorldCarriesItsTownsNation)
+{
+    const CTownManager& towns = test.towns;
+    int checked = 0;
+    std::set<int> nations;
+    for (int town = 0; town < kTownTotal; ++town) {
+        for (int32_t d : towns.TownDungeonTable[town]) {
+            if (d < 0) continue;
+            EXPECT_EQ(dungeon.GetState(d).Nation, towns.GetTownNation(town)) << "dungeon " << d << " of town " << town;
+            nations.insert(towns.GetTownNation(town));
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 48);
+    EXPECT_EQ(nations.size(), 4u);
+}
 
 TEST_F(PopulationTest, AnOrdinaryDungeonGetsABossWanderersGoldAndOneTreasure)
 {

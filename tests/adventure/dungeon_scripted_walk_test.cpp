@@ -138,6 +138,7 @@ WalkResult WalkDungeonTwo()
     }
     const DungeonState& state = dungeon.GetState(kDungeon);
     walker.WalkTo([&state](int x, int y) { return x == state.EntranceX && y == state.EntranceY; });
+    test.screen.answers = {false};  // asked to leave at the first try, the party stays
     walker.Step(CommandMoveWest);
     test.screen.answers = {true};
     walker.Step(CommandMoveWest);

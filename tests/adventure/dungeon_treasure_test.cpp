@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/random.h"
 #include "game/item_record.h"
 #include "game/world.h"
 #include "tests/adventure/dungeon_world_fixture.h"
@@ -109,6 +110,40 @@ TEST_F(TreasureTest, DoorsOpenAndCloseAndLockedOnesArePickedOrOpenedWithAKey)
     EXPECT_EQ(dungeon.GetCommand(), CommandUseKey);
 }
 
+// Picking a door's lock takes longer for an opener who is no thief: his
+// agility is a third without thief as first class and half again without it
+// as second class.
+TEST_F(TreasureTest, ThePickTakesLongerWithoutAThiefsClasses)
+{
+    struct Case {
+        int first, second;
+        int steps;  // (130 - agility) / 10 from an agility of 120
+    };
+    const Case cases[] = {
+        {ClassThief, ClassThief, 1},
+        {ClassThief, ClassWarrior, 7},
+        {ClassWarrior, ClassThief, 9},
+        {ClassMagic, ClassPriest, 11},
+    };
+    roster.SetKeySettings(2, 0);
+    CharRecord& player = roster.Record(kPlayer);
+    for (const Case& c : cases) {
+        player.FirstClass = c.first;
+        player.SecondClass = c.second;
+        player.Ability[AbilityAgility] = 120;
+        int abilities[4];
+        roster.GetEffectiveAbilities(abilities, kPlayer);
+        ASSERT_EQ(abilities[AbilityAgility], 120);
+        LockDoor();
+        dungeon.SetCommand(CommandIdle);
+        EXPECT_EQ(dungeon.OpenDoorAhead(), 0);
+        ASSERT_EQ(dungeon.GetCommand(), CommandPickLock);
+        EXPECT_EQ(dungeon.m_nTimedCounter, c.steps) << "classes " << c.first << " and " << c.second;
+        dungeon.m_nTimedCounter = 0;
+        dungeon.SetCommand(CommandIdle);
+    }
+}
+
 TEST_F(TreasureTest, AKeyOnATrappedChestRemovesTheTrapWithoutSpringingIt)
 {
     DungeonTreasureBox& box = BoxAhead(1000, 300, 1);
@@ -137,7 +172,7 @@ TEST_F(TreasureTest, EachContentKindIsTakenOrKeptAsItShouldBe)
     dungeon.OpenBox(0);
     EXPECT_EQ(item.Present, 0);
     EXPECT_EQ(test.world->WonItemsPool[0].Id, 5);
-    EXPECT_EQ(test.world->LootMustBeShared, 0);
+    EXPECT_EQ(test.world->DivisionRequired, 0);
 
     // A king's-trial token after its trial closed vanishes.
     test.world->EmptyWonItems();
@@ -152,7 +187,7 @@ TEST_F(TreasureTest, EachContentKindIsTakenOrKeptAsItShouldBe)
     BoxAhead(174, 0, 1);
     dungeon.OpenBox(0);
     EXPECT_TRUE(Logged("ShowMessage(達成國王的試鍊|得到當國王的資格了。)"));
-    EXPECT_EQ(test.world->LootMustBeShared, 1);
+    EXPECT_EQ(test.world->DivisionRequired, 1);
     EXPECT_TRUE(Logged("SendCommand(32822)"));
 
     // A full pool keeps the item in its opened chest; searching closes it.
@@ -251,4 +286,38 @@ TEST_F(TreasureTest, EveryTrapRowSpringsAndNobodyIsHurtWhenAllAreDead)
         dungeon.SpringTrap(kind);
     for (const std::string& call : testing_support::CallLog())
         EXPECT_EQ(call.find("損傷"), std::string::npos) << call;
+}
+
+// A trap that takes a victim's last hit point kills: 0 left is death, 1 is not.
+TEST_F(TreasureTest, ATrapThatLeavesNoHitPointKills)
+{
+    PartyRecord party;
+    roster.GetPlayerPartyForTrap(party);
+    const int leader = party.Members[0];
+    roster.Record(leader).Ability[AbilityAgility] = 0;
+    const int kLeaderTrap = 13;  // the box's electric shock, on the leader alone
+    const auto springWith = [&](uint32_t seed, int hp) {
+        roster.ClearFlags(leader, CharFlagDead);
+        roster.SetHPMP(leader, hp, 0);
+        SeedRandom(seed);
+        dungeon.SpringTrap(kLeaderTrap);
+        int hpmp[2];
+        roster.GetHPMP(hpmp, leader);
+        return hpmp[0];
+    };
+    roster.SetHPMP(leader, 10000, 0);
+    int full[2];
+    roster.GetHPMP(full, leader);
+    uint32_t seed = 1;
+    int damage = 0;
+    for (; seed < 100 && damage == 0; ++seed)
+        damage = full[0] - springWith(seed, full[0]);
+    --seed;
+    ASSERT_GT(damage, 0) << "the trap never struck";
+    ASSERT_LT(damage, full[0]);
+
+    EXPECT_EQ(springWith(seed, damage + 1), 1);
+    EXPECT_FALSE(roster.Record(leader).Flags & CharFlagDead) << "a victim left with 1 HP died";
+    EXPECT_LE(springWith(seed, damage), 0);
+    EXPECT_TRUE(roster.Record(leader).Flags & CharFlagDead) << "a victim left with 0 HP lives on";
 }

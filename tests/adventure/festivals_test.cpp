@@ -19,7 +19,8 @@ using Date = std::tuple<int, int, int>;
 class FestivalTest : public TownTest {
 protected:
     // The player stays in the castle town of the nation from 1 January of
-    // the year to its end; the dates on which the line was shown.
+    // the year to its end, declining the festival asked of him each day; the
+    // dates on which the line was shown.
     std::vector<Date> DatesOf(int nation, int year, const std::string& line)
     {
         const int town = towns.FindCastleTown(nation);
@@ -30,6 +31,7 @@ protected:
             CallLog().clear();
             roster.Record(player).CurrentTown = town;
             roster.Record(player).Gold = 100000;
+            test.screen.answers = {false};
             world.DayTick(0);
             if (Count(line) > 0)
                 dates.emplace_back(world.Date.Year, world.Date.Month, world.Date.Day);

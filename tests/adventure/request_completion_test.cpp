@@ -61,6 +61,13 @@ TEST_P(RequestCompletionTest, IsDoneThenHandedOverForItsReward)
     PlaceIn(1, FACILITY_WEAPON_SHOP);
     test.screen.mode = ModeTown;
 
+    if (c.flag) {
+        // The person in the party must be alive.
+        roster.SetFlags(target, CharFlagDead);
+        scenarios.CheckAllAccomplished();
+        EXPECT_EQ(Rec(i).State, ScenarioInAction) << "type " << c.type << " done with its person dead";
+        roster.ClearFlags(target, CharFlagDead);
+    }
     scenarios.CheckAllAccomplished();
     ASSERT_EQ(Rec(i).State, ScenarioAchieved) << "type " << c.type;
     EXPECT_TRUE(Logged("RefreshWindows(4096)"));
@@ -147,7 +154,7 @@ TEST_F(RequestTest, AnItemRewardGoesToTheLootAndItsSharingIsSent)
     scenarios.ReportAccomplished(-1);
     EXPECT_EQ(Rec(i).State, ScenarioEnded);
     EXPECT_EQ(world.WonItemsPool[0].Id, kItem);
-    EXPECT_EQ(world.LootMustBeShared, 1);
+    EXPECT_EQ(world.DivisionRequired, 1);
     EXPECT_TRUE(Logged("SendCommand(32822)"));
 }
 

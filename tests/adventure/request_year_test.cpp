@@ -8,57 +8,10 @@
 #include "adventure/town_manager.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
+#include "tests/adventure/request_invariants.h"
 #include "tests/adventure/scenario_fixture.h"
 
 namespace {
-
-// The engine's answer about a character, found the slow way over every record.
-bool NamedByLiveRecord(const CScenarioManager& scenarios, int ch, bool clientOnly)
-{
-    for (const ScenarioRecord* r : scenarios.Records) {
-        if (CScenarioManager::IsLive(*r) && (r->Client == ch || (!clientOnly && (r->Taker == ch || r->Target == ch))))
-            return true;
-    }
-    return false;
-}
-
-// What no day may break; an empty text when it holds.
-std::string CheckInvariants(const CScenarioManager& scenarios, const CCharRoster& roster, const CTownManager& towns,
-                            const CItemCatalog& items, const CDungeon& dungeons)
-{
-    for (int i = 0; i < 256; ++i) {
-        const ScenarioRecord& r = *scenarios.Records[i];
-        if (!CScenarioManager::IsLive(r))
-            continue;
-        for (int who : {r.Client, r.Taker, r.Target}) {
-            if (who >= 0 && who < 256 && !roster.IsUsed(who))
-                return "record " + std::to_string(i) + " names the empty slot " + std::to_string(who);
-        }
-    }
-    for (int ch = 0; ch < 256; ++ch) {
-        if (scenarios.IsCharacterInvolved(ch) != NamedByLiveRecord(scenarios, ch, false)
-            || scenarios.IsClient(ch) != NamedByLiveRecord(scenarios, ch, true))
-            return "the index is wrong about " + std::to_string(ch);
-        if (!roster.IsUsed(ch))
-            continue;
-        for (const ItemRecord& item : roster.Record(ch).Items) {
-            if (item.Id == -1 || !items.IsUniqueItem(item.Id))
-                continue;
-            for (int town = 0; town < 17; ++town) {
-                if (towns.IsItemInTownShops(town, item.Id))
-                    return "unique item " + std::to_string(item.Id) + " is carried and on sale";
-            }
-        }
-    }
-    std::set<int> captives;
-    for (int d = 0; d < kDungeonCount; ++d) {
-        for (const DungeonTreasureBox& box : dungeons.GetState(d).Boxes) {
-            if (box.Present && box.Kind == 2 && !captives.insert(box.Content).second)
-                return "captive " + std::to_string(box.Content) + " is in two boxes";
-        }
-    }
-    return "";
-}
 
 // What became of the requests of each type over the year.
 struct TypeFates {
@@ -133,7 +86,7 @@ TEST_F(RequestYearTest, RequestsAreTakenDoneAndEndedAndTheWorldStaysWhole)
         watch.Look(scenarios, fates);
         world.DayTick(0x10000);
         watch.Look(scenarios, fates);
-        const std::string broken = CheckInvariants(scenarios, roster, towns, items, test.dungeon);
+        const std::string broken = testing_support::BrokenRequestInvariant(scenarios, roster, towns, items, test.dungeon);
         ASSERT_EQ(broken, "") << "day " << day;
     }
     std::set<int> unfinished;

@@ -249,7 +249,9 @@ TEST_F(RoadDemandTest, AnInnRobberyFoughtInTownIsReportedToItsBandAtTheBattlesEn
     band.Aggression = 120;  // robs every time
     band.Suffix = 2;
 
+    test.screen.answers = {false};
     bands.RunInnRobberyEvent();  // the party declines
+    EXPECT_TRUE(test.screen.answers.empty());
     EXPECT_EQ(bands.TownFightPending, TOWN_FIGHT_NONE);
     const auto& log = testing_support::CallLog();
     EXPECT_NE(std::find(log.begin(), log.end(), "ShowMessage(旅館的主人|警衛來了。)"), log.end());

@@ -226,6 +226,7 @@ TEST_F(FacilityTest, RecruitingAsksThePlayerAndJoinsTheParty)
     roster.Record(candidate).Affinity[kPlayer] = 85;
     EXPECT_FALSE(roster.RecruitToParty({kPlayer, kPlayer, 0}));
     // The player says no, then yes.
+    test.screen.answers = {false};
     EXPECT_FALSE(roster.RecruitToParty({kPlayer, candidate, 0}));
     EXPECT_TRUE(Logged("AskYesNo(要入伙嗎？)"));
     EXPECT_EQ(roster.Record(candidate).PartyLink, -1);

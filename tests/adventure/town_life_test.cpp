@@ -150,6 +150,41 @@ TEST_F(TownTest, ShopsStockByNationLevelInCategoryOrder)
     }
 }
 
+// The weapon shop and the temple take a nation's level as its influence over
+// 101 (the item shop's goods over 100): 100 is level 0 there, 101 level 1.
+TEST_F(TownTest, TheWeaponShopAndTempleLevelIsTheInfluenceOver101)
+{
+    TownRecord& record = towns.Town(0);
+    const int owner = record.Nation;
+    struct Stock {
+        std::vector<int> weapons, goods, temple;
+    };
+    const auto stockAt = [&](int influence) {
+        for (int& value : record.Influence)
+            value = 0;
+        record.Influence[owner] = influence;
+        towns.RebuildShopStock(0);
+        return Stock{Listed(record.WeaponShop.Stock), Listed(record.ItemShop.Stock), Listed(record.Temple.Stock)};
+    };
+    const auto highestLevel = [&](const std::vector<int>& ids) {
+        int highest = 0;
+        for (int id : ids) {
+            ItemRecord item;
+            items.GetItemRecord(item, id);
+            highest = std::max(highest, item.NationLevel[owner]);
+        }
+        return highest;
+    };
+    const Stock at100 = stockAt(100), at101 = stockAt(101), at201 = stockAt(201), at202 = stockAt(202);
+    EXPECT_TRUE(at100.temple.empty()) << "influence 100 is level 0 at the temple";
+    EXPECT_EQ(highestLevel(at100.weapons), 0) << "influence 100 is level 0 at the weapon shop";
+    EXPECT_EQ(highestLevel(at100.goods), 1) << "influence 100 is level 1 for the goods";
+    EXPECT_EQ(highestLevel(at101.temple), 1) << "influence 101 is level 1 at the temple";
+    EXPECT_EQ(highestLevel(at101.weapons), 1) << "influence 101 is level 1 at the weapon shop";
+    EXPECT_EQ(highestLevel(at201.temple), 1) << "influence 201 is still level 1 at the temple";
+    EXPECT_EQ(highestLevel(at202.temple), 2) << "influence 202 is level 2 at the temple";
+}
+
 TEST_F(TownTest, TheFairyLandSellsFromItsOwnList)
 {
     const std::vector<int> fairy = {0,   1,   2,   11,  12,  13,  20,  22,  31,  36,  37,  40,

@@ -2,7 +2,10 @@
 // ambience of a town.
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "base/random.h"
 #include "resources/town_rumours.h"
 #include "tests/adventure/town_fixture.h"
 
@@ -143,7 +146,16 @@ TEST(TownRumours, EveryRowFitsItsFields)
 TEST_F(TownTest, AZeroAmbiencePeriodIsSafe)
 {
     MakePlayerIn(3);
-    for (int i = 0; i < 1000; ++i)
-        towns.TickTownAmbience(0);
-    SUCCEED();
+    // Period 0 plays the sounds of period 1, draw for draw.
+    std::vector<std::pair<int, int>> played[2];
+    for (int period : {0, 1}) {
+        SeedRandom(7);
+        test.screen.effects.clear();
+        for (int i = 0; i < 4000; ++i)
+            towns.TickTownAmbience(period);
+        played[period] = test.screen.effects;
+    }
+    EXPECT_GT(played[1].size(), 0u);
+    EXPECT_LT(played[1].size(), 100u);  // about one tick in 401
+    EXPECT_EQ(played[0], played[1]);
 }

@@ -2,6 +2,8 @@
 // worked out by hand: hit chance, damage, critical hits, protection,
 // effects, poison and death.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/random.h"
 #include "tests/battle/battle_test.h"
@@ -122,6 +124,37 @@ TEST_F(ResolutionTest, ADodgeLeavesFivePercentAndOnlyWhenTheBlowMayMiss)
         EXPECT_EQ(Strike(Weapon(0, 1, 0), 1) != 0, (d.miss1 + d.miss2) / 2 <= 5) << seed;
         SeedRandom(seed);
         EXPECT_NE(Strike(Weapon(0, 1, 0), 0), 0);
+    }
+}
+
+// The chance never falls below 5: for a weapon far out of reach and for a
+// target that dodges every blow, the seeds whose miss draws fall at 5 or just
+// above it (rare among seeds, so looked for) hit and miss on that line.
+TEST_F(ResolutionTest, TheHitChanceHasAFloorOfFive)
+{
+    std::vector<uint32_t> within, beyond;
+    for (uint32_t seed = 1; seed < 200000 && (within.size() < 4 || beyond.size() < 4); ++seed) {
+        const BlowDraws d = DrawBlow(seed, true);
+        const int drawn = (d.miss1 + d.miss2) / 2;
+        if (drawn >= 1 && drawn <= 5 && within.size() < 4) within.push_back(seed);
+        if (drawn >= 6 && drawn <= 8 && beyond.size() < 4) beyond.push_back(seed);
+    }
+    ASSERT_EQ(within.size(), 4u);
+    ASSERT_EQ(beyond.size(), 4u);
+    for (bool dodging : {false, true}) {
+        SCOPED_TRACE(dodging ? "a target that dodges every blow" : "a weapon far out of reach");
+        battle.Monsters.Slot(monster)->Abilities[2] = dodging ? 2000 : 0;
+        const ItemRecord weapon = Weapon(0, dodging ? 1 : -20, 0);
+        for (uint32_t seed : within) {
+            SeedRandom(seed);
+            battle.Monsters.Slot(monster)->HP = 900;
+            EXPECT_NE(Strike(weapon, 1), 0) << "seed " << seed << ": a draw within the floor of 5 missed";
+        }
+        for (uint32_t seed : beyond) {
+            SeedRandom(seed);
+            battle.Monsters.Slot(monster)->HP = 900;
+            EXPECT_EQ(Strike(weapon, 1), 0) << "seed " << seed << ": a draw above the floor of 5 hit";
+        }
     }
 }
 
@@ -333,6 +366,51 @@ TEST_F(ResolutionTest, EffectsTakeHoldByResistanceAndImmunity)
     battle.ResolveEffectDamage(0, 0, BattleQueueEntry{1, 1, 57, 82, 0});
     EXPECT_EQ(roster.Record(0).HP, 100);
     EXPECT_EQ(Events(1), (std::vector<std::vector<int>>{{111, 0, -1, 0, 0}}));
+}
+
+// Silence takes hold when the resistance drawn reaches the whole power, the
+// other conditions when it reaches half of it.
+TEST_F(ResolutionTest, EachConditionHasItsResistanceThreshold)
+{
+    struct Case {
+        int effect;
+        int condition;
+        bool halfPower;
+    };
+    const Case cases[] = {
+        {EffectSilence, CondSilence, false},
+        {EffectCharm, CondCharm, true},
+        {EffectPoison, CondPoison, true},
+        {EffectParalysis, CondParalysis, true},
+    };
+    MonsterSlot& slot = *battle.Monsters.Slot(monster);
+    for (const Case& c : cases) {
+        int id = 0;
+        ActionTypeRecord action{};
+        for (; id < 300; ++id) {
+            run.items.GetActionType(action, id);
+            if (action.Id != -1 && action.Effect == c.effect && action.Power >= 4) break;
+        }
+        ASSERT_LT(id, 300) << "no action of effect " << c.effect;
+        const int threshold = c.halfPower ? action.Power / 2 : action.Power;
+        SCOPED_TRACE("effect " + std::to_string(c.effect) + ", action " + std::to_string(id) + ", threshold " +
+                     std::to_string(threshold));
+        int held = 0, resisted = 0;
+        for (uint32_t seed = 1; seed <= 200; ++seed) {
+            SeedRandom(seed);
+            const int amount = action.Power * RandomRange(80, 120) / 100;
+            const int resistance = RandomRange(0, amount);
+            SeedRandom(seed);
+            slot.Flags = 0;
+            const bool takes = resistance >= threshold;
+            EXPECT_EQ(battle.ResolveEffectDamage(monster, 0, BattleQueueEntry{0, 1, 49, id, 0}), takes ? 1 : 0)
+                << "seed " << seed << ": resistance " << resistance;
+            EXPECT_EQ((slot.Flags & c.condition) != 0, takes) << "seed " << seed;
+            ++(takes ? held : resisted);
+        }
+        EXPECT_GT(held, 0);
+        EXPECT_GT(resisted, 0);
+    }
 }
 
 TEST_F(ResolutionTest, ADeathIsQueuedOnceAndAnElixirSavesTheFighter)

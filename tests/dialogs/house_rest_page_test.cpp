@@ -100,6 +100,7 @@ TEST_F(HouseRestTest, TheQuestionsAndTheDaysThatPass)
     const int start = world.Date.DayCount;
     // Too little gold for the estimate: asked, and no is no rest.
     EXPECT_EQ(Text(page, 1030), "1825");
+    test.screen.answers = {false};
     platform_testing::ClickButton(&page, 1);
     EXPECT_EQ(Calls("AskYesNo"), (std::vector<std::string>{"AskYesNo(費用不足，要休養嗎？)"}));
     EXPECT_EQ(world.Date.DayCount, start);
@@ -120,6 +121,7 @@ TEST_F(HouseRestTest, TheQuestionsAndTheDaysThatPass)
     // A whole year is asked about.
     platform_testing::ClickButton(&page, 1032);
     testing_support::CallLog().clear();
+    test.screen.answers = {false};
     platform_testing::ClickButton(&page, 1);
     EXPECT_EQ(Calls("AskYesNo"), (std::vector<std::string>{"AskYesNo(休養一整年嗎？)"}));
     EXPECT_EQ(world.Date.DayCount, start + 3);

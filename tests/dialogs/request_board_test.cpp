@@ -43,7 +43,7 @@ TEST_F(RequestBoardTest, EachBoardListsOnlyTheRequestsOfItsKindInThePlayersTown)
 
     CShopSheet* broker = OpenFacility(FACILITY_ID_INFORMATION_BROKER);
     ASSERT_NE(broker, nullptr);
-    EXPECT_EQ(Tabs(*broker), "[黑暗同業公會][黑暗同業公會情報]");
+    EXPECT_EQ(Tabs(*broker), "[情報  ][有關委託    ][通行證  ][黑暗同業公會][黑暗同業公會情報]");
     ASSERT_TRUE(broker->SetActivePage(&broker->m_darkMissionPage));
     EXPECT_EQ(Listed(broker->m_darkMissionPage.m_rows), (std::vector<int>{smuggling, robbery}));
 
@@ -51,7 +51,7 @@ TEST_F(RequestBoardTest, EachBoardListsOnlyTheRequestsOfItsKindInThePlayersTown)
     roster.ClearFlags(kPlayer, CharFlagDarkGuild);
     broker = OpenFacility(FACILITY_ID_INFORMATION_BROKER);
     ASSERT_NE(broker, nullptr);
-    EXPECT_EQ(broker->GetPageCount(), 0);
+    EXPECT_EQ(Tabs(*broker), "[情報  ][有關委託    ][通行證  ]");
 }
 
 TEST_F(RequestBoardTest, TheButtonsFollowWhoHasTakenTheChosenRequest)

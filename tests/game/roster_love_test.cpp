@@ -253,8 +253,10 @@ TEST_F(LoveTest, AProposalToThePlayerIsPutOnlyInTownAndOutsideTheFairyLand)
     roster.Record(kPlayer).CurrentTown = 0;
     Add(kWoman, 1);
     CallLog().clear();
+    Answer({false});
     EXPECT_FALSE(roster.WouldAcceptProposal(kWoman, kPlayer));
     EXPECT_TRUE(Logged("ShowMessage(確定|有人向我求愛。)"));
+    EXPECT_TRUE(Logged("AskYesNo(接受我的愛嗎？)"));
     EXPECT_TRUE(SaidOneOf(kWoman, resources::LoveConfessionLines[1]));
 }
 

@@ -11,8 +11,8 @@
 
 namespace platform_tests {
 
-// Templates 9001 (every kind of control), 9002 (a page) and 9003 (a second,
-// larger page).
+// Templates 9001 (every kind of control), 9002 (a page), 9003 (a second,
+// larger page) and 9004 (a system-modal yes/no question).
 void InstallTestDialogTemplates();
 
 class FrameFixture : public testing::Test {

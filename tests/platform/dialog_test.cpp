@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,23 @@ TEST_F(DialogTest, ModalDialogRunsOnTheStackAndEndsWithTheButtonPressed)
 
     CDialog missing(4242);
     EXPECT_EQ(missing.DoModal(), -1);
+}
+
+int ShowTestDialogUnanswered()
+{
+    TestDlg dialog;
+    return dialog.DoModal();
+}
+
+// The test programs' main fails a test whose modal dialog opens with no
+// answer queued, naming what it shows, and ends the dialog instead of waiting.
+TEST_F(DialogTest, AModalDialogWithNoAnswerFailsTheTestAtOnceWithItsTexts)
+{
+    static int result = 0;
+    EXPECT_NONFATAL_FAILURE(result = ShowTestDialogUnanswered(),
+                            u8"a modal window opened with no answer for it: 測試對話盒");
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_NONFATAL_FAILURE(ShowTestDialogUnanswered(), u8"標籤");
 }
 
 TEST_F(DialogTest, SelectionChangesAreNotifiedOnlyForThePlayer)
@@ -334,6 +352,43 @@ TEST_F(DialogTest, ModalDialogLeavesThePopupsBesideItUsable)
     });
     dialog.DoModal();
     EXPECT_TRUE(platform_testing::IsMainFrameUsable());
+}
+
+// A popup that counts the clicks it takes.
+class ClickedPopup : public CPopupWnd {
+public:
+    int clicks = 0;
+
+protected:
+    void OnLButtonDown(POINT point) override
+    {
+        ++clicks;
+        CPopupWnd::OnLButtonDown(point);
+    }
+};
+
+TEST_F(DialogTest, PendingQuestionBlocksEveryOtherWindowAndStaysOnTop)
+{
+    ClickedPopup sheet;
+    ASSERT_TRUE(sheet.CreatePopupEx("表", WS_CAPTION | WS_SYSMENU | WS_BORDER, RECT{10, 10, 210, 110}, nullptr));
+    sheet.ShowWindow(SW_SHOW);
+    platform_testing::ClickClient(&sheet, 20, 20);
+    ASSERT_EQ(sheet.clicks, 1);
+    CDialog question(9004);
+    AnswerNextModal([&](CWnd*) {
+        EXPECT_TRUE(platform_testing::IsProgramModal(&question));
+        EXPECT_FALSE(platform_testing::IsWindowUsable(&sheet));
+        EXPECT_FALSE(platform_testing::IsMainFrameUsable());
+        platform_testing::ClickClient(&sheet, 20, 20);  // the sheet beneath takes no click
+        EXPECT_EQ(sheet.clicks, 1);
+        EXPECT_TRUE(platform_testing::IsWindowUsable(&question));
+        platform_testing::ClickButton(&question, IDOK);
+    });
+    EXPECT_EQ(question.DoModal(), IDOK);
+    EXPECT_TRUE(platform_testing::IsWindowUsable(&sheet));
+    EXPECT_TRUE(platform_testing::IsMainFrameUsable());
+    platform_testing::ClickClient(&sheet, 20, 20);
+    EXPECT_EQ(sheet.clicks, 2);
 }
 
 TEST_F(DialogTest, ModelessDialogClosesItselfFromInsideAHandler)

@@ -40,6 +40,11 @@ const DialogControlTemplate kControls9003[] = {
     {300, ControlKind::ListBox, "", 7, 7, 150, 60, V | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
 };
 
+const DialogControlTemplate kControls9004[] = {
+    {1, ControlKind::Button, "是", 18, 12, 45, 14, V | BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {2, ControlKind::Button, "否", 79, 12, 45, 14, V | BS_PUSHBUTTON | WS_TABSTOP},
+};
+
 const DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
 const DWORD kPageStyle = WS_CHILD | WS_CAPTION | WS_DISABLED;
 
@@ -47,6 +52,7 @@ const DialogTemplate kTemplates[] = {
     {9001, "測試對話盒", 200, 150, 14, "FixedSys", kDialogStyle, kControls9001, std::size(kControls9001)},
     {9002, "頁一 ", 120, 60, 12, "細明體", kPageStyle, kControls9002, std::size(kControls9002)},
     {9003, "頁二", 170, 80, 12, "細明體", kPageStyle, kControls9003, std::size(kControls9003)},
+    {9004, "問題", 138, 32, 14, "FixedSys", kDialogStyle | DS_SYSMODAL, kControls9004, std::size(kControls9004)},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/message_box.h"
 #include "platform/testing/input_probe.h"
+#include "platform/testing/timer_hold.h"
 #include "platform/timers.h"
 #include "platform/window_message_box.h"
 #include "tests/platform/recording_window.h"
@@ -39,6 +40,24 @@ TEST(Timers, DestroyingTheWindowStopsItsTimersAndNoTimerForAWindowThatIsGone)
     EXPECT_EQ(window.ticks, 0);
     EXPECT_EQ(SetTimer(handle, 1, 10), 0u);
     EXPECT_FALSE(KillTimer(handle, 1));
+}
+
+TEST(Timers, AHeldWindowTicksOnlyWhenSentATickUntilReleased)
+{
+    RecordingWindow held, other;
+    held.SetTimer(1, 10);
+    platform_testing::HoldTimers(&held);
+    held.SetTimer(2, 10);  // set again while held: held too
+    other.SetTimer(1, 10);
+    platform_tests::RunMessagesUntil([&] { return other.ticks >= 5; });
+    ASSERT_GE(other.ticks, 5);
+    EXPECT_EQ(held.ticks, 0);
+    held.SendMessage(WM_TIMER, 1);
+    EXPECT_EQ(held.ticks, 1);
+
+    platform_testing::ReleaseTimers(&held);
+    platform_tests::RunMessagesUntil([&] { return held.ticks >= 3; });
+    EXPECT_GE(held.ticks, 3);
 }
 
 // Ends the nested loop should its ticks not come at all, so that the test

@@ -1,10 +1,24 @@
-# Fails when building the game (the program and its data) would build any
-# test, benchmark or test library: `./dev.sh run` builds only these targets.
-# Run with -DNINJA=<ninja> -DBUILD=<build folder>.
-execute_process(COMMAND ${NINJA} -C ${BUILD} -t inputs vg95 game_data
+# Fails when `./dev.sh run` would not build everything the game plays with
+# (the program, its data and its sounds), or when building those would build
+# any test, benchmark or test library.
+# Run with -DNINJA=<ninja> -DBUILD=<build folder> -DDEV=<dev.sh>.
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${DEV} run_lines REGEX "^[ ]+build build vg95 ")
+list(LENGTH run_lines count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "dev.sh should build the game with exactly one `build build vg95 ...` line")
+endif()
+string(REGEX REPLACE "^[ ]+build build " "" targets "${run_lines}")
+separate_arguments(targets)
+foreach(needed vg95 game_data game_sounds)
+  if(NOT needed IN_LIST targets)
+    message(FATAL_ERROR "./dev.sh run does not build ${needed}")
+  endif()
+endforeach()
+execute_process(COMMAND ${NINJA} -C ${BUILD} -t inputs ${targets}
   OUTPUT_VARIABLE inputs RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "ninja could not list the inputs of vg95 and game_data")
+  message(FATAL_ERROR "ninja could not list the inputs of ${targets}")
 endif()
 string(REPLACE "\n" ";" inputs "${inputs}")
 set(found "")

@@ -2,6 +2,7 @@
 // confirm-save, save and load dialogs answered as the player answers them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "shell/window_manager.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/home_folder.h"
+#include "tests/support/recording_message_box.h"
 
 using namespace platform;
 
@@ -139,6 +141,49 @@ TEST_F(FileCommandTest, ClosingInTownOffersASaveFirst)
             EXPECT_EQ(app->m_pGame, world);
             EXPECT_EQ(frame->m_nMode, ModeTown);
         }
+    }
+}
+
+// Slot 0 can't be written: its temporary file's name is taken by a folder.
+TEST_F(FileCommandTest, ASaveFirstThatFailsKeepsTheWorldAndIsOfferedAgain)
+{
+    std::filesystem::create_directories(folder.Path() / "USR" / "VESPS000.VGP.new");
+    CGame* world = app->m_pGame;
+    const int player = world->m_pRoster->PlayerIndex;
+    const std::vector<std::string> failedThenAskedAgain = {"確定要保存", "儲存資料", "確定要保存"};
+    platform_testing::ClearModalAnswers();
+    struct Case {
+        const char* what;
+        UINT command;  // 0: closing the frame (retiring asks the same way)
+        int again;     // the confirm-save dialog's button the second time
+        bool worldEnds;
+    } cases[] = {
+        {"closing, then staying", 0, IDCANCEL, false},
+        {"loading, then staying", ID_LOAD_DURING_PLAY, IDCANCEL, false},
+        {"closing, then quitting without a save", 0, IDNO, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen.clear();
+        testing_support::MessageBoxes().Reset();
+        Answer<CSaveConfirmDlg>(IDOK);
+        Answer<CSaveDataDlg>(IDOK, 0);
+        Answer<CSaveConfirmDlg>(c.again);
+        if (c.command)
+            Command(c.command);
+        else
+            EXPECT_EQ(frame->QueryClose(0), c.worldEnds ? 1 : 0);
+        EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
+        EXPECT_EQ(seen, failedThenAskedAgain);
+        // The failed write was told.
+        EXPECT_FALSE(testing_support::MessageBoxes().boxes.empty());
+        if (c.worldEnds) {
+            EXPECT_EQ(app->m_pGame, nullptr);
+            continue;
+        }
+        EXPECT_EQ(app->m_pGame, world);
+        EXPECT_EQ(world->m_pRoster->PlayerIndex, player);
+        EXPECT_EQ(frame->m_nMode, ModeTown);
     }
 }
 

@@ -247,7 +247,7 @@ TEST_F(FrameCommandTest, ARowWithoutItsWindowIsRefusedWithAMessage)
     EXPECT_EQ(testing_support::MessageBoxes().boxes[0].text, "這個功能尚未完成。");
 }
 
-TEST_F(FrameCommandTest, TheGameSettingsWaitWhileThePlayersEndIsPending)
+TEST_F(FrameCommandTest, TheGameSpeedDialogWaitsWhileThePlayersEndIsPending)
 {
     app->m_pGame->m_pWorld->EndPending = 1;
     Command(ID_GAME_SETTINGS);
@@ -255,8 +255,19 @@ TEST_F(FrameCommandTest, TheGameSettingsWaitWhileThePlayersEndIsPending)
     EXPECT_EQ(frame->m_nMode, ModeTown);
 
     app->m_pGame->m_pWorld->EndPending = 0;
-    Command(ID_GAME_SETTINGS);  // its dialog can't run yet: said, and back in town
-    EXPECT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
+    frame->SetGameSpeed(3);
+    int modeInside = -1;
+    platform_testing::AnswerNextModal([&](CWnd* dialog) {
+        modeInside = frame->m_nMode;
+        EXPECT_EQ(platform_testing::CaptionText(dialog), "遊戲的設定");
+        platform_testing::StepTrackbar(dialog, 1071, true);
+        platform_testing::ClickButton(dialog, platform::IDOK);
+    });
+    Command(ID_GAME_SETTINGS);
+    EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
+    EXPECT_EQ(modeInside, ModeModal);
+    EXPECT_EQ(frame->GetGameSpeed(), 2);
+    EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
     EXPECT_EQ(frame->m_nMode, ModeTown);
 }
 

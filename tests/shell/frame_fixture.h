@@ -1,6 +1,8 @@
 // The real application object and main frame, started in a folder of their
 // own (the settings file lies there), with timed waits that return at once
-// and ticks handed to the frame one by one, on a machine without an audio
+// and ticks handed to the frame one by one by the test alone (the frame's
+// heartbeat timer is held: a test that wants it running releases it with
+// platform_testing::ReleaseTimers(frame)), on a machine without an audio
 // output (or with a recording one) and with a recording music disc.
 #pragma once
 
@@ -13,6 +15,7 @@
 
 #include "game/game.h"
 #include "platform/frame_wnd.h"
+#include "platform/testing/timer_hold.h"
 #include "resources/vg95_art.h"
 #include "resources/vg95_menus.h"
 #include "shell/frame_mode.h"
@@ -20,6 +23,7 @@
 #include "shell/main_frame.h"
 #include "tests/support/call_log.h"
 #include "tests/support/counting_wait.h"
+#include "tests/support/recording_message_box.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/temp_folder.h"
 
@@ -38,6 +42,8 @@ protected:
         ASSERT_TRUE(app->InitInstance());
         frame = CMainFrame::Instance();
         ASSERT_NE(frame, nullptr);
+        // The game goes on only by the test's own ticks, whatever the load.
+        platform_testing::HoldTimers(frame);
     }
 
     void TearDown() override
@@ -71,6 +77,8 @@ protected:
         LinkGameData();
         Tick();
         Pump();
+        // The opening's notice of the missing sound device is not the world's.
+        testing_support::MessageBoxes().Reset();
         new CGame(app, frame);
         frame->SetMode(ModeTown);
         testing_support::CallLog().clear();

@@ -21,6 +21,7 @@ protected:
     {
         Pump();  // what an earlier test's program left behind
         Start();
+        platform_testing::ReleaseTimers(frame);  // the real heartbeat is what is tested
         EnterTown();
     }
     void TearDown() override

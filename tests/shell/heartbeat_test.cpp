@@ -3,6 +3,7 @@
 #include "platform/cursor.h"
 #include "platform/testing/frame_probe.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/recording_message_box.h"
 
 using namespace platform;
 
@@ -37,6 +38,55 @@ TEST_F(FrameTest, TheOpeningWaitsSixSecondsWithTheCursorHiddenAndTheTitleMenuGre
     EXPECT_EQ(TopMenusEnabled(), std::vector<bool>(4, true));
     Tick(3);  // the opening runs once
     EXPECT_EQ(waits.durations.size(), 1u);
+}
+
+// Records whether the main frame was on screen when each box came, while
+// it is installed; the boxes go on to the recorder.
+class FrameWatchingBoxes : public MessageBoxBackend {
+public:
+    FrameWatchingBoxes() : m_previous(SetMessageBoxBackend(this)) {}
+    ~FrameWatchingBoxes() override { SetMessageBoxBackend(m_previous); }
+    int Show(const char* text, const char* caption, unsigned type) override
+    {
+        CMainFrame* frame = CMainFrame::Instance();
+        frameShown.push_back(frame && frame->IsWindowVisible());
+        return testing_support::MessageBoxes().Show(text, caption, type);
+    }
+    std::vector<bool> frameShown;
+
+private:
+    MessageBoxBackend* m_previous;
+};
+
+TEST_F(FrameTest, WithoutASoundDeviceThePlayerIsToldOnceOverTheFrameBeforeTheOpening)
+{
+    FrameWatchingBoxes watching;
+    const auto& boxes = testing_support::MessageBoxes().boxes;
+    LinkGameData();
+    Start();
+    EXPECT_TRUE(boxes.empty());  // not while the frame is being made
+    size_t boxesAtOpening = 0;
+    waits.onWait = [&] { boxesAtOpening = boxes.size(); };
+    Tick(3);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "無法使用這台電腦的音效裝置，\n遊戲將不播放音效。");
+    EXPECT_EQ(boxes[0].type, static_cast<unsigned>(MB_ICONWARNING));
+    EXPECT_EQ(watching.frameShown, std::vector<bool>{true});
+    EXPECT_EQ(boxesAtOpening, 1u);
+    EXPECT_EQ(waits.durations, std::vector<unsigned>{6000});
+    Pump();
+    EXPECT_EQ(TopMenusEnabled(), std::vector<bool>(4, true));
+
+    // The next start on the same machine says nothing.
+    frame->SendMessage(WM_CLOSE);
+    app->ExitInstance();
+    delete app;
+    app = nullptr;
+    Start();
+    Tick();
+    Pump();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(TopMenusEnabled(), std::vector<bool>(4, true));
 }
 
 TEST_F(FrameTest, TheHeartbeatSleepsWithoutAWorldOnceTheOpeningHasRun)

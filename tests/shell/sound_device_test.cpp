@@ -91,6 +91,15 @@ TEST_F(FrameWithOutputTest, AMovieThatCantPlayFailsQuietlyWithTheDeviceGivenUpAn
     EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
 }
 
+TEST_F(FrameWithOutputTest, ADeviceFoundAgainIsRememberedSoThatItsLossIsToldAgain)
+{
+    Start("[Switch]\r\nNoSoundDevice=1\r\n");
+    Tick();
+    for (const auto& box : testing_support::MessageBoxes().boxes)
+        EXPECT_EQ(box.text.find("音效裝置"), std::string::npos) << box.text;
+    EXPECT_EQ(app->GetProfileInt("Switch", "NoSoundDevice", 1), 0u);
+}
+
 TEST_F(FrameWithOutputTest, ActivationTakesBackTheDeviceGivenUpAndNothingElse)
 {
     StartWithLoopingEffect();

@@ -1,9 +1,12 @@
 #include "tests/support/recording_screen.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "base/dib_surface.h"
 #include "game/item_record.h"
+#include "platform/codepage.h"
 #include "tests/support/call_log.h"
 
 namespace testing_support {
@@ -147,11 +150,20 @@ void RecordingScreen::SortItems()
     if (sortItems) sortItems();
 }
 
+void RecordingScreen::RunLotteryDialogs()
+{
+    RecordCall("RunLotteryDialogs");
+    if (lottery) lottery();
+}
+
 bool RecordingScreen::AskYesNo(CString question)
 {
     RecordCall("AskYesNo(" + Text(question) + ")");
-    if (answers.empty())
+    if (answers.empty()) {
+        // A question no answer was given for: the test is missing one.
+        ADD_FAILURE() << "a question with no answer for it: " << platform::Cp950ToUtf8(Text(question));
         return false;
+    }
     const bool yes = answers.front();
     answers.pop_front();
     return yes;

@@ -76,6 +76,9 @@ public:
     // Recorded as "SortItems"; then `sortItems` runs, as the player would
     // sort the bag.
     void SortItems() override;
+    // Recorded as "RunLotteryDialogs"; then `lottery` runs, as the player
+    // would choose the tickets.
+    void RunLotteryDialogs() override;
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;
@@ -117,6 +120,8 @@ public:
     int cdTrack = 0;
     // What the player does in the item-sorting dialog; nothing when empty.
     std::function<void()> sortItems;
+    // What the player does in the lottery's dialogs; nothing when empty.
+    std::function<void()> lottery;
 };
 
 }  // namespace testing_support

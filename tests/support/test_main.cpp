@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
+#include "platform/message_box.h"
+#include "platform/testing/unanswered_modal.h"
 #include "resources/vg95_dialogs.h"
 #include "resources/vg95_strings.h"
 #include "tests/support/call_log.h"
@@ -16,6 +19,16 @@ class ResetMessageBoxes : public testing::EmptyTestEventListener {
     }
 };
 
+// A modal window no answer was given for would wait for a player who never
+// comes: the test fails at once with what the window says, and the window
+// ends as if cancelled, so that the test goes on to its end.
+void FailUnansweredModal(CWnd* dialog)
+{
+    ADD_FAILURE() << "a modal window opened with no answer for it: "
+                  << platform::Cp950ToUtf8(platform_testing::ShownTexts(dialog));
+    platform_testing::EndModal(dialog, platform::IDCANCEL);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -24,6 +37,7 @@ int main(int argc, char** argv)
     resources::InstallVg95StringTable();
     resources::InstallVg95Dialogs();
     platform::SetMessageBoxBackend(&testing_support::MessageBoxes());
+    platform_testing::SetUnansweredModal(FailUnansweredModal);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetMessageBoxes);
     return RUN_ALL_TESTS();
 }

@@ -112,9 +112,6 @@ struct NotWritten {
 const NotWritten kNotWritten[] = {
     {"res/dunp_??b.til", "a base tile set's second sheet: the dungeon view loads only the first"},
     {"res/dunp_??c.til", "a base tile set's third sheet: the dungeon view loads only the first"},
-    {"res/end_*", "the pictures of death and the world's end: not drawn yet"},
-    {"res/nend_*", "the endings' pictures: not drawn yet"},
-    {"res/sroll_*", "the endings' overlays: not drawn yet"},
 };
 
 bool Matches(const std::string& name, const char* pattern)

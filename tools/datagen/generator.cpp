@@ -2,11 +2,13 @@
 
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/battle_icons.h"
+#include "tools/datagen/card_art.h"
 #include "tools/datagen/creation_art.h"
 #include "tools/datagen/dungeon_figures.h"
 #include "tools/datagen/dungeon_maps.h"
 #include "tools/datagen/dungeon_overlays.h"
 #include "tools/datagen/dungeon_tiles.h"
+#include "tools/datagen/ending_pictures.h"
 #include "tools/datagen/event_pictures.h"
 #include "tools/datagen/explanation_picture.h"
 #include "tools/datagen/house_pictures.h"
@@ -36,11 +38,13 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteMinstrelPicture(out);
     WriteShellPictures(out);
     WriteExplanationPicture(out);
+    WriteCardArt(out);
     WritePortraits(out);
     WriteMapTiles(out);
     WriteIconSheets(out);
     WriteBattleIcons(out);
     WriteEventPictures(out);
+    WriteEndingPictures(out);
     WriteItemIcons(out);
     WriteDungeonTiles(out);
     WriteDungeonOverlays(out);

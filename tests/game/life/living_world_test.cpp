@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/file.h"
 #include "tests/game/life/life_test.h"
+#include "tests/game/roster_invariants.h"
 #include "tests/support/sha256.h"
 #include "tests/support/temp_path.h"
 
@@ -38,35 +39,6 @@ void MarryCouples(CCharRoster& roster)
     }
 }
 
-// The roster's invariants; an empty text when they hold.
-std::string CheckInvariants(CCharRoster& roster)
-{
-    char where[64];
-    for (int i = 0; i < kRosterSize; ++i) {
-        if (!roster.IsUsed(i))
-            continue;
-        std::snprintf(where, sizeof where, " of %d", i);
-        const CharRecord& c = roster.Record(i);
-        if (c.Gold < 0 || c.Gold > CCharRoster::kMaxGold)
-            return std::string("gold") + where;
-        if (c.HP < 0 || c.HP > c.MaxHP || c.MP < 0 || c.MP > c.MaxMP)
-            return std::string("hit or magic points") + where;
-        if (c.Spouse != -1 && (!roster.IsUsed(c.Spouse) || roster.Record(c.Spouse).Spouse != i))
-            return std::string("spouse link") + where;
-        const int link = c.PartyLink;
-        if (link != -1 && link != kPartyLeader
-            && (link < 0 || link >= kRosterSize || !roster.IsUsed(link) || roster.Record(link).PartyLink != kPartyLeader))
-            return std::string("party link") + where;
-        if (link == kPartyLeader && roster.CountPartyMembers(i) > 6)
-            return std::string("party size") + where;
-        if ((c.Flags & CharFlagDead) && link != -1)
-            return std::string("dead in a party") + where;
-        if (c.Alignment[AlignOrder] + c.Alignment[AlignChaos] != 100 || c.Alignment[AlignGood] + c.Alignment[AlignEvil] != 100)
-            return std::string("alignment") + where;
-    }
-    return "";
-}
-
 }  // namespace
 
 TEST_F(LifeTest, TenYearsKeepTheRostersInvariantsAndItsPopulation)
@@ -81,7 +53,7 @@ TEST_F(LifeTest, TenYearsKeepTheRostersInvariantsAndItsPopulation)
     for (int day = 0; day < 3650; ++day) {
         world.DayTick(0x10000);
         testing_support::CallLog().clear();
-        const std::string broken = CheckInvariants(roster);
+        const std::string broken = testing_support::BrokenRosterInvariant(roster);
         ASSERT_EQ(broken, "") << "day " << day;
         const int count = roster.CountCharacters();
         fewest = std::min(fewest, count);
@@ -131,7 +103,7 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "432a9765aab4f56a3bbf6964388bb0782b2f04f379c94178743285ab7d67f84c";
+    constexpr char kGoldenDigest[] = "5c752cb9a9b6847b58ff433ca8898893a9a09d7e9d3b335b443ece10b3774134";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
 #include "game/save_file_layout.h"
 #include "tests/game/save/save_test.h"
 #include "tests/support/file_size_limit.h"
@@ -212,6 +213,31 @@ TEST_F(SaveTest, ADamagedFileIsRefusedWithOneBoxAndTheWorldStaysAsItWas)
     ResetRecorders();
     EXPECT_EQ(game.LoadGame(folder.File("NONE.VGP").c_str()), 0);
     EXPECT_EQ(MessageBoxes().boxes.size(), 1u);
+}
+
+TEST_F(SaveTest, BattleSettingsBeyondTheirRangesInAFileAreKeptToThem)
+{
+    auto world = MakeLivedWorld(1);
+    CGame& game = world->game;
+    CBattle battle;
+    game.m_pBattle = &battle;
+    std::vector<char> bytes = SavedBytes(game);
+    const struct {
+        size_t offset;
+        int32_t stored;
+        int (CBattle::*read)() const;
+        int loaded;
+    } cases[] = {
+        {offsetof(SaveFixedPart, DialogueOn), 7, &CBattle::GetDialogueOn, 1},
+        {offsetof(SaveFixedPart, AnimationOn), -3, &CBattle::GetAnimationOn, 1},
+        {offsetof(SaveFixedPart, ShowDamage), 0, &CBattle::GetShowDamage, 0},
+        {offsetof(SaveFixedPart, DialogueSpeed), 40, &CBattle::GetDialogueSpeed, 10},
+        {offsetof(SaveFixedPart, InputTime), -5, &CBattle::GetInputTime, 0},
+    };
+    for (const auto& c : cases) PutInt(bytes, c.offset, c.stored);
+    WriteBytes(folder.File("ODD.VGP"), bytes);
+    ASSERT_EQ(game.LoadGame(folder.File("ODD.VGP").c_str()), 1);
+    for (const auto& c : cases) EXPECT_EQ((battle.*c.read)(), c.loaded) << c.offset;
 }
 
 TEST_F(SaveTest, AFileFromAnotherKindOfSystemLoadsWithoutItsWindowLayout)

@@ -25,6 +25,7 @@
 #include "shell/load_data_dlg.h"
 #include "shell/save_data_dlg.h"
 #include "tests/shell/program/new_game_fixture.h"
+#include "tests/shell/program/play_digest.h"
 
 using namespace platform;
 
@@ -321,6 +322,7 @@ TEST_F(FirstWeeksTest, ANewPlayersFirstWeeksThroughTheWindows)
     EXPECT_EQ(std::memcmp(&Roster().Record(Player()), &saved, sizeof(CharRecord)), 0);
     EXPECT_EQ(Roster().CountPartyMembers(Player()), 2);
     EXPECT_EQ(frame->m_nMode, ModeTown);
+    program_tests::ReportPlayDigest("FirstWeeks", program_tests::PlayDigest(Game()));
 }
 
 }  // namespace

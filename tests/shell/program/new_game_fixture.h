@@ -2,7 +2,8 @@
 // data, and a new world made from the title as a player makes it: every
 // modal window of the new game answered as a player would (Answer): the
 // world's creation over the map, the choice and making of an adventurer, yes
-// to every question (unless told otherwise) and no to a save first; the
+// to every question (unless told otherwise) and no to a save first; any other
+// window as every test's (an answer queued for it, else a failure); the
 // world's draws from a fixed seed when the test asks for one.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include "dialogs/birthday_dlg.h"
 #include "dialogs/char_type_dlg.h"
 #include "dialogs/create_world_dlg.h"
+#include "dialogs/history_sheet.h"
 #include "dialogs/symbol_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/world.h"
@@ -67,12 +69,17 @@ protected:
         } else if (dynamic_cast<CSaveConfirmDlg*>(dialog)) {
             seen.push_back("save first?");
             platform_testing::ClickButton(dialog, platform::IDNO);
+        } else if (dynamic_cast<CHistorySheet*>(dialog)) {
+            seen.push_back("history " + platform_testing::CaptionText(dialog));
+            platform_testing::ClickButton(dialog, ID_SHEET_CLOSE);
         } else if (dynamic_cast<CYesnoDlg*>(dialog)) {
             seen.push_back("ask " + platform_testing::CaptionText(dialog));
             platform_testing::ClickButton(dialog, yes ? platform::IDOK : platform::IDCANCEL);
         } else {
+            // Not one of the new game's: an answer the test queued, else the
+            // test fails with what the window says.
             seen.push_back("other " + platform_testing::CaptionText(dialog));
-            platform_testing::PressKeyIn(dialog, 0x1B);
+            if (m_previousHook) m_previousHook(dialog);
         }
     }
 

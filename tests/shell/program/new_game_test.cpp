@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/char_roster.h"
 #include "game/world.h"
+#include "shell/visual_wnd.h"
+#include "shell/window_table.h"
 #include "tests/shell/program/new_game_fixture.h"
+#include "tests/support/recording_message_box.h"
 
 using namespace platform;
 
@@ -39,6 +43,7 @@ TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
         CCharRoster& roster = *game->m_pRoster;
         const int first = roster.PlayerIndex;
         seen.clear();
+        testing_support::MessageBoxes().Reset();
         if (death) {
             roster.Record(first).Flags |= CharFlagDead;
             game->m_pWorld->EndPending = 1;
@@ -48,10 +53,16 @@ TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
         ASSERT_EQ(GetGame(), game);  // the same world
         const std::vector<std::string> asked = death
             ? std::vector<std::string>{"ask 要繼續在這個世界探險嗎？"}
-            : std::vector<std::string>{"ask 真的要退休嗎？", "save first?", "ask 要繼續在這個世界探險嗎？"};
+            : std::vector<std::string>{"ask 真的要退休嗎？", "save first?", "history 人生的記錄",
+                                       "ask 要繼續在這個世界探險嗎？"};
         ASSERT_GE(seen.size(), asked.size());
         EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + asked.size()), asked);
         EXPECT_EQ(seen[asked.size()], "choice");
+        // Every picture of the ending is there: no box says a file is
+        // missing, and the life's record opens as its sheet.
+        std::vector<std::string> boxes;
+        for (const auto& box : testing_support::MessageBoxes().boxes) boxes.push_back(box.text);
+        EXPECT_EQ(boxes, std::vector<std::string>{});
         EXPECT_EQ(game->m_pWorld->PreviousPlayer, first);
         EXPECT_NE(roster.PlayerIndex, first);
         EXPECT_GE(roster.PlayerIndex, 0);
@@ -70,8 +81,10 @@ TEST_F(NewGameTest, NoToGoingOnEndsTheWorldAtTheTitle)
     EXPECT_EQ(frame->m_nMode, ModeTown);
     ASSERT_NE(GetGame(), nullptr);
     GetGame()->m_pWorld->EndPending = 1;  // an end the game began
+    seen.clear();
     frame->SendMessage(WM_COMMAND, ID_RETIRE);
     Pump();
+    EXPECT_EQ(seen, (std::vector<std::string>{"history 人生的記錄", "ask 要繼續在這個世界探險嗎？"}));
     EXPECT_EQ(GetGame(), nullptr);
     EXPECT_EQ(app->m_pGame, nullptr);
     EXPECT_EQ(frame->m_nMode, ModeNoGame);
@@ -104,6 +117,48 @@ TEST_F(NewGameTest, ScreenshotsOfTheNewGameDialogs)
     });
     NewWorld();
     ExpectInTownWithTheFramesWindows();
+}
+
+// The picture window during a retirement and a death, at the waits that
+// follow their pictures, when VG95_SCREENSHOTS names a folder.
+TEST_F(NewGameTest, ScreenshotsOfTheEndings)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    const std::string out = folder;
+    NewWorld();
+    ASSERT_NE(GetGame(), nullptr);
+    for (const bool death : {false, true}) {
+        CGame* game = GetGame();
+        if (death) {
+            game->m_pRoster->Record(game->m_pRoster->PlayerIndex).Flags |= CharFlagDead;
+            game->m_pWorld->EndPending = 1;
+        }
+        // The waits (by length and their count of that length) after the
+        // first picture, an overlay and the last picture.
+        struct Shot {
+            unsigned ms;
+            int nth;
+            const char* name;
+        };
+        const std::vector<Shot> shots = death
+            ? std::vector<Shot>{{2000, 1, "ending_death.png"}, {1000, 1, "ending_death_darkness.png"}}
+            : std::vector<Shot>{{12000, 1, "ending_retirement.png"}, {3000, 3, "ending_retirement_scroll.png"},
+                                {6000, 1, "ending_retirement_sealed.png"}};
+        std::map<unsigned, int> seenOfLength;
+        waits.onWait = [&] {
+            const unsigned ms = waits.durations.back();
+            const int nth = ++seenOfLength[ms];
+            for (const Shot& shot : shots) {
+                if (shot.ms == ms && shot.nth == nth && GetGame() && GetGame()->m_pVisualWnd) {
+                    EXPECT_TRUE(platform_testing::SaveWindowPicture(GetGame()->m_pVisualWnd, out + "/" + shot.name));
+                }
+            }
+        };
+        frame->SendMessage(WM_COMMAND, ID_RETIRE);
+        Pump();
+        waits.onWait = nullptr;
+    }
 }
 
 }  // namespace

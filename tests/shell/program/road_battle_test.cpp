@@ -17,7 +17,9 @@
 #include "platform/testing/frame_probe.h"
 #include "resources/road_tables.h"
 #include "shell/base_sheet.h"
+#include "shell/window_table.h"
 #include "tests/shell/program/new_game_fixture.h"
+#include "tests/support/recording_message_box.h"
 
 namespace {
 
@@ -84,6 +86,7 @@ protected:
             Tick();
             Pump();
             if (!battle.AwaitingCommand || Manager()->GetOpenWindow(WND_SELECT_ATTACK)) continue;
+            if (prompts == 0) TryTheWaitingButtons(battle);
             frame->SendMessage(platform::WM_COMMAND, 32866);
             CWnd* dialog = Manager()->GetOpenWindow(WND_SELECT_ATTACK);
             if (!dialog) continue;
@@ -93,6 +96,31 @@ protected:
             ++prompts;
         }
         return prompts;
+    }
+
+    // The palette's magic, item and greeting buttons: a button whose window
+    // can't open yet says so and leaves no command active, so the command
+    // countdown goes on.
+    void TryTheWaitingButtons(CBattle& battle)
+    {
+        const struct {
+            platform::UINT id;
+            int row;
+        } buttons[] = {{32867, WND_MAGIC}, {32868, WND_ITEM}, {32871, WND_SHOUT}};
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(button.id);
+            testing_support::MessageBoxes().Reset();
+            battle.ActiveMenuCommand = 0;
+            frame->SendMessage(platform::WM_COMMAND, button.id);
+            Pump();
+            if (WindowTable[button.row].runtimeClass) {
+                EXPECT_EQ(battle.ActiveMenuCommand, static_cast<int>(button.id));
+                continue;
+            }
+            ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
+            EXPECT_EQ(testing_support::MessageBoxes().boxes[0].text, "這個功能尚未完成。");
+            EXPECT_EQ(battle.ActiveMenuCommand, 0);
+        }
     }
 
     static int Experience(const CharRecord& c)

@@ -1,5 +1,6 @@
 // The dungeon dialog's gates: the prison's pass, the one-person towers and
 // the king's trials.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,10 +97,19 @@ TEST_F(DungeonDlgTest, TowersTakeOnlyAPartyOfOne)
 
 TEST_F(DungeonDlgTest, AKingsTrialAsksFirst)
 {
-    // The recording screen answers "否".
+    screen.answers = {false};
     EXPECT_FALSE(DungeonGates::MayEnter(49));
     ASSERT_EQ(testing_support::CallLog().size(), 2u);
     EXPECT_EQ(testing_support::CallLog()[1], "AskYesNo(真的要進去嗎？)");
+}
+
+// A question the test gave no answer for fails it at once with the question,
+// and is answered no.
+TEST_F(DungeonDlgTest, AnUnansweredQuestionFailsTheTestWithItsText)
+{
+    static bool entered = true;
+    EXPECT_NONFATAL_FAILURE(entered = DungeonGates::MayEnter(49), u8"a question with no answer for it: 真的要進去嗎？");
+    EXPECT_FALSE(entered);
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ protected:
     CharRecord& Player() { return test.roster->Record(kPlayer); }
 
     // Leaves the town by the route slot and travels until the dialog is idle
-    // again; a battle met on the way ends at once, unfought. The days the
-    // journey took.
+    // again; a battle met on the way ends at once, unfought, and the party
+    // says no to what the road asks once the test's answers are used up. The
+    // days the journey took.
     int Travel(CTravelDlg& dialog, int town, int slot)
     {
         test.roster->SetCurrentTown(kPlayer, town);
@@ -85,6 +86,7 @@ protected:
         int days = 0;
         for (int guard = 0; guard < 200 && dialog.m_nState != CTravelDlg::JOURNEY_IDLE; ++guard) {
             const int before = test.world->GetDay();
+            if (test.screen.answers.empty()) test.screen.answers = {false};
             dialog.TravelStep();
             days += test.world->GetDay() != before;
             if (test.screen.mode == ModeBattle) {
@@ -149,7 +151,9 @@ TEST_F(JourneyTest, DecliningTheWarningStaysInTown)
     test.roster->SetCurrentTown(kPlayer, 6);
     dialog.InitContents();
     dialog.m_nSelected = 3;
+    test.screen.answers = {false};
     dialog.OnMove();
+    EXPECT_TRUE(test.screen.answers.empty());
     EXPECT_EQ(dialog.m_nState, CTravelDlg::JOURNEY_IDLE);
     EXPECT_NE(test.screen.mode, ModeTravelling);
 }
@@ -292,6 +296,7 @@ TEST_F(JourneyTest, TheDaysEncountersComeInOrder)
         test.bands.Bands[1].Aggression = 120;
         SeedRandom(seed);
         testing_support::CallLog().clear();
+        test.screen.answers = {false};  // no to the vendor's greeting or the gang's demand
         dialog.TravelStep();
         if (test.screen.mode == ModeBattle) {
             battle.IsRunning = 0;

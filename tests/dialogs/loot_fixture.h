@@ -1,0 +1,97 @@
+// The player (adventurer 20) in a town leading followers 30 to 34, every one
+// alive and without a state bit, and a pool of won items filled by the test;
+// a prize every member can use is found in the item table. Messages and
+// questions go to the recording screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialogs/blackjack_game.h"
+#include "game/char_enums.h"
+#include "tests/dialogs/facility_fixture.h"
+
+class LootTest : public FacilityTest {
+protected:
+    explicit LootTest(int followers = 5)
+    {
+        MakePlayerIn(TownWith(FACILITY_INN));
+        roster.Record(kPlayer).PartyLink = kPartyLeader;
+        roster.Record(kPlayer).Flags &= ~(CharFlagDead | CharFlagStateBits);
+        for (int i = 0; i < followers; ++i) {
+            CharRecord& follower = roster.Record(kFollowers[i]);
+            follower.PartyLink = kPlayer;
+            follower.Flags &= ~(CharFlagDead | CharFlagStateBits);
+            roster.ClearInventory(kFollowers[i]);
+        }
+        world.ClearWonItems();
+        world.DivisionRequired = 0;
+        prize = FindItem([&](int id) {
+            if (!Usable(kPlayer, id)) return false;
+            for (int i = 0; i < followers; ++i)
+                if (!Usable(kFollowers[i], id)) return false;
+            return true;
+        });
+        testing_support::CallLog().clear();
+    }
+
+    bool Usable(int member, int id) const { return roster.CanUseItem(member, id) == 1; }
+    // The first item id (not a crown, relic or orb) that passes the test.
+    template <typename Test> int FindItem(Test test) const
+    {
+        for (int id = 0; id < 300; ++id) {
+            ItemRecord record;
+            items.GetItemRecord(record, id);
+            if (record.Id == id && id != 46 && id != 47 && test(id)) return id;
+        }
+        return -1;
+    }
+    void PutInPool(int id)
+    {
+        ItemRecord record;
+        items.GetItemRecord(record, id);
+        ASSERT_TRUE(world.AddWonItem(record));
+    }
+    int PoolCount() const
+    {
+        int count = 0;
+        for (const ItemRecord& item : world.WonItemsPool) count += item.Id != -1;
+        return count;
+    }
+    void FillBag(int member, int id)
+    {
+        while (roster.FindFreeItemSlot(member) != -1) roster.AddItemById(member, id, 0);
+    }
+    int Carried(int member) const
+    {
+        int count = 0;
+        for (const ItemRecord& item : roster.Record(member).Items) count += item.Id != -1;
+        return count;
+    }
+    std::string Message(const std::string& text) const { return "ShowMessage(確定|" + text + ")"; }
+    std::string ItemName(int id) const
+    {
+        CString name;
+        items.GetItemName(name, id);
+        return name.GetString();
+    }
+    std::string Name(int member) const { return roster.GetName(member).GetString(); }
+    static int Count(const std::string& entry)
+    {
+        int count = 0;
+        for (const std::string& call : testing_support::CallLog()) count += call == entry;
+        return count;
+    }
+
+    static constexpr int kFollowers[5] = {30, 31, 32, 33, 34};
+    int prize = -1;
+};
+
+// The table's view as a test sees it: how often it was shown, and whether
+// it was closed.
+struct RecordingTable : BlackJackView {
+    void ShowTable() override { ++shown; }
+    void CloseTable() override { ++closed; }
+    int shown = 0;
+    int closed = 0;
+};

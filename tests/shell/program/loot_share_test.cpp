@@ -1,0 +1,139 @@
+// Won items shared out in the whole program: a new world's player in town
+// leading three companions, three won items waiting in the pool, and the
+// game's own command opening the share-out. The player claims the first
+// and plays the card game by clicks until it ends, stays out of the second,
+// and sorts a full bag (throwing an item away) for the crown; every message
+// is clicked away as it waits.
+#include <gtest/gtest.h>
+
+#include "dialogs/blackjack_wnd.h"
+#include "dialogs/divide_dlg.h"
+#include "dialogs/item_sort_dlg.h"
+#include "dialogs/loot_share.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "game/item_catalog.h"
+#include "game/party_record.h"
+#include "platform/testing/input_probe.h"
+#include "tests/shell/program/new_game_fixture.h"
+
+namespace {
+
+using namespace platform_testing;
+
+constexpr uint32_t kSeed = 7;
+constexpr int kList = 1071;
+constexpr int kNotTakingPart = 1012;
+
+class LootShareProgramTest : public NewGameTest {
+protected:
+    // Every timed wait (the messages) clicked away as it comes.
+    static void ClickAwayMessages()
+    {
+        for (int i = 0; i < 400; ++i) RunInNextWait([] { PressKey('A'); });
+    }
+    CDivideDlg* Divide() { return dynamic_cast<CDivideDlg*>(Manager()->GetOpenWindow(WND_DIVIDE)); }
+    CBlackJack* Table() { return dynamic_cast<CBlackJack*>(Manager()->GetOpenWindow(WND_BLACKJACK)); }
+};
+
+TEST_F(LootShareProgramTest, ThreeWonItemsAreSharedOutFromTheGamesOwnCommand)
+{
+    NewWorld(kSeed);
+    ExpectInTownWithTheFramesWindows();
+    CGame& game = *GetGame();
+    CCharRoster& roster = *game.m_pRoster;
+    CWorld& world = *game.m_pWorld;
+    const int player = roster.PlayerIndex;
+    CharRecord& me = roster.Record(player);
+    // Three companions from the same town join the party.
+    int joined = 0;
+    for (int i = 0; i < 246 && joined < 3; ++i) {
+        CharRecord& other = roster.Record(i);
+        if (i == player || other.CurrentTown != me.CurrentTown || other.PartyLink != -1 ||
+            (other.Flags & (CharFlagDead | CharFlagStateBits)))
+            continue;
+        other.PartyLink = player;
+        ++joined;
+    }
+    ASSERT_EQ(joined, 3);
+    me.PartyLink = kPartyLeader;
+    // The pool as a won battle leaves it: a potion everyone can use, a
+    // second item and a crown.
+    int potion = -1, other = -1;
+    for (int id = 0; id < 446 && (potion < 0 || other < 0); ++id) {
+        ItemRecord record;
+        game.m_pItems->GetItemRecord(record, id);
+        if (record.Id != id || IsUncontestedItem(id)) continue;
+        if (potion < 0 && game.m_pItems->IsConsumable(id)) potion = id;
+        else if (other < 0 && !game.m_pItems->IsConsumable(id)) other = id;
+    }
+    ASSERT_GE(potion, 0);
+    for (int id : {potion, other, 46}) {
+        ItemRecord record;
+        game.m_pItems->GetItemRecord(record, id);
+        ASSERT_TRUE(world.AddWonItem(record));
+    }
+    world.DivisionRequired = 1;
+    ClickAwayMessages();
+    frame->SendMessage(platform::WM_COMMAND, ID_DIVIDE_ITEMS);
+    Pump();
+    ASSERT_NE(Divide(), nullptr);
+    EXPECT_EQ(frame->m_nMode, ModeDividingLoot);
+    EXPECT_FALSE(IsControlEnabled(Divide(), platform::IDCANCEL));
+
+    // The potion: claimed, and played for at the table when a companion
+    // can use it too.
+    ChooseRow(Divide(), kList, 0);
+    ClickButton(Divide(), platform::IDOK);
+    Pump();
+    for (int clicks = 0; clicks < 200 && Table(); ++clicks) {
+        BlackJackState state;
+        roster.GetBlackJackState(state);
+        int x = 480, y = 200;
+        for (int p = 0; p < 12; ++p)
+            if (state.TableFaces[p] == 0) {
+                x = 38 + 84 * (p % 6) + 20;
+                y = (p < 6 ? 52 : 124) + 20;
+                break;
+            }
+        ClickClient(Table(), x, y);
+        Pump();
+    }
+    ASSERT_EQ(Table(), nullptr);
+    int holders = 0;
+    PartyRecord party;
+    roster.GetPlayerParty(party);
+    for (int member : party.Members)
+        if (member != -1) holders += roster.HasItem(member, potion, 1);
+    EXPECT_EQ(holders, 1);
+
+    // The second: the player stays out.
+    ChooseRow(Divide(), kList, 0);
+    ClickButton(Divide(), kNotTakingPart);
+    Pump();
+
+    // The crown into a full bag: sorted by throwing the first item away.
+    while (roster.FindFreeItemSlot(player) != -1) roster.AddItemById(player, other, 0);
+    answerFirst = [&](CWnd* dialog) {
+        if (!dynamic_cast<CItemSortDlg*>(dialog)) return false;
+        ChooseRow(dialog, 1031, 0);
+        ClickButton(dialog, 1033);
+        ClickButton(dialog, platform::IDOK);
+        return true;
+    };
+    ChooseRow(Divide(), kList, 0);
+    ClickButton(Divide(), platform::IDOK);
+    Pump();
+    EXPECT_TRUE(roster.HasItem(player, 46, 1));
+    EXPECT_FALSE(world.HasWonItems());
+
+    // Empty: the next button closes the share-out and time runs again.
+    ClickButton(Divide(), platform::IDOK);
+    Pump();
+    EXPECT_EQ(Divide(), nullptr);
+    EXPECT_EQ(world.DivisionRequired, 0);
+    EXPECT_EQ(frame->m_nMode, ModeTown);
+    PendingWaitActions();
+}
+
+}  // namespace

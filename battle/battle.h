@@ -127,6 +127,9 @@ public:
     void ClearItemBalloon() { ItemBalloonShown = 0; }
 
     // --- Queues ---
+    // TRUE for a participant that takes no entries: out of the battle, fled
+    // or without queues.
+    int RefusesEntries(int id);
     int QueueEvent(int id, int other, int parameter, int type, int value, int step);
     int QueueAction(int id, int other, int parameter, int type, int value, int step);
     void RemoveEvent(int id, int position);
@@ -140,6 +143,8 @@ public:
     // --- Speech and sounds ---
     int ChooseSpeechLine(int id, int situation) const;
     static const char* GetSpeechText(int line);
+    // The text of a shouted order (action 78-84) by the shouter's sex.
+    static const char* OrderText(int type, int sex);
     void PlayBattleSound(int id, int type);
 
     // --- Pictures ---
@@ -500,7 +505,23 @@ private:
     // Applies the item of the entry's slot, removes it when used up and
     // tells the target; FALSE (the command finished) when that can't be done.
     int ApplyPlannedItem(int id, BattleQueueEntry& entry);
-    // The scripts of the item, spell, skill, protection, flight and scene
+    int ActSpeech(int id, int position, BattleQueueEntry& entry);
+    int ActFlee(int id, int position, BattleQueueEntry& entry);
+    int ActOrder(int id, int position, BattleQueueEntry& entry);
+    int ActChargeAttack(int id, int position, BattleQueueEntry& entry);
+    int ActBackstab(int id, int position, BattleQueueEntry& entry);
+    int ActSplitFormation(int id, int position, BattleQueueEntry& entry);
+    int ActBackstabHit(int id, int position, BattleQueueEntry& entry);
+    int ActChargeHit(int id, int position, BattleQueueEntry& entry);
+    // The cost of a special skill: a character's from the roster, -1 for
+    // a monster (which pays it back as a gain of 1).
+    int SpecialSkillCost(int id, int skill) const;
+    // Copies the fighter's body sheet into its underlay or overlay.
+    void CopyBodyToLayer(int id, int source, int underlay);
+    // A charged fighter is pushed one row away from the attacker, or the
+    // fighter in that cell is struck as well.
+    void KnockBack(int id, const BattleQueueEntry& entry);
+    // The scripts of the spell and scene
     // families.
     int ActPerformerFamily(int id, int position, BattleQueueEntry& entry);
     int ActReactionFamily(int id, int position, BattleQueueEntry& entry);

@@ -11,8 +11,7 @@ namespace {
 
 bool IsPerformerFamily(int type)
 {
-    return (type >= 15 && type <= 28) || type == 32 || (type >= 34 && type <= 38) || type == 74 || type == 76 ||
-           (type >= 78 && type <= 84) || type == 96 || type == 97 || type == 99;
+    return (type >= 15 && type <= 28) || type == 32 || (type >= 34 && type <= 38) || type == 74;
 }
 
 }  // namespace
@@ -86,6 +85,20 @@ int CBattle::RunScript(int id, int position, BattleQueueEntry& entry)
     case 75: return ActItemReceived(id, position, entry);
     case 102: return ActTurnFormation(id, position, entry);
     case 105: return ActEntrance(id, position, entry);
+    case 90: return ActSpeech(id, position, entry);
+    case 76: return ActFlee(id, position, entry);
+    case 78:
+    case 79:
+    case 80:
+    case 81:
+    case 82:
+    case 83:
+    case 84: return ActOrder(id, position, entry);
+    case 96: return ActChargeAttack(id, position, entry);
+    case 97: return ActBackstab(id, position, entry);
+    case 99: return ActSplitFormation(id, position, entry);
+    case 100: return ActBackstabHit(id, position, entry);
+    case 101: return ActChargeHit(id, position, entry);
     case 33:
     case 70:
     case 77:

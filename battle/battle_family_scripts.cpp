@@ -1,4 +1,4 @@
-// The scripts of spells, special skills, flight, orders, speech lines,
+// The scripts of spells,
 // floating and the scene-wide effects. Not built yet. A performer's action ends at its first step with
 // its command, and a reaction ends at its first step, checks its fighter's
 // death (the blow or the effect has been resolved already) and ends the

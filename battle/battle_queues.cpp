@@ -19,10 +19,18 @@ BattleQueueEntry* CBattle::QueueOf(int id, bool actions, int& size)
     return actions ? record.ActionQueue : record.EventQueue;
 }
 
+int CBattle::RefusesEntries(int id)
+{
+    if (IsSceneOrGroup(id) && !Group(id)) return 1;
+    if (Group(id)) return 0;
+    // A fighter that has fled takes nothing more aimed at it.
+    const FighterState* state = StateOf(id);
+    return TestFlags(id, kFlagOut) || (state && state->Command == BattleCommandFled);
+}
+
 int CBattle::QueueEvent(int id, int other, int parameter, int type, int value, int step)
 {
-    if (IsSceneOrGroup(id) && !Group(id)) return 0;
-    if (!Group(id) && TestFlags(id, kFlagOut)) return 0;
+    if (RefusesEntries(id)) return 0;
     if (IsMonsterParticipant(id)) return Monsters.AppendBattleEvent(id, other, parameter, type, value, step);
     if (IsRosterIndex(id)) return Roster->AppendBattleEvent(id, other, parameter, type, value, step);
     int size = 0;
@@ -32,8 +40,7 @@ int CBattle::QueueEvent(int id, int other, int parameter, int type, int value, i
 
 int CBattle::QueueAction(int id, int other, int parameter, int type, int value, int step)
 {
-    if (IsSceneOrGroup(id) && !Group(id)) return 0;
-    if (!Group(id) && TestFlags(id, kFlagOut)) return 0;
+    if (RefusesEntries(id)) return 0;
     if (IsMonsterParticipant(id)) return Monsters.AppendBattleAction(id, other, parameter, type, value, step);
     if (IsRosterIndex(id)) return Roster->AppendBattleAction(id, other, parameter, type, value, step);
     int size = 0;

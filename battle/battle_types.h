@@ -23,6 +23,7 @@ enum BattleCommandCode : int {
     BattleCommandFlee = 6,
     BattleCommandSkill = 7,
     BattleCommandTurn = 8,
+    BattleCommandFled = 9,
     BattleCommandIdle = 10,
 };
 
@@ -33,6 +34,8 @@ enum BattleActionType : int {
     ActionDefend = 70,
     ActionItem = 74,
     ActionFlee = 76,
+    ActionOrderFirst = 78,
+    ActionOrderLast = 84,
     ActionTurn = 102,
 };
 

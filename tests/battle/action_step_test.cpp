@@ -33,6 +33,10 @@ TEST_F(ActionStepTest, EveryActionTypeReachesItsScriptAndEnds)
         EXPECT_TRUE(Actions(0).empty());
         EXPECT_FALSE(battle.PromptShown);
         battle.PauseTicks = 0;
+        if (type == ActionFlee) {  // the player fled: back into his cell
+            battle.Formation[0][0] = 0;
+            battle.SetCommandState(0, BattleCommandNone, -1, 0, -1, -1);
+        }
         if (type == 102) std::copy(std::begin(formationBefore), std::end(formationBefore), battle.Formation[0]);
         roster.Record(0).HP = 900;
         roster.Record(0).Flags &= ~kFlagOut;  // banishment takes the fighter out
@@ -44,7 +48,7 @@ TEST_F(ActionStepTest, EveryActionTypeReachesItsScriptAndEnds)
 TEST_F(ActionStepTest, PerformersFinishTheirCommandAndTheDefenceEndsAtItsTurn)
 {
     StandAgainst(1013);
-    for (int type : {24, 33, 38, 70, 74, 76, 80, 96, 106, 0}) {
+    for (int type : {24, 33, 38, 70, 74, 106, 0}) {
         SCOPED_TRACE(type);
         battle.SetCommandState(0, BattleCommandDefend, 0, type, -1, 2);
         battle.StateOf(0)->WaitTicks = 12;

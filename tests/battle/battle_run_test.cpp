@@ -219,8 +219,10 @@ TEST_F(BattleTest, TheSameSeedGivesTheSameTraceAndAReplayRepeatsIt)
     // kGoldenDigest. Last changed when the fighters came to choose their
     // targets by their classes and the help they can give, their actions,
     // spells and items by the situation, and the trace came to show each
-    // fighter's target, action type and slot beside its command and wait.
-    const char* kGoldenDigest = "463fcff72c893ce84db42b4351ac54bfedfd270ae25d0b3ea8ea8989172b053f";
+    // fighter's target, action type and slot beside its command and wait;
+    // then when flight, shouted orders, speech lines and the special skills
+    // came to play out.
+    const char* kGoldenDigest = "cd45c3e41076547a3dc13587cefb724aaa7c738f04c9562370a563610e9e8236";
     auto play = [](const std::vector<testing_support::ScriptedCommand>& commands,
                    std::vector<testing_support::ScriptedCommand>* given) {
         testing_support::BattleRunner r(42);

@@ -29,7 +29,7 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, "ffb5854ac6b68c8fa874c2c58a75d0c11a1e43c304ebe63cc046ee07a924c33c"},
+    {"battle_meadow.png", 0, 7, 60, "1cb8fd4b140e1aaf77e5a7a15652916c5eb2d497c5bb75bd2e1aeda5e0ce3533"},
     {"battle_forest.png", 4, 41, 90, "54f83176abc80129e427d2458e6a1ae3ebd7268d519daf97711d1f9bb348e2f1"},
 };
 

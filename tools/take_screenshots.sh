@@ -26,7 +26,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/build/screenshots}
 mkdir -p "$out"
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
-    "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*:BattleDlgTest.BalloonScreenshot'
+    "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*:BattleDlgTest.BalloonScreenshot:ShoutSheetTest.Screenshot'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/shell_tests" --gtest_filter='*Screenshot*:ExStatusTest.GoldenPages'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \

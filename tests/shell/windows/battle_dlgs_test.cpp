@@ -12,6 +12,7 @@
 #include "battle/battle.h"
 #include "battle/ui/battle_popup_wnd.h"
 #include "battle/ui/battle_setting_dlg.h"
+#include "battle/ui/shout_sheet.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "adventure/bandit_gangs.h"
@@ -20,9 +21,12 @@
 #include "game/item_catalog.h"
 #include "game/world.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/testing/input_probe.h"
 #include "platform/wait.h"
 #include "platform/window_styles.h"
 #include "resources/vg95_dialogs.h"
+#include "shell/message_popup_wnd.h"
+#include "shell/sheet_frame_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/windows/test_windows.h"
 #include "tests/support/counting_wait.h"
@@ -394,6 +398,172 @@ TEST_F(BattleDlgTest, BalloonScreenshot)
     CWnd* balloon = windows->GetOpenWindow(WND_BATTLE_POPUP);
     ASSERT_NE(balloon, nullptr);
     EXPECT_TRUE(SaveWindowPicture(balloon, std::string(folder) + "/battle_balloon.png"));
+}
+
+// The order sheet, opened as the frame's battle menu opens it.
+class ShoutSheetTest : public BattleDlgTest {
+protected:
+    static constexpr int kOrders = 1036;
+    static constexpr int kTargets = 1008;
+
+    CShoutSheet* OpenSheet()
+    {
+        battle->ActiveMenuCommand = 32871;
+        CWndLayout layout;
+        layout.Id = 33116;
+        auto* sheet = static_cast<CShoutSheet*>(windows->OpenWindow(WND_SHOUT, &layout));
+        PumpPendingMessages();
+        return sheet;
+    }
+    CWnd* Page(CShoutSheet* sheet, int index)
+    {
+        sheet->SetActivePage(index);
+        PumpPendingMessages();
+        return sheet->GetPage(index);
+    }
+    // The message popup's next wait records what it shows and is ended by a key.
+    void AnswerMessage()
+    {
+        RunInNextWait([this] {
+            for (CWnd* window : VisibleTopLevelWindows())
+                if (auto* popup = dynamic_cast<CMessagePopupWnd*>(window))
+                    messages.push_back(CaptionText(popup) + "|" + popup->m_strText.GetString());
+            PressKey('A');
+        });
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(PendingWaitActions(), 0);
+        BattleDlgTest::TearDown();
+    }
+    std::vector<std::string> Targets(CWnd* page) const
+    {
+        std::vector<std::string> rows;
+        for (int row = 0; row < Rows(page, kTargets); ++row) rows.push_back(Row(page, kTargets, row));
+        return rows;
+    }
+
+    std::vector<std::string> messages;
+};
+
+TEST_F(ShoutSheetTest, EveryoneAndEachCompanionHaveAPageThatWritesTheOrder)
+{
+    CShoutSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->GetPageCount(), 2);
+    EXPECT_EQ(std::string(sheet->GetPage(0)->GetTabCaption()), "全員");
+    EXPECT_EQ(std::string(sheet->GetPage(1)->GetTabCaption()), "貝拉");
+
+    CWnd* everyone = Page(sheet, 0);
+    ASSERT_EQ(Rows(everyone, kOrders), 6);
+    EXPECT_EQ(Row(everyone, kOrders, 5), "逃啊");
+    EXPECT_EQ(Targets(everyone), (std::vector<std::string>{"●灰狼", "●野狗", "○艾倫", "○貝拉"}));
+    ClickButton(everyone, IDOK);  // no order chosen: nothing
+    EXPECT_EQ(battle->Command.Command, 9);
+    ChooseRow(everyone, kOrders, 5);
+    ClickButton(everyone, IDOK);
+    ExpectCommand(BattleCommandOrder, PARTICIPANT_SCENE, 83, -1);
+    EXPECT_EQ(battle->ActiveMenuCommand, 0);
+    EXPECT_TRUE(IsOpen(WND_SHOUT));  // the tick closes it when it takes the record
+
+    CWnd* bella = Page(sheet, 1);
+    EXPECT_EQ(Targets(bella), (std::vector<std::string>{"●灰狼", "●野狗", "○艾倫"}));
+    ChooseRow(bella, kOrders, 5);
+    ClickButton(bella, IDOK);
+    ExpectCommand(BattleCommandOrder, 1, 84, -1);
+
+    // An attack order needs its target; the emphasis on attack doesn't.
+    battle->Command = BattleCommand{9, 9, 9, 9};
+    ChooseRow(bella, kOrders, 2);
+    AnswerMessage();
+    ClickButton(bella, IDOK);
+    EXPECT_EQ(messages, (std::vector<std::string>{"確定|請指定目標。"}));
+    EXPECT_EQ(battle->Command.Command, 9);
+    ChooseRow(bella, kOrders, 0);
+    ClickButton(bella, IDOK);
+    ExpectCommand(BattleCommandOrder, 1, 78, -1);
+    ChooseRow(bella, kOrders, 2);
+    ChooseRow(bella, kTargets, 0);
+    EXPECT_EQ(battle->HighlightedTarget, wolf);
+    ClickButton(bella, IDOK);
+    ExpectCommand(BattleCommandOrder, 1, 80, wolf);
+    EXPECT_EQ(battle->HighlightedTarget, -1);
+    EXPECT_EQ(messages.size(), 1u);
+
+    // A companion who has left the battle gets nothing.
+    battle->Command = BattleCommand{9, 9, 9, 9};
+    battle->Formation[0][1] = -1;
+    ClickButton(bella, IDOK);
+    EXPECT_EQ(battle->Command.Command, 9);
+
+    // The close button leaves an empty command and the menu free.
+    battle->ActiveMenuCommand = 32871;
+    ClickButton(sheet, ID_SHEET_CLOSE);
+    ExpectCommand(BattleCommandNone, -1, 0, -1);
+    EXPECT_EQ(battle->ActiveMenuCommand, 0);
+    EXPECT_FALSE(IsOpen(WND_SHOUT));
+}
+
+TEST_F(ShoutSheetTest, FallenTargetsAndCompanionsAndThePlayerAlone)
+{
+    CShoutSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    CWnd* bella = Page(sheet, 1);
+    // A target that has fallen empties both lists until the page is shown again.
+    battle->Monsters.Slot(dog)->Flags |= kFlagOut;
+    ChooseRow(bella, kTargets, 1);
+    EXPECT_EQ(Rows(bella, kOrders), 0);
+    EXPECT_EQ(Rows(bella, kTargets), 0);
+    Page(sheet, 0);
+    bella = Page(sheet, 1);
+    EXPECT_EQ(Rows(bella, kOrders), 6);
+    EXPECT_TRUE(static_cast<CDialog*>(bella)->GetDlgItem(IDOK)->IsWindowEnabled());
+    // A fallen companion's page opens with "決定" disabled.
+    roster.Record(1).Flags |= CharFlagDead;
+    Page(sheet, 0);
+    bella = Page(sheet, 1);
+    EXPECT_FALSE(static_cast<CDialog*>(bella)->GetDlgItem(IDOK)->IsWindowEnabled());
+    windows->CloseWindow(WND_SHOUT);
+    PumpPendingMessages();
+
+    // Alone, the player gets the page for everyone with himself as a target.
+    battle->Formation[0][1] = -1;
+    sheet = OpenSheet();
+    ASSERT_EQ(sheet->GetPageCount(), 1);
+    EXPECT_EQ(Targets(Page(sheet, 0)), (std::vector<std::string>{"●灰狼", "●野狗", "○艾倫"}));
+}
+
+// Taken only when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
+TEST_F(ShoutSheetTest, Screenshot)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    CShoutSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    CWnd* everyone = Page(sheet, 0);
+    ChooseRow(everyone, kOrders, 2);
+    ChooseRow(everyone, kTargets, 0);
+    EXPECT_TRUE(SaveWindowPicture(sheet->GetParent(), std::string(folder) + "/battle_shout_sheet.png"));
+}
+
+// The battle may close the sheet while "決定" waits on its message (the
+// heartbeat ticks in that wait): the sheet goes once the click is handled.
+TEST_F(ShoutSheetTest, ASheetClosedWhileItsMessageWaitsGoesAfterTheClick)
+{
+    CShoutSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    CWnd* bella = Page(sheet, 1);
+    ChooseRow(bella, kOrders, 3);
+    bool openInside = false;
+    RunInNextWait([&] {
+        windows->CloseWindow(WND_SHOUT);  // as the tick closes the battle's command windows
+        openInside = IsOpen(WND_SHOUT);
+        PressKey('A');
+    });
+    ClickButton(bella, IDOK);
+    EXPECT_TRUE(openInside);
+    EXPECT_FALSE(IsOpen(WND_SHOUT));
+    EXPECT_EQ(battle->Command.Command, 9);
 }
 
 }  // namespace

@@ -533,6 +533,91 @@ TEST_F(ShoutSheetTest, FallenTargetsAndCompanionsAndThePlayerAlone)
     EXPECT_EQ(Targets(Page(sheet, 0)), (std::vector<std::string>{"●灰狼", "●野狗", "○艾倫"}));
 }
 
+// A battle against a goblin king and his two goblins, driven through the
+// sheet: at the first prompt the player tells the companion to attack the
+// king, at the next one everyone to flee, then flees himself.
+TEST_F(ShoutSheetTest, ThePlayerShoutsACompanionAtTheBossThenThePartyFlees)
+{
+    testing_support::CountingWait waits;
+    CWorld world;
+    CBanditGangs gangs;
+    CRobberBands bands;
+    CScenarioManager scenarios;
+    game.m_pScenarios = &scenarios;
+    game.m_pWorld = &world;
+    game.m_pGangs = &gangs;
+    game.m_pBands = &bands;
+    for (int id : {0, 1}) {
+        CharRecord& c = roster.Record(id);
+        c.HP = c.MaxHP = 900;
+        c.AttackPower = 60;
+    }
+    roster.Record(0).PartyLink = kPartyLeader;
+    roster.Record(1).PartyLink = 0;
+    roster.Record(1).Affinity[0] = 95;
+    std::fill(roster.Formation, roster.Formation + 9, -1);
+    roster.Formation[0] = 0;
+    roster.Formation[1] = 1;
+    delete battle;
+    battle = new CBattle;
+    game.m_pBattle = battle;
+    battle->SetInputTime(0);
+    const int goblins[9] = {1005, 1070, 1005, -1, -1, -1, -1, -1, -1};
+    SeedRandom(3);
+    battle->StartBattle(goblins, 0, 0, 0, BattleKindBoss);
+    const int king = battle->Formation[1][1];
+    ASSERT_NE(king, -1);
+    ASSERT_EQ(battle->GetParticipantName(king), CString("哥布林王"));
+
+    int stage = 0;
+    bool attackedTheKing = false;
+    bool companionFled = false;
+    for (int step = 0; step < 20000 && battle->IsRunning; ++step) {
+        battle->Tick();
+        PumpPendingMessages();
+        const FighterState* bella = battle->StateOf(1);
+        if (stage == 1 && bella && bella->Command == BattleCommandAttack && bella->Target == king)
+            attackedTheKing = true;
+        if (stage == 2 && bella && bella->Command == BattleCommandFled) companionFled = true;
+        if (!battle->AwaitingCommand || IsOpen(WND_SHOUT) || IsOpen(WND_RUNAWAY) || IsOpen(WND_SELECT_DEFENCE))
+            continue;
+        if (stage == 0 || (stage == 1 && attackedTheKing)) {
+            CShoutSheet* sheet = OpenSheet();
+            ASSERT_NE(sheet, nullptr);
+            CWnd* page = Page(sheet, stage == 0 ? 1 : 0);
+            if (stage == 0) {
+                ChooseRow(page, kOrders, 2);
+                const std::vector<std::string> targets = Targets(page);
+                const auto row = std::find(targets.begin(), targets.end(), "●哥布林王") - targets.begin();
+                ASSERT_LT(row, static_cast<long>(targets.size()));
+                ChooseRow(page, kTargets, static_cast<int>(row));
+            } else {
+                ChooseRow(page, kOrders, 5);
+            }
+            ClickButton(page, IDOK);
+            ++stage;
+        } else if (stage == 2 && battle->FormationIndex(1) == -1) {
+            battle->ActiveMenuCommand = 32870;
+            ClickButton(Open(WND_RUNAWAY), IDOK);
+            ++stage;
+        } else {
+            battle->ActiveMenuCommand = 32869;  // meanwhile he guards himself
+            ClickButton(Open(WND_SELECT_DEFENCE), IDOK);
+        }
+        PumpPendingMessages();
+    }
+    EXPECT_EQ(stage, 3);
+    EXPECT_TRUE(attackedTheKing);
+    EXPECT_FALSE(battle->IsRunning);
+    EXPECT_TRUE(companionFled);
+    EXPECT_EQ(battle->PlayerFled, 1);
+    EXPECT_FALSE(IsOpen(WND_SHOUT));
+    game.m_pScenarios = nullptr;
+    game.m_pWorld = nullptr;
+    game.m_pGangs = nullptr;
+    game.m_pBands = nullptr;
+}
+
 // Taken only when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
 TEST_F(ShoutSheetTest, Screenshot)
 {

@@ -4,7 +4,8 @@
 // button and the first enemy of the list, until the battle ends and the
 // journey goes on; the party has its experience and its loot. And, when
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh), the frame
-// with a speech balloon over the battle scene.
+// with a speech balloon over the battle scene, with the order sheet open and
+// with the balloon of an order the player shouts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -182,6 +183,51 @@ TEST_F(RoadBattleTest, ScreenshotOfASpeechBalloonOverTheBattle)
     ArrangeWindowsForAPicture();
     frame->ForceRepaint();
     EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_balloon_scene.png"));
+}
+
+// The order sheet opened from the battle's palette at the prompt, and the
+// player shouting its first order: the balloon over him and the sweat mark.
+TEST_F(RoadBattleTest, ScreenshotsOfTheOrderSheetAndAShoutedOrder)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    NewWorld(kSeed);
+    CGame& game = *GetGame();
+    const int player = game.m_pRoster->PlayerIndex;
+    CharRecord& me = game.m_pRoster->Record(player);
+    me.Gold = 200000;
+    me.HP = me.MaxHP = 5000;
+    ASSERT_TRUE(TravelUntilABattle());
+    CBattle& battle = *game.m_pBattle;
+    for (int tick = 0; tick < 2000 && !battle.AwaitingCommand; ++tick) {
+        Tick();
+        Pump();
+    }
+    ASSERT_TRUE(battle.AwaitingCommand);
+    frame->SendMessage(platform::WM_COMMAND, 32871);
+    Pump();
+    auto* sheet = dynamic_cast<CBaseSheet*>(Manager()->GetOpenWindow(WND_SHOUT));
+    ASSERT_NE(sheet, nullptr);
+    ArrangeWindowsForAPicture();
+    sheet->GetParent()->SetWindowPos(360, 80);
+    CWnd* page = sheet->GetPage(0);
+    platform_testing::ChooseRow(page, 1036, 0);
+    Pump();
+    frame->ForceRepaint();
+    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_shout_sheet_frame.png"));
+
+    platform_testing::ClickButton(page, platform::IDOK);
+    Pump();
+    bool marked = false;
+    for (int tick = 0; tick < 500 && !marked; ++tick) {
+        Tick();
+        Pump();
+        marked = (battle.GetBattleFlags(player) & BattleFlagOverlay) && Manager()->GetOpenWindow(WND_BATTLE_POPUP);
+    }
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(Manager()->GetOpenWindow(WND_SHOUT), nullptr);  // the tick took the order and closed the sheet
+    frame->ForceRepaint();
+    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_shouted_order.png"));
 }
 
 }  // namespace

@@ -162,32 +162,7 @@ TEST_F(RoadBattleTest, ANewPlayerMeetsAFightOnTheRoadAndWinsItThroughTheDialogs)
     EXPECT_TRUE(me.Gold > gold || game.m_pWorld->HasWonItems()) << "gold " << gold << " -> " << me.Gold;
 }
 
-TEST_F(RoadBattleTest, ScreenshotOfASpeechBalloonOverTheBattle)
-{
-    const char* folder = std::getenv("VG95_SCREENSHOTS");
-    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
-    NewWorld(kSeed);
-    CGame& game = *GetGame();
-    CharRecord& me = game.m_pRoster->Record(game.m_pRoster->PlayerIndex);
-    me.Gold = 200000;
-    me.HP = me.MaxHP = 5000;
-    ASSERT_TRUE(TravelUntilABattle());
-    CBattle& battle = *game.m_pBattle;
-    for (int tick = 0; tick < 2000 && !battle.AwaitingCommand; ++tick) {
-        Tick();
-        Pump();
-    }
-    ASSERT_TRUE(battle.AwaitingCommand);
-    // The player's own line at the prompt stands in its balloon.
-    ASSERT_NE(Manager()->GetOpenWindow(WND_BATTLE_POPUP), nullptr);
-    ArrangeWindowsForAPicture();
-    frame->ForceRepaint();
-    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_balloon_scene.png"));
-}
-
-// The order sheet opened from the battle's palette at the prompt, and the
-// player shouting its first order: the balloon over him and the sweat mark.
-TEST_F(RoadBattleTest, ScreenshotsOfTheOrderSheetAndAShoutedOrder)
+TEST_F(RoadBattleTest, ScreenshotsOfASpeechBalloonTheOrderSheetAndAShoutedOrder)
 {
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
@@ -199,11 +174,20 @@ TEST_F(RoadBattleTest, ScreenshotsOfTheOrderSheetAndAShoutedOrder)
     me.HP = me.MaxHP = 5000;
     ASSERT_TRUE(TravelUntilABattle());
     CBattle& battle = *game.m_pBattle;
-    for (int tick = 0; tick < 2000 && !battle.AwaitingCommand; ++tick) {
+    // The player's own line at the prompt stands in its balloon: the tick
+    // after the battle begins to wait shows it.
+    const auto prompted = [&] { return battle.AwaitingCommand && Manager()->GetOpenWindow(WND_BATTLE_POPUP); };
+    for (int tick = 0; tick < 2000 && !prompted(); ++tick) {
         Tick();
         Pump();
     }
-    ASSERT_TRUE(battle.AwaitingCommand);
+    ASSERT_TRUE(prompted());
+    ArrangeWindowsForAPicture();
+    frame->ForceRepaint();
+    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_balloon_scene.png"));
+
+    // The order sheet from the battle's palette; the player shouts its first
+    // order and stands with the sweat mark under the order's balloon.
     frame->SendMessage(platform::WM_COMMAND, 32871);
     Pump();
     auto* sheet = dynamic_cast<CBaseSheet*>(Manager()->GetOpenWindow(WND_SHOUT));

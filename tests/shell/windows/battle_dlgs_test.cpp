@@ -40,6 +40,30 @@ using namespace platform_testing;
 
 constexpr int kList = 1065;
 
+// The world's parts a battle's end reaches (results, gangs, bands,
+// scenarios), put into the game for a whole fight and taken out after it.
+struct WorldOfAFight {
+    explicit WorldOfAFight(CGame& g) : game(g)
+    {
+        game.m_pScenarios = &scenarios;
+        game.m_pWorld = &world;
+        game.m_pGangs = &gangs;
+        game.m_pBands = &bands;
+    }
+    ~WorldOfAFight()
+    {
+        game.m_pScenarios = nullptr;
+        game.m_pWorld = nullptr;
+        game.m_pGangs = nullptr;
+        game.m_pBands = nullptr;
+    }
+    CGame& game;
+    CWorld world;
+    CBanditGangs gangs;
+    CRobberBands bands;
+    CScenarioManager scenarios;
+};
+
 class BattleDlgTest : public WindowsTest {
 protected:
     void SetUp() override
@@ -335,14 +359,7 @@ TEST_F(BattleDlgTest, TheBalloonIsSizedToItsLineAndSitsByTheSpeakersSide)
 TEST_F(BattleDlgTest, APlayerFightsABattleThroughTheDialogs)
 {
     testing_support::CountingWait waits;
-    CWorld world;
-    CBanditGangs gangs;
-    CRobberBands bands;
-    CScenarioManager scenarios;
-    game.m_pScenarios = &scenarios;
-    game.m_pWorld = &world;
-    game.m_pGangs = &gangs;
-    game.m_pBands = &bands;
+    const WorldOfAFight fight(game);
     CharRecord& player = roster.Record(0);
     player.PartyLink = kPartyLeader;
     player.AttackPower = 120;
@@ -379,13 +396,9 @@ TEST_F(BattleDlgTest, APlayerFightsABattleThroughTheDialogs)
     }
     EXPECT_FALSE(battle->IsRunning);
     EXPECT_GT(prompts, 0);
-    EXPECT_EQ(world.LastBattleResult, BattleResultVictory);
+    EXPECT_EQ(fight.world.LastBattleResult, BattleResultVictory);
     EXPECT_GT(player.Gold, gold);
     EXPECT_GT(experienceOf(), experience);
-    game.m_pScenarios = nullptr;
-    game.m_pWorld = nullptr;
-    game.m_pGangs = nullptr;
-    game.m_pBands = nullptr;
 }
 
 // Taken only when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
@@ -539,14 +552,7 @@ TEST_F(ShoutSheetTest, FallenTargetsAndCompanionsAndThePlayerAlone)
 TEST_F(ShoutSheetTest, ThePlayerShoutsACompanionAtTheBossThenThePartyFlees)
 {
     testing_support::CountingWait waits;
-    CWorld world;
-    CBanditGangs gangs;
-    CRobberBands bands;
-    CScenarioManager scenarios;
-    game.m_pScenarios = &scenarios;
-    game.m_pWorld = &world;
-    game.m_pGangs = &gangs;
-    game.m_pBands = &bands;
+    const WorldOfAFight fight(game);
     for (int id : {0, 1}) {
         CharRecord& c = roster.Record(id);
         c.HP = c.MaxHP = 900;
@@ -612,10 +618,6 @@ TEST_F(ShoutSheetTest, ThePlayerShoutsACompanionAtTheBossThenThePartyFlees)
     EXPECT_TRUE(companionFled);
     EXPECT_EQ(battle->PlayerFled, 1);
     EXPECT_FALSE(IsOpen(WND_SHOUT));
-    game.m_pScenarios = nullptr;
-    game.m_pWorld = nullptr;
-    game.m_pGangs = nullptr;
-    game.m_pBands = nullptr;
 }
 
 // Taken only when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).

@@ -62,3 +62,19 @@ void CSheetFrameWnd::OnNcDestroy()
 }
 
 void CSheetFrameWnd::PostNcDestroy() { delete this; }
+
+void CSheetFrameWnd::OnClose()
+{
+    if (m_nHandlers > 0) {
+        m_bCloseDeferred = 1;
+        return;
+    }
+    CMiniFrameWnd::OnClose();
+}
+
+void CSheetFrameWnd::EndHandler()
+{
+    if (--m_nHandlers > 0 || !m_bCloseDeferred) return;
+    m_bCloseDeferred = 0;
+    SendMessage(WM_CLOSE);
+}

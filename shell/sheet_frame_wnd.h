@@ -12,6 +12,11 @@ public:
     CBaseSheet* m_pSheet = nullptr;
     int m_nRow = -1;
     int m_nCaptionId = 0;
+    // Handlers of the sheet running now: a close asked for meanwhile waits
+    // until the last of them returns.
+    int m_nHandlers = 0;
+    int m_bCloseDeferred = 0;
+    void EndHandler();
 
     // Centres the frame on its owner (the main frame).
     void CenterOnOwner();
@@ -24,6 +29,7 @@ protected:
     int OnCreate() override;
     void OnSetFocus() override;
     void OnActivate(platform::BOOL active) override;
+    void OnClose() override;
 };
 
 // The command that refreshes every window with UPDATE_STATE while a world exists.

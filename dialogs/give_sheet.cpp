@@ -181,7 +181,7 @@ void CGivePage::OnHandOver()
 
 void CGivePage::OnGiveGold()
 {
-    CGoldAmountDlg dialog(this);
+    CGoldAmountDlg dialog;
     if (dialog.DoModal() != IDOK) return;
     if (!GiveGoldToFollower(*GetGame(), m_nCharacter, static_cast<unsigned>(dialog.m_nAmount))) return;
     if (CWindowManager* manager = Manager()) manager->RefreshWindows(UPDATE_STATE);

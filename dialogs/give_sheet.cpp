@@ -191,7 +191,6 @@ BOOL CGivePage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    SheetHandlerHold hold(*this);
     if (id == kPlayerList && code == LBN_SELCHANGE) {
         OnSelChangePlayerItem();
     } else if (id == kMemberList && code == LBN_SELCHANGE) {

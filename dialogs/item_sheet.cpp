@@ -150,7 +150,6 @@ BOOL CItemPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    SheetHandlerHold hold(*this);
     if (id == kItemList && code == LBN_SELCHANGE) {
         OnSelChangeItem();
     } else if ((id == kItemList && code == LBN_DBLCLK) || (id == kExplain && code == BN_CLICKED)) {

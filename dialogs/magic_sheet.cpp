@@ -153,7 +153,6 @@ BOOL CMagicPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    SheetHandlerHold hold(*this);
     if (id == kSpellList && code == LBN_SELCHANGE) {
         OnSelChangeSpell();
     } else if ((id == kSpellList && code == LBN_DBLCLK) || (id == kExplain && code == BN_CLICKED)) {

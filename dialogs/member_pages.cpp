@@ -7,7 +7,6 @@
 #include "game/game.h"
 #include "game/party_record.h"
 #include "game/screen.h"
-#include "shell/sheet_frame_wnd.h"
 
 void BuildMemberPages(CPropertySheet& sheet, CMemberPage* (&pages)[6], int first,
                       const std::function<CMemberPage*()>& make)
@@ -37,18 +36,6 @@ void DeleteMemberPages(CPropertySheet& sheet, CMemberPage* (&pages)[6], int from
         delete pages[i];
         pages[i] = nullptr;
     }
-}
-
-SheetHandlerHold::SheetHandlerHold(const CPropertyPage& page) : m_pFrame(nullptr)
-{
-    CPropertySheet* sheet = page.GetParentSheet();
-    m_pFrame = sheet ? dynamic_cast<CSheetFrameWnd*>(sheet->GetParent()) : nullptr;
-    if (m_pFrame) ++m_pFrame->m_nHandlers;
-}
-
-SheetHandlerHold::~SheetHandlerHold()
-{
-    if (m_pFrame) m_pFrame->EndHandler();
 }
 
 bool InBattle() { return Screen().GetMode() == ModeBattle; }

@@ -1,15 +1,12 @@
 // What the item, magic and give sheets share: a page that shows one member
-// of the player's party, the sheet's pages by party position, the target
-// list of the item and magic pages, and the hold a page keeps on its sheet
-// while one of its handlers runs.
+// of the player's party, the sheet's pages by party position, and the
+// target list of the item and magic pages.
 #pragma once
 
 #include <functional>
 
 #include "platform/controls.h"
 #include "shell/base_sheet.h"
-
-class CSheetFrameWnd;
 
 // A page of one party member, captioned with the member's name.
 class CMemberPage : public CBasePage {
@@ -28,19 +25,6 @@ void BuildMemberPages(CPropertySheet& sheet, CMemberPage* (&pages)[6], int first
                       const std::function<CMemberPage*()>& make);
 // The pages of positions `from` to 5 removed from the sheet and deleted.
 void DeleteMemberPages(CPropertySheet& sheet, CMemberPage* (&pages)[6], int from);
-
-// While it lives, a close of the page's sheet (the battle tick closes the
-// command windows) waits: the sheet goes once the handler has returned.
-class SheetHandlerHold {
-public:
-    explicit SheetHandlerHold(const CPropertyPage& page);
-    ~SheetHandlerHold();
-    SheetHandlerHold(const SheetHandlerHold&) = delete;
-    SheetHandlerHold& operator=(const SheetHandlerHold&) = delete;
-
-private:
-    CSheetFrameWnd* m_pFrame;
-};
 
 // The targets of an item or magic page: the party by name outside battle,
 // the participants with their side's marks in battle.

@@ -72,9 +72,19 @@ void CSheetFrameWnd::OnClose()
     CMiniFrameWnd::OnClose();
 }
 
-void CSheetFrameWnd::EndHandler()
+CSheetFrameWnd::HandlerScope::HandlerScope(CWnd* sheet)
 {
-    if (--m_nHandlers > 0 || !m_bCloseDeferred) return;
-    m_bCloseDeferred = 0;
-    SendMessage(WM_CLOSE);
+    auto* frame = sheet ? dynamic_cast<CSheetFrameWnd*>(sheet->GetParent()) : nullptr;
+    if (!frame || !frame->GetSafeHwnd()) return;
+    m_hFrame = frame->GetSafeHwnd();
+    ++frame->m_nHandlers;
+}
+
+CSheetFrameWnd::HandlerScope::~HandlerScope()
+{
+    // Looked up again by handle: the frame may have been destroyed outright.
+    auto* frame = m_hFrame ? dynamic_cast<CSheetFrameWnd*>(CWnd::FromHandle(m_hFrame)) : nullptr;
+    if (!frame || --frame->m_nHandlers > 0 || !frame->m_bCloseDeferred) return;
+    frame->m_bCloseDeferred = 0;
+    frame->SendMessage(WM_CLOSE);
 }

@@ -6,6 +6,7 @@
 // only by the test's own steps.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -216,6 +217,44 @@ TEST_F(ItemSheetsPlayTest, InADungeonAndThenInABattle)
     EXPECT_EQ(fighter->Target, kWounded);
     EXPECT_EQ(fighter->ActionType, ActionSpell);
     EXPECT_EQ(fighter->Argument, SlotOf(kPlayer, kGraceLot));
+    Close(WND_MAGIC);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemSheetsPlayTest, ScreenshotsOfTheItemSheetTheMagicSheetInBattleAndTheGiveSheet)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    const std::string out(folder);
+    roster.AddItemById(kPlayer, 34, 0);  // a spell of the battle only
+    roster.AddItemById(kFollower, 1, 0);
+
+    test.screen.mode = ModeDungeon;
+    auto* items = Open<CItemSheet>(WND_ITEM, 33111);
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(items->SetActivePage(1));
+    ChooseRow(items->GetActivePage(), 1031, 0);
+    ChooseRow(items->GetActivePage(), 1032, 0);
+    EXPECT_TRUE(SaveWindowPicture(items->GetParent(), out + "/item_sheet.png"));
+    Close(WND_ITEM);
+
+    auto* give = Open<CGiveSheet>(WND_GIVE, 33114);
+    ASSERT_NE(give, nullptr);
+    ChooseRow(give->GetActivePage(), 1058, 0);
+    EXPECT_TRUE(SaveWindowPicture(give->GetParent(), out + "/give_sheet.png"));
+    Close(WND_GIVE);
+
+    const int enemies[9] = {-1, -1, -1, 1013, 1013, -1, -1, -1, -1};
+    battle->StartBattle(enemies, 0, 0, 0, 0);
+    ASSERT_TRUE(StepUntilPlayersTurn());
+    auto* magic = Open<CMagicSheet>(WND_MAGIC, 33110);
+    ASSERT_NE(magic, nullptr);
+    ChooseRow(magic->GetActivePage(), 1036, 0);
+    ChooseRow(magic->GetActivePage(), 1008, 0);
+    EXPECT_TRUE(SaveWindowPicture(magic->GetParent(), out + "/magic_sheet_battle.png"));
     Close(WND_MAGIC);
 }
 

@@ -8,23 +8,19 @@
 
 #include "base/random.h"
 #include "dialogs/give_rules.h"
-#include "tests/dialogs/party_fixture.h"
+#include "tests/dialogs/item_fixture.h"
 
 namespace {
 
-constexpr int kFollower = 30;
-constexpr int kOther = 31;
 constexpr int kHealPotion = 26;
 constexpr int kBoparSword = 56;  // unique, 26,000 gold
 constexpr int kRing = 421;
 constexpr int kOrb = 262;
 
-class GiveRulesTest : public PartyTest {
+class GiveRulesTest : public ItemSheetTest {
 protected:
     GiveRulesTest()
     {
-        MakeParty({kFollower, kOther});
-        for (int member : {kPlayer, kFollower, kOther}) roster.ClearInventory(member);
         CharRecord& follower = roster.Record(kFollower);
         follower.Affinity[kPlayer] = 0;
         follower.FirstClass = follower.SecondClass = ClassWarrior;
@@ -32,17 +28,6 @@ protected:
         // Not the follower's birthday.
         roster.SetBirthday(kFollower, world.Date.Month % 12 + 1, 1);
         testing_support::CallLog().clear();
-    }
-    int Give(int member, int id)
-    {
-        roster.AddItemById(member, id, 0);
-        return SlotOf(member, id);
-    }
-    int SlotOf(int member, int id) const
-    {
-        for (int slot = 0; slot < 16; ++slot)
-            if (roster.Record(member).Items[slot].Id == id) return slot;
-        return -1;
     }
     // A cheap weapon no one would miss: not unique, 1,500 gold or less, and
     // of no use to the follower, who becomes a magician.
@@ -58,19 +43,10 @@ protected:
         }
         return -1;
     }
-    // What the player was shown and asked.
-    static std::vector<std::string> Log()
-    {
-        std::vector<std::string> shown;
-        for (const std::string& call : testing_support::CallLog())
-            if (call.rfind("Refresh", 0) != 0) shown.push_back(call);
-        return shown;
-    }
     static std::string Message(const std::string& speaker, const std::string& text)
     {
         return "ShowMessage(" + speaker + "|" + text + ")";
     }
-    std::string Name(int member) const { return roster.GetName(member).GetString(); }
     CGame& game = test.game;
 };
 
@@ -79,14 +55,14 @@ TEST_F(GiveRulesTest, APotionIsAlwaysHandedOverUnlessTheFollowerIsHeld)
     Give(kFollower, kHealPotion);
     EXPECT_TRUE(TakeFromFollower(game, kFollower, 0));
     EXPECT_EQ(SlotOf(kPlayer, kHealPotion), 0);
-    EXPECT_EQ(Log(), std::vector<std::string>{Message("確定", "讓給我了。")});
+    EXPECT_EQ(Shown(), std::vector<std::string>{Message("確定", "讓給我了。")});
 
     Give(kFollower, kHealPotion);
     roster.Record(kFollower).Flags |= 0x100;  // a state bit
     roster.Record(kFollower).Affinity[kPlayer] = 99;
     testing_support::CallLog().clear();
     EXPECT_FALSE(TakeFromFollower(game, kFollower, 0));
-    EXPECT_EQ(Log(), std::vector<std::string>{Message("確定", "被拒絕了。")});
+    EXPECT_EQ(Shown(), std::vector<std::string>{Message("確定", "被拒絕了。")});
     EXPECT_EQ(roster.Record(kFollower).Affinity[kPlayer], 96);
 }
 
@@ -147,12 +123,12 @@ TEST_F(GiveRulesTest, ABodyIsAskedForFirstAndDecliningLeavesTheOrdinaryTest)
     dead.Affinity[kPlayer] = 20;
     test.screen.answers = {false};
     EXPECT_FALSE(TakeFromFollower(game, kFollower, SlotOf(kFollower, kBoparSword)));
-    EXPECT_EQ(Log(), std::vector<std::string>{"AskYesNo(要從屍体取走道具嗎？)"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"AskYesNo(要從屍体取走道具嗎？)"});
     EXPECT_EQ(dead.Affinity[kPlayer], 17);
     test.screen.answers = {false};
     testing_support::CallLog().clear();
     EXPECT_TRUE(TakeFromFollower(game, kFollower, SlotOf(kFollower, weapon)));
-    EXPECT_EQ(Log(), std::vector<std::string>{"AskYesNo(要從屍体取走道具嗎？)"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"AskYesNo(要從屍体取走道具嗎？)"});
 
     // Taken from the body: the living followers think less of the player.
     test.screen.answers = {true};
@@ -192,7 +168,7 @@ TEST_F(GiveRulesTest, AGiftIsAnsweredOnTheBirthdayAndTheRingByTheFollowersSex)
         ASSERT_TRUE(GiveToFollower(game, kFollower, slot)) << c.what;
         std::vector<std::string> expected{"AskYesNo(交付也沒關係嗎？)"};
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
-        EXPECT_EQ(Log(), expected) << c.what;
+        EXPECT_EQ(Shown(), expected) << c.what;
         EXPECT_EQ(follower.Affinity[kPlayer], 50 + c.delta) << c.what;
         EXPECT_EQ(SlotOf(kPlayer, kRing), -1) << c.what;
         EXPECT_NE(SlotOf(kFollower, kRing), -1) << c.what;
@@ -218,7 +194,7 @@ TEST_F(GiveRulesTest, TheMastersOrbsStayWithThePlayer)
 {
     const int orb = Give(kPlayer, kOrb);
     EXPECT_FALSE(GiveToFollower(game, kFollower, orb));
-    EXPECT_EQ(Log(), std::vector<std::string>{Message("確定", "高手證明書不能給。")});
+    EXPECT_EQ(Shown(), std::vector<std::string>{Message("確定", "高手證明書不能給。")});
     EXPECT_EQ(SlotOf(kPlayer, kOrb), orb);
 }
 
@@ -228,7 +204,7 @@ TEST_F(GiveRulesTest, GoldGoesWithoutConsentButNeverPastTheCap)
     CharRecord& follower = roster.Record(kFollower);
     player.Gold = 3000;
     EXPECT_FALSE(GiveGoldToFollower(game, kFollower, 3001));
-    EXPECT_EQ(Log(), std::vector<std::string>{"ShowNotEnoughMoney"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"ShowNotEnoughMoney"});
     follower.Flags |= CharFlagDead;
     EXPECT_TRUE(GiveGoldToFollower(game, kFollower, 1000));
     EXPECT_EQ(player.Gold, 2000);
@@ -237,7 +213,7 @@ TEST_F(GiveRulesTest, GoldGoesWithoutConsentButNeverPastTheCap)
     follower.Gold = CCharRoster::kMaxGold - 999;
     testing_support::CallLog().clear();
     EXPECT_FALSE(GiveGoldToFollower(game, kFollower, 1000));
-    EXPECT_EQ(Log(), std::vector<std::string>{"ShowInfoBox(確定|不能再帶了。)"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"ShowInfoBox(確定|不能再帶了。)"});
     EXPECT_EQ(player.Gold, 2000) << "the player keeps the gold the follower can't carry";
     EXPECT_EQ(follower.Gold, CCharRoster::kMaxGold - 999);
     EXPECT_TRUE(GiveGoldToFollower(game, kFollower, 999));

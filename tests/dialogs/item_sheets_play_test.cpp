@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "base/random.h"
@@ -15,35 +14,29 @@
 #include "dialogs/give_sheet.h"
 #include "dialogs/item_sheet.h"
 #include "dialogs/magic_sheet.h"
-#include "tests/dialogs/party_fixture.h"
+#include "tests/dialogs/item_fixture.h"
 
 namespace {
 
 using namespace platform;
 using namespace platform_testing;
 
-constexpr int kFollower = 30;
-constexpr int kWounded = 31;
 constexpr int kHealPotion = 26;
 constexpr int kLongSword = 2;
 constexpr int kGraceLot = 160;  // heals, 5 MP, anywhere
 constexpr int kWolf = 1013;
 
-class ItemSheetsPlayTest : public PartyTest {
+class ItemSheetsPlayTest : public ItemSheetTest {
 protected:
     ItemSheetsPlayTest()
     {
-        MakeParty({kFollower, kWounded});
         for (int member : {kPlayer, kFollower, kWounded}) {
             CharRecord& record = roster.Record(member);
-            roster.ClearInventory(member);
-            for (int32_t& ability : record.Ability) ability = 60;
             record.FirstClass = record.SecondClass = ClassWarrior;
             roster.RecalcMaxHPMP(member);
             if (member == kPlayer) record.FirstClass = ClassPriest;
             record.HP = record.MaxHP;
             record.MP = record.MaxMP = 60;
-            record.Affinity[kPlayer] = 50;
         }
         for (int i = 0; i < 4; ++i) roster.AddItemById(kFollower, kHealPotion, 0);
         roster.AddItemById(kPlayer, kGraceLot, 0);
@@ -52,41 +45,10 @@ protected:
         // The three stand side by side in the front rank.
         for (int32_t& cell : roster.Formation) cell = -1;
         roster.RefitFormation();
-        battle->Roster = &roster;
-        test.game.m_pBattle = battle.get();
         testing_support::CallLog().clear();
     }
-    ~ItemSheetsPlayTest() override
-    {
-        windows->CloseAll();
-        PumpPendingMessages();
-        test.game.m_pBattle = nullptr;
-    }
-    template <typename Sheet> Sheet* Open(int row, int caption)
-    {
-        CWndLayout layout;
-        layout.Id = caption;
-        auto* sheet = dynamic_cast<Sheet*>(windows->OpenWindow(row, &layout));
-        PumpPendingMessages();
-        return sheet;
-    }
-    void Close(int row)
-    {
-        windows->CloseWindow(row);
-        PumpPendingMessages();
-    }
-    int SlotOf(int member, int id) const
-    {
-        for (int slot = 0; slot < 16; ++slot)
-            if (roster.Record(member).Items[slot].Id == id) return slot;
-        return -1;
-    }
-    int Count(int member, int id) const
-    {
-        int count = 0;
-        for (const ItemRecord& item : roster.Record(member).Items) count += item.Id == id;
-        return count;
-    }
+    static constexpr int kWounded = kOther;
+
     // The row of a list whose text holds the text.
     static int RowOf(CWnd* page, int id, const std::string& text)
     {
@@ -98,13 +60,6 @@ protected:
         }
         return -1;
     }
-    std::string ItemName(int id) const
-    {
-        CString name;
-        items.GetItemName(name, id);
-        return name.GetString();
-    }
-    std::string Name(int member) const { return roster.GetName(member).GetString(); }
     // Game steps until the battle waits for the player's command.
     bool StepUntilPlayersTurn()
     {
@@ -124,7 +79,6 @@ protected:
         return done();
     }
 
-    std::unique_ptr<CBattle> battle = std::make_unique<CBattle>();
 };
 
 TEST_F(ItemSheetsPlayTest, InADungeonAndThenInABattle)

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,49 +12,27 @@
 #include "dialogs/give_sheet.h"
 #include "dialogs/item_sheet.h"
 #include "dialogs/magic_sheet.h"
-#include "tests/dialogs/party_fixture.h"
+#include "tests/dialogs/item_fixture.h"
 
 namespace {
 
 using namespace platform;
 using namespace platform_testing;
 
-constexpr int kFollower = 30;
-constexpr int kOther = 31;
 constexpr int kHealPotion = 26;
 constexpr int kShortSword = 1;
 constexpr int kLightning = 32;  // cast in battle only
 constexpr int kBanishing = 37;  // cast in battle and in dungeons, 10 MP
 
-class ItemSheetsTest : public PartyTest {
+class ItemSheetsTest : public ItemSheetTest {
 protected:
     ItemSheetsTest()
     {
-        MakeParty({kFollower, kOther});
         for (int member : {kPlayer, kFollower, kOther}) {
-            roster.ClearInventory(member);
-            for (int32_t& ability : roster.Record(member).Ability) ability = 60;
             CharRecord& record = roster.Record(member);
             record.HP = record.MaxHP = 50;
             record.MP = record.MaxMP = 30;
         }
-        battle->Roster = &roster;
-        test.game.m_pBattle = battle.get();
-        testing_support::CallLog().clear();
-    }
-    ~ItemSheetsTest() override
-    {
-        windows->CloseAll();
-        PumpPendingMessages();
-        test.game.m_pBattle = nullptr;
-    }
-    template <typename Sheet> Sheet* Open(int row, int caption)
-    {
-        CWndLayout layout;
-        layout.Id = caption;
-        auto* sheet = dynamic_cast<Sheet*>(windows->OpenWindow(row, &layout));
-        PumpPendingMessages();
-        return sheet;
     }
     // The player with his follower against a wolf, awaiting his command.
     void StartBattle()
@@ -70,32 +47,6 @@ protected:
         battle->AwaitingCommand = 1;
         battle->ActiveMenuCommand = 32868;
     }
-    static std::vector<std::string> Rows(CWnd* page, int id)
-    {
-        std::vector<std::string> rows;
-        auto* list = static_cast<CListBox*>(static_cast<CDialog*>(page)->GetDlgItem(id));
-        for (int i = 0; i < list->GetCount(); ++i) {
-            CString text;
-            list->GetText(i, text);
-            rows.emplace_back(text);
-        }
-        return rows;
-    }
-    std::string ItemName(int id) const
-    {
-        CString name;
-        items.GetItemName(name, id);
-        return name.GetString();
-    }
-    std::string Name(int member) const { return roster.GetName(member).GetString(); }
-    int SlotOf(int member, int id) const
-    {
-        for (int slot = 0; slot < 16; ++slot)
-            if (roster.Record(member).Items[slot].Id == id) return slot;
-        return -1;
-    }
-
-    std::unique_ptr<CBattle> battle = std::make_unique<CBattle>();
     int wolf = -1;
 };
 

@@ -3,19 +3,15 @@
 // (adventurer 20) leads followers 30 and 31.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
 
-#include "battle/battle.h"
 #include "dialogs/item_use_rules.h"
-#include "tests/dialogs/party_fixture.h"
+#include "tests/dialogs/item_fixture.h"
 
 namespace {
 
-constexpr int kFollower = 30;
-constexpr int kOther = 31;
 constexpr int kShortSword = 1;
 constexpr int kHealPotion = 26;   // consumable
 constexpr int kLightning = 32;    // a magic medium of the battle, 5 MP
@@ -23,45 +19,11 @@ constexpr int kTreasureMap = 95;  // no battle use
 constexpr int kHolySign = 317;    // holy item, action 96
 constexpr int kBloodAction = 97;  // an action that costs 5 HP
 
-class ItemRulesTest : public PartyTest {
+class ItemRulesTest : public ItemSheetTest {
 protected:
-    ItemRulesTest()
-    {
-        MakeParty({kFollower, kOther});
-        for (int member : {kPlayer, kFollower, kOther}) {
-            roster.ClearInventory(member);
-            roster.Record(member).Affinity[kPlayer] = 50;
-            for (int32_t& ability : roster.Record(member).Ability) ability = 60;
-        }
-        // Items work through the battle's item code, in the field too.
-        battle->Roster = &roster;
-        test.game.m_pBattle = battle.get();
-        testing_support::CallLog().clear();
-    }
-    ~ItemRulesTest() override { test.game.m_pBattle = nullptr; }
-    int Give(int member, int id)
-    {
-        roster.AddItemById(member, id, 0);
-        return SlotOf(member, id);
-    }
-    int SlotOf(int member, int id) const
-    {
-        for (int slot = 0; slot < 16; ++slot)
-            if (roster.Record(member).Items[slot].Id == id) return slot;
-        return -1;
-    }
-    // What the player was shown and asked.
-    static std::vector<std::string> Log()
-    {
-        std::vector<std::string> shown;
-        for (const std::string& call : testing_support::CallLog())
-            if (call.rfind("Refresh", 0) != 0) shown.push_back(call);
-        return shown;
-    }
     static std::string Message(const std::string& text) { return "ShowMessage(確定|" + text + ")"; }
     static std::string Box(const std::string& text) { return "ShowInfoBox(確定|" + text + ")"; }
     CGame& game = test.game;
-    std::unique_ptr<CBattle> battle = std::make_unique<CBattle>();
 };
 
 // Who lets the player use and throw away what, by owner, affinity, death
@@ -102,7 +64,7 @@ TEST_F(ItemRulesTest, MembersLetTheirItemsBeUsedAndThrownAwayByAffinityAndDeath)
         test.screen.answers = {true};
         EXPECT_EQ(MayUseMemberItem(game, member, slot), c.use) << c.what;
         EXPECT_EQ(MayDiscardMemberItem(game, member, slot), c.discard) << c.what;
-        EXPECT_EQ(Log(), c.log) << c.what;
+        EXPECT_EQ(Shown(), c.log) << c.what;
         test.screen.answers.clear();
     }
 }
@@ -126,7 +88,7 @@ TEST_F(ItemRulesTest, SpellsNeedAnAffinityOfSeventy)
         roster.Record(kFollower).Affinity[kPlayer] = affinity;
         testing_support::CallLog().clear();
         EXPECT_EQ(MayCastMemberSpell(game, kFollower), allowed) << affinity;
-        EXPECT_EQ(Log(), allowed ? std::vector<std::string>{} : std::vector<std::string>{Message("不給使用。")});
+        EXPECT_EQ(Shown(), allowed ? std::vector<std::string>{} : std::vector<std::string>{Message("不給使用。")});
     }
     roster.Record(kPlayer).Affinity[kPlayer] = -1;
     EXPECT_TRUE(MayCastMemberSpell(game, kPlayer));
@@ -252,9 +214,9 @@ TEST_F(ItemRulesTest, TheItemPagesBattleCommandIsCheckedBeforeItIsWritten)
             EXPECT_EQ(command.Target, 1004) << c.what;
             EXPECT_EQ(command.ActionType, c.action) << c.what;
             EXPECT_EQ(command.Argument, slot) << c.what;
-            EXPECT_EQ(Log(), std::vector<std::string>{}) << c.what;
+            EXPECT_EQ(Shown(), std::vector<std::string>{}) << c.what;
         } else {
-            EXPECT_EQ(Log(), std::vector<std::string>{Box(c.refusal)}) << c.what;
+            EXPECT_EQ(Shown(), std::vector<std::string>{Box(c.refusal)}) << c.what;
         }
     }
 }
@@ -267,7 +229,7 @@ TEST_F(ItemRulesTest, TheMagicPagesBattleCommandHasItsOwnChecks)
     player.MP = 20;
     BattleCommand command;
     EXPECT_FALSE(BattleMagicCommand(game, -1, 1004, 0, command));
-    EXPECT_EQ(Log(), std::vector<std::string>{Box("沒有可以使用的道具。")});
+    EXPECT_EQ(Shown(), std::vector<std::string>{Box("沒有可以使用的道具。")});
 
     const int slot = Give(kPlayer, kLightning);
     ASSERT_TRUE(BattleMagicCommand(game, -1, 1004, 1, command));
@@ -282,7 +244,7 @@ TEST_F(ItemRulesTest, TheMagicPagesBattleCommandHasItsOwnChecks)
     player.HP = 5;
     testing_support::CallLog().clear();
     EXPECT_FALSE(BattleMagicCommand(game, slot, -1, 1, command));
-    EXPECT_EQ(Log(), std::vector<std::string>{Box(" HP 不足。")});
+    EXPECT_EQ(Shown(), std::vector<std::string>{Box(" HP 不足。")});
     player.HP = 50;
     player.Items[slot].UseAction[0] = 96;
     EXPECT_TRUE(BattleMagicCommand(game, slot, -1, 1, command));
@@ -290,7 +252,7 @@ TEST_F(ItemRulesTest, TheMagicPagesBattleCommandHasItsOwnChecks)
     player.Items[slot].UseAction[0] = 59;
     testing_support::CallLog().clear();
     EXPECT_FALSE(BattleMagicCommand(game, -1, -1, 1, command));
-    EXPECT_EQ(Log(), std::vector<std::string>{Box("沒有可以使用的道具。")});
+    EXPECT_EQ(Shown(), std::vector<std::string>{Box("沒有可以使用的道具。")});
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // A scripted play through the item, magic and give sheets: in a dungeon the
 // player drinks a follower's potion, heals a wounded companion with a spell
 // and gives a follower a sword, which it wears; then, in a battle against a
-// wolf, he chooses an item and then a spell through the sheets: the battle
-// carries out the potion and gives his fighter the spell. The game goes on
-// only by the test's own steps.
+// wolf, he chooses an item and then a spell through the sheets, and the
+// battle carries out both. The game goes on only by the test's own steps.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -163,7 +162,7 @@ TEST_F(ItemSheetsPlayTest, InADungeonAndThenInABattle)
     EXPECT_EQ(battle->Command.Command, BattleCommandMagic);
     EXPECT_EQ(battle->Command.Target, kWounded);
     // The tick gives the player's fighter the spell and closes the sheet;
-    // what the spell then does is the battle's spell code.
+    // then he casts it.
     testing_support::CallLog().clear();
     ASSERT_TRUE(StepUntil([&] { return Logged("CloseWindow(34)"); }));
     const FighterState* fighter = battle->StateOf(kPlayer);
@@ -171,6 +170,8 @@ TEST_F(ItemSheetsPlayTest, InADungeonAndThenInABattle)
     EXPECT_EQ(fighter->Target, kWounded);
     EXPECT_EQ(fighter->ActionType, ActionSpell);
     EXPECT_EQ(fighter->Argument, SlotOf(kPlayer, kGraceLot));
+    const int mpBeforeCast = player.MP;
+    EXPECT_TRUE(StepUntil([&] { return player.MP < mpBeforeCast; })) << "the spell was cast";
     Close(WND_MAGIC);
 }
 

@@ -1,7 +1,10 @@
 // The enemies: monster records and sets, monster fighters, their conditions,
 // values, items and drops, the encounter groups and their pickers, and the
 // integrity of the tables.
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include "base/random.h"
 #include "battle/encounter_groups.h"
@@ -278,4 +281,33 @@ TEST_F(EnemiesTest, PickersFindTheirGroups)
     FillEncounterGroup(filled, kEncounterTable[0], 1049);
     EXPECT_EQ(std::vector<int>(filled.Formation, filled.Formation + 9),
               (std::vector<int>{1049, -1, 1049, -1, 1049, 1049, 1049, 1049, -1}));
+}
+
+TEST_F(EnemiesTest, GreatBodiesStandWhollyInsideTheScene)
+{
+    // The body sizes the scene knows, and the scene's clip (8 to 616, 8 to 328).
+    const std::pair<int, int> sizes[] = {{96, 144}, {288, 216}, {288, 264}, {352, 384}};
+    for (int set = 0; set < resources::kMonsterSetCount; ++set) {
+        for (const MonsterRecord& m : resources::kMonsterTable[set]) {
+            const std::pair<int, int> size{m.BodySheet[1], m.BodySheet[2]};
+            EXPECT_NE(std::find(std::begin(sizes), std::end(sizes), size), std::end(sizes)) << m.TypeId;
+        }
+    }
+    for (int group = 0; group < resources::kEncounterGroupCount; ++group) {
+        for (int cell = 0; cell < 9; ++cell) {
+            const int type = kEncounterTable[group].Formation[cell];
+            if (type < 1000) continue;
+            const MonsterRecord& m = resources::kMonsterTable[0][type - 1000];
+            const int w = m.BodySheet[1], h = m.BodySheet[2];
+            if (w == 96) continue;  // common bodies may stand partly behind the frame's edge
+            const int shadowClass = m.KindWord & 7;
+            const int drop = shadowClass == 5 || shadowClass == 7 ? 48 : 0;
+            int x = 0, y = 0;
+            CBattle::GetSlotPosition(8 - cell, x, y);
+            EXPECT_GE(x - w / 2, 8) << group << " " << type;
+            EXPECT_LE(x + w / 2, 616) << group << " " << type;
+            EXPECT_GE(y - h + drop, 8) << group << " " << type << ": the head is cut off";
+            EXPECT_LE(y + drop, 328) << group << " " << type;
+        }
+    }
 }

@@ -1,12 +1,14 @@
 // A battle sheet for every monster record of a set (the four sets share
 // them by index): four frames (stance, wind-up, blow, recoil) of a figure
 // in a body plan, coloured as the monster. Common monsters stand in 96 x 144
-// frames (6 x 2, frames 4-11 repeat the stance); the great ones fill
-// 288 x 288 frames (4 x 1) with their feet 48 pixels below the slot's.
+// frames (6 x 2, frames 4-11 repeat the stance); the great ones stand in
+// 288 x 216 frames (4 x 1) with their feet 48 pixels below the slot's, so
+// that in the centre cell the whole frame lies inside the scene.
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 #include "resources/data_file_ids.h"
@@ -459,8 +461,11 @@ void WriteBattleMonsters(Output& out)
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing, true);
             if (w > 96) {
-                // The large frames are painted at the scale of 288 x 288.
-                p.scale(w / 288.0, h / 288.0);
+                // The great figures are designed on a 288 x 288 square, scaled
+                // alike both ways to the frame's height, feet on its bottom.
+                const double scale = std::min(w, h) / 288.0;
+                p.translate((w - 288 * scale) / 2, h - 288 * scale);
+                p.scale(scale, scale);
                 PaintLarge(p, kLooks[index], frame % 4);
             } else {
                 // The opponents' side faces left; monsters rarely fight on

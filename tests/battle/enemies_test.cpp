@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "base/random.h"
@@ -308,6 +310,47 @@ TEST_F(EnemiesTest, GreatBodiesStandWhollyInsideTheScene)
             EXPECT_LE(x + w / 2, 616) << group << " " << type;
             EXPECT_GE(y - h + drop, 8) << group << " " << type << ": the head is cut off";
             EXPECT_LE(y + drop, 328) << group << " " << type;
+        }
+    }
+}
+
+// The bestiary follows the monster classes: every monster of a class is a
+// creature of its kind in all four sets (bane weapons and holy items hit
+// what their names promise), and no creature of a kind with a class of its
+// own stands outside it.
+TEST_F(EnemiesTest, EveryClassHoldsItsKindOfCreature)
+{
+    struct Kind {
+        int monsterClass;
+        std::vector<std::string> words;  // one of them is in every name of the class
+        bool exclusive;                  // no name outside the class holds one
+    };
+    const Kind kinds[] = {
+        {MClassUndead, {"骷髏", "屍", "木乃伊", "亡靈", "不死", "雪女"}, true},
+        {MClassDemon, {"魔"}, false},
+        {MClassBeast, {"狼", "熊", "豬"}, false},
+        {MClassGiant, {"巨人", "巨魔", "食人魔"}, true},
+        {MClassConstruct, {"魔像", "巨像", "人偶", "石像鬼"}, true},
+        {MClassSpirit, {"妖", "精", "之靈"}, false},
+        {MClassDragon, {"龍"}, true},
+        {MClassHuman, {"衛兵", "傭兵", "法師", "僧侶", "盜賊", "保鏢", "混沌"}, false},
+    };
+    const std::vector<std::string> notUndead = {"殭屍", "幽靈", "怨靈", "吸血鬼"};
+    for (int set = 0; set < resources::kMonsterSetCount; ++set) {
+        for (const MonsterRecord& m : kMonsterTable[set]) {
+            const std::string name = m.Name;  // code page 950, as the words here
+            for (const Kind& kind : kinds) {
+                const bool inClass = battle.IsOfMonsterClass(m.TypeId, kind.monsterClass) != 0;
+                const bool named = std::any_of(kind.words.begin(), kind.words.end(),
+                                               [&](const std::string& w) { return name.find(w) != std::string::npos; });
+                if (inClass) {
+                    EXPECT_TRUE(named) << m.TypeId << " in class " << kind.monsterClass;
+                } else if (kind.exclusive) {
+                    EXPECT_FALSE(named) << m.TypeId << " is not of class " << kind.monsterClass;
+                }
+            }
+            for (const std::string& w : notUndead)  // the dead that no class would bane
+                EXPECT_EQ(name.find(w), std::string::npos) << m.TypeId;
         }
     }
 }

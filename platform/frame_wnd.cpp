@@ -23,8 +23,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "platform/internal/dib_image.h"
-#include "platform/dib_section.h"
+#include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
@@ -125,18 +124,10 @@ struct CMDIFrameWnd::Impl {
         explicit Client(CMDIFrameWnd* owner) : m_owner(owner) {}
 
     protected:
-        void paintEvent(QPaintEvent*) override
+        void paintEvent(QPaintEvent* event) override
         {
-            QPainter painter(viewport());
-            DibSection section;
-            const QSize size = viewport()->size();
-            if (size.isEmpty() || !section.Create(size.width(), size.height(), 32)) return;
-            CDC dc(&section);
-            if (m_owner->OnEraseMDIClient(dc)) {
-                painter.drawImage(0, 0, DibSectionToImage(section));
-            } else {
-                painter.fillRect(viewport()->rect(), QColor(128, 128, 128));  // the workspace colour
-            }
+            // The workspace colour under a background the frame doesn't draw.
+            m_picture.Paint(viewport(), event, RGB(128, 128, 128), [this](CDC& dc) { m_owner->OnEraseMDIClient(dc); });
             if (detail::FramePainted()) PostQuitMessage(0);
         }
 
@@ -158,6 +149,7 @@ struct CMDIFrameWnd::Impl {
 
     private:
         CMDIFrameWnd* m_owner;
+        detail::ClientPicture m_picture;
     };
 
     QPointer<FrameWindow> window;
@@ -248,8 +240,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
     if (const AcceleratorResource* table = FindAcceleratorResource(resourceId)) {
         for (size_t i = 0; i < table->count; ++i) {
             const AcceleratorEntry& entry = table->entries[i];
-            const QKeySequence key(QKeyCombination(entry.ctrl ? Qt::ControlModifier : Qt::NoModifier,
-                                                   static_cast<Qt::Key>(entry.virtualKey)));
+            const Qt::Key code = entry.virtualKey == VK_F1 ? Qt::Key_F1 : static_cast<Qt::Key>(entry.virtualKey);
+            const QKeySequence key(QKeyCombination(entry.ctrl ? Qt::ControlModifier : Qt::NoModifier, code));
             auto* shortcut = new QShortcut(key, window);
             shortcut->setContext(Qt::ApplicationShortcut);
             const UINT id = entry.command;
@@ -410,6 +402,16 @@ void CMDIFrameWnd::RecalcLayout()
 int CMDIFrameWnd::OnCreate() { return 0; }
 
 BOOL CMDIFrameWnd::OnEraseMDIClient(CDC&) { return 0; }
+
+BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    switch (static_cast<UINT>(wParam & 0xFFFF)) {
+    case ID_WINDOW_CASCADE: MDICascade(); return 1;
+    case ID_WINDOW_TILE_HORZ: MDITile(); return 1;
+    case ID_WINDOW_ARRANGE: MDIIconArrange(); return 1;
+    default: return 0;
+    }
+}
 
 void CMDIFrameWnd::OnMDIClientRButtonDown(POINT) {}
 

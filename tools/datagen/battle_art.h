@@ -22,5 +22,6 @@ void WriteBattleMarks(Output& out);
 void WriteBattleGrounds(Output& out);
 void WriteBattleFighters(Output& out);
 void WriteBattleMonsters(Output& out);
+void WriteBattleSpells(Output& out);
 
 }  // namespace datagen

@@ -50,6 +50,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteDungeonOverlays(out);
     WriteDungeonFigures(out);
     WriteBattleMarks(out);
+    WriteBattleSpells(out);
     WriteBattleGrounds(out);
     WriteBattleFighters(out);
     WriteBattleMonsters(out);
@@ -65,6 +66,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     GeneratorResult result;
     result.written = out.Written();
     result.unchanged = out.Unchanged();
+    result.files = out.Files();
     result.ok = !out.Failed() && mapsKeepTheRules && plansKeepTheRules && roadsKeepTheRules;
     return result;
 }

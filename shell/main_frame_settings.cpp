@@ -13,6 +13,9 @@ using namespace platform;
 
 namespace {
 
+// The highest show command a window placement may hold.
+constexpr UINT kLastShowCommand = 11;
+
 const char* Text(unsigned id)
 {
     static CString text;
@@ -111,7 +114,11 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
         placement.ptMinPosition = POINT{values[2], values[3]};
         placement.ptMaxPosition = POINT{values[4], values[5]};
         placement.rcNormalPosition = RECT{values[6], values[7], values[8], values[9]};
-        if (showCommand != SW_SHOWNORMAL) placement.showCmd = static_cast<UINT>(showCommand);
+        // A placement that would hide the frame, or names no show command,
+        // shows it as the program was asked to: a hidden frame could never be
+        // closed, and its single-instance claim would silence every later start.
+        if (showCommand != SW_SHOWNORMAL || placement.showCmd == SW_HIDE || placement.showCmd > kLastShowCommand)
+            placement.showCmd = static_cast<UINT>(showCommand);
         SetWindowPlacement(&placement);
         show = static_cast<int>(placement.showCmd);
     }

@@ -74,6 +74,19 @@ TEST_F(ClosingTest, APlacementWithoutTenNumbersIsIgnored)
     EXPECT_FALSE(frame->IsZoomed());
 }
 
+TEST_F(ClosingTest, APlacementThatWouldHideTheFrameShowsItNormally)
+{
+    for (const char* show : {"0", "12", "4294967295"}) {
+        SCOPED_TRACE(show);
+        Start(std::string("[Settings]\r\nFrameWindowPos=0,") + show + ",-1,-1,-1,-1,10,20,630,470\r\n");
+        EXPECT_TRUE(frame->IsWindowVisible());
+        EXPECT_FALSE(frame->IsZoomed());
+        app->ExitInstance();
+        delete app;
+        app = nullptr;
+    }
+}
+
 TEST_F(ClosingTest, AnyPlacementKeepsTheFrameWithinTheScreen)
 {
     const char* positions[] = {

@@ -182,6 +182,9 @@ TEST_F(SaveTest, ADamagedFileIsRefusedWithOneBoxAndTheWorldStaysAsItWas)
         {"legend count", [](std::vector<char>& b) { PutInt(b, 58116, -2); }, "傳說"},
         {"legend kind", [](std::vector<char>& b) { PutInt(b, 58120, 13); }, "傳說"},
         {"open windows", [](std::vector<char>& b) { PutInt(b, 2604, 56); }, "視窗"},
+        // The tool bar's left edge (slot 1) and a window's normal top (slot 10).
+        {"tool bar rectangle", [](std::vector<char>& b) { PutInt(b, 184 + 44 + 28, INT32_MAX); }, "視窗"},
+        {"window place", [](std::vector<char>& b) { PutInt(b, 184 + 440 + 32, INT32_MIN); }, "視窗"},
         {"an adventurer's sex",
          [](std::vector<char>& b) { PutInt(b, 594949 + 20 * sizeof(CharRecord) + offsetof(CharRecord, Sex), 2); },
          "第20號人物"},

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -61,19 +60,19 @@ bool SameStamp(const CachedFile& cached, bool exists, const struct stat& info)
 }
 
 // Reads the file's lines without their line ends. A missing file reads as
-// no lines; false only when an existing file can't be read.
-bool ReadLines(const std::string& native, Lines& lines)
+// no lines; false only when an existing file can't be read (or isn't a
+// regular file).
+bool ReadLines(const char* file, Lines& lines)
 {
     lines.clear();
-    std::FILE* file = std::fopen(native.c_str(), "rb");
-    if (!file) return errno == ENOENT || errno == ENOTDIR;
+    CFile in;
+    errno = 0;
+    if (!in.Open(file, CFile::modeRead)) return errno == ENOENT || errno == ENOTDIR;
     std::string text;
     char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    if (!ok) return false;
+    long n;
+    while ((n = in.Read(chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<size_t>(n));
+    if (n < 0) return false;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -96,7 +95,7 @@ CachedFile& Fetch(const char* file)
     struct stat info;
     const bool exists = ::stat(native.c_str(), &info) == 0;
     if (cached.readable && SameStamp(cached, exists, info)) return cached;
-    cached.readable = ReadLines(native, cached.lines);
+    cached.readable = ReadLines(file, cached.lines);
     cached.exists = exists;
     if (exists) {
         cached.device = info.st_dev;

@@ -2,6 +2,8 @@
 // player drives them, on a folder of the test's own with HOME as drive H:.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -331,6 +333,38 @@ TEST_F(SaveDialogTest, TheSaveDialogOffersTheSlotsThereIsRoomForAndThoseThatCanB
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(all.slots.size(), 16u);
     EXPECT_EQ(dialog.m_bConfirmed, 0);
+}
+
+TEST_F(SaveDialogTest, AFifoNamedLikeASlotIsListedAsUnreadableAndNothingWaitsForIt)
+{
+    SetFreeSpaceHook([](const char*) { return int64_t{1} << 40; });
+    EnterTown();
+    ASSERT_EQ(::mkfifo((folder.Path() / "USR" / "VESPS003.VGP").c_str(), 0600), 0);
+    View load;
+    AnswerNextModal([&](CWnd* dialog) {
+        load = Look(dialog);
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CLoadDataDlg loadDialog;
+    EXPECT_EQ(loadDialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(load.slots.size(), 1u);
+    EXPECT_EQ(load.slots[0], "003: -- 舊形式資料--");
+
+    View save;
+    AnswerNextModal([&](CWnd* dialog) {
+        save = Look(dialog);
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CSaveDataDlg saveDialog;
+    EXPECT_EQ(saveDialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(save.slots.size(), 16u);
+    EXPECT_EQ(save.slots[3], "003: -未登錄--");
+
+    // Loading it is refused with the read error, and the world goes on.
+    testing_support::MessageBoxes().Reset();
+    EXPECT_EQ(app->m_pGame->LoadGame((usr + "\\VESPS003.VGP").c_str()), 0);
+    ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
+    EXPECT_NE(testing_support::MessageBoxes().boxes[0].text.find("無法正常讀入"), std::string::npos);
 }
 
 TEST_F(SaveDialogTest, TheConfirmDialogAnswersYesNoOrCancel)

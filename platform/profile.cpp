@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -224,6 +225,8 @@ bool LookUp(const char* section, const char* key, const char* file, std::string&
     return true;
 }
 
+// The number held at the ends of int: a value too large for it is its
+// largest (or smallest) value, never a wrapped one.
 unsigned ParseInteger(const std::string& text)
 {
     size_t i = 0;
@@ -235,7 +238,8 @@ unsigned ParseInteger(const std::string& text)
         base = 16;
         i += 2;
     }
-    uint32_t result = 0;
+    const int64_t limit = negative ? int64_t{INT32_MAX} + 1 : int64_t{INT32_MAX};
+    int64_t result = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         unsigned digit;
@@ -246,9 +250,9 @@ unsigned ParseInteger(const std::string& text)
         } else {
             break;
         }
-        result = result * base + digit;
+        result = std::min(result * base + digit, limit);
     }
-    return negative ? 0u - result : result;
+    return static_cast<unsigned>(static_cast<int32_t>(negative ? -result : result));
 }
 
 }  // namespace

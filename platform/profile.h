@@ -17,8 +17,9 @@ namespace platform {
 
 // The value of key as an integer: optional blanks, an optional sign, then
 // decimal digits, or hex digits after "0x"; reading stops at the first other
-// character ("12abc" gives 12, "abc" gives 0). defaultValue when the file,
-// section or key is missing or the value is empty.
+// character ("12abc" gives 12, "abc" gives 0). A number beyond the range of
+// int gives its nearest end. defaultValue when the file, section or key is
+// missing or the value is empty.
 unsigned GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* file);
 
 // Copies the value of key, or defaultValue (null counts as "") when the file,

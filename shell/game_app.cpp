@@ -33,6 +33,12 @@ CGameApp::~CGameApp()
 
 CGameApp* CGameApp::Instance() { return g_gameApp; }
 
+int CGameApp::GetSettingInRange(const char* section, const char* key, int defaultValue, int low, int high) const
+{
+    const int value = static_cast<int>(GetProfileInt(section, key, defaultValue));
+    return value < low ? low : value > high ? high : value;
+}
+
 BOOL CGameApp::InitInstance()
 {
     CString title;
@@ -60,7 +66,7 @@ BOOL CGameApp::InitInstance()
     section.LoadString(32775);
     CString key;
     key.LoadString(32783);
-    m_nWallpaper = static_cast<int>(GetProfileInt(section, key, 1));
+    m_nWallpaper = GetSettingInRange(section, key, 1, 0, 8);
     m_bCheckMMX = static_cast<int>(GetProfileInt(section, "CheckMMX", 1));
     m_bAllowPause = static_cast<int>(GetProfileInt(section, "CheckGamePouse", 0));
     m_bHasMMX = m_bCheckMMX == 1 ? ::HasMMX() : 0;

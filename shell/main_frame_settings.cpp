@@ -128,10 +128,10 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
     section.LoadString(32775);
     m_wndToolBar.ShowWindow(app->GetProfileInt(section, Text(32777), 1) != 0);
     ShowStatusBar(app->GetProfileInt(section, Text(32778), 1) != 0);
-    m_bPaletteWanted = static_cast<int>(app->GetProfileInt(section, Text(32779), 1));
+    m_bPaletteWanted = app->GetSettingInRange(section, Text(32779), 1, 0, 1);
     RecalcLayout();
-    m_pSoundManager->EnableMusic(static_cast<int>(app->GetProfileInt(section, Text(32780), 1)));
-    m_pSoundManager->m_bEffectsOn = static_cast<int>(app->GetProfileInt(section, Text(32781), 1));
+    m_pSoundManager->EnableMusic(app->GetSettingInRange(section, Text(32780), 1, 0, 1));
+    m_pSoundManager->m_bEffectsOn = app->GetSettingInRange(section, Text(32781), 1, 0, 1);
     m_pSoundManager->EnableSound(m_pSoundManager->m_bEffectsOn);
-    m_nMovieSize = static_cast<int>(app->GetProfileInt(section, Text(32782), 1));
+    m_nMovieSize = app->GetSettingInRange(section, Text(32782), 1, 1, 2);
 }

@@ -74,6 +74,23 @@ TEST_F(ClosingTest, APlacementWithoutTenNumbersIsIgnored)
     EXPECT_FALSE(frame->IsZoomed());
 }
 
+TEST_F(ClosingTest, SettingsBeyondTheirValuesAreHeldToThemAndWrittenSo)
+{
+    Start("[Switch]\r\nMovie=99999999999999999999\r\nMusic=-5\r\nSE=7\r\nToolPalette=9\r\nMall=-1\r\n");
+    EXPECT_EQ(frame->m_nMovieSize, 2);
+    EXPECT_EQ(frame->m_pSoundManager->m_bMusicOn, 0);
+    EXPECT_EQ(frame->m_pSoundManager->m_bEffectsOn, 1);
+    EXPECT_EQ(frame->m_bPaletteWanted, 1);
+    EXPECT_EQ(app->m_nWallpaper, 0);
+    const std::string ini = ExitAndReadSettings();
+    for (const char* line : {"Movie=2\r\n", "Music=0\r\n", "SE=1\r\n", "ToolPalette=1\r\n", "Mall=0\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
+
+    Start("[Switch]\r\nMovie=-3\r\nMall=12\r\n");
+    EXPECT_EQ(frame->m_nMovieSize, 1);
+    EXPECT_EQ(app->m_nWallpaper, 8);
+}
+
 TEST_F(ClosingTest, APlacementThatWouldHideTheFrameShowsItNormally)
 {
     for (const char* show : {"0", "12", "4294967295"}) {

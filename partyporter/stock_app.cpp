@@ -2,6 +2,7 @@
 
 #include "partyporter/porter_files.h"
 #include "partyporter/stock_dlg.h"
+#include "platform/file.h"
 #include "platform/file_claim.h"
 #include "platform/message_box.h"
 
@@ -14,6 +15,8 @@ platform::BOOL CStockApp::InitInstance()
                              platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return 0;
     }
+    // What a copy killed while writing the stock left beside it.
+    platform::RemoveInterruptedWrite(kStockFileName);
     CStockDlg dialog;
     m_pMainWnd = &dialog;
     dialog.DoModal();

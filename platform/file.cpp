@@ -249,6 +249,8 @@ bool WriteWholeFile(const char* path, const void* bytes, size_t size)
     return ok;
 }
 
+void RemoveInterruptedWrite(const char* path) { ::unlink((ResolvePath(path) + ".new").c_str()); }
+
 bool FileExists(const char* path)
 {
     struct stat info;

@@ -69,6 +69,8 @@ private:
 // the old file as it was and no ".new" file left, when any step fails or the
 // existing file is read-only or not a regular file.
 bool WriteWholeFile(const char* path, const void* bytes, size_t size);
+// Removes the ".new" file a killed WriteWholeFile of path left beside it.
+void RemoveInterruptedWrite(const char* path);
 
 bool FileExists(const char* path);
 // A file's size and last modification time (nanoseconds), to tell whether

@@ -1,5 +1,6 @@
 #include "platform/file_claim.h"
 
+#include <QDir>
 #include <QLockFile>
 #include <QString>
 
@@ -15,7 +16,8 @@ bool ClaimFileForWriting(const char* path)
 {
     static std::map<std::string, std::unique_ptr<QLockFile>> claims;
     if (!path) return false;
-    const std::string lock = ResolvePath(path) + ".lock";
+    const std::string lock =
+        QDir::current().absoluteFilePath(QString::fromStdString(ResolvePath(path) + ".lock")).toStdString();
     if (claims.count(lock)) return true;
     auto candidate = std::make_unique<QLockFile>(QString::fromStdString(lock));
     candidate->setStaleLockTime(0);

@@ -61,6 +61,8 @@ BOOL CGameApp::InitInstance()
     std::strcpy(m_pszSettingsPath, path);
     m_pszSavedProfileName = m_pszProfileName;
     m_pszProfileName = m_pszSettingsPath;
+    // What a run killed while writing its settings left beside them.
+    RemoveInterruptedWrite(m_pszSettingsPath);
 
     CString section;
     section.LoadString(32775);

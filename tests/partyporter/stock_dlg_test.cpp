@@ -311,27 +311,53 @@ TEST_F(StockDlgTest, AStockFileThatCantBeReadIsWrittenOverOnlyWhenThePlayerSaysS
     }
 }
 
+TEST_F(StockDlgTest, TheStockLeftHalfWrittenByAKilledCopyIsRemovedAtStart)
+{
+    WriteStock();
+    testing_support::WriteBytes(std::string(kStockFileName) + ".new", std::vector<char>(10, 'x'));
+    AnswerNextModal([](CWnd* d) {
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
+        ClickButton(d, IDOK);
+    });
+    CStockApp porter;
+    porter.InitInstance();
+    EXPECT_FALSE(std::filesystem::exists(std::string(kStockFileName) + ".new"));
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
+}
+
 TEST_F(StockDlgTest, ASecondCopyOnTheSameStockIsRefusedBeforeItReadsAnything)
 {
     WriteStock();
     const std::vector<char> before = testing_support::ReadBytes(kStockFileName);
-    // The first copy: another process that holds the stock until told to end.
-    int claimed[2];
-    int release[2];
-    ASSERT_EQ(::pipe(claimed), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t other = ::fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        const char held = ClaimFileForWriting(kStockFileName) ? 1 : 0;
-        char done;
-        if (::write(claimed[1], &held, 1) == 1) (void)!::read(release[0], &done, 1);
-        ::_exit(0);
-    }
-    char held = 0;
-    ASSERT_EQ(::read(claimed[0], &held, 1), 1);
-    ASSERT_EQ(held, 1);
+    // The first copy: another process that holds the stock until this test
+    // ends it (closing the pipe ends it too).
+    struct OtherCopy {
+        int claimed[2] = {-1, -1};
+        int release[2] = {-1, -1};
+        pid_t pid = -1;
+        ~OtherCopy()
+        {
+            if (release[1] >= 0) ::close(release[1]);
+            if (pid > 0) ::waitpid(pid, nullptr, 0);
+            for (int fd : {claimed[0], claimed[1], release[0]}) ::close(fd);
+        }
+    };
     {
+        OtherCopy other;
+        ASSERT_EQ(::pipe(other.claimed), 0);
+        ASSERT_EQ(::pipe(other.release), 0);
+        other.pid = ::fork();
+        ASSERT_GE(other.pid, 0);
+        if (other.pid == 0) {
+            ::close(other.release[1]);
+            const char held = ClaimFileForWriting(kStockFileName) ? 1 : 0;
+            char done;
+            if (::write(other.claimed[1], &held, 1) == 1) (void)!::read(other.release[0], &done, 1);
+            ::_exit(0);
+        }
+        char held = 0;
+        ASSERT_EQ(::read(other.claimed[0], &held, 1), 1);
+        ASSERT_EQ(held, 1);
         CStockApp second;  // a modal dialog opened here would fail the test
         EXPECT_EQ(second.InitInstance(), 0);
     }
@@ -341,10 +367,7 @@ TEST_F(StockDlgTest, ASecondCopyOnTheSameStockIsRefusedBeforeItReadsAnything)
 
     // Once the first copy has ended (its claim left behind, as by a kill),
     // the next copy takes the claim over.
-    ASSERT_EQ(::write(release[1], "x", 1), 1);
     int status = 0;
-    ::waitpid(other, &status, 0);
-    for (int fd : {claimed[0], claimed[1], release[0], release[1]}) ::close(fd);
     const pid_t next = ::fork();
     ASSERT_GE(next, 0);
     if (next == 0) ::_exit(ClaimFileForWriting(kStockFileName) ? 0 : 1);

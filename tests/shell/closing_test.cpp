@@ -91,6 +91,14 @@ TEST_F(ClosingTest, SettingsBeyondTheirValuesAreHeldToThemAndWrittenSo)
     EXPECT_EQ(app->m_nWallpaper, 8);
 }
 
+TEST_F(ClosingTest, TheSettingsLeftHalfWrittenByAKilledRunAreRemovedAtStart)
+{
+    folder.WriteFile("vg95.ini.new", "[Switch]\r\nMu");
+    Start("[Switch]\r\nMovie=2\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "vg95.ini.new"));
+    EXPECT_EQ(frame->m_nMovieSize, 2);
+}
+
 TEST_F(ClosingTest, APlacementThatWouldHideTheFrameShowsItNormally)
 {
     for (const char* show : {"0", "12", "4294967295"}) {

@@ -30,6 +30,7 @@ struct CachedFile {
     bool changed = false;   // changes not yet written
     bool lostWrite = false; // a change refused because the file couldn't be read
     bool exists = false;
+    ProfileProblem problem = ProfileProblem::None;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -98,6 +99,9 @@ CachedFile& Fetch(const char* file)
     if (cached.readable && SameStamp(cached, exists, info)) return cached;
     cached.readable = ReadLines(file, cached.lines);
     cached.exists = exists;
+    cached.problem = cached.readable ? ProfileProblem::None
+                     : exists && !S_ISREG(info.st_mode) ? ProfileProblem::NotAFile
+                                                       : ProfileProblem::Unreadable;
     if (exists) {
         cached.device = info.st_dev;
         cached.inode = info.st_ino;
@@ -118,7 +122,17 @@ bool WriteBack(const char* file, CachedFile& cached)
     if (!cached.changed) return true;
     std::string text;
     for (const std::string& line : cached.lines) text += line + "\r\n";
-    if (!WriteWholeFile(file, text.data(), text.size())) return false;
+    if (!WriteWholeFile(file, text.data(), text.size())) {
+        const std::string native = ResolvePath(file);
+        struct stat info;
+        const bool exists = ::stat(native.c_str(), &info) == 0;
+        cached.problem = exists && !S_ISREG(info.st_mode)                 ? ProfileProblem::NotAFile
+                         : exists && (!(info.st_mode & S_IWUSR) || ::access(native.c_str(), W_OK) != 0)
+                             ? ProfileProblem::ReadOnly
+                                                                          : ProfileProblem::WriteFailed;
+        return false;
+    }
+    cached.problem = ProfileProblem::None;
     cached.changed = false;
     cached.readable = false;  // read again at the next use, with the new stamp
     return true;
@@ -320,6 +334,13 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
         cached.changed = true;
     }
     return true;
+}
+
+ProfileProblem GetProfileProblem(const char* file)
+{
+    if (!file) return ProfileProblem::None;
+    auto found = Cache().find(CacheKey(ResolvePath(file)));
+    return found == Cache().end() ? ProfileProblem::None : found->second.problem;
 }
 
 }  // namespace platform

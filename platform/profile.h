@@ -37,4 +37,14 @@ unsigned GetPrivateProfileString(const char* section, const char* key, const cha
 // since the last flush was refused.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
 
+// What went wrong with the file at its last read or write.
+enum class ProfileProblem {
+    None,
+    Unreadable,   // there, but can't be read
+    NotAFile,     // a folder or another thing that isn't a regular file
+    ReadOnly,     // may not be written
+    WriteFailed,  // the write failed on the way (a full disk, a missing folder)
+};
+ProfileProblem GetProfileProblem(const char* file);
+
 }  // namespace platform

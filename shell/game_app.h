@@ -47,10 +47,15 @@ public:
 
 private:
     void OnNewWorld();
+    // Tells once, at start, that the settings file can't be read and the
+    // defaults are in use; and at exit that it couldn't be written, and why.
+    void TellUnreadableSettings();
+    void TellUnwrittenSettings();
     void OnLoadGame();
     void OnAbout();
 
     char* m_pszSettingsPath = nullptr;
+    int m_bSettingsUnreadable = 0;
     CShellScreen m_screen;
 };
 

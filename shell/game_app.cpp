@@ -1,6 +1,7 @@
 #include "shell/game_app.h"
 
 #include <cstring>
+#include <vector>
 
 #include "base/error_boxes.h"
 #include "base/random.h"
@@ -75,11 +76,17 @@ BOOL CGameApp::InitInstance()
     m_pGraphics = new CGraphicsManager;
     m_pSystemInfo = new CSystemInfo;
 
-    char folder[256] = "";
-    GetCurrentDirectory(sizeof folder, folder);
+    // The current folder, however long its path.
+    std::vector<char> folder(256);
+    unsigned length = GetCurrentDirectory(static_cast<unsigned>(folder.size()), folder.data());
+    if (length >= folder.size()) {
+        folder.resize(length + 1);
+        length = GetCurrentDirectory(static_cast<unsigned>(folder.size()), folder.data());
+    }
+    if (length == 0 || length >= folder.size()) folder[0] = '\0';
     CString name;
     name.LoadString(32774);
-    const CString path = CString(folder) + name;
+    const CString path = CString(folder.data()) + name;
     m_pszSettingsPath = new char[std::strlen(path) + 1];
     std::strcpy(m_pszSettingsPath, path);
     m_pszSavedProfileName = m_pszProfileName;

@@ -8,6 +8,7 @@
 #include "battle/ui/runaway_dlg.h"
 #include "battle/ui/select_skill_dlg.h"
 #include "battle/ui/select_target_dlg.h"
+#include "battle/ui/shout_sheet.h"
 #include "battle/ui/turn_formation_dlg.h"
 #include "dialogs/balance_popup_wnd.h"
 #include "dialogs/blackjack_wnd.h"
@@ -71,7 +72,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CExplanationWnd), 0},     // 33 CExplanationWnd
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 34 CMagicSheet
     {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 35 CItemSheet
-    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 36 CShoutSheet
+    {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CShoutSheet), 0},            // 36 CShoutSheet
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CCharTypeDlg), 180},         // 37 WND_CHAR_TYPE
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38 WND_OK
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CScenarioDetailsDlg), 292}, // 39 CScenarioDetailsDlg

@@ -172,7 +172,9 @@ TEST_F(ClosingTest, SettingsThatCantBeKeptAreSaidOnceWithTheFileAndWhyAndTheGame
         Start();
         EXPECT_TRUE(frame->IsWindowVisible());
         std::vector<std::string> told;
-        for (const auto& box : testing_support::MessageBoxes().boxes) told.push_back(box.text);
+        // The settings' boxes (the pictures' may come too, where the data isn't).
+        for (const auto& box : testing_support::MessageBoxes().boxes)
+            if (box.text.find("vg95.ini") != std::string::npos) told.push_back(box.text);
         EXPECT_EQ(told, c.atStart.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.atStart});
         EXPECT_EQ(app->m_nWallpaper, c.atStart.empty() ? 2 : 1);
         testing_support::MessageBoxes().Reset();

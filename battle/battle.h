@@ -27,6 +27,9 @@ constexpr int kFighterQueueSize = 10;
 constexpr int kPictureCacheSize = 100;
 constexpr int kBattleWidth = 624;
 constexpr int kBattleHeight = 336;
+// The bits of the two group participants in CBattle::ActivityMask.
+constexpr int kGroupUnderBit = 0x40000;
+constexpr int kGroupOverBit = 0x80000;
 
 // The queues and drawing state of a group participant (10000 or 10001).
 struct GroupParticipant {
@@ -261,6 +264,8 @@ public:
     void SetUnderlay(int id, int sheet, int width, int height, int perRow, int rows);
     void SetDamageOffset(int id, int x, int y);
     void SetPose(int id, int pose);
+    // The fighter's stance (nothing for the scene and the groups).
+    void ResetPose(int id);
     // Also the words of the scene and the groups.
     void ClearBattleFlags(int id, int bits);
     // The amount the scene shows over the fighter, kept to three digits.
@@ -367,6 +372,7 @@ public:
     int SpecialSceneNumber = 0;
     int SceneOverlayMode = 0;
     int SceneOverlayStep = 0;
+    int SceneOverlayLastStep = 0;  // the step the running sequence drew last
     GroupSprite UnderGroupSprite;
     GroupSprite OverGroupSprite;
     int32_t Formation[2][9];
@@ -419,15 +425,22 @@ private:
     int FindNextOfGroup(int id, int after, int group) const;
     void SetSceneClip(CDibSurface& target) const;
     void DrawGroupSprite(CDibSurface& target, int group);
-    void DrawSceneOverlay(CDibSurface& target);
+    // The overlay pass: a running scene sequence or the upper group's
+    // sprite. Without a target the sequence still advances.
+    void DrawSceneOverlay(CDibSurface* target);
+    void DrawOverGroupSprite(CDibSurface* target);
+    void EndSceneSequence();
     // The painters of the large special monsters and the scene sequences.
     void DrawMonster1113(CDibSurface& target, int id, int x, int y);
     void DrawMonster1114(CDibSurface& target, int id, int x, int y);
     void DrawMonster1115(CDibSurface& target, int id, int x, int y);
     void DrawMonster1116(CDibSurface& target, int id, int x, int y);
     void DrawMonster1118(CDibSurface& target, int id, int x, int y);
-    void DrawBurstSequence(CDibSurface& target);
-    void DrawFadeSequence(CDibSurface& target);
+    void DrawBurstSequence(CDibSurface* target);
+    void DrawFadeSequence(CDibSurface* target);
+    // The checkered double image of the scene's middle at a point, copied
+    // from a snapshot of the source.
+    void CopySceneCheckered(CDibSurface& target, const CDibSurface& source, int x, int y);
     void PlaceEntry(int side, int cell, int entry);
     void PlaceOpponents(const int enemyFormation[9]);
     void QueueOpeningLine(int id);

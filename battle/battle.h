@@ -537,6 +537,26 @@ private:
     // The scripts of the spell and scene
     // families.
     int ActPerformerFamily(int id, int position, BattleQueueEntry& entry);
+    // The scene-wide effects a group plays, and their steps and hand-overs.
+    int ActSceneEffect(int id, int position, BattleQueueEntry& entry);
+    int StepType53(int group, BattleQueueEntry& entry);
+    int StepType54(int group, BattleQueueEntry& entry);
+    int StepType61(int group, BattleQueueEntry& entry);
+    void SetUpSceneEffect(int group, const BattleQueueEntry& entry, bool fetched, bool resetEffect);
+    void ShowSceneFrame(int group, const BattleQueueEntry& entry);
+    // Fetches or releases the member's pictures.
+    void SceneEffectPictures(const BattleQueueEntry& entry, bool fetch);
+    // 1 when the effect falls on side 1, else 0.
+    int EffectSideE() const;
+    // The side whose pictures a line strike shows (the caster's; 1 for
+    // every other member).
+    int SceneEffectSide(const BattleQueueEntry& entry) const;
+    void SceneReport(const BattleQueueEntry& entry, int group, int type, int step);
+    // The chain hit from the side's front fighter; the cell, or -1 when
+    // there is none.
+    int StartSceneChain(const BattleQueueEntry& entry, int group, int side);
+    void StartCrossedChains(const BattleQueueEntry& entry, int group);
+    void HitCastersLine(const BattleQueueEntry& entry, int group);
     int ActReactionFamily(int id, int position, BattleQueueEntry& entry);
     // A large monster's special blow on the entry's target.
     void SpecialBlow(int id, const BattleQueueEntry& entry);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 
+#include "battle/battle_effects.h"
 #include "battle/battle_ids.h"
 #include "battle/battle_monsters.h"
 #include "battle/battle_types.h"
@@ -534,9 +535,38 @@ private:
     // A charged fighter is pushed one row away from the attacker, or the
     // fighter in that cell is struck as well.
     void KnockBack(int id, const BattleQueueEntry& entry);
-    // The scripts of the spell and scene
-    // families.
-    int ActPerformerFamily(int id, int position, BattleQueueEntry& entry);
+    // Casting a spell: the circle, the costs and the effect sent.
+    int ActCastSpell(int id, int position, BattleQueueEntry& entry);
+    // The first fighter of the side's formation; -1 none.
+    int FirstFighterOf(int side) const;
+    // Queues the spell's event to its recipients by event type: TRUE when
+    // the (last) one accepted it.
+    int SendSpellEffect(int id, const BattleQueueEntry& entry, int event, int useAction, int slot);
+    // The effect animations on one fighter, one routine over their table.
+    int ActEffectAnimation(int id, int position, BattleQueueEntry& entry);
+    int EffectUsesUnderlay(const EffectAnimation& row, int id) const;
+    void SetEffectLayer(int id, int underlay, const EffectSheet& sheet);
+    void SetEffectFrame(int id, int underlay, int frame);
+    void SetEffectMode(int id, int underlay, int mode, int colour);
+    void EffectOffsetOf(const EffectAnimation& row, int id, int& x, int& y) const;
+    int EffectFrameAt(const EffectAnimation& row, int id, int step) const;
+    void StartEffect(int id, const EffectAnimation& row, BattleQueueEntry& entry);
+    void ShowEffectStep(int id, const EffectAnimation& row, BattleQueueEntry& entry);
+    int FinishEffect(int id, const EffectAnimation& row, BattleQueueEntry& entry);
+    int EndEffectAtOnce(int id, const EffectAnimation& row, BattleQueueEntry& entry);
+    // The hit reaction (a shake, the number and the report) on the fighter.
+    void QueueHitReaction(int id, const BattleQueueEntry& entry, int value);
+    // TRUE for the fighter in the first occupied cell of its side.
+    int IsFirstOfSide(int id) const;
+    // Rising to float and landing, the escape and a thief's vanishing.
+    int ActFloatRise(int id, int position, BattleQueueEntry& entry);
+    int ActFloatLand(int id, int position, BattleQueueEntry& entry);
+    int ActEscape(int id, int position, BattleQueueEntry& entry);
+    int ActVanish(int id, int position, BattleQueueEntry& entry);
+    void ShowFloating(int id);
+    void EndEscape();
+    // TRUE when a fighter still in the battle stands after the cell.
+    int HasEscapeFollower(int cell, int side);
     // The scene-wide effects a group plays, and their steps and hand-overs.
     int ActSceneEffect(int id, int position, BattleQueueEntry& entry);
     int StepType53(int group, BattleQueueEntry& entry);
@@ -557,7 +587,6 @@ private:
     int StartSceneChain(const BattleQueueEntry& entry, int group, int side);
     void StartCrossedChains(const BattleQueueEntry& entry, int group);
     void HitCastersLine(const BattleQueueEntry& entry, int group);
-    int ActReactionFamily(int id, int position, BattleQueueEntry& entry);
     // A large monster's special blow on the entry's target.
     void SpecialBlow(int id, const BattleQueueEntry& entry);
     // One step of a special attack counting down from its first step, with

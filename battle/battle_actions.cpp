@@ -7,15 +7,6 @@
 #include "game/char_roster.h"
 #include "game/screen.h"
 
-namespace {
-
-bool IsPerformerFamily(int type)
-{
-    return (type >= 15 && type <= 28) || type == 32 || (type >= 34 && type <= 38) || type == 74;
-}
-
-}  // namespace
-
 BattleQueueEntry* CBattle::ActionEntryAt(int id, int position)
 {
     return const_cast<BattleQueueEntry*>(GetActionEntry(id, position));
@@ -116,10 +107,18 @@ int CBattle::RunScript(int id, int position, BattleQueueEntry& entry)
     case 70:
     case 77:
     case 98: return ActFinishCommand(id, position, entry);
+    case 24:
+    case 38: return ActCastSpell(id, position, entry);
+    case 43: return ActFloatRise(id, position, entry);
+    case 95: return ActFloatLand(id, position, entry);
+    case 46: return ActEscape(id, position, entry);
+    case 103: return ActVanish(id, position, entry);
     default: break;
     }
-    if (type < 1 || type > 105) return ActFinishCommand(id, position, entry);
-    return IsPerformerFamily(type) ? ActPerformerFamily(id, position, entry) : ActReactionFamily(id, position, entry);
+    if (FindEffectAnimation(type)) return ActEffectAnimation(id, position, entry);
+    // Every type of the table has its script above; any other one only
+    // finishes the command.
+    return ActFinishCommand(id, position, entry);
 }
 
 int CBattle::ActFinishCommand(int id, int /*position*/, BattleQueueEntry& /*entry*/)

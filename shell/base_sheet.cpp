@@ -5,6 +5,7 @@
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "shell/dialog_units.h"
+#include "shell/sheet_frame_wnd.h"
 #include "shell/window_manager.h"
 #include "shell/window_table.h"
 #include "shell/wnd_layout.h"
@@ -102,6 +103,18 @@ BOOL CBaseSheet::OnCommand(WPARAM wParam, LPARAM lParam)
         return 1;
     }
     return CPropertySheet::OnCommand(wParam, lParam);
+}
+
+LRESULT CBaseSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const CSheetFrameWnd::HandlerScope handler(this);
+    return CPropertySheet::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CBasePage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const CSheetFrameWnd::HandlerScope handler(GetParentSheet());
+    return CPropertyPage::WindowProc(message, wParam, lParam);
 }
 
 void CBaseSheet::OnShowWindow(BOOL show, UINT status)

@@ -17,6 +17,9 @@ enum : int { ID_SHEET_CLOSE = 34000 };
 class CBasePage : public CPropertyPage {
 public:
     CBasePage(platform::UINT templateId, platform::UINT captionId) : CPropertyPage(templateId, captionId) {}
+
+    // Handled under the frame's watch: a close meanwhile waits for it.
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 };
 
 class CBaseSheet : public CPropertySheet {
@@ -49,6 +52,8 @@ public:
 
     void OnShowWindow(platform::BOOL show, platform::UINT status) override;
     void OnNcDestroy() override;
+    // Handled under the frame's watch: a close meanwhile waits for it.
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 protected:
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;

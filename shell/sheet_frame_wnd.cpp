@@ -62,3 +62,29 @@ void CSheetFrameWnd::OnNcDestroy()
 }
 
 void CSheetFrameWnd::PostNcDestroy() { delete this; }
+
+void CSheetFrameWnd::OnClose()
+{
+    if (m_nHandlers > 0) {
+        m_bCloseDeferred = 1;
+        return;
+    }
+    CMiniFrameWnd::OnClose();
+}
+
+CSheetFrameWnd::HandlerScope::HandlerScope(CWnd* sheet)
+{
+    auto* frame = sheet ? dynamic_cast<CSheetFrameWnd*>(sheet->GetParent()) : nullptr;
+    if (!frame || !frame->GetSafeHwnd()) return;
+    m_hFrame = frame->GetSafeHwnd();
+    ++frame->m_nHandlers;
+}
+
+CSheetFrameWnd::HandlerScope::~HandlerScope()
+{
+    // Looked up again by handle: the frame may have been destroyed outright.
+    auto* frame = m_hFrame ? dynamic_cast<CSheetFrameWnd*>(CWnd::FromHandle(m_hFrame)) : nullptr;
+    if (!frame || --frame->m_nHandlers > 0 || !frame->m_bCloseDeferred) return;
+    frame->m_bCloseDeferred = 0;
+    frame->SendMessage(WM_CLOSE);
+}

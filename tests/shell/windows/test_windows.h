@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ public:
 class TestPage : public CBasePage {
 public:
     TestPage(platform::UINT id, const char* caption) : CBasePage(id, 0) { SetTabCaption(caption); }
+    // Run for every command the page gets, when set.
+    std::function<void()> onCommand;
+
+protected:
+    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override
+    {
+        if (!onCommand) return CBasePage::OnCommand(wParam, lParam);
+        onCommand();
+        return 1;
+    }
 };
 
 class TestSheet : public CBaseSheet {

@@ -119,6 +119,41 @@ TEST_F(WindowsTest, FramedSheetsLiveInTheirMiniFrameWithTheCloseButton)
     EXPECT_EQ(windows->OpenWindow(WND_EQUIP, nullptr), nullptr);  // a framed sheet needs its layout
 }
 
+TEST_F(WindowsTest, AFramedSheetClosedWhileItsHandlersRunClosesWhenTheOutermostReturns)
+{
+    CWndLayout layout;
+    auto* sheet = dynamic_cast<TestSheet*>(windows->OpenWindow(WND_EQUIP, &layout));
+    ASSERT_NE(sheet, nullptr);
+    platform_testing::ClickTab(sheet, 1);
+    std::vector<bool> openInside;
+    bool nested = false;
+    sheet->first.onCommand = [&] {
+        // The heartbeat closes the row while a handler of the sheet waits.
+        windows->CloseWindow(WND_EQUIP);
+        openInside.push_back(windows->m_windows[WND_EQUIP] != nullptr);
+    };
+    sheet->second.onCommand = [&] {
+        nested = true;
+        sheet->first.SendMessage(WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED));
+        openInside.push_back(windows->m_windows[WND_EQUIP] != nullptr);
+        openInside.push_back(sheet->GetActiveIndex() == 1);  // the sheet is still whole
+    };
+    platform_testing::ClickButton(&sheet->second, 1003);
+    EXPECT_TRUE(nested);
+    EXPECT_EQ(openInside, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(windows->m_windows[WND_EQUIP], nullptr);  // closed once the click was handled
+
+    // With no handler running, a close is at once; the close button still closes.
+    ASSERT_NE(windows->OpenWindow(WND_EQUIP, &layout), nullptr);
+    windows->CloseWindow(WND_EQUIP);
+    EXPECT_EQ(windows->m_windows[WND_EQUIP], nullptr);
+    sheet = dynamic_cast<TestSheet*>(windows->OpenWindow(WND_EQUIP, &layout));
+    ASSERT_NE(sheet, nullptr);
+    platform_testing::ClickButton(sheet, ID_SHEET_CLOSE);
+    EXPECT_EQ(windows->m_windows[WND_EQUIP], nullptr);
+    PumpPendingMessages();
+}
+
 TEST_F(WindowsTest, AModalSheetEndsWithOneFromItsCloseButton)
 {
     int result = 0;

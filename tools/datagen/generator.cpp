@@ -50,6 +50,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteDungeonOverlays(out);
     WriteDungeonFigures(out);
     WriteBattleMarks(out);
+    WriteBattleSceneArt(out);
     WriteBattleGrounds(out);
     WriteBattleFighters(out);
     WriteBattleMonsters(out);

@@ -1,6 +1,7 @@
 // The town map: the plan's 30 x 30 cells drawn isometrically into the
 // picture window's surface from the sheets of the nations, loaded on first
-// use while composing.
+// use while composing and kept while the manager lives (at most the 36
+// sheets there are), so that the next town is composed without a load.
 #include "adventure/town_manager.h"
 #include "base/dib.h"
 #include "base/dib_surface.h"

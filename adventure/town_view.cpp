@@ -68,7 +68,6 @@ void CTownManager::RedrawTownView(int repaint)
                 surface.DrawBitmapKeyed(0, 0, resources::IDS_TOWN_LAIR_OVERLAY, 0, true);
         }
         surface.DrawBitmapKeyed(0, 0, IDS_WI_VMAIN, 0, true);
-        FreeTownImages();
         TownPicture = new CDibSurface(surface.Width(), surface.Height(), nullptr, nullptr);
         TownPicture->CopyFrom(surface, nullptr);
         Screen().EndWaitCursor();

@@ -3,6 +3,8 @@
 // rest of the surface is in base_core.
 #include "base/dib_surface.h"
 
+#include <algorithm>
+
 #include "base/wait_timer.h"
 
 void CDibSurface::Dissolve(RepaintTarget* window, const CDibSurface& source, platform::POINT point,
@@ -10,6 +12,10 @@ void CDibSurface::Dissolve(RepaintTarget* window, const CDibSurface& source, pla
 {
     const int w = rect.right - rect.left;
     const int h = rect.bottom - rect.top;
+    // Only the part of the window the dissolve draws in is shown again, so
+    // that a step's drawing stays a small part of its time.
+    const platform::RECT changed{std::max(0, point.x), std::max(0, point.y), std::min(Width(), point.x + w),
+                                 std::min(Height(), point.y + h)};
     platform::ShowWaitCursor(true);
     for (int step = 0; step < 64; ++step) {
         CWaitTimer wait(msPerStep, false, 0);
@@ -29,7 +35,7 @@ void CDibSurface::Dissolve(RepaintTarget* window, const CDibSurface& source, pla
             }
         }
         if (window) {
-            window->Invalidate(true);
+            window->InvalidateRect(changed, true);
             window->UpdateWindow();
         }
     }

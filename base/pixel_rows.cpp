@@ -3,7 +3,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -95,10 +95,43 @@ int CopyTransparentWide(uint8_t* out, const uint8_t* in, int width)
     return x;
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VG95_MASKED_ROWS 1
+// With byte-masked stores the target is never read: only the source's bytes
+// that aren't key are written, 64 a round, the row's end under a shorter mask.
+__attribute__((target("avx512f,avx512bw"))) void CopyRowKeyedMasked(uint8_t* out, const uint8_t* in, int width,
+                                                                     uint8_t key)
+{
+    const __m512i keys = _mm512_set1_epi8(static_cast<char>(key));
+    int x = 0;
+    for (; x + 64 <= width; x += 64) {
+        const __m512i s = _mm512_loadu_si512(in + x);
+        _mm512_mask_storeu_epi8(out + x, _mm512_cmpneq_epi8_mask(s, keys), s);
+    }
+    if (x < width) {
+        const __mmask64 rest = (~0ull) >> (64 - (width - x));
+        const __m512i s = _mm512_maskz_loadu_epi8(rest, in + x);
+        _mm512_mask_storeu_epi8(out + x, _mm512_mask_cmpneq_epi8_mask(rest, s, keys), s);
+    }
+}
+
+bool HaveMaskedRows()
+{
+    static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return have;
+}
+#endif
+
 }  // namespace
 
 void CopyRowKeyedWide(uint8_t* out, const uint8_t* in, int width, uint8_t key)
 {
+#if defined(VG95_MASKED_ROWS)
+    if (width > 0 && HaveMaskedRows()) {
+        CopyRowKeyedMasked(out, in, width, key);
+        return;
+    }
+#endif
     const __m128i keys = _mm_set1_epi8(static_cast<char>(key));
     int x = key == 0 ? CopyTransparentWide(out, in, width) : 0;
     for (; x + 64 <= width; x += 64) {

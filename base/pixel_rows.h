@@ -1,7 +1,9 @@
 // Row loops shared by the surface copies and the sprite blitters. Each has a
 // portable form (eight pixels in a 64-bit word) and, on x86-64, a wide form
-// in SSE2 registers (64 pixels a round); the plain names pick the wide one
-// where the machine has it. Both give the same pixels.
+// in SSE2 registers (64 pixels a round; the keyed copy takes byte-masked
+// stores instead where the processor offers them, chosen at run time); the
+// plain names pick the wide one where the machine has it. Both give the same
+// pixels.
 #pragma once
 
 #include <cstdint>

@@ -132,6 +132,15 @@ void CDC::LPtoDP(RECT* rect) const
     *rect = RECT{a.x, a.y, b.x, b.y};
 }
 
+void CDC::IntersectClipRect(int left, int top, int right, int bottom)
+{
+    RECT device{left, top, right, bottom};
+    LPtoDP(&device);
+    m_clip = Intersect(m_clip, device);
+}
+
+RECT CDC::DrawableRect() const { return Intersect(m_clip, RECT{0, 0, m_target->Width(), m_target->Height()}); }
+
 COLORREF CDC::ResolveColour(COLORREF colour) const
 {
     if (!IsPaletteIndex(colour)) return colour & 0xFFFFFF;
@@ -149,7 +158,8 @@ uint32_t CDC::PixelValue(COLORREF rgb) const
 
 void CDC::PutPixel(int x, int y, uint32_t value)
 {
-    if (x < 0 || y < 0 || x >= m_target->Width() || y >= m_target->Height()) return;
+    const RECT bounds = DrawableRect();
+    if (x < bounds.left || y < bounds.top || x >= bounds.right || y >= bounds.bottom) return;
     if (m_target->BitCount() == 8) m_target->Row(y)[x] = static_cast<uint8_t>(value);
     else reinterpret_cast<uint32_t*>(m_target->Row(y))[x] = value;
 }
@@ -157,7 +167,7 @@ void CDC::PutPixel(int x, int y, uint32_t value)
 void CDC::FillDeviceRect(RECT rect, uint32_t value)
 {
     if (!m_target->IsCreated()) return;
-    rect = Intersect(rect, RECT{0, 0, m_target->Width(), m_target->Height()});
+    rect = Intersect(rect, DrawableRect());
     if (IsEmpty(rect)) return;
     for (int y = rect.top; y < rect.bottom; ++y) {
         if (m_target->BitCount() == 8) {
@@ -299,16 +309,24 @@ bool CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int sou
     POINT origin{x, y};
     LPtoDP(&origin);
     const DibSection& from = *source->m_target;
-    // Cut the copy to both sections.
+    // Cut the copy to the source section and the drawable part of the target.
+    const RECT bounds = DrawableRect();
     int dx = origin.x, dy = origin.y, sx = sourceX, sy = sourceY, w = width, h = height;
     if (sx < 0) { dx -= sx; w += sx; sx = 0; }
     if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-    if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-    if (dy < 0) { sy -= dy; h += dy; dy = 0; }
-    w = std::min({w, from.Width() - sx, m_target->Width() - dx});
-    h = std::min({h, from.Height() - sy, m_target->Height() - dy});
+    if (dx < bounds.left) { sx += bounds.left - dx; w -= bounds.left - dx; dx = bounds.left; }
+    if (dy < bounds.top) { sy += bounds.top - dy; h -= bounds.top - dy; dy = bounds.top; }
+    w = std::min({w, from.Width() - sx, bounds.right - dx});
+    h = std::min({h, from.Height() - sy, bounds.bottom - dy});
     if (w <= 0 || h <= 0) return true;
-    const RGBQUAD* table = from.ColorTable();
+    // An 8-bit source's colours as the target's 32-bit pixels, looked up once.
+    uint32_t colours[256];
+    if (from.BitCount() == 8 && m_target->BitCount() == 32) {
+        const RGBQUAD* table = from.ColorTable();
+        for (int i = 0; i < 256; ++i)
+            colours[i] = (static_cast<uint32_t>(table[i].rgbRed) << 16) | (static_cast<uint32_t>(table[i].rgbGreen) << 8)
+                         | table[i].rgbBlue;
+    }
     for (int row = 0; row < h; ++row) {
         const uint8_t* in = from.Row(sy + row);
         uint8_t* out = m_target->Row(dy + row);
@@ -316,10 +334,7 @@ bool CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int sou
             std::copy(in + sx, in + sx + w, out + dx);
         } else if (from.BitCount() == 8) {
             uint32_t* out32 = reinterpret_cast<uint32_t*>(out) + dx;
-            for (int i = 0; i < w; ++i) {
-                const RGBQUAD& c = table[in[sx + i]];
-                out32[i] = (static_cast<uint32_t>(c.rgbRed) << 16) | (static_cast<uint32_t>(c.rgbGreen) << 8) | c.rgbBlue;
-            }
+            for (int i = 0; i < w; ++i) out32[i] = colours[in[sx + i]];
         } else if (m_target->BitCount() == 32) {
             const uint32_t* in32 = reinterpret_cast<const uint32_t*>(in) + sx;
             std::copy(in32, in32 + w, reinterpret_cast<uint32_t*>(out) + dx);

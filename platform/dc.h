@@ -47,6 +47,10 @@ public:
     POINT SetViewportOrg(int x, int y);
     void LPtoDP(POINT* point) const;
     void LPtoDP(RECT* rect) const;
+    // Narrows the clip rectangle (logical units, right and bottom outside)
+    // that every drawing operation is cut to; a window's paint starts clipped
+    // to its invalid rectangle.
+    void IntersectClipRect(int left, int top, int right, int bottom);
 
     void FillSolidRect(const RECT& rect, COLORREF colour);
     void FillRect(const RECT& rect, const CBrush* brush);
@@ -78,6 +82,8 @@ private:
     COLORREF ResolveColour(COLORREF colour) const;
     // The pixel value of a resolved colour in the target section.
     uint32_t PixelValue(COLORREF rgb) const;
+    // The pixels drawing may touch: the section cut to the clip rectangle.
+    RECT DrawableRect() const;
     void PutPixel(int x, int y, uint32_t value);
     void FillDeviceRect(RECT rect, uint32_t value);
     void DrawLine(POINT from, POINT to, uint32_t value);
@@ -99,6 +105,7 @@ private:
     POINT m_windowOrg{0, 0};
     POINT m_viewportOrg{0, 0};
     POINT m_position{0, 0};
+    RECT m_clip{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};  // device pixels
 };
 
 }  // namespace platform

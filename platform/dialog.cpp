@@ -5,16 +5,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QWidget>
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
-#include "platform/dib_section.h"
 #include "platform/internal/dialog_internal.h"
-#include "platform/internal/dib_image.h"
+#include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
@@ -64,7 +63,7 @@ struct CDialog::Impl {
         {
             if (m_dialog && watched == m_dialog->GetImpl()->client) {
                 if (event->type() == QEvent::Paint && m_dialog->GetImpl()->ownPaint) {
-                    PaintClient(m_dialog->GetImpl()->client);
+                    PaintClient(m_dialog->GetImpl()->client, static_cast<QPaintEvent*>(event));
                     return true;
                 }
                 if (event->type() == QEvent::MouseButtonPress
@@ -89,15 +88,11 @@ struct CDialog::Impl {
         }
 
     private:
-        void PaintClient(QWidget* client)
+        void PaintClient(QWidget* client, const QPaintEvent* event)
         {
-            DibSection section;
-            if (client->width() <= 0 || client->height() <= 0 || !section.Create(client->width(), client->height(), 32))
-                return;
-            CDC dc(&section);
-            dc.FillSolidRect(RECT{0, 0, client->width(), client->height()}, GetSysColor(COLOR_BTNFACE));
-            m_dialog->OnPaint(dc);
-            QPainter(client).drawImage(0, 0, DibSectionToImage(section));
+            CDialog* dialog = m_dialog;
+            dialog->GetImpl()->picture.Paint(client, event, GetSysColor(COLOR_BTNFACE),
+                                             [dialog](CDC& dc) { dialog->OnPaint(dc); });
         }
 
         CDialog* m_dialog;
@@ -113,6 +108,7 @@ struct CDialog::Impl {
     int result = 0;
     KeyFilter* filter = nullptr;
     bool ownPaint = false;
+    detail::ClientPicture picture;
 
     Control* Find(int id)
     {

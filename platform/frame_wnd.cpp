@@ -23,8 +23,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "platform/internal/dib_image.h"
-#include "platform/dib_section.h"
+#include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
@@ -125,18 +124,10 @@ struct CMDIFrameWnd::Impl {
         explicit Client(CMDIFrameWnd* owner) : m_owner(owner) {}
 
     protected:
-        void paintEvent(QPaintEvent*) override
+        void paintEvent(QPaintEvent* event) override
         {
-            QPainter painter(viewport());
-            DibSection section;
-            const QSize size = viewport()->size();
-            if (size.isEmpty() || !section.Create(size.width(), size.height(), 32)) return;
-            CDC dc(&section);
-            if (m_owner->OnEraseMDIClient(dc)) {
-                painter.drawImage(0, 0, DibSectionToImage(section));
-            } else {
-                painter.fillRect(viewport()->rect(), QColor(128, 128, 128));  // the workspace colour
-            }
+            // The workspace colour under a background the frame doesn't draw.
+            m_picture.Paint(viewport(), event, RGB(128, 128, 128), [this](CDC& dc) { m_owner->OnEraseMDIClient(dc); });
             if (detail::FramePainted()) PostQuitMessage(0);
         }
 
@@ -158,6 +149,7 @@ struct CMDIFrameWnd::Impl {
 
     private:
         CMDIFrameWnd* m_owner;
+        detail::ClientPicture m_picture;
     };
 
     QPointer<FrameWindow> window;

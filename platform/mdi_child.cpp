@@ -5,13 +5,11 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QVBoxLayout>
-#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/internal/dib_image.h"
-#include "platform/dib_section.h"
+#include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
@@ -48,17 +46,16 @@ void platform::GetCursorPos(POINT* point)
 
 class CMDIChildWnd::Client : public QWidget {
 public:
-    Client(CMDIChildWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) { setMouseTracking(true); }
+    Client(CMDIChildWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
+    {
+        setMouseTracking(true);
+        detail::MarkOpaque(this);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        DibSection section;
-        if (width() <= 0 || height() <= 0 || !section.Create(width(), height(), 32)) return;
-        CDC dc(&section);
-        dc.FillSolidRect(RECT{0, 0, width(), height()}, RGB(128, 128, 128));
-        m_owner->OnPaint(dc);
-        QPainter(this).drawImage(0, 0, DibSectionToImage(section));
+        m_picture.Paint(this, event, RGB(128, 128, 128), [this](CDC& dc) { m_owner->OnPaint(dc); });
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -107,6 +104,7 @@ private:
     }
 
     CMDIChildWnd* m_owner;
+    detail::ClientPicture m_picture;
 };
 
 class CMDIChildWnd::Hooks : public detail::FrameHooks {

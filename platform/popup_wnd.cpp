@@ -1,12 +1,10 @@
 #include "platform/popup_wnd.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "platform/internal/dib_image.h"
-#include "platform/dib_section.h"
+#include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/system_metrics.h"
 #include "platform/internal/widget_internal.h"
@@ -15,17 +13,12 @@ using namespace platform;
 
 class CPopupWnd::Client : public QWidget {
 public:
-    Client(CPopupWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {}
+    Client(CPopupWnd* owner, QWidget* parent) : QWidget(parent), m_owner(owner) { detail::MarkOpaque(this); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        DibSection section;
-        if (width() <= 0 || height() <= 0 || !section.Create(width(), height(), 32)) return;
-        CDC dc(&section);
-        dc.FillSolidRect(RECT{0, 0, width(), height()}, GetSysColor(COLOR_WINDOW));
-        m_owner->OnPaint(dc);
-        QPainter(this).drawImage(0, 0, DibSectionToImage(section));
+        m_picture.Paint(this, event, GetSysColor(COLOR_WINDOW), [this](CDC& dc) { m_owner->OnPaint(dc); });
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -37,6 +30,7 @@ protected:
 
 private:
     CPopupWnd* m_owner;
+    detail::ClientPicture m_picture;
 };
 
 CPopupWnd::CPopupWnd() = default;

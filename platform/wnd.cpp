@@ -318,6 +318,16 @@ void CWnd::Invalidate(BOOL)
     if (QWidget* client = detail::QtWidget(ClientWidget())) client->update();
 }
 
+void CWnd::InvalidateRect(const RECT* rect, BOOL erase)
+{
+    if (!rect) {
+        Invalidate(erase);
+        return;
+    }
+    if (QWidget* client = detail::QtWidget(ClientWidget()))
+        client->update(QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
+}
+
 void CWnd::UpdateWindow()
 {
     if (QWidget* client = detail::QtWidget(ClientWidget())) client->repaint();

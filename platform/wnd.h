@@ -94,6 +94,8 @@ public:
     void MoveWindow(const platform::RECT& rect, platform::BOOL repaint = 1);
     void SetWindowPos(int x, int y);  // moves without resizing
     void Invalidate(platform::BOOL erase = 1);
+    // A rectangle of the client area; the whole of it when rect is null.
+    void InvalidateRect(const platform::RECT* rect, platform::BOOL erase = 1);
     void UpdateWindow();
     void SetFocus();
     void BringWindowToTop();

@@ -1,4 +1,5 @@
-// The pages of the facility sheet and of the equipment sheet, sorted by id.
+// The pages of the facility sheet, the equipment sheet and the battle's
+// order sheet, sorted by id.
 // Sizes are dialog units of the Ming face at 12 points; the template's
 // caption is the page's tab caption.
 #include <iterator>
@@ -280,6 +281,15 @@ const DialogControlTemplate kPasses[] = {
     {1022, ControlKind::Static, "", 189, 122, 44, 10, kFigure},
 };
 
+// 185: an order shouted in battle and its target.
+const DialogControlTemplate kShout[] = {
+    {-1, ControlKind::Static, "內容：", 7, 7, 96, 10, kLabel},
+    {1036, ControlKind::ListBox, "", 7, 19, 96, 100, kList},
+    {-1, ControlKind::Static, "對象：", 111, 7, 126, 10, kLabel},
+    {1008, ControlKind::ListBox, "", 111, 19, 126, 100, kList},
+    {IDOK, ControlKind::Button, "決定", 185, 125, 52, 14, kDefaultButton},
+};
+
 const DialogTemplate kTemplates[] = {
     {137, "買入  ", 244, 146, kPoints, kFace, kPageStyle, kBuy, std::size(kBuy)},
     {138, "賣掉  ", 244, 146, kPoints, kFace, kPageStyle, kSell, std::size(kSell)},
@@ -306,6 +316,7 @@ const DialogTemplate kTemplates[] = {
     {163, "休養  ", 244, 146, kPoints, kFace, kPageStyle, kHouseRest, std::size(kHouseRest)},
     {164, "增建  ", 244, 146, kPoints, kFace, kPageStyle, kHouseExtend, std::size(kHouseExtend)},
     {165, "陳列  ", 244, 146, kPoints, kFace, kPageStyle, kHouseExhibit, std::size(kHouseExhibit)},
+    {185, "打招呼", 244, 146, kPoints, kFace, kPageStyle, kShout, std::size(kShout)},
     {461, "黑暗同業公會", 244, 146, kPoints, kFace, kPageStyle, kMission, std::size(kMission)},
     {462, "黑暗同業公會情報", 244, 146, kPoints, kFace, kPageStyle, kInfo, std::size(kInfo)},
     {463, "教育  ", 244, 146, kPoints, kFace, kPageStyle, kHouseEducation, std::size(kHouseEducation)},

@@ -339,6 +339,7 @@ void InstallVg95Dialogs()
     InstallDialogTemplates(kTemplates, std::size(kTemplates));
     InstallFacilityDialogs();
     InstallPartyDialogs();
+    InstallItemDialogs();
 }
 
 }  // namespace resources

@@ -9,5 +9,8 @@ void InstallVg95Dialogs();
 void InstallFacilityDialogs();
 // The party's dialogs and pages and the test mode's tools (with the game's).
 void InstallPartyDialogs();
+// The item, magic and give sheets' pages and the gold amount dialog (with
+// the game's).
+void InstallItemDialogs();
 
 }  // namespace resources

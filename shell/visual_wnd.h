@@ -58,6 +58,10 @@ public:
     unsigned GetCursorId() const { return m_nCursor; }
 
     void Invalidate(bool erase) override { CBaseChildWnd::Invalidate(erase ? 1 : 0); }
+    void InvalidateRect(const platform::RECT& rect, bool erase) override
+    {
+        CBaseChildWnd::InvalidateRect(&rect, erase ? 1 : 0);
+    }
     void UpdateWindow() override { CBaseChildWnd::UpdateWindow(); }
     void OnPaint(platform::CDC& dc) override;
     void OnLButtonDown(platform::POINT point) override;

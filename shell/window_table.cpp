@@ -8,6 +8,7 @@
 #include "battle/ui/runaway_dlg.h"
 #include "battle/ui/select_skill_dlg.h"
 #include "battle/ui/select_target_dlg.h"
+#include "battle/ui/shout_sheet.h"
 #include "battle/ui/turn_formation_dlg.h"
 #include "dialogs/balance_popup_wnd.h"
 #include "dialogs/blackjack_wnd.h"
@@ -15,8 +16,11 @@
 #include "dialogs/divide_dlg.h"
 #include "dialogs/equip_sheet.h"
 #include "dialogs/formation_dlg.h"
+#include "dialogs/give_sheet.h"
 #include "dialogs/history_sheet.h"
+#include "dialogs/item_sheet.h"
 #include "dialogs/key_dlg.h"
+#include "dialogs/magic_sheet.h"
 #include "dialogs/mission_dlg.h"
 #include "dialogs/party_talk_sheet.h"
 #include "dialogs/remove_dlg.h"
@@ -69,16 +73,16 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CRestDlg), 173},             // 31 CRestDlg
     {WND_KIND_POPUP, RUNTIME_CLASS(CMessagePopupWnd), 0},              // 32 WND_MESSAGE_KEPT
     {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CExplanationWnd), 0},     // 33 CExplanationWnd
-    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 34 CMagicSheet
-    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 35 CItemSheet
-    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 36 CShoutSheet
+    {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CMagicSheet), 0},            // 34 CMagicSheet
+    {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CItemSheet), 0},             // 35 CItemSheet
+    {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CShoutSheet), 0},            // 36 CShoutSheet
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CCharTypeDlg), 180},         // 37 WND_CHAR_TYPE
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38 WND_OK
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CScenarioDetailsDlg), 292}, // 39 CScenarioDetailsDlg
     {WND_KIND_POPUP, RUNTIME_CLASS(CBalancePopupWnd), 0},              // 40 WND_BALANCE
     {WND_KIND_POPUP, RUNTIME_CLASS(CBlackJack), 0},                    // 41 CBlackJack
     {WND_KIND_POPUP, RUNTIME_CLASS(CBattlePopupWnd), 0},               // 42 CBattlePopupWnd
-    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 43 CGiveSheet
+    {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CGiveSheet), 0},             // 43 CGiveSheet
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CSymbolDlg), 451},           // 44 WND_SYMBOL
     {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CPatyTalkSheet), 0},         // 45 CPatyTalkSheet
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CSelectAttackDlg), 120},  // 46 CSelectAttackDlg

@@ -5,8 +5,10 @@
 # of different build, the inn, the weapon shop's buying page, the equipment
 # sheet, the house's storage and rest pages, the inn's request board and a
 # request's details, the party talk, the formation and the history sheet's
-# two pages, battles in two
-# terrains and a speech balloon, the world map with the party's figure on a
+# two pages, the item sheet, the give sheet and the magic sheet in a
+# battle, battles in two
+# terrains and a speech balloon, the battle's order sheet on its own and over
+# the battle, and a shouted order's balloon with the sweat mark, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the
 # symbol dialog and the load dialog with a few saved games, the share-out
 # of won items and its card table, the detailed
@@ -26,7 +28,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/build/screenshots}
 mkdir -p "$out"
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
-    "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*:BattleDlgTest.BalloonScreenshot'
+    "$here/build/tests/shell/windows/windows_tests" --gtest_filter='Screenshots.*:BattleDlgTest.BalloonScreenshot:ShoutSheetTest.Screenshot'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/shell_tests" --gtest_filter='*Screenshot*:ExStatusTest.GoldenPages'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \

@@ -211,7 +211,7 @@ void CTravelDlg::SelectRow(int row)
     m_nSelected = GetDestination(row);
     CWnd* move = GetSafeHwnd() ? GetDlgItem(kMoveButton) : nullptr;
     if (m_nSelected == kWindOrbRow) {
-        if (m_pFigure->m_nDestination >= 0) m_pFigure->DrawTownMarker(CTravelFigure::LOOK_PLAIN, m_pFigure->m_nDestination);
+        ClearDestinationMarker();
         m_pFigure->m_nDestination = -1;
         if (move) {
             move->SetWindowText("使用");
@@ -224,13 +224,7 @@ void CTravelDlg::SelectRow(int row)
         move->EnableWindow(1);
     }
     Screen().PlayEffect(kSelectEffect, 0);
-    if (m_pFigure->m_nDestination >= 0) {
-        m_pFigure->DrawTownMarker(CTravelFigure::LOOK_PLAIN, m_pFigure->m_nDestination);
-        if (m_pVisual) {
-            m_pVisual->Invalidate(false);
-            m_pVisual->UpdateWindow();
-        }
-    }
+    ClearDestinationMarker();
     int destination = -1;
     if (m_nTown == kFairyTown)
         destination = m_pGame->m_pTowns->GetFairyReturnTown();
@@ -238,6 +232,16 @@ void CTravelDlg::SelectRow(int row)
         destination = CTownManager::GetRoute(m_nTown, m_nSelected).Destination;
     m_pFigure->m_nDestination = destination;
     m_pFigure->m_nDestinationBlink = 0;
+}
+
+void CTravelDlg::ClearDestinationMarker()
+{
+    if (m_pFigure->m_nDestination < 0) return;
+    m_pFigure->DrawTownMarker(CTravelFigure::LOOK_PLAIN, m_pFigure->m_nDestination);
+    if (m_pVisual) {
+        m_pVisual->Invalidate(false);
+        m_pVisual->UpdateWindow();
+    }
 }
 
 void CTravelDlg::OnRoadInfo()

@@ -85,6 +85,8 @@ protected:
 
 private:
     void SelectRow(int row);
+    // The destination marker, if any, drawn plain and shown.
+    void ClearDestinationMarker();
     void WalkOneDay(int road);
     void Arrive();
     // "開戰了！" between the picture's snapshot and its fade to the frame.

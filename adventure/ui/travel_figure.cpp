@@ -114,18 +114,31 @@ void CTravelFigure::DrawTownMarker(int look, int town)
 
 void CTravelFigure::BlinkMarkers()
 {
+    // Only a marker drawn anew is shown again, and only its cell.
+    const bool open = WindowIsOpen();
+    auto draw = [&](int look, int town) {
+        DrawTownMarker(look, town);
+        if (!open || town < 0 || town >= resources::kMapTowns) return;
+        const MapPoint at = resources::TownMarkerPositions[town];
+        m_pWindow->InvalidateRect(platform::RECT{at.x, at.y, at.x + kCell, at.y + kCell}, false);
+    };
+    bool drawn = false;
     if (m_nDeparture >= 0) {
         m_nDepartureBlink = (m_nDepartureBlink + 1) % 41;
-        if (m_nDepartureBlink == 1) DrawTownMarker(LOOK_HIGHLIGHT, m_nDeparture);
-        if (m_nDepartureBlink == 21) DrawTownMarker(LOOK_PLAIN, m_nDeparture);
+        if (m_nDepartureBlink == 1 || m_nDepartureBlink == 21) {
+            draw(m_nDepartureBlink == 1 ? LOOK_HIGHLIGHT : LOOK_PLAIN, m_nDeparture);
+            drawn = true;
+        }
     }
     if (m_nDestination >= 0) {
         m_nDestinationBlink = (m_nDestinationBlink + 1) % 41;
         const int c = m_nDestinationBlink;
-        if (c == 1 || c == 9) DrawTownMarker(LOOK_HIGHLIGHT, m_nDestination);
-        if (c == 5 || c == 13) DrawTownMarker(LOOK_PLAIN, m_nDestination);
+        if (c == 1 || c == 9 || c == 5 || c == 13) {
+            draw(c == 1 || c == 9 ? LOOK_HIGHLIGHT : LOOK_PLAIN, m_nDestination);
+            drawn = true;
+        }
     }
-    if ((m_nDeparture >= 0 || m_nDestination >= 0) && WindowIsOpen()) Repaint();
+    if (drawn && open) m_pWindow->UpdateWindow();
 }
 
 int CTravelFigure::MoveAlongRoad(int step, int mode)

@@ -176,6 +176,8 @@ TEST(DibSurfaceDissolve, SixtyFourStepsEachRepaintedAndTimed)
     EXPECT_EQ(waits.durations, std::vector<unsigned>(64, 20));
     EXPECT_EQ(window.erasing, 64);
     EXPECT_EQ(window.updates, 64);
+    ASSERT_EQ(window.rects.size(), 64u);
+    EXPECT_TRUE((window.rects.back() == RECT{0, 0, 624, 336}));
     EXPECT_EQ(waits.cursorChanges, (std::vector<bool>{true, false}));
     // The same source again changes nothing.
     target.DissolveFrom(&window, source, 20);

@@ -138,6 +138,9 @@ TEST_F(SkillScriptsTest, AChargeStrikesTheOneInTheWayOrEndsWithoutCost)
     EXPECT_FALSE(battle.StepActions(1));
     EXPECT_EQ(MP(1), 100);
     EXPECT_EQ(battle.StateOf(1)->Command, BattleCommandNone);
+    // It says so, when it has a line for it.
+    for (const auto& event : Events(1)) EXPECT_EQ(event[0], 6);
+    EXPECT_EQ(!Events(1).empty(), battle.ChooseSpeechLine(1, 1200) != -1);
 }
 
 TEST_F(SkillScriptsTest, AMonsterGainsAPointOfMagicByItsSkills)

@@ -1,7 +1,8 @@
 // The town picture of a created world: composed from a cold cache (the
 // background, up to 900 sheet frames, the overlay and the frame, with the
-// sheets loaded and freed), and shown again from the kept picture (one
-// 624 x 336 copy).
+// sheets loaded), composed again with the sheets kept (as at the next
+// arrival in a town), and shown again from the kept picture (one 624 x 336
+// copy).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -28,6 +29,18 @@ struct TownScene {
     CDibSurface surface{624, 336, nullptr, nullptr};
     std::unique_ptr<testing_support::TestGame> test;
 };
+
+void BM_ComposeTownCold(benchmark::State& state)
+{
+    TownScene scene;
+    for (auto _ : state) {
+        scene.test->towns.FreeTownImages();
+        scene.test->towns.DropTownPicture();
+        scene.test->towns.RedrawTownView(0);
+        benchmark::DoNotOptimize(scene.surface.Row(168)[312]);
+    }
+}
+BENCHMARK(BM_ComposeTownCold)->Unit(benchmark::kMillisecond);
 
 void BM_ComposeTown(benchmark::State& state)
 {

@@ -1,16 +1,19 @@
 // Ten years of a world's days (3,650 day ticks, no redraw, no festival
-// checks) in a freshly created world. It measures the calendar and whatever
-// the managers it drives do each day.
+// checks) in a freshly created world, in the run folder whatever the folder
+// it is started from (the towns' plans are read there). It measures the
+// calendar and whatever the managers it drives do each day.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "tests/game/game_fixture.h"
+#include "tests/support/in_folder.h"
 
 namespace {
 
 void BM_AdvanceTenYears(benchmark::State& state)
 {
+    const testing_support::InFolder run(VG95_RUN_DIR);
     for (auto _ : state) {
         state.PauseTiming();
         auto test = std::make_unique<testing_support::TestGame>();

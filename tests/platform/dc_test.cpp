@@ -209,3 +209,45 @@ TEST(CDC, BitBltCopiesIndexesOrColoursAndIsCut)
     EXPECT_EQ(reinterpret_cast<const uint32_t*>(screen.Row(0))[0], 0xFF0000u);
     EXPECT_EQ(reinterpret_cast<const uint32_t*>(screen.Row(7))[7], 0x00FF00u);
 }
+
+// A paint clipped to its invalid rectangle touches nothing outside it, with
+// every kind of drawing, and copies the right source pixels into it.
+TEST(CDC, TheClipRectangleCutsFillsPixelsLinesTextAndCopies)
+{
+    Surface from(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) from.section.Row(y)[x] = static_cast<uint8_t>(100 + x + y);
+    CDC source(&from.section);
+
+    Surface to(16, 16);
+    CDC dc(&to.section);
+    dc.IntersectClipRect(4, 5, 12, 10);
+    dc.IntersectClipRect(2, 6, 11, 20);  // clips narrow one another: 4, 6 to 11, 10
+    dc.FillSolidRect(RECT{0, 0, 16, 16}, RGB(255, 0, 0));
+    EXPECT_EQ(to.Count(10), 7 * 4);
+    EXPECT_TRUE((to.Box(10) == RECT{4, 6, 10, 9}));
+
+    Surface cleared(16, 16);
+    to.section = cleared.section;
+    dc.SetPixel(3, 7, RGB(0, 255, 0));
+    CPen green(0, 1, RGB(0, 255, 0));
+    dc.SelectObject(&green);
+    dc.MoveTo(0, 8);
+    dc.LineTo(16, 8);
+    EXPECT_TRUE((to.Box(11) == RECT{4, 8, 10, 8}));
+    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(RGB(255, 0, 0));
+    dc.TextOut(0, 0, "WW", 2);
+    const RECT text = to.Box(10);
+    EXPECT_GE(text.left, 4);
+    EXPECT_GE(text.top, 6);
+    EXPECT_LE(text.right, 10);
+
+    to.section = cleared.section;
+    dc.BitBlt(2, 3, 16, 16, &source, 1, 1, SRCCOPY);
+    EXPECT_EQ(to.At(4, 6), 100 + 3 + 4);  // source (3, 4)
+    EXPECT_EQ(to.At(10, 9), 100 + 9 + 7);
+    EXPECT_EQ(to.At(3, 6), 0);
+    EXPECT_EQ(to.At(11, 9), 0);
+    EXPECT_EQ(to.At(4, 10), 0);
+}

@@ -33,7 +33,13 @@ private:
 class CountingWindow : public RepaintTarget {
 public:
     void Invalidate(bool erase) override { erase ? ++erasing : ++notErasing; }
+    void InvalidateRect(const platform::RECT& rect, bool erase) override
+    {
+        rects.push_back(rect);
+        Invalidate(erase);
+    }
     void UpdateWindow() override { ++updates; }
+    std::vector<platform::RECT> rects;  // the rectangles invalidated, in order
     int erasing = 0;
     int notErasing = 0;
     int updates = 0;

@@ -66,6 +66,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     GeneratorResult result;
     result.written = out.Written();
     result.unchanged = out.Unchanged();
+    result.files = out.Files();
     result.ok = !out.Failed() && mapsKeepTheRules && plansKeepTheRules && roadsKeepTheRules;
     return result;
 }

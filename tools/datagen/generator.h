@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace datagen {
 
@@ -10,6 +11,7 @@ struct GeneratorResult {
     int written = 0;    // files whose bytes changed
     int unchanged = 0;  // files left as they were
     bool ok = true;
+    std::vector<std::string> files;  // every file written or unchanged, relative to the run folder
 };
 
 // runFolder: where res/ goes; pngFolder: a viewable copy of every picture

@@ -91,6 +91,7 @@ bool Output::WriteFile(const std::string& relativeName, const std::vector<uint8_
         if (in) {
             const std::vector<uint8_t> present((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             if (present == bytes) {
+                m_files.push_back(relativeName);
                 ++m_unchanged;
                 return true;
             }
@@ -105,6 +106,7 @@ bool Output::WriteFile(const std::string& relativeName, const std::vector<uint8_
         m_failed = true;
         return false;
     }
+    m_files.push_back(relativeName);
     ++m_written;
     return true;
 }

@@ -28,12 +28,15 @@ public:
     bool WriteFile(const std::string& relativeName, const std::vector<uint8_t>& bytes);
 
     int Written() const { return m_written; }
+    // Every file written or found unchanged, relative to the run folder.
+    const std::vector<std::string>& Files() const { return m_files; }
     int Unchanged() const { return m_unchanged; }
     bool Failed() const { return m_failed; }
 
 private:
     std::string m_root;
     std::string m_pngFolder;
+    std::vector<std::string> m_files;
     int m_written = 0;
     int m_unchanged = 0;
     bool m_failed = false;

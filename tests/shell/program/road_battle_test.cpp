@@ -4,7 +4,8 @@
 // button and the first enemy of the list, until the battle ends and the
 // journey goes on; the party has its experience and its loot. And, when
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh), the frame
-// with a speech balloon over the battle scene.
+// with a speech balloon over the battle scene, with the order sheet open and
+// with the balloon of an order the player shouts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -161,27 +162,56 @@ TEST_F(RoadBattleTest, ANewPlayerMeetsAFightOnTheRoadAndWinsItThroughTheDialogs)
     EXPECT_TRUE(me.Gold > gold || game.m_pWorld->HasWonItems()) << "gold " << gold << " -> " << me.Gold;
 }
 
-TEST_F(RoadBattleTest, ScreenshotOfASpeechBalloonOverTheBattle)
+TEST_F(RoadBattleTest, ScreenshotsOfASpeechBalloonTheOrderSheetAndAShoutedOrder)
 {
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
     NewWorld(kSeed);
     CGame& game = *GetGame();
-    CharRecord& me = game.m_pRoster->Record(game.m_pRoster->PlayerIndex);
+    const int player = game.m_pRoster->PlayerIndex;
+    CharRecord& me = game.m_pRoster->Record(player);
     me.Gold = 200000;
     me.HP = me.MaxHP = 5000;
     ASSERT_TRUE(TravelUntilABattle());
     CBattle& battle = *game.m_pBattle;
-    for (int tick = 0; tick < 2000 && !battle.AwaitingCommand; ++tick) {
+    // The player's own line at the prompt stands in its balloon: the tick
+    // after the battle begins to wait shows it.
+    const auto prompted = [&] { return battle.AwaitingCommand && Manager()->GetOpenWindow(WND_BATTLE_POPUP); };
+    for (int tick = 0; tick < 2000 && !prompted(); ++tick) {
         Tick();
         Pump();
     }
-    ASSERT_TRUE(battle.AwaitingCommand);
-    // The player's own line at the prompt stands in its balloon.
-    ASSERT_NE(Manager()->GetOpenWindow(WND_BATTLE_POPUP), nullptr);
+    ASSERT_TRUE(prompted());
     ArrangeWindowsForAPicture();
     frame->ForceRepaint();
     EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_balloon_scene.png"));
+
+    // The order sheet from the battle's palette; the player shouts its first
+    // order and stands with the sweat mark under the order's balloon.
+    frame->SendMessage(platform::WM_COMMAND, 32871);
+    Pump();
+    auto* sheet = dynamic_cast<CBaseSheet*>(Manager()->GetOpenWindow(WND_SHOUT));
+    ASSERT_NE(sheet, nullptr);
+    ArrangeWindowsForAPicture();
+    sheet->GetParent()->SetWindowPos(360, 80);
+    CWnd* page = sheet->GetPage(0);
+    platform_testing::ChooseRow(page, 1036, 0);
+    Pump();
+    frame->ForceRepaint();
+    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_shout_sheet_frame.png"));
+
+    platform_testing::ClickButton(page, platform::IDOK);
+    Pump();
+    bool marked = false;
+    for (int tick = 0; tick < 500 && !marked; ++tick) {
+        Tick();
+        Pump();
+        marked = (battle.GetBattleFlags(player) & BattleFlagOverlay) && Manager()->GetOpenWindow(WND_BATTLE_POPUP);
+    }
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(Manager()->GetOpenWindow(WND_SHOUT), nullptr);  // the tick took the order and closed the sheet
+    frame->ForceRepaint();
+    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_shouted_order.png"));
 }
 
 }  // namespace

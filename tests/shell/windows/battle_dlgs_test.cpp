@@ -12,6 +12,7 @@
 #include "battle/battle.h"
 #include "battle/ui/battle_popup_wnd.h"
 #include "battle/ui/battle_setting_dlg.h"
+#include "battle/ui/shout_sheet.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "adventure/bandit_gangs.h"
@@ -20,9 +21,12 @@
 #include "game/item_catalog.h"
 #include "game/world.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/testing/input_probe.h"
 #include "platform/wait.h"
 #include "platform/window_styles.h"
 #include "resources/vg95_dialogs.h"
+#include "shell/message_popup_wnd.h"
+#include "shell/sheet_frame_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/windows/test_windows.h"
 #include "tests/support/counting_wait.h"
@@ -35,6 +39,30 @@ using namespace platform;
 using namespace platform_testing;
 
 constexpr int kList = 1065;
+
+// The world's parts a battle's end reaches (results, gangs, bands,
+// scenarios), put into the game for a whole fight and taken out after it.
+struct WorldOfAFight {
+    explicit WorldOfAFight(CGame& g) : game(g)
+    {
+        game.m_pScenarios = &scenarios;
+        game.m_pWorld = &world;
+        game.m_pGangs = &gangs;
+        game.m_pBands = &bands;
+    }
+    ~WorldOfAFight()
+    {
+        game.m_pScenarios = nullptr;
+        game.m_pWorld = nullptr;
+        game.m_pGangs = nullptr;
+        game.m_pBands = nullptr;
+    }
+    CGame& game;
+    CWorld world;
+    CBanditGangs gangs;
+    CRobberBands bands;
+    CScenarioManager scenarios;
+};
 
 class BattleDlgTest : public WindowsTest {
 protected:
@@ -331,14 +359,7 @@ TEST_F(BattleDlgTest, TheBalloonIsSizedToItsLineAndSitsByTheSpeakersSide)
 TEST_F(BattleDlgTest, APlayerFightsABattleThroughTheDialogs)
 {
     testing_support::CountingWait waits;
-    CWorld world;
-    CBanditGangs gangs;
-    CRobberBands bands;
-    CScenarioManager scenarios;
-    game.m_pScenarios = &scenarios;
-    game.m_pWorld = &world;
-    game.m_pGangs = &gangs;
-    game.m_pBands = &bands;
+    const WorldOfAFight fight(game);
     CharRecord& player = roster.Record(0);
     player.PartyLink = kPartyLeader;
     player.AttackPower = 120;
@@ -375,13 +396,9 @@ TEST_F(BattleDlgTest, APlayerFightsABattleThroughTheDialogs)
     }
     EXPECT_FALSE(battle->IsRunning);
     EXPECT_GT(prompts, 0);
-    EXPECT_EQ(world.LastBattleResult, BattleResultVictory);
+    EXPECT_EQ(fight.world.LastBattleResult, BattleResultVictory);
     EXPECT_GT(player.Gold, gold);
     EXPECT_GT(experienceOf(), experience);
-    game.m_pScenarios = nullptr;
-    game.m_pWorld = nullptr;
-    game.m_pGangs = nullptr;
-    game.m_pBands = nullptr;
 }
 
 // Taken only when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
@@ -394,6 +411,246 @@ TEST_F(BattleDlgTest, BalloonScreenshot)
     CWnd* balloon = windows->GetOpenWindow(WND_BATTLE_POPUP);
     ASSERT_NE(balloon, nullptr);
     EXPECT_TRUE(SaveWindowPicture(balloon, std::string(folder) + "/battle_balloon.png"));
+}
+
+// The order sheet, opened as the frame's battle menu opens it.
+class ShoutSheetTest : public BattleDlgTest {
+protected:
+    static constexpr int kOrders = 1036;
+    static constexpr int kTargets = 1008;
+
+    CShoutSheet* OpenSheet()
+    {
+        battle->ActiveMenuCommand = 32871;
+        CWndLayout layout;
+        layout.Id = 33116;
+        auto* sheet = static_cast<CShoutSheet*>(windows->OpenWindow(WND_SHOUT, &layout));
+        PumpPendingMessages();
+        return sheet;
+    }
+    CWnd* Page(CShoutSheet* sheet, int index)
+    {
+        sheet->SetActivePage(index);
+        PumpPendingMessages();
+        return sheet->GetPage(index);
+    }
+    // The message popup's next wait records what it shows and is ended by a key.
+    void AnswerMessage()
+    {
+        RunInNextWait([this] {
+            for (CWnd* window : VisibleTopLevelWindows())
+                if (auto* popup = dynamic_cast<CMessagePopupWnd*>(window))
+                    messages.push_back(CaptionText(popup) + "|" + popup->m_strText.GetString());
+            PressKey('A');
+        });
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(PendingWaitActions(), 0);
+        BattleDlgTest::TearDown();
+    }
+    std::vector<std::string> Targets(CWnd* page) const
+    {
+        std::vector<std::string> rows;
+        for (int row = 0; row < Rows(page, kTargets); ++row) rows.push_back(Row(page, kTargets, row));
+        return rows;
+    }
+
+    std::vector<std::string> messages;
+};
+
+TEST_F(ShoutSheetTest, EveryoneAndEachCompanionHaveAPageThatWritesTheOrder)
+{
+    CShoutSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->GetPageCount(), 2);
+    EXPECT_EQ(std::string(sheet->GetPage(0)->GetTabCaption()), "全員");
+    EXPECT_EQ(std::string(sheet->GetPage(1)->GetTabCaption()), "貝拉");
+
+    CWnd* everyone = Page(sheet, 0);
+    ASSERT_EQ(Rows(everyone, kOrders), 6);
+    EXPECT_EQ(Row(everyone, kOrders, 5), "逃啊");
+    EXPECT_EQ(Targets(everyone), (std::vector<std::string>{"●灰狼", "●野狗", "○艾倫", "○貝拉"}));
+    ClickButton(everyone, IDOK);  // no order chosen: nothing
+    EXPECT_EQ(battle->Command.Command, 9);
+    ChooseRow(everyone, kOrders, 5);
+    ClickButton(everyone, IDOK);
+    ExpectCommand(BattleCommandOrder, PARTICIPANT_SCENE, 83, -1);
+    EXPECT_EQ(battle->ActiveMenuCommand, 0);
+    EXPECT_TRUE(IsOpen(WND_SHOUT));  // the tick closes it when it takes the record
+
+    CWnd* bella = Page(sheet, 1);
+    EXPECT_EQ(Targets(bella), (std::vector<std::string>{"●灰狼", "●野狗", "○艾倫"}));
+    ChooseRow(bella, kOrders, 5);
+    ClickButton(bella, IDOK);
+    ExpectCommand(BattleCommandOrder, 1, 84, -1);
+
+    // An attack order needs its target; the emphasis on attack doesn't.
+    battle->Command = BattleCommand{9, 9, 9, 9};
+    ChooseRow(bella, kOrders, 2);
+    AnswerMessage();
+    ClickButton(bella, IDOK);
+    EXPECT_EQ(messages, (std::vector<std::string>{"確定|請指定目標。"}));
+    EXPECT_EQ(battle->Command.Command, 9);
+    ChooseRow(bella, kOrders, 0);
+    ClickButton(bella, IDOK);
+    ExpectCommand(BattleCommandOrder, 1, 78, -1);
+    ChooseRow(bella, kOrders, 2);
+    ChooseRow(bella, kTargets, 0);
+    EXPECT_EQ(battle->HighlightedTarget, wolf);
+    ClickButton(bella, IDOK);
+    ExpectCommand(BattleCommandOrder, 1, 80, wolf);
+    EXPECT_EQ(battle->HighlightedTarget, -1);
+    EXPECT_EQ(messages.size(), 1u);
+
+    // A companion who has left the battle gets nothing.
+    battle->Command = BattleCommand{9, 9, 9, 9};
+    battle->Formation[0][1] = -1;
+    ClickButton(bella, IDOK);
+    EXPECT_EQ(battle->Command.Command, 9);
+
+    // The close button leaves an empty command and the menu free.
+    battle->ActiveMenuCommand = 32871;
+    ClickButton(sheet, ID_SHEET_CLOSE);
+    ExpectCommand(BattleCommandNone, -1, 0, -1);
+    EXPECT_EQ(battle->ActiveMenuCommand, 0);
+    EXPECT_FALSE(IsOpen(WND_SHOUT));
+}
+
+TEST_F(ShoutSheetTest, FallenTargetsAndCompanionsAndThePlayerAlone)
+{
+    CShoutSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    CWnd* bella = Page(sheet, 1);
+    // A target that has fallen empties both lists until the page is shown again.
+    battle->Monsters.Slot(dog)->Flags |= kFlagOut;
+    ChooseRow(bella, kTargets, 1);
+    EXPECT_EQ(Rows(bella, kOrders), 0);
+    EXPECT_EQ(Rows(bella, kTargets), 0);
+    Page(sheet, 0);
+    bella = Page(sheet, 1);
+    EXPECT_EQ(Rows(bella, kOrders), 6);
+    EXPECT_TRUE(static_cast<CDialog*>(bella)->GetDlgItem(IDOK)->IsWindowEnabled());
+    // A fallen companion's page opens with "決定" disabled.
+    roster.Record(1).Flags |= CharFlagDead;
+    Page(sheet, 0);
+    bella = Page(sheet, 1);
+    EXPECT_FALSE(static_cast<CDialog*>(bella)->GetDlgItem(IDOK)->IsWindowEnabled());
+    windows->CloseWindow(WND_SHOUT);
+    PumpPendingMessages();
+
+    // Alone, the player gets the page for everyone with himself as a target.
+    battle->Formation[0][1] = -1;
+    sheet = OpenSheet();
+    ASSERT_EQ(sheet->GetPageCount(), 1);
+    EXPECT_EQ(Targets(Page(sheet, 0)), (std::vector<std::string>{"●灰狼", "●野狗", "○艾倫"}));
+}
+
+// A battle against a goblin king and his two goblins, driven through the
+// sheet: at the first prompt the player tells the companion to attack the
+// king, at the next one everyone to flee, then flees himself.
+TEST_F(ShoutSheetTest, ThePlayerShoutsACompanionAtTheBossThenThePartyFlees)
+{
+    testing_support::CountingWait waits;
+    const WorldOfAFight fight(game);
+    for (int id : {0, 1}) {
+        CharRecord& c = roster.Record(id);
+        c.HP = c.MaxHP = 900;
+        c.AttackPower = 60;
+    }
+    roster.Record(0).PartyLink = kPartyLeader;
+    roster.Record(1).PartyLink = 0;
+    roster.Record(1).Affinity[0] = 95;
+    std::fill(roster.Formation, roster.Formation + 9, -1);
+    roster.Formation[0] = 0;
+    roster.Formation[1] = 1;
+    delete battle;
+    battle = new CBattle;
+    game.m_pBattle = battle;
+    battle->SetInputTime(0);
+    const int goblins[9] = {1005, 1070, 1005, -1, -1, -1, -1, -1, -1};
+    SeedRandom(3);
+    battle->StartBattle(goblins, 0, 0, 0, BattleKindBoss);
+    const int king = battle->Formation[1][1];
+    ASSERT_NE(king, -1);
+    ASSERT_EQ(battle->GetParticipantName(king), CString("哥布林王"));
+
+    int stage = 0;
+    bool attackedTheKing = false;
+    bool companionFled = false;
+    for (int step = 0; step < 20000 && battle->IsRunning; ++step) {
+        battle->Tick();
+        PumpPendingMessages();
+        const FighterState* bella = battle->StateOf(1);
+        if (stage == 1 && bella && bella->Command == BattleCommandAttack && bella->Target == king)
+            attackedTheKing = true;
+        if (stage == 2 && bella && bella->Command == BattleCommandFled) companionFled = true;
+        if (!battle->AwaitingCommand || IsOpen(WND_SHOUT) || IsOpen(WND_RUNAWAY) || IsOpen(WND_SELECT_DEFENCE))
+            continue;
+        if (stage == 0 || (stage == 1 && attackedTheKing)) {
+            CShoutSheet* sheet = OpenSheet();
+            ASSERT_NE(sheet, nullptr);
+            CWnd* page = Page(sheet, stage == 0 ? 1 : 0);
+            if (stage == 0) {
+                ChooseRow(page, kOrders, 2);
+                const std::vector<std::string> targets = Targets(page);
+                const auto row = std::find(targets.begin(), targets.end(), "●哥布林王") - targets.begin();
+                ASSERT_LT(row, static_cast<long>(targets.size()));
+                ChooseRow(page, kTargets, static_cast<int>(row));
+            } else {
+                ChooseRow(page, kOrders, 5);
+            }
+            ClickButton(page, IDOK);
+            ++stage;
+        } else if (stage == 2 && battle->FormationIndex(1) == -1) {
+            battle->ActiveMenuCommand = 32870;
+            ClickButton(Open(WND_RUNAWAY), IDOK);
+            ++stage;
+        } else {
+            battle->ActiveMenuCommand = 32869;  // meanwhile he guards himself
+            ClickButton(Open(WND_SELECT_DEFENCE), IDOK);
+        }
+        PumpPendingMessages();
+    }
+    EXPECT_EQ(stage, 3);
+    EXPECT_TRUE(attackedTheKing);
+    EXPECT_FALSE(battle->IsRunning);
+    EXPECT_TRUE(companionFled);
+    EXPECT_EQ(battle->PlayerFled, 1);
+    EXPECT_FALSE(IsOpen(WND_SHOUT));
+}
+
+// Taken only when VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
+TEST_F(ShoutSheetTest, Screenshot)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    CShoutSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    CWnd* everyone = Page(sheet, 0);
+    ChooseRow(everyone, kOrders, 2);
+    ChooseRow(everyone, kTargets, 0);
+    EXPECT_TRUE(SaveWindowPicture(sheet->GetParent(), std::string(folder) + "/battle_shout_sheet.png"));
+}
+
+// The battle may close the sheet while "決定" waits on its message (the
+// heartbeat ticks in that wait): the sheet goes once the click is handled.
+TEST_F(ShoutSheetTest, ASheetClosedWhileItsMessageWaitsGoesAfterTheClick)
+{
+    CShoutSheet* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    CWnd* bella = Page(sheet, 1);
+    ChooseRow(bella, kOrders, 3);
+    bool openInside = false;
+    RunInNextWait([&] {
+        windows->CloseWindow(WND_SHOUT);  // as the tick closes the battle's command windows
+        openInside = IsOpen(WND_SHOUT);
+        PressKey('A');
+    });
+    ClickButton(bella, IDOK);
+    EXPECT_TRUE(openInside);
+    EXPECT_FALSE(IsOpen(WND_SHOUT));
+    EXPECT_EQ(battle->Command.Command, 9);
 }
 
 }  // namespace

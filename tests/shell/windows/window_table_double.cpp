@@ -4,6 +4,7 @@
 #include "battle/ui/runaway_dlg.h"
 #include "battle/ui/select_skill_dlg.h"
 #include "battle/ui/select_target_dlg.h"
+#include "battle/ui/shout_sheet.h"
 #include "battle/ui/turn_formation_dlg.h"
 #include "dialogs/balance_popup_wnd.h"
 #include "dialogs/char_type_dlg.h"
@@ -56,7 +57,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_POPUP_TRANSIENT, RUNTIME_CLASS(CExplanationWnd), 0},     // 33
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
     {WND_KIND_FRAMED_SHEET, nullptr, 0},
-    {WND_KIND_FRAMED_SHEET, nullptr, 0},
+    {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CShoutSheet), 0},            // 36
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CCharTypeDlg), 180},         // 37
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CYesnoDlg), 150},            // 38
     {WND_KIND_MODELESS_DIALOG, nullptr, 292},

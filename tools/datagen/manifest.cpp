@@ -1,0 +1,61 @@
+#include "tools/datagen/manifest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace datagen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "size time" of a file, or empty when it isn't there.
+std::string Stamp(const fs::path& path)
+{
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path, error);
+    if (error) return std::string();
+    const fs::file_time_type time = fs::last_write_time(path, error);
+    if (error) return std::string();
+    return std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+}
+
+}  // namespace
+
+bool ManifestHolds(const std::string& manifest, const std::string& generator, const std::string& runFolder)
+{
+    std::ifstream in(manifest);
+    std::string line;
+    const std::string own = Stamp(generator);
+    if (!in || own.empty() || !std::getline(in, line) || line != "generator " + own) return false;
+    int files = 0;
+    while (std::getline(in, line)) {
+        // "size time name"; names may hold spaces.
+        const size_t first = line.find(' ');
+        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        if (second == std::string::npos) return false;
+        if (Stamp(fs::path(runFolder) / line.substr(second + 1)) != line.substr(0, second)) return false;
+        ++files;
+    }
+    return files > 0;
+}
+
+bool WriteManifest(const std::string& manifest, const std::string& generator, const std::string& runFolder,
+                   const std::vector<std::string>& files)
+{
+    std::ostringstream text;
+    const std::string own = Stamp(generator);
+    if (own.empty()) return false;
+    text << "generator " << own << '\n';
+    for (const std::string& name : files) {
+        const std::string stamp = Stamp(fs::path(runFolder) / name);
+        if (stamp.empty()) return false;
+        text << stamp << ' ' << name << '\n';
+    }
+    std::ofstream out(manifest, std::ios::trunc);
+    out << text.str();
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace datagen

@@ -427,15 +427,6 @@ void MeteorFire(QPainter& p, int w, int h, double t, int frame)
     Ring(p, {w / 2.0, h - 10.0}, 20 + 40 * t, 6 + 10 * t, QColor(255, 200, 120), 3, 1 - t);
 }
 
-// An explosion.
-void Explosion(QPainter& p, int w, int h, double t, int)
-{
-    const QPointF c(w / 2.0, h / 2.0 + 10);
-    Glow(p, c, 20 + 60 * t, QColor(255, 150, 40), 1 - t * 0.7);
-    Glow(p, c, 30 * (1 - t), QColor(255, 250, 220));
-    Sparks(p, QRectF(c.x() - 10, c.y() - 10, 20, 20), 16, QColor(255, 210, 120), t, {0, 0}, 71, 3);
-}
-
 // Confusion: stars and spirals turning round the head.
 void Confusion(QPainter& p, int w, int h, double t, int)
 {
@@ -501,7 +492,6 @@ void WriteBattleSpells(Output& out)
         {IDS_M_START, 96, 304, 5, 1, 5, MagicCircle},
         {8195, 96, 352, 7, 2, 14, Fire},
         {8196, 96, 352, 7, 2, 14, Frost},
-        {8230, 160, 160, 5, 2, 10, Explosion},
         {8300, 96, 304, 9, 1, 9, ForceBolt},
         {8301, 96, 352, 7, 2, 14, Thunder},
         {8302, 52, 100, 4, 3, 10, Silence},

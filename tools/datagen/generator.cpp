@@ -51,6 +51,7 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteDungeonFigures(out);
     WriteBattleMarks(out);
     WriteBattleSpells(out);
+    WriteBattleSceneArt(out);
     WriteBattleGrounds(out);
     WriteBattleFighters(out);
     WriteBattleMonsters(out);

@@ -20,7 +20,8 @@
 # the explored floor on the map, the frame at the player's house with its
 # storage page and the house's picture, the training house's strength page and
 # the information broker's answer, the picture window during a retirement and
-# a death; PartyPorter's main dialog with both rosters,
+# a death; spells in mid-flight (a mage's fire on a wolf, a priest's heal
+# on a warrior, the escape taking the party away); PartyPorter's main dialog with both rosters,
 # and its character detail popup on its status and first item page) into a
 # folder, default build/screenshots. Run after a build.
 set -e
@@ -39,6 +40,8 @@ VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/battle/battle_tests" --gtest_filter='BattleSceneGolden.*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/program/program_tests" --gtest_filter='*Screenshot*'
+VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
+    "$here/build/tests/battle/battle_tests" --gtest_filter='SpellGolden.*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/partyporter/partyporter_tests" --gtest_filter='StockDlgTest.Screenshot*:DetailWndTest.Screenshot*'
 ls "$out"

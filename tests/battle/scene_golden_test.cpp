@@ -9,11 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/dib.h"
 #include "base/dib_surface.h"
-#include "base/memory_block.h"
-#include "platform/testing/picture_probe.h"
-#include "resources/data_file_ids.h"
+#include "tests/battle/battle_picture.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/surface_digest.h"
@@ -55,11 +52,7 @@ TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)
         const std::string digest = testing_support::SurfaceDigest(picture);
         EXPECT_EQ(digest, scene.digest) << scene.name << " " << digest;
         if (folder) {
-            void* palette = LoadDibFromSource(IDS_PLT_BATT, true);
-            ASSERT_NE(palette, nullptr);
-            const auto* colours = reinterpret_cast<const platform::RGBQUAD*>(static_cast<const uint8_t*>(palette) + 40);
-            EXPECT_TRUE(platform_testing::SaveIndexedPicture(picture.Section(), colours, std::string(folder) + "/" + scene.name));
-            FreeBlock(palette);
+            EXPECT_TRUE(testing_support::SaveBattlePicture(picture, std::string(folder) + "/" + scene.name));
         }
         run.battle->IsRunning = 0;
         run.game.m_pVisualSurface = nullptr;

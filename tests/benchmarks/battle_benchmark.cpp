@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "base/dib_surface.h"
+#include "game/char_enums.h"
+#include "game/item_enums.h"
 #include "tests/support/in_folder.h"
 
 #include "tests/battle/battle_runner.h"
@@ -100,6 +102,46 @@ void BM_DecideCommand(benchmark::State& state)
     run.battle->IsRunning = 0;
 }
 
+// The same frame while a spell plays: the mage's fire burning along a group
+// of six in the forest, each monster under its flip-book of flames.
+void BM_DrawSceneWithASpell(benchmark::State& state)
+{
+    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    testing_support::BattleRunner run(3);
+    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
+    CharRecord& mage = run.roster.Record(0);
+    mage.FirstClass = mage.SecondClass = ClassMagic;
+    mage.MP = mage.MaxMP = 200;
+    ItemRecord& fire = mage.Items[0];
+    fire = ItemRecord{};
+    fire.Id = 250;
+    fire.Category = CategoryMagicMedium;
+    for (int32_t& use : fire.UseAction) use = -1;
+    fire.UseAction[0] = 70;
+    run.MakeParty({0, 1, 2, 3, 4, 5});
+    run.battle->SetInputTime(10);
+    run.keepTrace = false;
+    CDibSurface picture;
+    picture.Create(kBattleWidth, kBattleHeight);
+    run.game.m_pVisualSurface = &picture;
+    run.StartEncounter(3, 4);
+    CBattle& battle = *run.battle;
+    const int first = battle.Formation[1][battle.NextOccupiedCell(-1, 1)];
+    run.commands.push_back({0, BattleCommand{BattleCommandMagic, first, ActionSpell, 0}});
+    const auto burning = [&] {
+        const BattleQueueEntry* flames = battle.GetActionEntry(first, 0);
+        return flames && flames->Type == 52 && flames->Step == 8;
+    };
+    for (int i = 0; i < 2000 && !burning(); ++i) run.Step();
+    if (!burning()) state.SkipWithError("the fire never reached the group");
+    for (auto _ : state) {
+        battle.DrawBattleScene(&picture);
+        benchmark::DoNotOptimize(picture.Row(168)[312]);
+    }
+    battle.IsRunning = 0;
+    run.game.m_pVisualSurface = nullptr;
+}
+
 // Six fighters a side in the forest, some steps into the battle.
 void BM_DrawBattleScene(benchmark::State& state)
 {
@@ -129,3 +171,4 @@ BENCHMARK(BM_PartyOfSixAgainstAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixFightsAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixDecidesAgainstAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecideCommand);
+BENCHMARK(BM_DrawSceneWithASpell)->Unit(benchmark::kMicrosecond);

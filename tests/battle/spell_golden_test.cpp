@@ -1,7 +1,7 @@
 // Spells in mid-flight, drawn from the generated art of the run folder,
-// against the SHA-256 of the battle picture: the mage's fire on a wolf, the
-// priest's heal on a wounded warrior and the mage's escape taking the party
-// away one after another. Each is cast by the player through the battle's
+// against the SHA-256 of the battle picture: the mage's circle and his fire
+// on a wolf, the priest's heal on a wounded warrior and the mage's escape
+// taking the party away one after another. Each is cast by the player through the battle's
 // own loop and photographed at a fixed step of the effect it started. When
 // the scene's drawing, a spell's script or the spells' art changes on
 // purpose, look at the pictures (tools/take_screenshots.sh writes them), then
@@ -35,6 +35,10 @@ struct Shot {
 };
 
 const Shot kShots[] = {
+    // The mage's circle turning under rays of light that leave the mage in
+    // sight.
+    {"spell_circle.png", ClassMagic, 70, kWolf, 0, ActionSpell, 4,
+     "86d8f964afad364a6172b8a36b3b24b93818ea80c2665b423affcfd453947f4b"},
     // The flames at their height round the wolf.
     {"spell_fire.png", ClassMagic, 70, kWolf, kWolf, 52, 8,
      "cbd18ac493999877bca23b7d9bc5e16f5c37ce5ecb82ce2746c54c4c1dd03174"},

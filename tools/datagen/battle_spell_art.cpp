@@ -134,7 +134,9 @@ using Painter = std::function<void(QPainter&, int w, int h, double t, int frame)
 
 // --- The effects, by what they are ---
 
-// The caster's circle on the ground and a column of light rising from it.
+// The caster's circle on the ground and rays of light rising from it. The
+// circle is drawn over the caster and without blending, so the light rises
+// in thin rays that leave the caster in sight.
 void MagicCircle(QPainter& p, int w, int h, double t, int)
 {
     const QPointF ground(w / 2.0, h - 10);
@@ -145,13 +147,16 @@ void MagicCircle(QPainter& p, int w, int h, double t, int)
         const double a = i * kPi / 3 + t * 2;
         Star(p, ground + QPointF(35 * grow * std::cos(a), 8.5 * grow * std::sin(a)), 3, QColor(255, 255, 200), 4);
     }
-    const double column = (h - 30) * t;
-    QLinearGradient g(0, h - 10, 0, h - 10 - column);
-    g.setColorAt(0, QColor(150, 220, 255, 200));
-    g.setColorAt(1, QColor(150, 220, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawRect(QRectF(w / 2.0 - 22 * grow, h - 10 - column, 44 * grow, column));
+    constexpr int kRays = 7;
+    for (int i = 0; i < kRays; ++i) {
+        const double x = ground.x() + (i - (kRays - 1) / 2.0) * 6.5 * grow;
+        const double top = ground.y() - (h - 30) * t * (0.55 + 0.45 * Scatter(i, 7));
+        QLinearGradient g(0, ground.y(), 0, top);
+        g.setColorAt(0, QColor(200, 240, 255, 255));
+        g.setColorAt(1, QColor(150, 220, 255, 0));
+        p.setPen(QPen(QBrush(g), i % 2 ? 1.0 : 1.5));
+        p.drawLine(QPointF(x, ground.y() - 2), QPointF(x, top));
+    }
     Sparks(p, QRectF(16, h - 150, w - 32, 130), 14, QColor(220, 245, 255), t, {0, -60}, 3);
 }
 

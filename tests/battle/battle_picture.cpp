@@ -5,8 +5,18 @@
 #include "base/memory_block.h"
 #include "platform/testing/picture_probe.h"
 #include "resources/data_file_ids.h"
+#include "tests/battle/battle_runner.h"
 
 namespace testing_support {
+
+void DrawBattleInto(BattleRunner& run, CDibSurface& picture)
+{
+    run.keepTrace = false;
+    run.battle->SetInputTime(10);
+    picture.Create(kBattleWidth, kBattleHeight);
+    picture.FillRect({0, 0, kBattleWidth - 1, kBattleHeight - 1}, 212);
+    run.game.m_pVisualSurface = &picture;
+}
 
 bool SaveBattlePicture(CDibSurface& picture, const std::string& path)
 {

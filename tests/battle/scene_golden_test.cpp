@@ -40,12 +40,8 @@ TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)
         const int symbols[3] = {0, 19, 12};
         for (int i = 0; i < 3; ++i) run.AddCharacter(i, i, i % 2, 80).Symbol = symbols[i];
         run.MakeParty({0, 1, 2});
-        run.keepTrace = false;
-        run.battle->SetInputTime(10);
         CDibSurface picture;
-        picture.Create(kBattleWidth, kBattleHeight);
-        picture.FillRect({0, 0, kBattleWidth - 1, kBattleHeight - 1}, 212);  // the sky of the road's view
-        run.game.m_pVisualSurface = &picture;
+        testing_support::DrawBattleInto(run, picture);
         run.StartEncounter(scene.group, scene.terrain);
         for (int i = 0; i < scene.steps && run.battle->IsRunning; ++i) run.Step();
         ASSERT_TRUE(run.battle->IsRunning) << scene.name;

@@ -84,12 +84,8 @@ TEST(SpellGolden, SpellsInMidFlightKeepTheirPixels)
         for (int32_t& use : medium.UseAction) use = -1;
         medium.UseAction[0] = shot.useAction;
         run.MakeParty({0, 1, 2}, {4, 3, 1});
-        run.keepTrace = false;
-        run.battle->SetInputTime(10);
         CDibSurface picture;
-        picture.Create(kBattleWidth, kBattleHeight);
-        picture.FillRect({0, 0, kBattleWidth - 1, kBattleHeight - 1}, 212);  // the sky of the road's view
-        run.game.m_pVisualSurface = &picture;
+        testing_support::DrawBattleInto(run, picture);
         const int wolf[9] = {-1, -1, -1, -1, kWolf, -1, -1, -1, -1};
         run.Start(wolf, 0);
         CBattle& battle = *run.battle;

@@ -102,13 +102,25 @@ void BM_DecideCommand(benchmark::State& state)
     run.battle->IsRunning = 0;
 }
 
+// A party of six with the picture the battle is drawn into.
+void MakeDrawnParty(testing_support::BattleRunner& run, CDibSurface& picture)
+{
+    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
+    run.MakeParty({0, 1, 2, 3, 4, 5});
+    run.battle->SetInputTime(10);
+    run.keepTrace = false;
+    picture.Create(kBattleWidth, kBattleHeight);
+    run.game.m_pVisualSurface = &picture;
+}
+
 // The same frame while a spell plays: the mage's fire burning along a group
 // of six in the forest, each monster under its flip-book of flames.
 void BM_DrawSceneWithASpell(benchmark::State& state)
 {
     const testing_support::InFolder runFolder(VG95_RUN_DIR);
     testing_support::BattleRunner run(3);
-    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
+    CDibSurface picture;
+    MakeDrawnParty(run, picture);
     CharRecord& mage = run.roster.Record(0);
     mage.FirstClass = mage.SecondClass = ClassMagic;
     mage.MP = mage.MaxMP = 200;
@@ -118,12 +130,6 @@ void BM_DrawSceneWithASpell(benchmark::State& state)
     fire.Category = CategoryMagicMedium;
     for (int32_t& use : fire.UseAction) use = -1;
     fire.UseAction[0] = 70;
-    run.MakeParty({0, 1, 2, 3, 4, 5});
-    run.battle->SetInputTime(10);
-    run.keepTrace = false;
-    CDibSurface picture;
-    picture.Create(kBattleWidth, kBattleHeight);
-    run.game.m_pVisualSurface = &picture;
     run.StartEncounter(3, 4);
     CBattle& battle = *run.battle;
     const int first = battle.Formation[1][battle.NextOccupiedCell(-1, 1)];
@@ -147,13 +153,8 @@ void BM_DrawBattleScene(benchmark::State& state)
 {
     const testing_support::InFolder runFolder(VG95_RUN_DIR);
     testing_support::BattleRunner run(3);
-    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
-    run.MakeParty({0, 1, 2, 3, 4, 5});
-    run.battle->SetInputTime(10);
-    run.keepTrace = false;
     CDibSurface picture;
-    picture.Create(kBattleWidth, kBattleHeight);
-    run.game.m_pVisualSurface = &picture;
+    MakeDrawnParty(run, picture);
     run.StartEncounter(3, 4);
     for (int i = 0; i < 40; ++i) run.Step();
     for (auto _ : state) {

@@ -18,6 +18,18 @@
 
 class RoadBattleTest : public NewGameTest {
 protected:
+    // The player of a new world made from the seed, with fares for many
+    // roads and the stamina to outlast any first fight.
+    CharRecord& NewPlayerForTheRoad(uint32_t seed)
+    {
+        NewWorld(seed);
+        CCharRoster& roster = *GetGame()->m_pRoster;
+        CharRecord& me = roster.Record(roster.PlayerIndex);
+        me.Gold = 200000;
+        me.HP = me.MaxHP = 5000;
+        return me;
+    }
+
     CTravelDlg* Travel() { return static_cast<CTravelDlg*>(Manager()->GetOpenWindow(WND_TRAVEL)); }
 
     // The row of the most dangerous road out of the party's town.

@@ -20,16 +20,12 @@ constexpr uint32_t kSeed = 7;
 
 TEST_F(RoadBattleTest, ANewPlayerMeetsAFightOnTheRoadAndWinsItThroughTheDialogs)
 {
-    NewWorld(kSeed);
+    CharRecord& me = NewPlayerForTheRoad(kSeed);
     ExpectInTownWithTheFramesWindows();
     CGame& game = *GetGame();
     CCharRoster& roster = *game.m_pRoster;
     const int player = roster.PlayerIndex;
-    CharRecord& me = roster.Record(player);
-    // Fares for many roads, the stamina to outlast any first fight and the
-    // arm to end it soon.
-    me.Gold = 200000;
-    me.HP = me.MaxHP = 5000;
+    // The arm to end the fight soon.
     me.Ability[AbilityStrength] = me.AbilityMaximum[AbilityStrength] = 100;
     roster.RecalcCombatValues(player);
     ASSERT_TRUE(TravelUntilABattle());
@@ -52,12 +48,9 @@ TEST_F(RoadBattleTest, ScreenshotsOfASpeechBalloonTheOrderSheetAndAShoutedOrder)
 {
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
-    NewWorld(kSeed);
+    NewPlayerForTheRoad(kSeed);
     CGame& game = *GetGame();
     const int player = game.m_pRoster->PlayerIndex;
-    CharRecord& me = game.m_pRoster->Record(player);
-    me.Gold = 200000;
-    me.HP = me.MaxHP = 5000;
     ASSERT_TRUE(TravelUntilABattle());
     CBattle& battle = *game.m_pBattle;
     // The player's own line at the prompt stands in its balloon: the tick

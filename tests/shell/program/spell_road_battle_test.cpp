@@ -41,13 +41,10 @@ protected:
 
 TEST_F(SpellOnTheRoad, AMageBurnsTheEnemiesThroughTheMagicSheetAndTheScreenshotShowsTheFlames)
 {
-    NewWorld(kSeed);
+    CharRecord& me = NewPlayerForTheRoad(kSeed);
     CGame& game = *GetGame();
     CCharRoster& roster = *game.m_pRoster;
     const int player = roster.PlayerIndex;
-    CharRecord& me = roster.Record(player);
-    me.Gold = 200000;
-    me.HP = me.MaxHP = 5000;
     me.MP = me.MaxMP = 500;
     me.FirstClass = me.SecondClass = ClassMagic;
     me.Ability[AbilityIntelligence] = me.AbilityMaximum[AbilityIntelligence] = 100;

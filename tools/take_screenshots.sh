@@ -7,7 +7,8 @@
 # request's details, the party talk, the formation and the history sheet's
 # two pages, the item sheet, the give sheet and the magic sheet in a
 # battle, a guardian's battle, battles in two
-# terrains and a speech balloon, the battle's order sheet on its own and over
+# terrains and a speech balloon, the fireball's bursts, the summoned dragon
+# fading in, an area spell and the leaping lord's copies of the scene, the battle's order sheet on its own and over
 # the battle, and a shouted order's balloon with the sweat mark, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the
 # symbol dialog and the load dialog with a few saved games, the share-out
@@ -36,7 +37,7 @@ VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/dialogs/dialogs_tests" --gtest_filter='*Screenshots*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
-    "$here/build/tests/battle/battle_tests" --gtest_filter='BattleSceneGolden.*'
+    "$here/build/tests/battle/battle_tests" --gtest_filter='BattleSceneGolden.*:SceneEffectsGolden.*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/program/program_tests" --gtest_filter='*Screenshot*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \

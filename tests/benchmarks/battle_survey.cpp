@@ -2,11 +2,13 @@
 // sides, run by hand (far too long for a test): how they end, and which
 // action types they reach.
 //
-//   battle_survey coverage [seeds]   a party of four casters against the
+//   battle_survey coverage [seeds]   a party of six, four of them casters,
+//       at the highest level against the
 //       boss groups in turn (1,000 seeds unless given): battles that end and
 //       battles the watchdog stops, and every action type queued, counted
 //   battle_survey balance [worlds]   four new adventurers against road
-//       groups and the easiest dungeon groups; one alone on the road; four
+//       groups and the easiest dungeon groups; one alone on the road,
+//       fleeing when worn down to a third of its hit points; four
 //       at the highest level against each boss group (300 worlds unless
 //       given): victories, defeats and flights
 #include <array>
@@ -14,10 +16,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <random>
 #include <string>
 
 #include "base/random.h"
 #include "game/char_enums.h"
+#include "resources/item_table.h"
 #include "resources/vg95_strings.h"
 #include "tests/battle/battle_runner.h"
 
@@ -52,6 +56,18 @@ void MakeAdventurer(BattleRunner& run, int index, int cls, bool top)
         roster.ClearInventory(index);
         roster.GiveStartingItems(index);
         roster.AutoEquip(index);
+    }
+    if (cls >= 0 && top) {
+        // A few of the items that act in battle, drawn by the seed: special
+        // weapons, orbs, bombs, holy items, potions, spell media.
+        static const std::vector<int> usable = [] {
+            std::vector<int> ids;
+            for (const resources::ItemTableRow& row : resources::kItemTable)
+                if (row.UseAction[0] >= 0 && !row.Unique) ids.push_back(row.Id);
+            return ids;
+        }();
+        std::minstd_rand draw(static_cast<uint32_t>(index * 7919 + run.battle->ElapsedTicks + c.Ability[0]));
+        for (int k = 0; k < 4; ++k) roster.AddItemById(index, usable[draw() % usable.size()], 0);
     }
     if (top) {
         for (int k = 0; k < 3; ++k) c.Ability[k] = c.AbilityLimit[k] = 90;
@@ -106,15 +122,28 @@ RunEnd Fight(BattleRunner& run, const std::vector<int>& party, const EncounterGr
             end = RunEnd::Ended;
             break;
         }
+        // Alone, the player runs once worn down to a third.
+        const CharRecord& player = run.roster.Record(party[0]);
+        if (party.size() == 1 && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone &&
+            player.HP * 3 < player.MaxHP)
+            run.battle->Command = BattleCommand{BattleCommandFlee, -1, ActionFlee, -1};
         run.Step();
         if (!seen) continue;
+        // Every action queued after the step, and every fighter's decided
+        // action (one that starts and ends within a step shows there).
+        auto mark = [&](int type) {
+            if (type > 0 && type < kActionTypes) ++(*seen)[type];
+        };
         auto count = [&](int id) {
             for (int position = 0; const BattleQueueEntry* a = run.battle->GetActionEntry(id, position); ++position)
-                if (a->Type >= 0 && a->Type < kActionTypes && position == 0) ++(*seen)[a->Type];
+                mark(a->Type);
         };
         for (const auto& side : run.battle->Formation)
             for (int id : side)
-                if (id != -1) count(id);
+                if (id != -1) {
+                    count(id);
+                    if (const FighterState* state = run.battle->StateOf(id)) mark(state->ActionType);
+                }
         count(PARTICIPANT_GROUP_UNDER);
         count(PARTICIPANT_GROUP_OVER);
     }
@@ -127,14 +156,14 @@ void Coverage(int seeds)
 {
     std::array<long long, kActionTypes> seen{};
     Tally tally;
-    const int classes[4] = {ClassMagic, ClassPriest, ClassMagic, ClassWarrior};
+    const int classes[6] = {ClassMagic, ClassPriest, ClassMagic, ClassPriest, ClassWarrior, ClassThief};
     for (int seed = 1; seed <= seeds; ++seed) {
         BattleRunner run(static_cast<uint32_t>(seed));
         run.battle->SetAnimationOn(1);
-        for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, classes[i], true);
+        for (int i = 0; i < 6; ++i) MakeAdventurer(run, 10 + i, classes[i], true);
         EncounterGroup group;
         GetEncounterGroup(group, kFirstBossGroup + seed % kBossGroups);
-        if (Fight(run, {10, 11, 12, 13}, group, seed % 11, BattleKindBoss, tally, &seen) == RunEnd::Watchdog)
+        if (Fight(run, {10, 11, 12, 13, 14, 15}, group, seed % 11, BattleKindBoss, tally, &seen) == RunEnd::Watchdog)
             std::printf("seed %d: stopped by the watchdog against group %d\n", seed, kFirstBossGroup + seed % kBossGroups);
     }
     std::printf("| fights | victories | defeats | fled | stopped | HP lost |\n");

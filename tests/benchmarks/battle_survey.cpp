@@ -32,7 +32,7 @@ using testing_support::RunEnd;
 
 constexpr int kWatchdog = 30000;
 constexpr int kFirstBossGroup = 187;
-constexpr int kBossGroups = 10;
+constexpr int kBossGroups = 11;
 constexpr int kActionTypes = 106;
 
 // Road picks as the journey makes them on the safest roads; the easiest

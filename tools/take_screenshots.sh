@@ -18,7 +18,8 @@
 # minstrel singing in a new world's town,
 # a speech balloon over a battle met on the road and the
 # frame in a dungeon with a wandering group in sight, an opened chest and
-# the explored floor on the map, the frame at the player's house with its
+# the explored floor on the map, the frame in the dungeon's test battle
+# while a great lord strikes with copies of itself, the frame at the player's house with its
 # storage page and the house's picture, the training house's strength page and
 # the information broker's answer, the picture window during a retirement and
 # a death; PartyPorter's main dialog with both rosters,

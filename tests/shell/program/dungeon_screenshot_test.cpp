@@ -117,6 +117,9 @@ TEST_F(DungeonScreenshotTest, ScreenshotOfALordStrikingInTheTestBattle)
     me.HP = me.MaxHP = 5000;
     EnterTheTownsDungeon();
     ASSERT_EQ(frame->m_nMode, ModeDungeon);
+    // The party decides for itself once a command waits a moment (the
+    // battle settings' input time).
+    game.m_pBattle->SetInputTime(10);
     frame->SendMessage(platform::WM_COMMAND, ID_TEST_BATTLE);
     Pump();
     ASSERT_EQ(frame->m_nMode, ModeBattle);

@@ -4,8 +4,10 @@
 //
 //   battle_survey coverage [seeds]   a party of six, four of them casters,
 //       at the highest level against the
-//       boss groups in turn (1,000 seeds unless given): battles that end and
-//       battles the watchdog stops, and every action type queued, counted
+//       boss groups in turn (1,000 seeds unless given), the player now and
+//       then giving a special skill or a shouted order: battles that end
+//       and battles the watchdog stops, and every action type queued or
+//       decided, counted
 //   battle_survey balance [worlds]   four new adventurers against road
 //       groups and the easiest dungeon groups; one alone on the road,
 //       fleeing when worn down to a third of its hit points; four
@@ -67,7 +69,7 @@ void MakeAdventurer(BattleRunner& run, int index, int cls, bool top)
             return ids;
         }();
         std::minstd_rand draw(static_cast<uint32_t>(index * 7919 + run.battle->ElapsedTicks + c.Ability[0]));
-        for (int k = 0; k < 4; ++k) roster.AddItemById(index, usable[draw() % usable.size()], 0);
+        for (int k = 0; k < 8; ++k) roster.AddItemById(index, usable[draw() % usable.size()], 0);
     }
     if (top) {
         for (int k = 0; k < 3; ++k) c.Ability[k] = c.AbilityLimit[k] = 90;
@@ -117,6 +119,7 @@ RunEnd Fight(BattleRunner& run, const std::vector<int>& party, const EncounterGr
     for (int id : party) hp.push_back(run.roster.Record(id).HP);
     run.Start(group.Formation, terrain, 0, 0, kind);
     RunEnd end = RunEnd::Watchdog;
+    std::minstd_rand choices(static_cast<uint32_t>(run.battle->DecisionSerial + 17 + party[0]));
     for (int n = 0; n < kWatchdog; ++n) {
         if (!run.battle->IsRunning) {
             end = RunEnd::Ended;
@@ -127,6 +130,18 @@ RunEnd Fight(BattleRunner& run, const std::vector<int>& party, const EncounterGr
         if (party.size() == 1 && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone &&
             player.HP * 3 < player.MaxHP)
             run.battle->Command = BattleCommand{BattleCommandFlee, -1, ActionFlee, -1};
+        // In the survey of the action types the player also gives the
+        // commands only a player gives: special skills and shouted orders.
+        if (seen && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone) {
+            const int pick = static_cast<int>(choices() % 4);
+            int target = -1;
+            for (int id : run.battle->Formation[1])
+                if (id != -1 && !run.battle->TestFlags(id, kFlagOut) && target == -1) target = id;
+            if (pick == 1 && target != -1)
+                run.battle->Command = BattleCommand{BattleCommandSkill, target, 0, -1};
+            else if (pick == 2)
+                run.battle->Command = BattleCommand{BattleCommandOrder, -1, 78 + static_cast<int>(choices() % 7), -1};
+        }
         run.Step();
         if (!seen) continue;
         // Every action queued after the step, and every fighter's decided
@@ -160,7 +175,8 @@ void Coverage(int seeds)
     for (int seed = 1; seed <= seeds; ++seed) {
         BattleRunner run(static_cast<uint32_t>(seed));
         run.battle->SetAnimationOn(1);
-        for (int i = 0; i < 6; ++i) MakeAdventurer(run, 10 + i, classes[i], true);
+        // The player's class turns with the seed (its skills go by class).
+        for (int i = 0; i < 6; ++i) MakeAdventurer(run, 10 + i, classes[(i + seed) % 6], true);
         EncounterGroup group;
         GetEncounterGroup(group, kFirstBossGroup + seed % kBossGroups);
         if (Fight(run, {10, 11, 12, 13, 14, 15}, group, seed % 11, BattleKindBoss, tally, &seen) == RunEnd::Watchdog)

@@ -100,26 +100,40 @@ void BM_DecideCommand(benchmark::State& state)
     run.battle->IsRunning = 0;
 }
 
-// Six fighters a side in the forest, some steps into the battle.
+// Six fighters against the encounter group in the forest, some steps into
+// the battle, drawn on a picture of its own from the run folder's art.
+struct SceneRun {
+    SceneRun(int group, int steps) : folder(VG95_RUN_DIR), run(3)
+    {
+        for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
+        run.MakeParty({0, 1, 2, 3, 4, 5});
+        run.battle->SetInputTime(10);
+        run.keepTrace = false;
+        picture.Create(kBattleWidth, kBattleHeight);
+        run.game.m_pVisualSurface = &picture;
+        run.StartEncounter(group, 4);
+        for (int i = 0; i < steps; ++i) run.Step();
+    }
+    ~SceneRun()
+    {
+        run.battle->IsRunning = 0;
+        run.game.m_pVisualSurface = nullptr;
+    }
+    SceneRun(const SceneRun&) = delete;
+    SceneRun& operator=(const SceneRun&) = delete;
+
+    testing_support::InFolder folder;
+    testing_support::BattleRunner run;
+    CDibSurface picture;
+};
+
 void BM_DrawBattleScene(benchmark::State& state)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
-    testing_support::BattleRunner run(3);
-    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
-    run.MakeParty({0, 1, 2, 3, 4, 5});
-    run.battle->SetInputTime(10);
-    run.keepTrace = false;
-    CDibSurface picture;
-    picture.Create(kBattleWidth, kBattleHeight);
-    run.game.m_pVisualSurface = &picture;
-    run.StartEncounter(3, 4);
-    for (int i = 0; i < 40; ++i) run.Step();
+    SceneRun scene(3, 40);
     for (auto _ : state) {
-        run.battle->DrawBattleScene(&picture);
-        benchmark::DoNotOptimize(picture.Row(168)[312]);
+        scene.run.battle->DrawBattleScene(&scene.picture);
+        benchmark::DoNotOptimize(scene.picture.Row(168)[312]);
     }
-    run.battle->IsRunning = 0;
-    run.game.m_pVisualSurface = nullptr;
 }
 
 // The leaping lord's step that doubles the scene in checkered copies, under
@@ -127,29 +141,17 @@ void BM_DrawBattleScene(benchmark::State& state)
 // heaviest frame the scene composes.
 void BM_DrawSceneWithFadeAndLord(benchmark::State& state)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
-    testing_support::BattleRunner run(3);
-    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
-    run.MakeParty({0, 1, 2, 3, 4, 5});
-    run.battle->SetInputTime(10);
-    run.keepTrace = false;
-    CDibSurface picture;
-    picture.Create(kBattleWidth, kBattleHeight);
-    run.game.m_pVisualSurface = &picture;
-    run.StartEncounter(193, 4);
-    for (int i = 0; i < 10; ++i) run.Step();
-    CBattle& battle = *run.battle;
+    SceneRun scene(193, 10);
+    CBattle& battle = *scene.run.battle;
     battle.OverGroupSprite = GroupSprite{8410, 544, 288, 1, 1, 8, 8, 0};
     battle.ActivityMask |= kGroupOverBit;
     battle.SpecialSceneNumber = 2;
     for (auto _ : state) {
         battle.SceneOverlayMode = 3;
         battle.SceneOverlayStep = 20;
-        battle.DrawBattleScene(&picture);
-        benchmark::DoNotOptimize(picture.Row(168)[312]);
+        battle.DrawBattleScene(&scene.picture);
+        benchmark::DoNotOptimize(scene.picture.Row(168)[312]);
     }
-    battle.IsRunning = 0;
-    run.game.m_pVisualSurface = nullptr;
 }
 
 }  // namespace

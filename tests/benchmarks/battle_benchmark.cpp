@@ -4,13 +4,13 @@
 // fighting it out blow by blow, everyone attacking or everyone deciding for
 // itself; and one fighter's decision. And one frame of the
 // battle scene composed from the generated art of the run folder (a step
-// runs every 25 ms).
+// runs every 25 ms), plain, with a spell's flames on the group, and with a
+// whole-scene effect over a lord.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "base/dib_surface.h"
-#include "game/char_enums.h"
 #include "game/item_enums.h"
 #include "tests/support/in_folder.h"
 
@@ -102,27 +102,49 @@ void BM_DecideCommand(benchmark::State& state)
     run.battle->IsRunning = 0;
 }
 
-// A party of six with the picture the battle is drawn into.
-void MakeDrawnParty(testing_support::BattleRunner& run, CDibSurface& picture)
+// Six fighters against the encounter group in the forest, some steps into
+// the battle, drawn on a picture of its own from the run folder's art.
+struct SceneRun {
+    SceneRun(int group, int steps) : folder(VG95_RUN_DIR), run(3)
+    {
+        for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
+        run.MakeParty({0, 1, 2, 3, 4, 5});
+        run.battle->SetInputTime(10);
+        run.keepTrace = false;
+        picture.Create(kBattleWidth, kBattleHeight);
+        run.game.m_pVisualSurface = &picture;
+        run.StartEncounter(group, 4);
+        for (int i = 0; i < steps; ++i) run.Step();
+    }
+    ~SceneRun()
+    {
+        run.battle->IsRunning = 0;
+        run.game.m_pVisualSurface = nullptr;
+    }
+    SceneRun(const SceneRun&) = delete;
+    SceneRun& operator=(const SceneRun&) = delete;
+
+    testing_support::InFolder folder;
+    testing_support::BattleRunner run;
+    CDibSurface picture;
+};
+
+void BM_DrawBattleScene(benchmark::State& state)
 {
-    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
-    run.MakeParty({0, 1, 2, 3, 4, 5});
-    run.battle->SetInputTime(10);
-    run.keepTrace = false;
-    picture.Create(kBattleWidth, kBattleHeight);
-    run.game.m_pVisualSurface = &picture;
+    SceneRun scene(3, 40);
+    for (auto _ : state) {
+        scene.run.battle->DrawBattleScene(&scene.picture);
+        benchmark::DoNotOptimize(scene.picture.Row(168)[312]);
+    }
 }
 
-// The same frame while a spell plays: the mage's fire burning along a group
-// of six in the forest, each monster under its flip-book of flames.
+// The plain frame while a spell plays: the player's fire burning along the
+// group, each monster under its flip-book of flames.
 void BM_DrawSceneWithASpell(benchmark::State& state)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
-    testing_support::BattleRunner run(3);
-    CDibSurface picture;
-    MakeDrawnParty(run, picture);
-    CharRecord& mage = run.roster.Record(0);
-    mage.FirstClass = mage.SecondClass = ClassMagic;
+    SceneRun scene(3, 0);
+    CBattle& battle = *scene.run.battle;
+    CharRecord& mage = scene.run.roster.Record(0);
     mage.MP = mage.MaxMP = 200;
     ItemRecord& fire = mage.Items[0];
     fire = ItemRecord{};
@@ -130,46 +152,44 @@ void BM_DrawSceneWithASpell(benchmark::State& state)
     fire.Category = CategoryMagicMedium;
     for (int32_t& use : fire.UseAction) use = -1;
     fire.UseAction[0] = 70;
-    run.StartEncounter(3, 4);
-    CBattle& battle = *run.battle;
     const int first = battle.Formation[1][battle.NextOccupiedCell(-1, 1)];
-    run.commands.push_back({0, BattleCommand{BattleCommandMagic, first, ActionSpell, 0}});
+    scene.run.commands.push_back({0, BattleCommand{BattleCommandMagic, first, ActionSpell, 0}});
     const auto burning = [&] {
         const BattleQueueEntry* flames = battle.GetActionEntry(first, 0);
         return flames && flames->Type == 52 && flames->Step == 8;
     };
-    for (int i = 0; i < 2000 && !burning(); ++i) run.Step();
+    for (int i = 0; i < 2000 && !burning(); ++i) scene.run.Step();
     if (!burning()) state.SkipWithError("the fire never reached the group");
     for (auto _ : state) {
-        battle.DrawBattleScene(&picture);
-        benchmark::DoNotOptimize(picture.Row(168)[312]);
+        battle.DrawBattleScene(&scene.picture);
+        benchmark::DoNotOptimize(scene.picture.Row(168)[312]);
     }
-    battle.IsRunning = 0;
-    run.game.m_pVisualSurface = nullptr;
 }
 
-// Six fighters a side in the forest, some steps into the battle.
-void BM_DrawBattleScene(benchmark::State& state)
+// The leaping lord's step that doubles the scene in checkered copies, under
+// the summoned dragon's cross-fade of two whole-scene pictures: the
+// heaviest frame the scene composes.
+void BM_DrawSceneWithFadeAndLord(benchmark::State& state)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
-    testing_support::BattleRunner run(3);
-    CDibSurface picture;
-    MakeDrawnParty(run, picture);
-    run.StartEncounter(3, 4);
-    for (int i = 0; i < 40; ++i) run.Step();
+    SceneRun scene(193, 10);
+    CBattle& battle = *scene.run.battle;
+    battle.OverGroupSprite = GroupSprite{8410, 544, 288, 1, 1, 8, 8, 0};
+    battle.ActivityMask |= kGroupOverBit;
+    battle.SpecialSceneNumber = 2;
     for (auto _ : state) {
-        run.battle->DrawBattleScene(&picture);
-        benchmark::DoNotOptimize(picture.Row(168)[312]);
+        battle.SceneOverlayMode = 3;
+        battle.SceneOverlayStep = 20;
+        battle.DrawBattleScene(&scene.picture);
+        benchmark::DoNotOptimize(scene.picture.Row(168)[312]);
     }
-    run.battle->IsRunning = 0;
-    run.game.m_pVisualSurface = nullptr;
 }
 
 }  // namespace
 
 BENCHMARK(BM_DrawBattleScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSceneWithASpell)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSceneWithFadeAndLord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixAgainstAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixFightsAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixDecidesAgainstAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecideCommand);
-BENCHMARK(BM_DrawSceneWithASpell)->Unit(benchmark::kMicrosecond);

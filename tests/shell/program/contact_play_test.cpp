@@ -7,6 +7,7 @@
 // each, and at last accepts the player's challenge.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
+#include "platform/testing/frame_probe.h"
 #include "shell/message_popup_wnd.h"
 #include "tests/shell/program/new_game_fixture.h"
 
@@ -310,6 +312,63 @@ TEST_F(ContactPlayTest, TheGodSetsHisThreeTrialsAndTakesUpTheChallengeOfAPlayerW
     EXPECT_EQ(Game().m_pBattle->Terrain, 10);
     EXPECT_EQ(Enemies(), std::vector<int>{kGodTrueForm});
     EXPECT_EQ(roster.GetPendingEvent(), 999);
+}
+
+TEST_F(ContactPlayTest, ScreenshotsOfTheContactSheetsPagesAndATalkWithTheGod)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    NewWorld(kSeed);
+    BringTheGod();
+    CCharRoster& roster = Roster();
+    for (int a = 0; a < 3; ++a) roster.Record(Player()).Ability[a] = 95;
+    frame->SendMessage(platform::WM_COMMAND, ID_APPROACH);
+    Pump();
+    auto* sheet = dynamic_cast<CShopSheet*>(Manager()->GetOpenWindow(WND_CONTACT));
+    ASSERT_NE(sheet, nullptr);
+    ArrangeWindowsForAPicture();
+    sheet->GetParent()->SetWindowPos(300, 60);
+    const char* const kPages[4] = {"contact_talk.png", "contact_join.png", "contact_attack.png", "contact_steal.png"};
+    for (int page = 0; page < 4; ++page) {
+        ClickTab(sheet, page);
+        Pump();
+        auto* active = dynamic_cast<CContactPage*>(sheet->GetActivePage());
+        ASSERT_NE(active, nullptr);
+        // The first adventurer who carries something, so the theft page
+        // shows his bag.
+        int row = 0;
+        for (int r = 0; r < active->m_rows.count; ++r) {
+            const CharRecord& c = roster.Record(active->m_rows.ids[r]);
+            if (active->m_rows.ids[r] > SlotNinjaMaster && c.Items[0].Id != -1) {
+                row = r;
+                break;
+            }
+        }
+        if (active->m_rows.count > 0) ChooseRow(active, 1000, row);
+        Pump();
+        frame->ForceRepaint();
+        EXPECT_TRUE(SaveMainWindowPicture(std::string(folder) + "/" + kPages[page]));
+    }
+
+    // A talk with the god: his first trial, while it is said.
+    ClickTab(sheet, 0);
+    Pump();
+    auto& talk = sheet->m_talkPage;
+    const auto god = std::find(talk.m_rows.ids, talk.m_rows.ids + talk.m_rows.count, SlotGod);
+    ASSERT_NE(god, talk.m_rows.ids + talk.m_rows.count);
+    ChooseRow(&talk, 1000, static_cast<int>(god - talk.m_rows.ids));
+    bool taken = false;
+    const auto record = waits.onWait;
+    waits.onWait = [&] {
+        record();
+        if (taken || said.empty() || said.back().rfind(std::string(roster.GetName(SlotGod)) + "|", 0) != 0) return;
+        taken = true;
+        frame->ForceRepaint();
+        EXPECT_TRUE(SaveMainWindowPicture(std::string(folder) + "/contact_god_talk.png"));
+    };
+    ClickButton(&talk, platform::IDOK);
+    Pump();
+    EXPECT_TRUE(taken);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A new world's player out on the roads: the fixture of the fights met on
 // the way. It leaves town on the most dangerous road until the day brings an
-// encounter (closing a vendor's stall met on the way), and fights at every
-// prompt through the frame's attack button and its dialog.
+// encounter (closing a vendor's stall met on the way), and tries the
+// palette's buttons at a prompt.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -78,27 +78,6 @@ protected:
             if (frame->m_nMode == ModeBattle) return true;
         }
         return false;
-    }
-
-    // Attack at every prompt through the frame's attack button and its
-    // dialog, until the battle is over; the prompts answered.
-    int FightToTheEnd(CBattle& battle)
-    {
-        int prompts = 0;
-        for (int tick = 0; tick < 40000 && frame->m_nMode == ModeBattle; ++tick) {
-            Tick();
-            Pump();
-            if (!battle.AwaitingCommand || Manager()->GetOpenWindow(WND_SELECT_ATTACK)) continue;
-            if (prompts == 0) TryTheWaitingButtons(battle);
-            frame->SendMessage(platform::WM_COMMAND, 32866);
-            CWnd* dialog = Manager()->GetOpenWindow(WND_SELECT_ATTACK);
-            if (!dialog) continue;
-            platform_testing::ChooseRow(dialog, 1065, 0);
-            platform_testing::ClickButton(dialog, platform::IDOK);
-            Pump();
-            ++prompts;
-        }
-        return prompts;
     }
 
     // The palette's magic, item and greeting buttons: a button whose window

@@ -34,7 +34,7 @@ TEST_F(RoadBattleTest, ANewPlayerMeetsAFightOnTheRoadAndWinsItThroughTheDialogs)
     const int experience = Experience(me);
     const int gold = me.Gold;
 
-    EXPECT_GT(FightToTheEnd(battle), 0);
+    EXPECT_GT(FightToTheEnd(battle, [&] { TryTheWaitingButtons(battle); }), 0);
     EXPECT_FALSE(battle.IsRunning);
     EXPECT_NE(frame->m_nMode, ModeBattle);
     EXPECT_EQ(game.m_pWorld->LastBattleResult, BattleResultVictory);

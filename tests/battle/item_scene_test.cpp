@@ -27,12 +27,7 @@ protected:
         const int monsters[9] = {1013, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
         Stand(monsters);
         battle.CloseBalloon();
-        for (const auto& side : battle.Formation)
-            for (int id : side)
-                if (id != -1) {
-                    while (battle.GetEventEntry(id, 0)) battle.RemoveEvent(id, 0);
-                    while (battle.GetActionEntry(id, 0)) battle.RemoveAction(id, 0);
-                }
+        ClearFightersQueues();
         // Both are warriors of one sex: the player's body sheet is theirs.
         Cache(10, 8194, scene_sheets::MakeSheet(96, 144, 8, 1, kItemColour));
         run.items.GetItemRecord(roster.Record(1).Items[0], 26);  // a healing potion

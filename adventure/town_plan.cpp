@@ -134,7 +134,8 @@ void CTownManager::GrowDistricts(int town)
             while (*count > 0 && Districts[district][0] > 0 && metLot) {
                 metLot = false;
                 resources::WalkDistrictSpiral(ax, ay, [&](int x, int y) {
-                    metLot = metLot || IsEmptyLot(record.Plan, x, y);
+                    if (!IsEmptyLot(record.Plan, x, y)) return;  // most of the spiral lies off the plan
+                    metLot = true;
                     PlaceHouse(town, district, kind, x, y);
                 });
             }

@@ -8,7 +8,6 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 
-#include <vector>
 
 using namespace scenario_rules;
 
@@ -89,15 +88,20 @@ int CScenarioManager::GetBoard(int i) const
 
 int CScenarioManager::PickOfferedInTown(int town) const
 {
-    std::vector<int> offered;
-    for (int i = 0; i < kScenarioRecords; ++i) {
+    const auto isOffered = [&](int i) {
         const ScenarioRecord& record = *Records[i];
-        if (IsLive(record) && record.State == ScenarioOffered && record.Town == town)
-            offered.push_back(i);
-    }
-    if (offered.empty())
+        return IsLive(record) && record.State == ScenarioOffered && record.Town == town;
+    };
+    int count = 0;
+    for (int i = 0; i < kScenarioRecords; ++i)
+        count += isOffered(i) ? 1 : 0;
+    if (count == 0)
         return -1;
-    return offered[RandomRange(0, static_cast<int>(offered.size()) - 1)];
+    int pick = RandomRange(0, count - 1);
+    for (int i = 0; i < kScenarioRecords; ++i)
+        if (isOffered(i) && pick-- == 0)
+            return i;
+    return -1;
 }
 
 CString CScenarioManager::GetTargetName(int i) const

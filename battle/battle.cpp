@@ -108,6 +108,9 @@ int CBattle::TestFlags(int id, int mask) const
 
 void CBattle::SetBattleFlags(int id, int bits)
 {
+    // Terrain 10 has no shadows, floating shadows or dark frames (the same
+    // two bits in the scene's word).
+    if (Terrain == 10 && (bits & (BattleFlagShadow | BattleFlagFloating))) return;
     if (id == PARTICIPANT_SCENE) {
         SceneFlags |= bits;
         return;
@@ -117,7 +120,6 @@ void CBattle::SetBattleFlags(int id, int bits)
         return;
     }
     if (IsSceneOrGroup(id)) return;
-    if (Terrain == 10 && (bits & (BattleFlagShadow | BattleFlagFloating))) return;
     if (IsMonsterParticipant(id)) {
         MonsterSlot* slot = Monsters.Slot(id);
         if (!slot || (slot->TypeId == 1118 && (bits & BattleFlagMarker))) return;

@@ -28,6 +28,9 @@ constexpr int kFighterQueueSize = 10;
 constexpr int kPictureCacheSize = 100;
 constexpr int kBattleWidth = 624;
 constexpr int kBattleHeight = 336;
+// The bits of the two group participants in CBattle::ActivityMask.
+constexpr int kGroupUnderBit = 0x40000;
+constexpr int kGroupOverBit = 0x80000;
 
 // The queues and drawing state of a group participant (10000 or 10001).
 struct GroupParticipant {
@@ -262,6 +265,8 @@ public:
     void SetUnderlay(int id, int sheet, int width, int height, int perRow, int rows);
     void SetDamageOffset(int id, int x, int y);
     void SetPose(int id, int pose);
+    // The fighter's stance (nothing for the scene and the groups).
+    void ResetPose(int id);
     // Also the words of the scene and the groups.
     void ClearBattleFlags(int id, int bits);
     // The amount the scene shows over the fighter, kept to three digits.
@@ -368,6 +373,7 @@ public:
     int SpecialSceneNumber = 0;
     int SceneOverlayMode = 0;
     int SceneOverlayStep = 0;
+    int SceneOverlayLastStep = 0;  // the step the running sequence drew last
     GroupSprite UnderGroupSprite;
     GroupSprite OverGroupSprite;
     int32_t Formation[2][9];
@@ -420,15 +426,22 @@ private:
     int FindNextOfGroup(int id, int after, int group) const;
     void SetSceneClip(CDibSurface& target) const;
     void DrawGroupSprite(CDibSurface& target, int group);
-    void DrawSceneOverlay(CDibSurface& target);
+    // The overlay pass: a running scene sequence or the upper group's
+    // sprite. Without a target the sequence still advances.
+    void DrawSceneOverlay(CDibSurface* target);
+    void DrawOverGroupSprite(CDibSurface* target);
+    void EndSceneSequence();
     // The painters of the large special monsters and the scene sequences.
     void DrawMonster1113(CDibSurface& target, int id, int x, int y);
     void DrawMonster1114(CDibSurface& target, int id, int x, int y);
     void DrawMonster1115(CDibSurface& target, int id, int x, int y);
     void DrawMonster1116(CDibSurface& target, int id, int x, int y);
     void DrawMonster1118(CDibSurface& target, int id, int x, int y);
-    void DrawBurstSequence(CDibSurface& target);
-    void DrawFadeSequence(CDibSurface& target);
+    void DrawBurstSequence(CDibSurface* target);
+    void DrawFadeSequence(CDibSurface* target);
+    // The checkered double image of the scene's middle at a point, copied
+    // from a snapshot of the source.
+    void CopySceneCheckered(CDibSurface& target, const CDibSurface& source, int x, int y);
     void PlaceEntry(int side, int cell, int entry);
     void PlaceOpponents(const int enemyFormation[9]);
     void QueueOpeningLine(int id);
@@ -554,8 +567,26 @@ private:
     void EndEscape();
     // TRUE when a fighter still in the battle stands after the cell.
     int HasEscapeFollower(int cell, int side);
-    // The scripts of the scene-wide effects.
-    int ActReactionFamily(int id, int position, BattleQueueEntry& entry);
+    // The scene-wide effects a group plays, and their steps and hand-overs.
+    int ActSceneEffect(int id, int position, BattleQueueEntry& entry);
+    int StepType53(int group, BattleQueueEntry& entry);
+    int StepType54(int group, BattleQueueEntry& entry);
+    int StepType61(int group, BattleQueueEntry& entry);
+    void SetUpSceneEffect(int group, const BattleQueueEntry& entry, bool fetched, bool resetEffect);
+    void ShowSceneFrame(int group, const BattleQueueEntry& entry);
+    // Fetches or releases the member's pictures.
+    void SceneEffectPictures(const BattleQueueEntry& entry, bool fetch);
+    // 1 when the effect falls on side 1, else 0.
+    int EffectSideE() const;
+    // The side whose pictures a line strike shows (the caster's; 1 for
+    // every other member).
+    int SceneEffectSide(const BattleQueueEntry& entry) const;
+    void SceneReport(const BattleQueueEntry& entry, int group, int type, int step);
+    // The chain hit from the side's front fighter; the cell, or -1 when
+    // there is none.
+    int StartSceneChain(const BattleQueueEntry& entry, int group, int side);
+    void StartCrossedChains(const BattleQueueEntry& entry, int group);
+    void HitCastersLine(const BattleQueueEntry& entry, int group);
     // A large monster's special blow on the entry's target.
     void SpecialBlow(int id, const BattleQueueEntry& entry);
     // One step of a special attack counting down from its first step, with

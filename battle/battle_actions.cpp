@@ -90,6 +90,19 @@ int CBattle::RunScript(int id, int position, BattleQueueEntry& entry)
     case 99: return ActSplitFormation(id, position, entry);
     case 100: return ActBackstabHit(id, position, entry);
     case 101: return ActChargeHit(id, position, entry);
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 44:
+    case 49:
+    case 53:
+    case 54:
+    case 59:
+    case 60:
+    case 61:
+    case 67: return ActSceneEffect(id, position, entry);
     case 33:
     case 70:
     case 77:
@@ -103,8 +116,9 @@ int CBattle::RunScript(int id, int position, BattleQueueEntry& entry)
     default: break;
     }
     if (FindEffectAnimation(type)) return ActEffectAnimation(id, position, entry);
-    if (type < 1 || type > 105) return ActFinishCommand(id, position, entry);
-    return ActReactionFamily(id, position, entry);
+    // Every type of the table has its script above; any other one only
+    // finishes the command.
+    return ActFinishCommand(id, position, entry);
 }
 
 int CBattle::ActFinishCommand(int id, int /*position*/, BattleQueueEntry& /*entry*/)

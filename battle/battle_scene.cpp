@@ -21,8 +21,6 @@ constexpr int kPainterOrder[18] = {0, 3, 1, 6, 4, 2, 7, 5, 9, 8, 12, 10, 15, 13,
 constexpr int kWhite = 255;
 constexpr int kDark = 16;
 constexpr int kTint = 45;
-constexpr int kGroupUnderBit = 0x40000;
-constexpr int kGroupOverBit = 0x80000;
 constexpr int kLargeDrop = 48;
 constexpr int kBodyWidth = 96;
 constexpr int kBodyHeight = 144;
@@ -201,16 +199,6 @@ void CBattle::DrawGroupSprite(CDibSurface& target, int group)
     DrawEffectFrame(target, sprite.Frame, sprite.X, sprite.Y, sheet, geometry, Groups[group].Sprite.BodyEffect);
 }
 
-void CBattle::DrawSceneOverlay(CDibSurface& target)
-{
-    if (SceneOverlayMode == 2)
-        DrawBurstSequence(target);
-    else if (SceneOverlayMode == 3)
-        DrawFadeSequence(target);
-    else if (ActivityMask & kGroupOverBit)
-        DrawGroupSprite(target, 1);
-}
-
 void CBattle::DrawBattleScene(CDibSurface* target)
 {
     if (!target) return;
@@ -228,7 +216,7 @@ void CBattle::DrawBattleScene(CDibSurface* target)
     for (const Fill& fill : kFills) {
         if (!(SceneFlags & fill.Bit)) continue;
         target->FillRect(scene, fill.Colour);
-        if (fill.Overlay) DrawSceneOverlay(*target);
+        if (fill.Overlay) DrawSceneOverlay(target);
         SceneFlags &= ~fill.Bit;
         return;
     }
@@ -270,5 +258,5 @@ void CBattle::DrawBattleScene(CDibSurface* target)
         }
     });
     eachFighter([&](int id, int x, int y) { DrawDamageNumberOn(*target, id, x, y); });
-    DrawSceneOverlay(*target);
+    DrawSceneOverlay(target);
 }

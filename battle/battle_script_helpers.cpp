@@ -42,6 +42,8 @@ void CBattle::SetPose(int id, int pose)
     if (FighterState* state = StateOf(id)) state->Pose = pose;
 }
 
+void CBattle::ResetPose(int id) { SetPose(id, 0); }
+
 void CBattle::SetBodyEffect(int id, int mode, int colour, int p1, int p2, int p3)
 {
     if (id == PARTICIPANT_SCENE) return;

@@ -182,7 +182,7 @@ void CBattle::StartBattle(const int enemyFormationIn[9], int terrain, int arrang
     InputCountdown = 0;
     DefeatedCount = 0;
     PlayerFled = Side1Fled = Side0Fled = 0;
-    SpecialSceneNumber = SceneOverlayMode = SceneOverlayStep = 0;
+    SpecialSceneNumber = SceneOverlayMode = SceneOverlayStep = SceneOverlayLastStep = 0;
     for (GroupParticipant& group : Groups) {
         ClearQueue(group.EventQueue, kGroupQueueSize);
         ClearQueue(group.ActionQueue, kGroupQueueSize);

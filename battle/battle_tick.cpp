@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kGroupUnderBit = 0x40000;
-constexpr int kGroupOverBit = 0x80000;
 constexpr int kNoTimeLimit = 999;
 constexpr int kTurnLength = 70;
 constexpr uint32_t kDissolveStepMs = 8;
@@ -133,8 +131,10 @@ void CBattle::RemoveFallen()
 void CBattle::Draw()
 {
     if (!PictureSurface) {
-        // Nothing to show: the new background counts as shown.
+        // Nothing to show: the new background counts as shown, and a scene
+        // sequence goes on as if drawn (its script waits for its end).
         SceneFlags &= ~SceneFlagShowBackground;
+        DrawSceneOverlay(nullptr);
         return;
     }
     if (SceneFlags & static_cast<int>(0xFFFF0000u)) {

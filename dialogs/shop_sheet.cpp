@@ -48,10 +48,11 @@ CBasePage* CShopSheet::PageOf(int code)
     case FACILITY_PAGE_GINF: return &m_gInfPage;
     case FACILITY_PAGE_GIRA: return &m_gIraPage;
     case FACILITY_PAGE_GTEG: return &m_gTegPage;
-    default:
-        // Not built yet. The contact pages have no page
-        // object: their tabs are left out.
-        return nullptr;
+    case FACILITY_PAGE_TALK: return &m_talkPage;
+    case FACILITY_PAGE_CONTACT_JOIN: return &m_contactJoinPage;
+    case FACILITY_PAGE_STEAL: return &m_stealPage;
+    case FACILITY_PAGE_ATTACK: return &m_attackPage;
+    default: return nullptr;
     }
 }
 

@@ -13,6 +13,8 @@
 #include "dialogs/house_members_page.h"
 #include "dialogs/house_propose_page.h"
 #include "dialogs/house_rest_page.h"
+#include "dialogs/contact_pages.h"
+#include "dialogs/contact_talk_page.h"
 #include "dialogs/shop_broker_pages.h"
 #include "dialogs/shop_buy_page.h"
 #include "dialogs/shop_house_page.h"
@@ -65,6 +67,10 @@ public:
     CHouseRestPage m_restPage;
     CHouseExtendPage m_extendPage;
     CHouseEducationPage m_educationPage;
+    CContactTalkPage m_talkPage;
+    CContactJoinPage m_contactJoinPage;
+    CContactStealPage m_stealPage;
+    CContactAttackPage m_attackPage;
 
     int IsRoyalDealer = 0;
     int IsTravellingVendor = 0;

@@ -87,6 +87,9 @@ public:
     void SetSpouse(int index, int spouse);
     void ClearSpouse(int index);
     void UnlinkFamily(int a, int b, int clearNames);
+    // The two break their family ties (names cleared); the player's spouse
+    // leaving him is a divorce in his chronicle.
+    void BreakWithFamily(int index, int other);
     bool HasHouse(int index) const;
     int GetHouseSize(int index) const;
     int GetHouseNation(int index) const;
@@ -366,6 +369,15 @@ public:
     void RunPendingEvent();
     // The event of an occupier 0-4 of the town the party enters, run at once.
     void RunTravelEvent(int kind);
+    // The attacked follower leaves the player's party; followers who like it
+    // at least as much as the player desert with it while it has room.
+    void RunMutiny(int attacked);
+    // The challenger who beat the player takes the master's slot of the
+    // token at stake, with the token.
+    void HandOverMastership();
+    // A living adult other than the player, about the streets of the
+    // player's town and in no dungeon.
+    bool IsContactable(int index) const;
     // The standing of index in the town, kept within 0-100.
     void AddTownStanding(int index, int town, int delta);
     // The king's messenger on a founding day; true when he came.
@@ -632,12 +644,17 @@ private:
     int PickOutsiderFromRandomStart();
     void SellFromSlot(int town, int seller, int slot, bool backToStock, int shopKind);
     bool ImproveItem(int index, int slot, int kind);
-    void BreakWithFamily(int index, int other);
     int UsableHouseSlots(int index) const;
     bool PutIntoHouse(ItemRecord* slots, int index, const ItemRecord& record, const char* fullText);
     bool TakeFromHouse(ItemRecord& slot, int index);
     bool LogStolenItem(const ItemRecord& record);
     void JoinCoupleInParty(int index, int partner);
+    // The end of a won fight against a character's party: captives, bounty, loot.
+    void SettleDefeatedParty(int code);
+    // The defeated master hands its token over to the winner of a challenge.
+    void OfferToken(int master, const ItemRecord& token);
+    // The dark guild frees a member the guards took.
+    void RunJailbreak();
 
     CharRecord* m_pRecordBlock;
 };

@@ -116,6 +116,10 @@ int CGame::LoadGame(const char* path)
 void CGame::AfterLoad()
 {
     if (!m_pRoster) return;
+    // A scripted fight is never saved: one pending when the game was saved
+    // is dropped, and the towns accept commands again.
+    m_pRoster->PendingEvent = -1;
+    if (m_pTowns) m_pTowns->EventPending = 0;
     for (int i = 0; i < kRosterSize; ++i) {
         if (m_pRoster->IsUsed(i) && !(m_pRoster->Record(i).Flags & CharFlagAlive))
             m_pRoster->SetFlags(i, CharFlagAlive);

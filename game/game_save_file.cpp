@@ -61,10 +61,14 @@ int CGame::SaveGame(const char* path)
 
     // A failed block has shown the write-failure box; any other failure is
     // told once, after the temporary file is gone.
+    // The temporary file of an interrupted save (or anything else under its
+    // name, a link among them) goes first; the new one is made where the name
+    // is, never through a link.
     const CString temporary = CString(path) + ".new";
+    platform::RemoveFile(temporary);
     platform::CFile file;
     bool told = false;
-    bool ok = file.Open(temporary, platform::CFile::modeCreate | platform::CFile::modeWrite);
+    bool ok = file.Open(temporary, platform::CFile::modeCreateNew | platform::CFile::modeWrite);
     if (ok) {
         told = !(WriteSavedBlock(file, part, sizeof *part) && WriteBlocks(*this, file));
         ok = !told && file.Flush();

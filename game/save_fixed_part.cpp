@@ -1,5 +1,6 @@
 #include "game/save_fixed_part.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "battle/battle.h"
@@ -27,6 +28,28 @@ void PutText(char (&field)[kSaveTextField], const CString& text)
 }
 
 CString TakeText(const char (&field)[kSaveTextField]) { return ReadTextField(field, sizeof field); }
+
+// Each 44-byte placement slot ends in eight coordinates from its byte 12: the
+// minimised and maximised places and the rectangle (the bars' slots keep
+// their rectangle there too). The windows add sizes to them and take one
+// from another, so a damaged file's values near the integer limits would
+// overflow: every coordinate must lie within a screen far larger than any.
+constexpr int kPlacementSlotBytes = 44;
+constexpr int kPlacementCoordinatesAt = 12;
+constexpr int kPlacementCoordinates = 8;
+constexpr int kFarthestCoordinate = 1000000;
+
+bool ArePlacementsSound(const uint8_t (&placements)[2420])
+{
+    for (int slot = 0; slot < static_cast<int>(sizeof placements) / kPlacementSlotBytes; ++slot) {
+        for (int i = 0; i < kPlacementCoordinates; ++i) {
+            int32_t value;
+            std::memcpy(&value, placements + slot * kPlacementSlotBytes + kPlacementCoordinatesAt + i * 4, 4);
+            if (!InRange(value, -kFarthestCoordinate, kFarthestCoordinate)) return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -79,7 +102,7 @@ void CollectFixedPart(CGame& game, SaveFixedPart& part)
 
 const char* CheckFixedPart(const SaveFixedPart& part)
 {
-    if (!InRange(part.OpenCount, -1, kSavedWindowRows))
+    if (!InRange(part.OpenCount, -1, kSavedWindowRows) || !ArePlacementsSound(part.Placements))
         return "視窗";
     if (!InRange(part.GameSpeed, 0, 10))
         return "遊戲速度";

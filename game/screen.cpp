@@ -18,6 +18,7 @@ public:
     void SetGameSpeed(int) override {}
     void PostCommand(unsigned) override {}
     void SendCommand(unsigned) override {}
+    void PostPendingEvent() override {}
     void RedrawFrame() override {}
     int RefreshWindows(unsigned) override { return 0; }
     int RefreshWindowsExcept(unsigned, int) override { return 0; }

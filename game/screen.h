@@ -121,6 +121,9 @@ public:
     virtual void PostCommand(unsigned id) = 0;
     // A command sent to the frame and handled before the call returns.
     virtual void SendCommand(unsigned id) = 0;
+    // The roster's pending event handed to the frame, which runs it once the
+    // game is idle in a mode that can start a battle.
+    virtual void PostPendingEvent() = 0;
     // The frame and its windows repainted now.
     virtual void RedrawFrame() = 0;
 

@@ -1,9 +1,22 @@
 #include "partyporter/stock_app.h"
 
+#include "partyporter/porter_files.h"
 #include "partyporter/stock_dlg.h"
+#include "platform/file.h"
+#include "platform/file_claim.h"
+#include "platform/message_box.h"
 
 platform::BOOL CStockApp::InitInstance()
 {
+    // Two copies writing one stock would each write back what they read,
+    // and the last to end would undo the other's changes.
+    if (!platform::ClaimFileForWriting(kStockFileName)) {
+        platform::MessageBox("貯存資料 VGSTOCK.DAT 正在被另一個程式使用，請先結束它。", "錯誤",
+                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return 0;
+    }
+    // What a copy killed while writing the stock left beside it.
+    platform::RemoveInterruptedWrite(kStockFileName);
     CStockDlg dialog;
     m_pMainWnd = &dialog;
     dialog.DoModal();

@@ -115,6 +115,7 @@ private:
     int m_bLocked = 1;
     int m_bGameModified = 0;
     int m_bStockModified = 0;
+    int m_bStockUnread = 0;  // 1: the stock file is there but could not be read
     CCharDetailWnd m_detail;
     SlotRow m_aGameRows[kRosterSize];
     SlotRow m_aStockRows[kRosterSize];

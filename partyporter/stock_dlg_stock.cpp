@@ -9,7 +9,9 @@ void CStockDlg::LoadStock()
 {
     if (!ConfirmDiscardStock()) return;
     auto fresh = std::make_unique<CCharRoster>();
-    if (ReadStockFile(kStockFileName, *fresh) == StockRead::Read) {
+    const StockRead read = ReadStockFile(kStockFileName, *fresh);
+    m_bStockUnread = read == StockRead::Failed ? 1 : 0;
+    if (read == StockRead::Read) {
         CloseDetailShowing(*m_pStockRoster, -1);
         // The slots of the file may hold other characters than those on
         // their way into the game, who are then in both.
@@ -23,7 +25,12 @@ void CStockDlg::LoadStock()
 
 void CStockDlg::SaveStock()
 {
-    if (WriteStockFile(kStockFileName, *m_pStockRoster)) m_bStockModified = 0;
+    // A stock file that could not be read may still hold adventurers: it is
+    // written over only when the player says so.
+    if (m_bStockUnread && !Confirm("貯存資料無法讀取，寫入會覆蓋原來的檔案，要繼續嗎？")) return;
+    if (!WriteStockFile(kStockFileName, *m_pStockRoster)) return;
+    m_bStockModified = 0;
+    m_bStockUnread = 0;
 }
 
 void CStockDlg::DeleteStockChar(int row)

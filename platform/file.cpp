@@ -96,12 +96,28 @@ std::string ResolveComponent(const std::string& folder, const std::string& utf8)
     return utf8.substr(0, length);
 }
 
-const char* ModeString(unsigned flags)
+// The open(2) flags of a file's open flags. The file is opened without
+// blocking, so that a FIFO or a device named like a game file can't hold the
+// program; what isn't a regular file is then refused.
+int OpenFlagsOf(unsigned flags)
 {
-    const bool create = flags & CFile::modeCreate;
-    const bool keep = flags & CFile::modeNoTruncate;
-    if (flags & CFile::modeReadWrite) return create && !keep ? "w+b" : "r+b";
-    if (flags & CFile::modeWrite) return create && !keep ? "wb" : "r+b";
+    int result = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    if (flags & CFile::modeReadWrite)
+        result |= O_RDWR;
+    else if (flags & CFile::modeWrite)
+        result |= O_WRONLY;
+    else
+        result |= O_RDONLY;
+    if (flags & CFile::modeCreate) result |= O_CREAT;
+    // A new file is made where the name is, never through a link at it.
+    if (flags & CFile::modeCreateNew) result |= O_CREAT | O_EXCL;
+    return result;
+}
+
+const char* StreamMode(unsigned flags)
+{
+    if (flags & CFile::modeReadWrite) return "r+b";
+    if (flags & CFile::modeWrite) return "wb";
     return "rb";
 }
 
@@ -132,18 +148,20 @@ CFile::~CFile() { Close(); }
 bool CFile::Open(const char* path, unsigned flags)
 {
     Close();
+    if (!path) return false;
     const std::string native = ResolvePath(path);
-    if ((flags & modeCreate) && (flags & modeNoTruncate)) {
-        // Keep an existing file; create a missing one.
-        m_file = std::fopen(native.c_str(), "r+b");
-        if (!m_file) m_file = std::fopen(native.c_str(), "w+b");
-    } else {
-        m_file = std::fopen(native.c_str(), ModeString(flags));
+    const int fd = ::open(native.c_str(), OpenFlagsOf(flags), 0666);
+    if (fd < 0) return false;
+    struct stat info;
+    const bool truncate = (flags & (modeCreate | modeCreateNew)) && !(flags & modeNoTruncate);
+    const int status = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0
+        || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 || (truncate && ::ftruncate(fd, 0) != 0)) {
+        ::close(fd);
+        return false;
     }
-    if (m_file) {
-        struct stat info;
-        if (::fstat(::fileno(m_file), &info) != 0 || S_ISDIR(info.st_mode)) Close();
-    }
+    m_file = ::fdopen(fd, StreamMode(flags));
+    if (!m_file) ::close(fd);
     return m_file != nullptr;
 }
 
@@ -219,7 +237,7 @@ bool WriteWholeFile(const char* path, const void* bytes, size_t size)
     const std::string native = ResolvePath(path);
     struct stat info;
     const bool exists = ::stat(native.c_str(), &info) == 0;
-    if (exists && (S_ISDIR(info.st_mode) || !(info.st_mode & S_IWUSR))) return false;
+    if (exists && (!S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR))) return false;
     const std::string temporary = native + ".new";
     ::unlink(temporary.c_str());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -230,6 +248,8 @@ bool WriteWholeFile(const char* path, const void* bytes, size_t size)
     if (!ok) ::unlink(temporary.c_str());
     return ok;
 }
+
+void RemoveInterruptedWrite(const char* path) { ::unlink((ResolvePath(path) + ".new").c_str()); }
 
 bool FileExists(const char* path)
 {

@@ -28,6 +28,7 @@ public:
         modeReadWrite = 0x0002,
         modeCreate = 0x1000,      // create, or truncate an existing file
         modeNoTruncate = 0x2000,  // with modeCreate: keep an existing file's bytes
+        modeCreateNew = 0x4000,   // create a file that must not exist yet (not even as a link)
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 
@@ -36,6 +37,8 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
+    // False when the file can't be opened or isn't a regular file (a folder,
+    // a FIFO or a device is refused, without waiting for a writer or reader).
     bool Open(const char* path, unsigned flags);
     // False when the file's buffered bytes can't be written out or the system
     // reports an error on closing: written data may be lost. Closed either way.
@@ -62,9 +65,12 @@ private:
 // ones, whatever happens on the way (a full disk, a killed program): the bytes
 // go to "<path>.new" beside it, are flushed to the disk and the file closed,
 // and only then is it renamed over the file, keeping the old one's permissions.
-// False, with the old file as it was and no ".new" file left, when any step
-// fails or the existing file is read-only or a folder.
+// A ".new" file left by an interrupted write is removed first. False, with
+// the old file as it was and no ".new" file left, when any step fails or the
+// existing file is read-only or not a regular file.
 bool WriteWholeFile(const char* path, const void* bytes, size_t size);
+// Removes the ".new" file a killed WriteWholeFile of path left beside it.
+void RemoveInterruptedWrite(const char* path);
 
 bool FileExists(const char* path);
 // A file's size and last modification time (nanoseconds), to tell whether

@@ -240,8 +240,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
     if (const AcceleratorResource* table = FindAcceleratorResource(resourceId)) {
         for (size_t i = 0; i < table->count; ++i) {
             const AcceleratorEntry& entry = table->entries[i];
-            const QKeySequence key(QKeyCombination(entry.ctrl ? Qt::ControlModifier : Qt::NoModifier,
-                                                   static_cast<Qt::Key>(entry.virtualKey)));
+            const Qt::Key code = entry.virtualKey == VK_F1 ? Qt::Key_F1 : static_cast<Qt::Key>(entry.virtualKey);
+            const QKeySequence key(QKeyCombination(entry.ctrl ? Qt::ControlModifier : Qt::NoModifier, code));
             auto* shortcut = new QShortcut(key, window);
             shortcut->setContext(Qt::ApplicationShortcut);
             const UINT id = entry.command;
@@ -402,6 +402,16 @@ void CMDIFrameWnd::RecalcLayout()
 int CMDIFrameWnd::OnCreate() { return 0; }
 
 BOOL CMDIFrameWnd::OnEraseMDIClient(CDC&) { return 0; }
+
+BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    switch (static_cast<UINT>(wParam & 0xFFFF)) {
+    case ID_WINDOW_CASCADE: MDICascade(); return 1;
+    case ID_WINDOW_TILE_HORZ: MDITile(); return 1;
+    case ID_WINDOW_ARRANGE: MDIIconArrange(); return 1;
+    default: return 0;
+    }
+}
 
 void CMDIFrameWnd::OnMDIClientRButtonDown(POINT) {}
 

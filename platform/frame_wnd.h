@@ -14,6 +14,8 @@ namespace platform {
 
 
 enum : UINT { WPF_RESTORETOMAXIMIZED = 2 };
+// The frame's own commands of the window menu.
+enum : UINT { ID_WINDOW_CASCADE = 57649, ID_WINDOW_TILE_HORZ = 57650, ID_WINDOW_ARRANGE = 57651 };
 
 // Where a top-level window lies: the normal rectangle in screen pixels, the
 // show command and, as flags, whether it is maximised.
@@ -89,6 +91,11 @@ public:
     // Lays out the bars and the client again.
     void RecalcLayout();
 
+    // The window menu's arrangements of the MDI children (CMDIChildWnd::Cascade).
+    void MDICascade();
+    void MDITile();
+    void MDIIconArrange();
+
 protected:
     // WM_CREATE: 0 goes on, -1 makes creation fail.
     virtual int OnCreate();
@@ -99,6 +106,9 @@ protected:
     virtual void OnMDIClientRButtonDown(platform::POINT screenPoint);
     // Whether a command is enabled or checked; the default enables it.
     virtual void OnUpdateCmdUI(CCmdUI* ui);
+    // The frame's own commands: the window menu's cascade (57649), tile
+    // (57650) and arrange icons (57651).
+    platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
     struct Impl;

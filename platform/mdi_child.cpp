@@ -18,8 +18,6 @@ using namespace platform;
 
 namespace {
 
-const int kIconWidth = 160;
-
 QPoint g_lastCursor;
 bool g_cursorSeen = false;
 

@@ -54,6 +54,15 @@ public:
     static std::vector<CMDIChildWnd*> GetChildren(CMDIFrameWnd* frame);
     // The MDI client area's rectangle in screen coordinates.
     static platform::RECT GetClientAreaRect(CMDIFrameWnd* frame);
+    // The window menu's arrangements (CMDIFrameWnd::MDICascade, ...).
+    // Cascade: the shown windows step down and right from the top left,
+    // bottom first, each one caption lower than the one below it; Tile: they
+    // lie side by side in rows, the topmost at the top left. Both line up the
+    // minimised windows first. ArrangeIcons returns the height their rows
+    // take at the bottom of the client area.
+    static void Cascade(CMDIFrameWnd* frame);
+    static void Tile(CMDIFrameWnd* frame);
+    static int ArrangeIcons(CMDIFrameWnd* frame);
 
     virtual void OnPaint(platform::CDC& dc);
     // WM_SIZE: SIZE_MINIMIZED, SIZE_MAXIMIZED or SIZE_RESTORED with the
@@ -87,6 +96,11 @@ private:
     void Restore();
     // Shows the window at its normal rectangle and size.
     void ShowNormal();
+    // Moves a window that is not minimised to a new normal place (restoring
+    // it first when it is maximised).
+    void MoveNormal(int left, int top);
+
+    static constexpr int kIconWidth = 160;  // a minimised window's width
 
     Hooks* m_pHooks;
     CMDIFrameWnd* m_pFrame = nullptr;

@@ -40,7 +40,9 @@ struct MenuResource {
     size_t count;
 };
 
-// One accelerator: a virtual key ('A'-'Z') with or without Ctrl.
+enum : UINT { VK_F1 = 0x70 };
+
+// One accelerator: a virtual key ('A'-'Z', or VK_F1) with or without Ctrl.
 struct AcceleratorEntry {
     UINT virtualKey;
     bool ctrl;

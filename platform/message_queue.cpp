@@ -2,6 +2,7 @@
 // which keeps them in the order of posting and hands them to their windows.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 
 #include "platform/internal/event_loop_internal.h"
 #include "platform/wnd.h"
@@ -91,6 +92,8 @@ void DeliverQueuedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace detail
 
 BOOL IsWindow(HWND window) { return CWnd::FromHandle(window) != nullptr; }
+
+bool IsInNestedLoop() { return QThread::currentThread()->loopLevel() > (detail::g_mainLoopRunning ? 1 : 0); }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -30,6 +30,7 @@ struct CachedFile {
     bool changed = false;   // changes not yet written
     bool lostWrite = false; // a change refused because the file couldn't be read
     bool exists = false;
+    ProfileProblem problem = ProfileProblem::None;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -61,19 +62,19 @@ bool SameStamp(const CachedFile& cached, bool exists, const struct stat& info)
 }
 
 // Reads the file's lines without their line ends. A missing file reads as
-// no lines; false only when an existing file can't be read.
-bool ReadLines(const std::string& native, Lines& lines)
+// no lines; false only when an existing file can't be read (or isn't a
+// regular file).
+bool ReadLines(const char* file, Lines& lines)
 {
     lines.clear();
-    std::FILE* file = std::fopen(native.c_str(), "rb");
-    if (!file) return errno == ENOENT || errno == ENOTDIR;
+    CFile in;
+    errno = 0;
+    if (!in.Open(file, CFile::modeRead)) return errno == ENOENT || errno == ENOTDIR;
     std::string text;
     char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    if (!ok) return false;
+    long n;
+    while ((n = in.Read(chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<size_t>(n));
+    if (n < 0) return false;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -96,8 +97,11 @@ CachedFile& Fetch(const char* file)
     struct stat info;
     const bool exists = ::stat(native.c_str(), &info) == 0;
     if (cached.readable && SameStamp(cached, exists, info)) return cached;
-    cached.readable = ReadLines(native, cached.lines);
+    cached.readable = ReadLines(file, cached.lines);
     cached.exists = exists;
+    cached.problem = cached.readable ? ProfileProblem::None
+                     : exists && !S_ISREG(info.st_mode) ? ProfileProblem::NotAFile
+                                                       : ProfileProblem::Unreadable;
     if (exists) {
         cached.device = info.st_dev;
         cached.inode = info.st_ino;
@@ -118,7 +122,17 @@ bool WriteBack(const char* file, CachedFile& cached)
     if (!cached.changed) return true;
     std::string text;
     for (const std::string& line : cached.lines) text += line + "\r\n";
-    if (!WriteWholeFile(file, text.data(), text.size())) return false;
+    if (!WriteWholeFile(file, text.data(), text.size())) {
+        const std::string native = ResolvePath(file);
+        struct stat info;
+        const bool exists = ::stat(native.c_str(), &info) == 0;
+        cached.problem = exists && !S_ISREG(info.st_mode)                 ? ProfileProblem::NotAFile
+                         : exists && (!(info.st_mode & S_IWUSR) || ::access(native.c_str(), W_OK) != 0)
+                             ? ProfileProblem::ReadOnly
+                                                                          : ProfileProblem::WriteFailed;
+        return false;
+    }
+    cached.problem = ProfileProblem::None;
     cached.changed = false;
     cached.readable = false;  // read again at the next use, with the new stamp
     return true;
@@ -225,6 +239,8 @@ bool LookUp(const char* section, const char* key, const char* file, std::string&
     return true;
 }
 
+// The number held at the ends of int: a value too large for it is its
+// largest (or smallest) value, never a wrapped one.
 unsigned ParseInteger(const std::string& text)
 {
     size_t i = 0;
@@ -236,7 +252,8 @@ unsigned ParseInteger(const std::string& text)
         base = 16;
         i += 2;
     }
-    uint32_t result = 0;
+    const int64_t limit = negative ? int64_t{INT32_MAX} + 1 : int64_t{INT32_MAX};
+    int64_t result = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         unsigned digit;
@@ -247,9 +264,9 @@ unsigned ParseInteger(const std::string& text)
         } else {
             break;
         }
-        result = result * base + digit;
+        result = std::min(result * base + digit, limit);
     }
-    return negative ? 0u - result : result;
+    return static_cast<unsigned>(static_cast<int32_t>(negative ? -result : result));
 }
 
 }  // namespace
@@ -317,6 +334,13 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
         cached.changed = true;
     }
     return true;
+}
+
+ProfileProblem GetProfileProblem(const char* file)
+{
+    if (!file) return ProfileProblem::None;
+    auto found = Cache().find(CacheKey(ResolvePath(file)));
+    return found == Cache().end() ? ProfileProblem::None : found->second.problem;
 }
 
 }  // namespace platform

@@ -17,8 +17,9 @@ namespace platform {
 
 // The value of key as an integer: optional blanks, an optional sign, then
 // decimal digits, or hex digits after "0x"; reading stops at the first other
-// character ("12abc" gives 12, "abc" gives 0). defaultValue when the file,
-// section or key is missing or the value is empty.
+// character ("12abc" gives 12, "abc" gives 0). A number beyond the range of
+// int gives its nearest end. defaultValue when the file, section or key is
+// missing or the value is empty.
 unsigned GetPrivateProfileInt(const char* section, const char* key, int defaultValue, const char* file);
 
 // Copies the value of key, or defaultValue (null counts as "") when the file,
@@ -35,5 +36,15 @@ unsigned GetPrivateProfileString(const char* section, const char* key, const cha
 // false when they can't be written (they are kept for another try) or a write
 // since the last flush was refused.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
+
+// What went wrong with the file at its last read or write.
+enum class ProfileProblem {
+    None,
+    Unreadable,   // there, but can't be read
+    NotAFile,     // a folder or another thing that isn't a regular file
+    ReadOnly,     // may not be written
+    WriteFailed,  // the write failed on the way (a full disk, a missing folder)
+};
+ProfileProblem GetProfileProblem(const char* file);
 
 }  // namespace platform

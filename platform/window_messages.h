@@ -38,6 +38,11 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // 0 when the window doesn't exist.
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Whether a loop runs inside the application's own (a modal dialog, a
+// message box, a wait): work that must not start in the middle of another
+// waits for it to end.
+bool IsInNestedLoop();
+
 // Queues the end of the message loop: every running loop, the application's
 // and the modal ones within it, returns once it is taken from the queue.
 void PostQuitMessage(int exitCode);

@@ -57,8 +57,10 @@ enum DataFileId : unsigned {
     IDS_BA_CHR0 = 4096,     // the fighters by symbol, the player's side, + symbol
     IDS_BA_CHR1 = 4128,     // the same on the opponents' side
     IDS_BA_MON000 = 4300,   // the monsters, + record index in its set
+    IDS_M_START = 8192,     // the caster's magic circle
     IDS_BA_ITEM = 8194,     // the battle's item overlay
     IDS_BA_BURST = 8231,    // the martial-arts orb's burst
+    // 8195-8733: the spell effects' sheets, by the battle's effect table
     IDS_DUNG00 = 9000,      // the dungeon maps, + dungeon
 };
 

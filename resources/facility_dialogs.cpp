@@ -290,6 +290,35 @@ const DialogControlTemplate kShout[] = {
     {IDOK, ControlKind::Button, "決定", 185, 125, 52, 14, kDefaultButton},
 };
 
+// 186-189: the contact pages: talk, invitation, theft, attack.
+const DialogControlTemplate kContactTalk[] = {
+    {-1, ControlKind::Static, "探險家：", 7, 7, 80, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "說話", 185, 19, 52, 14, kDefaultButton},
+    {1012, ControlKind::Button, "詳細", 185, 37, 52, 14, kPushButton},
+};
+const DialogControlTemplate kContactJoin[] = {
+    {-1, ControlKind::Static, "探險家", 7, 7, 80, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "邀請", 185, 19, 52, 14, kDefaultButton},
+    {1012, ControlKind::Button, "詳細", 185, 37, 52, 14, kPushButton},
+};
+const DialogControlTemplate kContactSteal[] = {
+    {-1, ControlKind::Static, "探險家：", 7, 7, 80, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 80, 120, kTabbedList},
+    {-1, ControlKind::Static, "攜帶物：", 92, 7, 80, 10, kLabel},
+    {1008, ControlKind::ListBox, "", 92, 19, 85, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "竊取", 185, 19, 52, 14, kDefaultButton},
+    {1004, ControlKind::Button, "說明", 185, 37, 52, 14, kPushButton},
+    {1012, ControlKind::Button, "詳細", 185, 55, 52, 14, kPushButton},
+};
+const DialogControlTemplate kContactAttack[] = {
+    {-1, ControlKind::Static, "探險家", 7, 7, 80, 10, kLabel},
+    {1000, ControlKind::ListBox, "", 7, 19, 170, 120, kTabbedList},
+    {IDOK, ControlKind::Button, "襲擊", 185, 19, 52, 14, kDefaultButton},
+    {1012, ControlKind::Button, "詳細", 185, 37, 52, 14, kPushButton},
+};
+
 const DialogTemplate kTemplates[] = {
     {137, "買入  ", 244, 146, kPoints, kFace, kPageStyle, kBuy, std::size(kBuy)},
     {138, "賣掉  ", 244, 146, kPoints, kFace, kPageStyle, kSell, std::size(kSell)},
@@ -317,6 +346,10 @@ const DialogTemplate kTemplates[] = {
     {164, "增建  ", 244, 146, kPoints, kFace, kPageStyle, kHouseExtend, std::size(kHouseExtend)},
     {165, "陳列  ", 244, 146, kPoints, kFace, kPageStyle, kHouseExhibit, std::size(kHouseExhibit)},
     {185, "打招呼", 244, 146, kPoints, kFace, kPageStyle, kShout, std::size(kShout)},
+    {186, "交談     ", 244, 146, kPoints, kFace, kPageStyle, kContactTalk, std::size(kContactTalk)},
+    {187, "邀伙伴入夥", 244, 146, kPoints, kFace, kPageStyle, kContactJoin, std::size(kContactJoin)},
+    {188, "竊取", 244, 146, kPoints, kFace, kPageStyle, kContactSteal, std::size(kContactSteal)},
+    {189, "當場襲擊     ", 244, 146, kPoints, kFace, kPageStyle, kContactAttack, std::size(kContactAttack)},
     {461, "黑暗同業公會", 244, 146, kPoints, kFace, kPageStyle, kMission, std::size(kMission)},
     {462, "黑暗同業公會情報", 244, 146, kPoints, kFace, kPageStyle, kInfo, std::size(kInfo)},
     {463, "教育  ", 244, 146, kPoints, kFace, kPageStyle, kHouseEducation, std::size(kHouseEducation)},

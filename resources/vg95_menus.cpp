@@ -151,6 +151,7 @@ const platform::MenuResource kMenus[] = {
 
 const platform::AcceleratorEntry kFrameKeys[] = {
     {'N', true, 57600}, {'O', true, 57601}, {'Q', true, 57665}, {'S', true, 57603}, {'P', true, 40003},
+    {platform::VK_F1, false, 57666},  // the help of the place the player is at
 };
 
 const platform::AcceleratorResource kAccelerators[] = {

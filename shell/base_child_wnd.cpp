@@ -34,7 +34,9 @@ int CBaseChildWnd::CreateFromLayout(CWndLayout* layout)
     auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
     if (!frame || m_pSizer->m_nOuterWidth < 0) return 0;
     const char* caption = FindString(static_cast<unsigned>(m_nResourceId));
-    const RECT rect{0, 0, m_pSizer->m_nOuterWidth, m_pSizer->m_nOuterHeight};
+    CWindowManager* manager = m_pGame ? m_pGame->m_pWindowManager : nullptr;
+    const POINT at = manager ? manager->DefaultChildPosition(m_nRow) : POINT{0, 0};
+    const RECT rect{at.x, at.y, at.x + m_pSizer->m_nOuterWidth, at.y + m_pSizer->m_nOuterHeight};
     const DWORD style = m_pLayout->Style | WS_CHILD | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     if (!Create(caption ? caption : "", style, rect, frame)) return 0;
     m_nState = 1;

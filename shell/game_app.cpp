@@ -1,6 +1,7 @@
 #include "shell/game_app.h"
 
 #include <cstring>
+#include <vector>
 
 #include "base/error_boxes.h"
 #include "base/random.h"
@@ -8,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/cpu.h"
 #include "platform/file.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/single_instance.h"
 #include "shell/frame_mode.h"
@@ -33,6 +35,34 @@ CGameApp::~CGameApp()
 
 CGameApp* CGameApp::Instance() { return g_gameApp; }
 
+void CGameApp::TellUnreadableSettings()
+{
+    const ProfileProblem problem = GetProfileProblem(m_pszProfileName);
+    if (problem != ProfileProblem::Unreadable && problem != ProfileProblem::NotAFile) return;
+    m_bSettingsUnreadable = 1;
+    CString text;
+    text.Format("設定檔 vg95.ini %s，這次使用預設的設定。",
+                problem == ProfileProblem::NotAFile ? "不是一般的檔案" : "無法讀取");
+    MessageBox(text, "警告", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CGameApp::TellUnwrittenSettings()
+{
+    const ProfileProblem problem = GetProfileProblem(m_pszProfileName);
+    const char* reason = problem == ProfileProblem::ReadOnly   ? "檔案是唯讀的"
+                         : problem == ProfileProblem::NotAFile ? "它不是一般的檔案"
+                                                               : "可能是容量不足或是磁碟機不對";
+    CString text;
+    text.Format("無法寫入設定檔 vg95.ini：%s。\n這次的設定沒有保存。", reason);
+    MessageBox(text, "警告", MB_OK | MB_ICONEXCLAMATION);
+}
+
+int CGameApp::GetSettingInRange(const char* section, const char* key, int defaultValue, int low, int high) const
+{
+    const int value = static_cast<int>(GetProfileInt(section, key, defaultValue));
+    return value < low ? low : value > high ? high : value;
+}
+
 BOOL CGameApp::InitInstance()
 {
     CString title;
@@ -46,24 +76,33 @@ BOOL CGameApp::InitInstance()
     m_pGraphics = new CGraphicsManager;
     m_pSystemInfo = new CSystemInfo;
 
-    char folder[256] = "";
-    GetCurrentDirectory(sizeof folder, folder);
+    // The current folder, however long its path.
+    std::vector<char> folder(256);
+    unsigned length = GetCurrentDirectory(static_cast<unsigned>(folder.size()), folder.data());
+    if (length >= folder.size()) {
+        folder.resize(length + 1);
+        length = GetCurrentDirectory(static_cast<unsigned>(folder.size()), folder.data());
+    }
+    if (length == 0 || length >= folder.size()) folder[0] = '\0';
     CString name;
     name.LoadString(32774);
-    const CString path = CString(folder) + name;
+    const CString path = CString(folder.data()) + name;
     m_pszSettingsPath = new char[std::strlen(path) + 1];
     std::strcpy(m_pszSettingsPath, path);
     m_pszSavedProfileName = m_pszProfileName;
     m_pszProfileName = m_pszSettingsPath;
+    // What a run killed while writing its settings left beside them.
+    RemoveInterruptedWrite(m_pszSettingsPath);
 
     CString section;
     section.LoadString(32775);
     CString key;
     key.LoadString(32783);
-    m_nWallpaper = static_cast<int>(GetProfileInt(section, key, 1));
+    m_nWallpaper = GetSettingInRange(section, key, 1, 0, 8);
     m_bCheckMMX = static_cast<int>(GetProfileInt(section, "CheckMMX", 1));
     m_bAllowPause = static_cast<int>(GetProfileInt(section, "CheckGamePouse", 0));
     m_bHasMMX = m_bCheckMMX == 1 ? ::HasMMX() : 0;
+    TellUnreadableSettings();
 
     auto* frame = new CMainFrame;
     if (!frame->LoadFrame(128)) {
@@ -86,7 +125,9 @@ int CGameApp::ExitInstance()
         key.LoadString(32783);
         WriteProfileInt(section, key, m_nWallpaper);
         // Every setting of the run is written here, at once.
-        if (!WritePrivateProfileString(nullptr, nullptr, nullptr, m_pszProfileName)) ShowWriteError();
+        // A file told unreadable at start isn't written over, nor told again.
+        if (!WritePrivateProfileString(nullptr, nullptr, nullptr, m_pszProfileName) && !m_bSettingsUnreadable)
+            TellUnwrittenSettings();
         m_pszProfileName = m_pszSavedProfileName;
         delete[] m_pszSettingsPath;
         m_pszSettingsPath = nullptr;

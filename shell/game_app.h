@@ -32,6 +32,9 @@ public:
     // adventurer, then the saved windows (kind 0) or the game's windows
     // (kind 1).
     void StartLoadedGame(int kind);
+    // A number of the settings file held within the values its key allows
+    // (low to high); defaultValue when the key is missing or empty.
+    int GetSettingInRange(const char* section, const char* key, int defaultValue, int low, int high) const;
 
     int m_bHasMMX = 0;
     int m_bCheckMMX = 1;
@@ -44,10 +47,15 @@ public:
 
 private:
     void OnNewWorld();
+    // Tells once, at start, that the settings file can't be read and the
+    // defaults are in use; and at exit that it couldn't be written, and why.
+    void TellUnreadableSettings();
+    void TellUnwrittenSettings();
     void OnLoadGame();
     void OnAbout();
 
     char* m_pszSettingsPath = nullptr;
+    int m_bSettingsUnreadable = 0;
     CShellScreen m_screen;
 };
 

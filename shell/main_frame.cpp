@@ -6,12 +6,14 @@
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/wait_timer.h"
+#include "battle/battle.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "platform/cursor.h"
 #include "platform/drives.h"
 #include "platform/message_box.h"
 #include "platform/timers.h"
+#include "platform/window_messages.h"
 #include "resources/data_file_ids.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
@@ -101,9 +103,24 @@ void CMainFrame::OnTimer(UINT_PTR id)
         game->OnTick();
     }
 
+    if (m_bEventWaiting) RunPendingEventWhenIdle();
     if (!m_bOpeningShown) ShowOpening();
     m_hLastActiveInstance = active;
     UpdateHeartbeat();
+}
+
+void CMainFrame::RunPendingEventWhenIdle()
+{
+    CGame* game = GetGame();
+    if (!game || game->m_pRoster->GetPendingEvent() == -1) {
+        m_bEventWaiting = false;
+        return;
+    }
+    const bool battleMode = m_nMode == ModeTown || m_nMode == ModeDungeon || m_nMode == ModeTravelling;
+    const bool battleRunning = game->m_pBattle && game->m_pBattle->IsRunning;
+    if (!battleMode || battleRunning || game->m_bBusy || IsInNestedLoop()) return;
+    m_bEventWaiting = false;
+    game->m_pRoster->RunPendingEvent();
 }
 
 void CMainFrame::UpdateHeartbeat()
@@ -233,7 +250,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     if (message == WM_PENDING_EVENT) {
-        if (CGame* game = GetGame()) game->m_pRoster->RunPendingEvent();
+        m_bEventWaiting = true;
+        RunPendingEventWhenIdle();
         return 0;
     }
     if (message == WM_RELOAD_MENU) {

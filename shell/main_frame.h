@@ -43,6 +43,10 @@ public:
     // come, and stops it otherwise: nothing on screen moves with it then, and
     // the program sleeps until input or the next message.
     void UpdateHeartbeat();
+    // The roster's pending event runs once no battle, day, dialog or wait is
+    // under way and the frame is in a mode that can start a battle; until
+    // then the heartbeat asks again.
+    void RunPendingEventWhenIdle();
     // When a world exists, the party's walk with the button held stops.
     static void StopDungeonWalk();
     // The information broker's search page of the open facility sheet;
@@ -111,6 +115,7 @@ public:
     int m_nGameSpeed = 0;
     int m_nTickCount = 0;
     bool m_bHeartbeatRunning = false;
+    bool m_bEventWaiting = false;  // the pending event's message came while the game was not idle
 
 protected:
     int OnCreate() override;

@@ -13,6 +13,9 @@ using namespace platform;
 
 namespace {
 
+// The highest show command a window placement may hold.
+constexpr UINT kLastShowCommand = 11;
+
 const char* Text(unsigned id)
 {
     static CString text;
@@ -111,7 +114,11 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
         placement.ptMinPosition = POINT{values[2], values[3]};
         placement.ptMaxPosition = POINT{values[4], values[5]};
         placement.rcNormalPosition = RECT{values[6], values[7], values[8], values[9]};
-        if (showCommand != SW_SHOWNORMAL) placement.showCmd = static_cast<UINT>(showCommand);
+        // A placement that would hide the frame, or names no show command,
+        // shows it as the program was asked to: a hidden frame could never be
+        // closed, and its single-instance claim would silence every later start.
+        if (showCommand != SW_SHOWNORMAL || placement.showCmd == SW_HIDE || placement.showCmd > kLastShowCommand)
+            placement.showCmd = static_cast<UINT>(showCommand);
         SetWindowPlacement(&placement);
         show = static_cast<int>(placement.showCmd);
     }
@@ -121,10 +128,10 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
     section.LoadString(32775);
     m_wndToolBar.ShowWindow(app->GetProfileInt(section, Text(32777), 1) != 0);
     ShowStatusBar(app->GetProfileInt(section, Text(32778), 1) != 0);
-    m_bPaletteWanted = static_cast<int>(app->GetProfileInt(section, Text(32779), 1));
+    m_bPaletteWanted = app->GetSettingInRange(section, Text(32779), 1, 0, 1);
     RecalcLayout();
-    m_pSoundManager->EnableMusic(static_cast<int>(app->GetProfileInt(section, Text(32780), 1)));
-    m_pSoundManager->m_bEffectsOn = static_cast<int>(app->GetProfileInt(section, Text(32781), 1));
+    m_pSoundManager->EnableMusic(app->GetSettingInRange(section, Text(32780), 1, 0, 1));
+    m_pSoundManager->m_bEffectsOn = app->GetSettingInRange(section, Text(32781), 1, 0, 1);
     m_pSoundManager->EnableSound(m_pSoundManager->m_bEffectsOn);
-    m_nMovieSize = static_cast<int>(app->GetProfileInt(section, Text(32782), 1));
+    m_nMovieSize = app->GetSettingInRange(section, Text(32782), 1, 1, 2);
 }

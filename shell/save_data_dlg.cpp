@@ -49,10 +49,10 @@ void CSaveDataDlg::FillSlotList()
     m_nLineCount = 0;
     m_nSelSlot = -1;
     SetDlgItemText(kLineText, "");
-    char root[] = "a:\\";
-    root[0] = static_cast<char>('a' + m_nDrive);
+    // The room where the saves go: the folder's own file system.
     const CGame* game = GetGame();
-    const unsigned fit = std::min(game ? game->CheckFreeSpace(root) : 0u, static_cast<unsigned>(kSlots));
+    const unsigned fit =
+        std::min(game ? game->CheckFreeSpace(FolderPath(MakeSlotFileName(0))) : 0u, static_cast<unsigned>(kSlots));
     if (fit == 0) {
         list->AddString("可儲存的容量不足");
         return;

@@ -31,18 +31,31 @@ int LastBackslash(const CString& text)
     return last;
 }
 
+// A drive's current folder ("C:\GAME", however long), its root as the drive
+// alone ("H:"), or empty when the drive doesn't exist.
+CString DriveFolder(int drive)
+{
+    std::vector<char> folder(kFolderBuffer);
+    unsigned length = GetDriveCurrentDirectory(drive, static_cast<unsigned>(folder.size()), folder.data());
+    if (length >= folder.size()) {
+        folder.resize(length + 1);
+        length = GetDriveCurrentDirectory(drive, static_cast<unsigned>(folder.size()), folder.data());
+    }
+    if (length == 0 || length >= folder.size()) return CString();
+    if (length == 3 && folder[1] == ':' && folder[2] == '\\') folder[2] = '\0';
+    return CString(folder.data());
+}
+
 }  // namespace
 
 SaveFolderPlace SaveFolderPlace::AtStart()
 {
-    // The current drive (C:) and its current folder ("C:\GAME"), or its root
-    // when the folder's name is too long for the buffer.
-    char folder[128] = "C:";
-    const unsigned length = GetDriveCurrentDirectory(0, sizeof folder, folder);
-    if (length == 0 || length >= sizeof folder || (length == 3 && folder[2] == '\\')) folder[2] = '\0';
+    // The current drive (C:) and its current folder ("C:\GAME"), however long.
+    CString folder = DriveFolder(0);
+    if (folder.IsEmpty()) folder = "C:";
     SaveFolderPlace place;
     place.drive = 2;
-    place.folder = CString(folder) + "\\USR";
+    place.folder = folder + "\\USR";
     return place;
 }
 
@@ -60,14 +73,8 @@ CString CSaveFolderDlg::FolderPath(const char* fileName) const { return m_strFol
 void CSaveFolderDlg::FillDriveFolders()
 {
     for (int index = 0; index < kDrives; ++index) {
-        char folder[kFolderBuffer] = "";
-        const unsigned length = GetDriveCurrentDirectory(index + 1, sizeof folder, folder);
-        if (length == 0 || length >= sizeof folder) {
-            m_strFolder[index] = CString(static_cast<char>('A' + index)) + ":";
-        } else {
-            m_strFolder[index] = folder;
-            if (length == 3 && folder[1] == ':' && folder[2] == '\\') m_strFolder[index] = m_strFolder[index].Left(2);
-        }
+        m_strFolder[index] = DriveFolder(index + 1);
+        if (m_strFolder[index].IsEmpty()) m_strFolder[index] = CString(static_cast<char>('A' + index)) + ":";
     }
     if (m_pPlace)
         m_strFolder[m_nDrive] = m_pPlace->folder;

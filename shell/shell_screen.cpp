@@ -92,6 +92,11 @@ void CShellScreen::SendCommand(unsigned id)
     if (CMainFrame* frame = CMainFrame::Instance()) frame->SendMessage(WM_COMMAND, id);
 }
 
+void CShellScreen::PostPendingEvent()
+{
+    if (CMainFrame* frame = CMainFrame::Instance()) frame->PostMessage(WM_PENDING_EVENT, 0, 0);
+}
+
 void CShellScreen::RedrawFrame()
 {
     if (CMainFrame* frame = CMainFrame::Instance()) {

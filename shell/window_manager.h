@@ -92,6 +92,10 @@ public:
     void RestorePlacement(CWnd* window, int row, int width, int height);
     // The screen rectangles of the other MDI children that have windows.
     std::vector<platform::RECT> GetChildWindowRects(CWnd* skip) const;
+    // Where an MDI child row opens while no saved layout places it (client
+    // coordinates of the MDI client area), and a child row's window size.
+    platform::POINT DefaultChildPosition(int row) const;
+    platform::SIZE ChildOuterSize(int row) const;
 
     // The window of the row when it is open, else null.
     CWnd* GetOpenWindow(int row) const;

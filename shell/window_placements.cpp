@@ -1,4 +1,5 @@
 // The placements of the game's windows, saved and restored with the game.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/frame_wnd.h"
@@ -57,7 +58,8 @@ WindowPlacements* CWindowManager::CollectPlacements()
 
 void CWindowManager::RestorePlacements()
 {
-    for (int i = 0; i < m_nOpenCount && i < kWindowRowCount; ++i) {
+    // Bottom first, so that the windows lie over one another as they did.
+    for (int i = std::min<int>(m_nOpenCount, kWindowRowCount) - 1; i >= 0; --i) {
         const int row = m_nOpenRows[i];
         if (row < 0 || row >= kWindowRowCount || WindowKindOf(row) != WND_KIND_CHILD) continue;
         PlacementSlot& slot = m_pPlacements->slots[row];

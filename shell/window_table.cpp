@@ -67,7 +67,7 @@ const WindowTableRow WindowTable[kWindowRowCount] = {
     {WND_KIND_POPUP, RUNTIME_CLASS(CExStatusPopupWnd), 136},           // 25 CExStatusPopupWnd
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CMissionDlg), 169},       // 26 CMissionDlg
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CRemoveDlg), 170},        // 27 CRemoveDlg
-    {WND_KIND_FRAMED_SHEET, nullptr, 0},                               // 28 CShopSheet
+    {WND_KIND_FRAMED_SHEET, RUNTIME_CLASS(CShopSheet), 0},             // 28 CShopSheet
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CKeyDlg), 174},           // 29 CKeyDlg
     {WND_KIND_MODELESS_DIALOG, RUNTIME_CLASS(CDivideDlg), 172},        // 30 CDivideDlg
     {WND_KIND_MODAL_DIALOG, RUNTIME_CLASS(CRestDlg), 173},             // 31 CRestDlg

@@ -6,7 +6,7 @@
 # sheet, the house's storage and rest pages, the inn's request board and a
 # request's details, the party talk, the formation and the history sheet's
 # two pages, the item sheet, the give sheet and the magic sheet in a
-# battle, battles in two
+# battle, a guardian's battle, battles in two
 # terrains and a speech balloon, the battle's order sheet on its own and over
 # the battle, and a shouted order's balloon with the sweat mark, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the

@@ -59,6 +59,7 @@ Qt::Key KeyOf(int virtualKey)
     switch (virtualKey) {
     case 0x0D: return Qt::Key_Return;
     case 0x1B: return Qt::Key_Escape;
+    case 0x70: return Qt::Key_F1;
     default: return static_cast<Qt::Key>(virtualKey);  // letters and digits share their codes
     }
 }

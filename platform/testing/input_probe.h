@@ -23,7 +23,7 @@ struct ProbeCounts {
 ProbeCounts InputProbeCounts();
 
 // Presses and releases a key (a Windows virtual-key code: 'A'-'Z', '0'-'9',
-// 0x0D Return, 0x1B Escape), with Ctrl when asked, in the active modal
+// 0x0D Return, 0x1B Escape, 0x70 F1), with Ctrl when asked, in the active modal
 // window, else the window with the focus, else the probe, else the active
 // window, else a shown one; accelerators see it first, as they do on a real
 // keyboard.

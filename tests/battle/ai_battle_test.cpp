@@ -58,6 +58,10 @@ void Play(uint32_t seed, bool lawfulMage, Tally& tally)
     r.keepTrace = false;
     r.StartEncounter(static_cast<int>(seed % 5));
     CBattle& battle = *r.battle;
+    // Sturdy enough that the mage's area spells, which kill at their end,
+    // don't win before anyone is hurt.
+    for (int id : battle.Formation[1])
+        if (id != -1) battle.Monsters.Slot(id)->HP = battle.Monsters.Slot(id)->MaxHP *= 3;
 
     int waits[4];
     for (int step = 0; battle.IsRunning; ++step) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/dib_surface.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/neighbours_double.h"
 #include "tests/support/call_log.h"
@@ -104,10 +105,16 @@ protected:
                     battle.StepActions(id);
                 }
             }
+            // A running scene sequence goes on by composed frames.
+            if (battle.SceneOverlayMode != 0) {
+                if (!frame.Width()) frame.Create(kBattleWidth, kBattleHeight);
+                battle.DrawBattleScene(&frame);
+            }
             ++rounds;
         }
         return rounds;
     }
+    CDibSurface frame;
     // Steps the participant's actions until its queue is empty or the
     // limit; the steps it took.
     int Finish(int id, int limit = 400)

@@ -1,7 +1,12 @@
 // The enemies: monster records and sets, monster fighters, their conditions,
 // values, items and drops, the encounter groups and their pickers, and the
 // integrity of the tables.
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <string>
+#include <vector>
+#include <utility>
 
 #include "base/random.h"
 #include "battle/encounter_groups.h"
@@ -278,4 +283,74 @@ TEST_F(EnemiesTest, PickersFindTheirGroups)
     FillEncounterGroup(filled, kEncounterTable[0], 1049);
     EXPECT_EQ(std::vector<int>(filled.Formation, filled.Formation + 9),
               (std::vector<int>{1049, -1, 1049, -1, 1049, 1049, 1049, 1049, -1}));
+}
+
+TEST_F(EnemiesTest, GreatBodiesStandWhollyInsideTheScene)
+{
+    // The body sizes the scene knows, and the scene's clip (8 to 616, 8 to 328).
+    const std::pair<int, int> sizes[] = {{96, 144}, {288, 216}, {288, 264}, {352, 384}};
+    for (int set = 0; set < resources::kMonsterSetCount; ++set) {
+        for (const MonsterRecord& m : resources::kMonsterTable[set]) {
+            const std::pair<int, int> size{m.BodySheet[1], m.BodySheet[2]};
+            EXPECT_NE(std::find(std::begin(sizes), std::end(sizes), size), std::end(sizes)) << m.TypeId;
+        }
+    }
+    for (int group = 0; group < resources::kEncounterGroupCount; ++group) {
+        for (int cell = 0; cell < 9; ++cell) {
+            const int type = kEncounterTable[group].Formation[cell];
+            if (type < 1000) continue;
+            const MonsterRecord& m = resources::kMonsterTable[0][type - 1000];
+            const int w = m.BodySheet[1], h = m.BodySheet[2];
+            if (w == 96) continue;  // common bodies may stand partly behind the frame's edge
+            const int shadowClass = m.KindWord & 7;
+            const int drop = shadowClass == 5 || shadowClass == 7 ? 48 : 0;
+            int x = 0, y = 0;
+            CBattle::GetSlotPosition(8 - cell, x, y);
+            EXPECT_GE(x - w / 2, 8) << group << " " << type;
+            EXPECT_LE(x + w / 2, 616) << group << " " << type;
+            EXPECT_GE(y - h + drop, 8) << group << " " << type << ": the head is cut off";
+            EXPECT_LE(y + drop, 328) << group << " " << type;
+        }
+    }
+}
+
+// The bestiary follows the monster classes: every monster of a class is a
+// creature of its kind in all four sets (bane weapons and holy items hit
+// what their names promise), and no creature of a kind with a class of its
+// own stands outside it.
+TEST_F(EnemiesTest, EveryClassHoldsItsKindOfCreature)
+{
+    struct Kind {
+        int monsterClass;
+        std::vector<std::string> words;  // one of them is in every name of the class
+        bool exclusive;                  // no name outside the class holds one
+    };
+    const Kind kinds[] = {
+        {MClassUndead, {"骷髏", "屍", "木乃伊", "亡靈", "不死", "雪女"}, true},
+        {MClassDemon, {"魔"}, false},
+        {MClassBeast, {"狼", "熊", "豬"}, false},
+        {MClassGiant, {"巨人", "巨魔", "食人魔"}, true},
+        {MClassConstruct, {"魔像", "巨像", "人偶", "石像鬼"}, true},
+        {MClassSpirit, {"妖", "精", "之靈"}, false},
+        {MClassDragon, {"龍"}, true},
+        {MClassHuman, {"衛兵", "傭兵", "法師", "僧侶", "盜賊", "保鏢", "混沌"}, false},
+    };
+    const std::vector<std::string> notUndead = {"殭屍", "幽靈", "怨靈", "吸血鬼"};
+    for (int set = 0; set < resources::kMonsterSetCount; ++set) {
+        for (const MonsterRecord& m : kMonsterTable[set]) {
+            const std::string name = m.Name;  // code page 950, as the words here
+            for (const Kind& kind : kinds) {
+                const bool inClass = battle.IsOfMonsterClass(m.TypeId, kind.monsterClass) != 0;
+                const bool named = std::any_of(kind.words.begin(), kind.words.end(),
+                                               [&](const std::string& w) { return name.find(w) != std::string::npos; });
+                if (inClass) {
+                    EXPECT_TRUE(named) << m.TypeId << " in class " << kind.monsterClass;
+                } else if (kind.exclusive) {
+                    EXPECT_FALSE(named) << m.TypeId << " is not of class " << kind.monsterClass;
+                }
+            }
+            for (const std::string& w : notUndead)  // the dead that no class would bane
+                EXPECT_EQ(name.find(w), std::string::npos) << m.TypeId;
+        }
+    }
 }

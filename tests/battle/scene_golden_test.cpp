@@ -1,6 +1,6 @@
 // The battle scene drawn from the generated art of the run folder, at fixed
 // steps of seeded battles in two terrains (a meadow laid over the picture on
-// screen, and the forest), against the SHA-256 of its pixels. When the
+// screen, and the forest) and of a guardian's battle, against the SHA-256 of its pixels. When the
 // scene's drawing, a battle rule or the battle art changes on purpose, look
 // at the pictures (tools/take_screenshots.sh writes them), then put the
 // digests this test prints into kScenes.
@@ -29,8 +29,9 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, "1cb8fd4b140e1aaf77e5a7a15652916c5eb2d497c5bb75bd2e1aeda5e0ce3533"},
+    {"battle_meadow.png", 0, 7, 60, "2ec0a9d421a07206d0f912994bea0a58366ab5031e826b9f4350a38a84854e53"},
     {"battle_forest.png", 4, 41, 90, "54f83176abc80129e427d2458e6a1ae3ebd7268d519daf97711d1f9bb348e2f1"},
+    {"battle_boss.png", 4, 192, 30, "b1a0329db921df7f951d68772bc4acae614534f9f0799ad76b59e2a8e781b8e6"},  // a great demon in the centre cell, head and all
 };
 
 TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)

@@ -1,12 +1,17 @@
 // The main dialog driven as the player drives it, in a folder of the test's
 // own that holds the stock file and a saved game in USR.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "partyporter/porter_files.h"
+#include "partyporter/stock_app.h"
 #include "partyporter/stock_dlg.h"
+#include "platform/file_claim.h"
 #include "platform/controls.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/win_app.h"
@@ -277,6 +282,97 @@ TEST_F(StockDlgTest, AnOlderKindOfSaveIsReadOnlyButMayBeCopiedFrom)
     });
     EXPECT_TRUE(MessageBoxes().boxes.empty());  // no write offered
     EXPECT_TRUE(std::filesystem::exists(kStockFileName));
+}
+
+TEST_F(StockDlgTest, AStockFileThatCantBeReadIsWrittenOverOnlyWhenThePlayerSaysSo)
+{
+    const std::vector<char> damaged(100, 'x');
+    for (int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        testing_support::WriteBytes(kStockFileName, damaged);
+        MessageBoxes().Reset();
+        MessageBoxes().answers = {IDOK, answer};  // the read's box, then the question at exit
+        CStockDlg dialog;
+        Run(dialog, [](CWnd* d) {
+            ReadSave(d);
+            Select(d, 10, 5);
+            ClickButton(d, CStockDlg::kCopyToStock);
+        });
+        ASSERT_EQ(MessageBoxes().boxes.size(), 2u);
+        EXPECT_EQ(MessageBoxes().boxes[0].text, "不能讀取貯存資料");
+        EXPECT_EQ(MessageBoxes().boxes[1].text, "貯存資料無法讀取，寫入會覆蓋原來的檔案，要繼續嗎？");
+        CCharRoster saved;
+        if (answer == IDCANCEL) {
+            EXPECT_EQ(testing_support::ReadBytes(kStockFileName), damaged);
+        } else {
+            ASSERT_EQ(ReadStockFile(kStockFileName, saved), StockRead::Read);
+            EXPECT_STREQ(saved.Record(5).Name, "劍士");
+        }
+    }
+}
+
+TEST_F(StockDlgTest, TheStockLeftHalfWrittenByAKilledCopyIsRemovedAtStart)
+{
+    WriteStock();
+    testing_support::WriteBytes(std::string(kStockFileName) + ".new", std::vector<char>(10, 'x'));
+    AnswerNextModal([](CWnd* d) {
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
+        ClickButton(d, IDOK);
+    });
+    CStockApp porter;
+    porter.InitInstance();
+    EXPECT_FALSE(std::filesystem::exists(std::string(kStockFileName) + ".new"));
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
+}
+
+TEST_F(StockDlgTest, ASecondCopyOnTheSameStockIsRefusedBeforeItReadsAnything)
+{
+    WriteStock();
+    const std::vector<char> before = testing_support::ReadBytes(kStockFileName);
+    // The first copy: another process that holds the stock until this test
+    // ends it (closing the pipe ends it too).
+    struct OtherCopy {
+        int claimed[2] = {-1, -1};
+        int release[2] = {-1, -1};
+        pid_t pid = -1;
+        ~OtherCopy()
+        {
+            if (release[1] >= 0) ::close(release[1]);
+            if (pid > 0) ::waitpid(pid, nullptr, 0);
+            for (int fd : {claimed[0], claimed[1], release[0]}) ::close(fd);
+        }
+    };
+    {
+        OtherCopy other;
+        ASSERT_EQ(::pipe(other.claimed), 0);
+        ASSERT_EQ(::pipe(other.release), 0);
+        other.pid = ::fork();
+        ASSERT_GE(other.pid, 0);
+        if (other.pid == 0) {
+            ::close(other.release[1]);
+            const char held = ClaimFileForWriting(kStockFileName) ? 1 : 0;
+            char done;
+            if (::write(other.claimed[1], &held, 1) == 1) (void)!::read(other.release[0], &done, 1);
+            ::_exit(0);
+        }
+        char held = 0;
+        ASSERT_EQ(::read(other.claimed[0], &held, 1), 1);
+        ASSERT_EQ(held, 1);
+        CStockApp second;  // a modal dialog opened here would fail the test
+        EXPECT_EQ(second.InitInstance(), 0);
+    }
+    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(MessageBoxes().boxes[0].text, "貯存資料 VGSTOCK.DAT 正在被另一個程式使用，請先結束它。");
+    EXPECT_EQ(testing_support::ReadBytes(kStockFileName), before);
+
+    // Once the first copy has ended (its claim left behind, as by a kill),
+    // the next copy takes the claim over.
+    int status = 0;
+    const pid_t next = ::fork();
+    ASSERT_GE(next, 0);
+    if (next == 0) ::_exit(ClaimFileForWriting(kStockFileName) ? 0 : 1);
+    ::waitpid(next, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST_F(StockDlgTest, ScreenshotsOfBothRostersAndADetailPopup)

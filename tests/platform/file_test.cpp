@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -122,6 +123,34 @@ TEST(CFile, FailsOnMissingFilesAndFolders)
     EXPECT_FALSE(file.Write(&byte, 1));
     EXPECT_EQ(file.GetLength(), -1);
     EXPECT_EQ(file.Seek(0, CFile::begin), -1);
+}
+
+TEST(CFile, OnlyRegularFilesOpenAndNothingWaitsForAFifo)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkfifo("SLOT.VGP", 0600), 0);
+    folder.WriteFile("real.bin", "bytes");
+    ASSERT_EQ(::symlink("real.bin", "link.bin"), 0);
+    CFile file;
+    // A FIFO without a writer or reader would hold a blocking open for good.
+    for (unsigned flags : {unsigned{CFile::modeRead}, unsigned{CFile::modeReadWrite},
+                           CFile::modeCreate | CFile::modeWrite, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite}) {
+        SCOPED_TRACE(flags);
+        EXPECT_FALSE(file.Open("slot.vgp", flags));
+    }
+    EXPECT_FALSE(file.Open("/dev/null", CFile::modeRead));
+    // A link to a regular file opens; a new file is never made through one.
+    ASSERT_TRUE(file.Open("link.bin", CFile::modeRead));
+    file.Close();
+    EXPECT_FALSE(file.Open("link.bin", CFile::modeCreateNew | CFile::modeWrite));
+    EXPECT_FALSE(file.Open("real.bin", CFile::modeCreateNew | CFile::modeWrite));
+    EXPECT_EQ(folder.ReadFile("real.bin"), "bytes");
+    ASSERT_TRUE(file.Open("NEW.BIN", CFile::modeCreateNew | CFile::modeWrite));
+    EXPECT_TRUE(file.Write("n", 1));
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(folder.ReadFile("NEW.BIN"), "n");
+    // Nor is a FIFO replaced or counted as a file to write.
+    EXPECT_FALSE(WriteWholeFile("SLOT.VGP", "x", 1));
 }
 
 TEST(CFile, CloseReportsBytesThatCouldNotBeWritten)

@@ -4,8 +4,10 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/system_metrics.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
 #include "tests/platform/dialog_fixture.h"
@@ -145,6 +147,61 @@ TEST_F(MdiChildTest, ChildrenAreListedTopmostFirst)
     EXPECT_EQ(CMDIChildWnd::GetChildren(&frame), (std::vector<CMDIChildWnd*>{&a, &b}));
     b.DestroyWindow();
     EXPECT_EQ(CMDIChildWnd::GetChildren(&frame), (std::vector<CMDIChildWnd*>{&a}));
+}
+
+TEST_F(MdiChildTest, TheWindowMenuCascadesTilesAndLinesUpTheMinimised)
+{
+    TestChild a, b, c, icon;
+    TestChild* all[] = {&a, &b, &c, &icon};
+    for (TestChild* child : all) {
+        ASSERT_TRUE(child->Create("甲", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, RECT{40, 40, 240, 140}, &frame));
+        child->ShowWindow(SW_SHOW);
+    }
+    TestChild hidden;
+    ASSERT_TRUE(hidden.Create("乙", WS_CAPTION, RECT{5, 5, 105, 105}, &frame));
+    WINDOWPLACEMENT maximised;
+    b.GetWindowPlacement(&maximised);
+    maximised.showCmd = SW_SHOWMAXIMIZED;
+    b.SetWindowPlacement(&maximised);
+    platform_testing::ClickMinimizeBox(&icon);
+    c.MDIActivate();  // stacking, bottom first: a, b, c (icon aside)
+    auto at = [this](CMDIChildWnd& child) {
+        RECT rect;
+        child.GetWindowRect(&rect);
+        const RECT area = CMDIChildWnd::GetClientAreaRect(&frame);
+        return std::pair<int, int>{rect.left - area.left, rect.top - area.top};
+    };
+    const RECT area = CMDIChildWnd::GetClientAreaRect(&frame);
+    RECT iconRect;
+    icon.GetWindowRect(&iconRect);
+
+    frame.SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+    const int step = GetSystemMetrics(SM_CYCAPTION) + 3;
+    EXPECT_TRUE((at(a) == std::pair<int, int>{0, 0}));
+    EXPECT_TRUE((at(b) == std::pair<int, int>{step, step}));  // restored from maximised
+    EXPECT_FALSE(b.IsZoomed());
+    EXPECT_TRUE((at(c) == std::pair<int, int>{2 * step, 2 * step}));
+    EXPECT_EQ(CMDIChildWnd::GetChildren(&frame).front(), &c);
+    EXPECT_TRUE(icon.IsIconic());
+    EXPECT_EQ(at(icon).second, area.bottom - area.top - (iconRect.bottom - iconRect.top));
+    EXPECT_FALSE(hidden.IsWindowVisible());
+
+    // Side by side, the topmost at the top left, each keeping its size.
+    frame.SendMessage(WM_COMMAND, ID_WINDOW_TILE_HORZ);
+    EXPECT_TRUE((at(c) == std::pair<int, int>{0, 0}));
+    EXPECT_TRUE((at(b) == std::pair<int, int>{200, 0}));
+    EXPECT_TRUE((at(a) == std::pair<int, int>{400, 0}));
+    RECT rect;
+    a.GetWindowRect(&rect);
+    EXPECT_EQ(rect.right - rect.left, 200);
+    WINDOWPLACEMENT placement;
+    b.GetWindowPlacement(&placement);
+    EXPECT_TRUE((placement.rcNormalPosition == RECT{200, 0, 400, 100}));
+
+    // A minimised window dragged away comes back to the row.
+    icon.SetWindowPos(100, 10);
+    frame.SendMessage(WM_COMMAND, ID_WINDOW_ARRANGE);
+    EXPECT_TRUE((at(icon) == std::pair<int, int>{0, area.bottom - area.top - (iconRect.bottom - iconRect.top)}));
 }
 
 TEST_F(MdiChildTest, DraggingReportsTheMoveAndEveryStepMayChangeIt)

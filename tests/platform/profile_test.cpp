@@ -31,6 +31,9 @@ const std::string kSettings =
     "Negative=-5\n"
     "Plus=+7\n"
     "Hex=0x1F\n"
+    "Huge=99999999999999999999\n"
+    "Least=-2147483649\n"
+    "HugeHex=0x1FFFFFFFF\n"
     "Word=abc\n"
     "Mall=9\n"
     ";Music=1\n"
@@ -79,6 +82,9 @@ TEST(Profile, ReadsValuesAsWindowsDoes)
         {"vg95.ini", "Switch", "Negative", "-5", -5},
         {"vg95.ini", "Switch", "Plus", "+7", 7},
         {"vg95.ini", "Switch", "Hex", "0x1F", 31},
+        {"vg95.ini", "Switch", "Huge", "99999999999999999999", 2147483647},
+        {"vg95.ini", "Switch", "Least", "-2147483649", -2147483647 - 1},
+        {"vg95.ini", "Switch", "HugeHex", "0x1FFFFFFFF", 2147483647},
         {"vg95.ini", "Switch", "Word", "abc", 0},
         {"vg95.ini", "Switch", "Music", "dflt", 42},  // commented out
         {"vg95.ini", "Switch", "Later", "dflt", 42},  // only the first equal section counts

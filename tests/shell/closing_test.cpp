@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/system_metrics.h"
 #include "platform/tool_bar.h"
@@ -74,6 +78,44 @@ TEST_F(ClosingTest, APlacementWithoutTenNumbersIsIgnored)
     EXPECT_FALSE(frame->IsZoomed());
 }
 
+TEST_F(ClosingTest, SettingsBeyondTheirValuesAreHeldToThemAndWrittenSo)
+{
+    Start("[Switch]\r\nMovie=99999999999999999999\r\nMusic=-5\r\nSE=7\r\nToolPalette=9\r\nMall=-1\r\n");
+    EXPECT_EQ(frame->m_nMovieSize, 2);
+    EXPECT_EQ(frame->m_pSoundManager->m_bMusicOn, 0);
+    EXPECT_EQ(frame->m_pSoundManager->m_bEffectsOn, 1);
+    EXPECT_EQ(frame->m_bPaletteWanted, 1);
+    EXPECT_EQ(app->m_nWallpaper, 0);
+    const std::string ini = ExitAndReadSettings();
+    for (const char* line : {"Movie=2\r\n", "Music=0\r\n", "SE=1\r\n", "ToolPalette=1\r\n", "Mall=0\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
+
+    Start("[Switch]\r\nMovie=-3\r\nMall=12\r\n");
+    EXPECT_EQ(frame->m_nMovieSize, 1);
+    EXPECT_EQ(app->m_nWallpaper, 8);
+}
+
+TEST_F(ClosingTest, TheSettingsLeftHalfWrittenByAKilledRunAreRemovedAtStart)
+{
+    folder.WriteFile("vg95.ini.new", "[Switch]\r\nMu");
+    Start("[Switch]\r\nMovie=2\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "vg95.ini.new"));
+    EXPECT_EQ(frame->m_nMovieSize, 2);
+}
+
+TEST_F(ClosingTest, APlacementThatWouldHideTheFrameShowsItNormally)
+{
+    for (const char* show : {"0", "12", "4294967295"}) {
+        SCOPED_TRACE(show);
+        Start(std::string("[Settings]\r\nFrameWindowPos=0,") + show + ",-1,-1,-1,-1,10,20,630,470\r\n");
+        EXPECT_TRUE(frame->IsWindowVisible());
+        EXPECT_FALSE(frame->IsZoomed());
+        app->ExitInstance();
+        delete app;
+        app = nullptr;
+    }
+}
+
 TEST_F(ClosingTest, AnyPlacementKeepsTheFrameWithinTheScreen)
 {
     const char* positions[] = {
@@ -103,26 +145,47 @@ TEST_F(ClosingTest, AnyPlacementKeepsTheFrameWithinTheScreen)
     }
 }
 
-TEST_F(ClosingTest, SettingsThatCantBeKeptAreSaidOnceAndTheGameGoesOn)
+TEST_F(ClosingTest, SettingsThatCantBeKeptAreSaidOnceWithTheFileAndWhyAndTheGameGoesOn)
 {
-    // A settings file that is a folder, then one that is read-only.
-    std::filesystem::create_directory(folder.Path() / "vg95.ini");
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
+    const std::string notAFile = "設定檔 vg95.ini 不是一般的檔案，這次使用預設的設定。";
+    const std::string readOnly = "無法寫入設定檔 vg95.ini：檔案是唯讀的。\n這次的設定沒有保存。";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string atStart;  // the box at start, or none
+        std::string atExit;   // the box at exit, or none
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(folder.Path() / "vg95.ini"); }, notAFile, ""},
+        {"a FIFO", [&] { ::mkfifo((folder.Path() / "vg95.ini").c_str(), 0600); }, notAFile, ""},
+        {"read-only",
+         [&] {
+             folder.WriteFile("vg95.ini", "[Switch]\r\nMall=2\r\n");
+             std::filesystem::permissions(folder.Path() / "vg95.ini", std::filesystem::perms::owner_read);
+         },
+         "", readOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.Path() / "vg95.ini");
+        c.make();
+        testing_support::MessageBoxes().Reset();
         Start();
         EXPECT_TRUE(frame->IsWindowVisible());
+        std::vector<std::string> told;
+        // The settings' boxes (the pictures' may come too, where the data isn't).
+        for (const auto& box : testing_support::MessageBoxes().boxes)
+            if (box.text.find("vg95.ini") != std::string::npos) told.push_back(box.text);
+        EXPECT_EQ(told, c.atStart.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.atStart});
+        EXPECT_EQ(app->m_nWallpaper, c.atStart.empty() ? 2 : 1);
         testing_support::MessageBoxes().Reset();
         frame->SendMessage(WM_COMMAND, ID_EXIT);
         Pump();
         app->ExitInstance();
         delete app;
         app = nullptr;
-        ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
-        EXPECT_EQ(testing_support::MessageBoxes().boxes[0].text, "無法正常寫入\n可能是容量不足或是磁碟機不對");
-
-        std::filesystem::remove(folder.Path() / "vg95.ini");
-        folder.WriteFile("vg95.ini", "[Switch]\r\nMall=2\r\n");
-        std::filesystem::permissions(folder.Path() / "vg95.ini", std::filesystem::perms::owner_read);
+        told.clear();
+        for (const auto& box : testing_support::MessageBoxes().boxes) told.push_back(box.text);
+        EXPECT_EQ(told, c.atExit.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.atExit});
     }
     EXPECT_EQ(folder.ReadFile("vg95.ini"), "[Switch]\r\nMall=2\r\n");
 }

@@ -6,6 +6,7 @@
 
 #include "adventure/town_manager.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/testing/input_probe.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"
 
@@ -55,6 +56,20 @@ TEST_F(HelpTest, EveryPlaceShowsItsOwnText)
         EXPECT_EQ(HelpTitle(), c.title) << c.mode << " " << c.facility;
     }
     EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+}
+
+TEST_F(HelpTest, F1OpensTheHelpOfThePlace)
+{
+    LinkHelp();
+    Start();
+    EnterTown();
+    frame->ShowWindow(platform::SW_SHOW);
+    app->m_pGame->m_pTowns->CurrentFacility = 2;
+    platform_testing::PressKey(0x70);
+    const platform_testing::HelpWindowView view = platform_testing::HelpWindow();
+    EXPECT_TRUE(view.shown);
+    EXPECT_EQ(view.text.substr(0, view.text.find('\n')), u8"武器店");
+    platform_testing::CloseHelpWindow();
 }
 
 TEST_F(HelpTest, APlaceWithoutATextSaysSo)

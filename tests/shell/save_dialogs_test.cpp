@@ -2,10 +2,13 @@
 // player drives them, on a folder of the test's own with HOME as drive H:.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/file.h"
@@ -317,7 +320,7 @@ TEST_F(SaveDialogTest, TheSaveDialogOffersTheSlotsThereIsRoomForAndThoseThatCanB
         EXPECT_EQ(view.line, c.row >= 0 && c.room > 0 ? c.lines[static_cast<size_t>(c.row)] : "");
         EXPECT_EQ(dialog.GetPath(), c.path);
         EXPECT_EQ(dialog.m_bConfirmed, 1);
-        EXPECT_EQ(asked, std::vector<std::string>{"c:\\"});  // the drive's root, in lower case
+        EXPECT_EQ(asked, std::vector<std::string>{usr + "\\"});  // the folder the saves go to
     }
 
     // Room for more than sixteen: every slot.
@@ -331,6 +334,86 @@ TEST_F(SaveDialogTest, TheSaveDialogOffersTheSlotsThereIsRoomForAndThoseThatCanB
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(all.slots.size(), 16u);
     EXPECT_EQ(dialog.m_bConfirmed, 0);
+}
+
+TEST_F(SaveDialogTest, AFifoNamedLikeASlotIsListedAsUnreadableAndNothingWaitsForIt)
+{
+    SetFreeSpaceHook([](const char*) { return int64_t{1} << 40; });
+    EnterTown();
+    ASSERT_EQ(::mkfifo((folder.Path() / "USR" / "VESPS003.VGP").c_str(), 0600), 0);
+    View load;
+    AnswerNextModal([&](CWnd* dialog) {
+        load = Look(dialog);
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CLoadDataDlg loadDialog;
+    EXPECT_EQ(loadDialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(load.slots.size(), 1u);
+    EXPECT_EQ(load.slots[0], "003: -- 舊形式資料--");
+
+    View save;
+    AnswerNextModal([&](CWnd* dialog) {
+        save = Look(dialog);
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CSaveDataDlg saveDialog;
+    EXPECT_EQ(saveDialog.DoModal(), IDCANCEL);
+    ASSERT_EQ(save.slots.size(), 16u);
+    EXPECT_EQ(save.slots[3], "003: -未登錄--");
+
+    // Loading it is refused with the read error, and the world goes on.
+    testing_support::MessageBoxes().Reset();
+    EXPECT_EQ(app->m_pGame->LoadGame((usr + "\\VESPS003.VGP").c_str()), 0);
+    ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
+    EXPECT_NE(testing_support::MessageBoxes().boxes[0].text.find("無法正常讀入"), std::string::npos);
+}
+
+// A run folder whose path is 300 characters long, with Chinese names in it.
+class LongRunFolderTest : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        deep = folder.Path();
+        while (deep.u8string().size() < 800) deep /= std::filesystem::u8path(u8"冒險者的遊戲資料夾第一層");
+        std::filesystem::create_directories(deep / "USR");
+        std::filesystem::current_path(deep);
+        Start();
+        Tick();
+        Pump();
+    }
+    void TearDown() override
+    {
+        FrameTest::TearDown();
+        std::filesystem::current_path(folder.Path());
+    }
+    std::filesystem::path deep;
+};
+
+TEST_F(LongRunFolderTest, TheDialogsStartThereAndTheSettingsAreKeptThere)
+{
+    const std::string utf8 = deep.u8string();
+    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    ASSERT_GE(characters, 300);
+    std::string expected = "C:" + Utf8ToCp950(deep.u8string()) + "\\USR";
+    for (char& c : expected) c = c == '/' ? '\\' : c;
+    View load;
+    AnswerNextModal([&](CWnd* dialog) {
+        load = Look(dialog);
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CLoadDataDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(load.folder, expected);
+
+    testing_support::MessageBoxes().Reset();
+    EXPECT_EQ(std::filesystem::current_path(), deep);
+    frame->SendMessage(WM_COMMAND, ID_EXIT);
+    Pump();
+    app->ExitInstance();
+    delete app;
+    app = nullptr;
+    EXPECT_TRUE(std::filesystem::is_regular_file(deep / "vg95.ini"));
+    for (const auto& box : testing_support::MessageBoxes().boxes) ADD_FAILURE() << Cp950ToUtf8(box.text);
 }
 
 TEST_F(SaveDialogTest, TheConfirmDialogAnswersYesNoOrCancel)

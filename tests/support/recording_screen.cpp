@@ -59,6 +59,8 @@ void RecordingScreen::PostCommand(unsigned id) { RecordCall("PostCommand(" + std
 
 void RecordingScreen::SendCommand(unsigned id) { RecordCall("SendCommand(" + std::to_string(id) + ")"); }
 
+void RecordingScreen::PostPendingEvent() { RecordCall("PostPendingEvent"); }
+
 void RecordingScreen::RedrawFrame() { RecordCall("RedrawFrame"); }
 
 int RecordingScreen::RefreshWindows(unsigned what)

@@ -36,6 +36,7 @@ public:
     void SetGameSpeed(int speed) override;
     void PostCommand(unsigned id) override;
     void SendCommand(unsigned id) override;
+    void PostPendingEvent() override;
     void RedrawFrame() override;
 
     int RefreshWindows(unsigned what) override;

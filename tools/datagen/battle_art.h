@@ -19,8 +19,10 @@ IndexedImage ToBattle(const QImage& image, int dither = 0);
 IndexedImage BattleSheet(const std::vector<QImage>& frames, int perRow, int rows);
 
 void WriteBattleMarks(Output& out);
+void WriteBattleSceneArt(Output& out);
 void WriteBattleGrounds(Output& out);
 void WriteBattleFighters(Output& out);
 void WriteBattleMonsters(Output& out);
+void WriteBattleSpells(Output& out);
 
 }  // namespace datagen

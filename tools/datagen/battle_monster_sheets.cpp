@@ -1,12 +1,14 @@
 // A battle sheet for every monster record of a set (the four sets share
 // them by index): four frames (stance, wind-up, blow, recoil) of a figure
 // in a body plan, coloured as the monster. Common monsters stand in 96 x 144
-// frames (6 x 2, frames 4-11 repeat the stance); the great ones fill
-// 288 x 288 frames (4 x 1) with their feet 48 pixels below the slot's.
+// frames (6 x 2, frames 4-11 repeat the stance); the great ones stand in
+// 288 x 216 frames (4 x 1) with their feet 48 pixels below the slot's, so
+// that in the centre cell the whole frame lies inside the scene.
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 #include "resources/data_file_ids.h"
@@ -54,29 +56,29 @@ struct Look {
 // By record index (the sheet 4300 + index).
 const Look kLooks[128] = {
     {Wisp, 0x80c0ff, 0xffffff},    {Rodent, 0x8a7868, 0xe0a0a0}, {Bat, 0x5a4a60, 0xc04040},    {Slime, 0x50b0f0, 0xffffff},
-    {Beast, 0x9a7a50, 0xf0e0c0},   {Goblin, 0x6a9a40, 0x8a5a30}, {Shambler, 0x7a9a70, 0x5a4a40}, {Spider, 0x3a3030, 0xd04040},
-    {Goblin, 0xa07040, 0x606070},  {Skeleton, 0xe8e0c8, 0x605040}, {Serpent, 0x4a8a40, 0xe0d060}, {Spider, 0x8a3020, 0x402010},
-    {Plant, 0x3a8a30, 0xe04060},   {Beast, 0x8a8a90, 0xe0e0e0},  {Goblin, 0x7a8a50, 0x505060},  {Knight, 0x4a8a50, 0xb0a060},
-    {Shambler, 0x8a9a90, 0x403830}, {Serpent, 0x8a4020, 0xe0a040}, {Winged, 0x8a8a88, 0x505058}, {Winged, 0xd0a080, 0x8a6a40},
-    {Beast, 0x6a4a30, 0xc0a080},   {Giant, 0xb08a60, 0x6a4a30},  {Shambler, 0xd8d0b0, 0x8a8070}, {Ghost, 0xd0e0f0, 0x6080a0},
-    {Spider, 0xa07030, 0x503010},  {Knight, 0x6a7a40, 0x8a8a90}, {Caster, 0x4a3a5a, 0xc0c0d0},  {Bat, 0x6a2030, 0xff4040},
-    {Giant, 0x6a8a60, 0x4a3a2a},   {Winged, 0x6aa070, 0xe0d080}, {Beast, 0x8a5030, 0xe0e0d0},   {Giant, 0x9a8a70, 0x5a5040},
-    {Knight, 0x8090b0, 0x80ffb0},  {Drake, 0xc09a50, 0xf0f0f0},  {Drake, 0x5a7a40, 0xc0a040},   {Drake, 0xb07040, 0x6a8a40},
+    {Beast, 0x9a7a50, 0xf0e0c0},   {Goblin, 0x6a9a40, 0x8a5a30}, {Beast, 0x7a6a50, 0xe0d0b0}, {Spider, 0x3a3030, 0xd04040},
+    {Goblin, 0xa07040, 0x606070},  {Winged, 0x8a3030, 0xffd040}, {Goblin, 0xa03030, 0xffd040}, {Winged, 0x403050, 0xff4080},
+    {Beast, 0x6a4a3a, 0xf0e0c0},   {Beast, 0x8a8a90, 0xe0e0e0},  {Beast, 0x6a4a30, 0xc0a080},  {Giant, 0xb09060, 0x6a5a3a},
+    {Giant, 0x9a9a70, 0x4a3a2a}, {Giant, 0x6a8a60, 0x4a3a2a}, {Giant, 0xb08a60, 0x6a4a30}, {Skeleton, 0xe8e0c8, 0x605040},
+    {Shambler, 0x8a9a90, 0x403830},   {Skeleton, 0xd8d0c0, 0x8a8a90},  {Shambler, 0xd8d0b0, 0x8a8070}, {Wisp, 0xf0d0ff, 0xffffff},
+    {Wisp, 0xff8040, 0xffe080},  {Ghost, 0x80b0f0, 0x3060a0}, {Caster, 0x4a3a5a, 0xc0c0d0},  {Ghost, 0xc0f0d0, 0x60a080},
+    {Ghost, 0x9a8a70, 0x5a4a30},   {Plant, 0x4a9a40, 0xe0e060}, {Ghost, 0xe0f0ff, 0x80a0c0},   {Beast, 0x9a8a70, 0x5a5040},
+    {Knight, 0x8090b0, 0x80ffb0},  {Drake, 0xc09a50, 0xf0f0f0},  {Drake, 0x5a7a40, 0xc0a040},   {Drake, 0x7a9a50, 0xe0c060},
     {Caster, 0x3a3040, 0xa0ff80},  {Beast, 0x3a2a2a, 0xff6020},  {Serpent, 0xc09080, 0x8a5040}, {Serpent, 0x60a070, 0xe0b090},
-    {Beast, 0x8a9a70, 0xd0c060},   {Giant, 0xa0c8e8, 0xffffff},  {Giant, 0xc05030, 0xffc040},   {Serpent, 0x3a7a60, 0xe0d080},
-    {Ghost, 0x302838, 0x8060a0},   {Knight, 0x7a2020, 0x303030}, {Winged, 0xb06090, 0x402050},  {Knight, 0x404048, 0xa0ff80},
-    {Giant, 0x8a8060, 0x70d0ff},   {Knight, 0x4a60a0, 0xd0b060}, {Knight, 0x8a6a40, 0x9a9aa0},  {Caster, 0x4060c0, 0xf0d080},
+    {Beast, 0x8a9a70, 0xd0c060},   {Beast, 0xa0c8e8, 0xffffff},  {Beast, 0xc05030, 0xffc040},   {Serpent, 0x3a7a60, 0xe0d080},
+    {Beast, 0x302838, 0x8060a0},   {Knight, 0x7a2020, 0x303030}, {Giant, 0x8a8a90, 0x40c0ff},  {Knight, 0x404048, 0xa0ff80},
+    {Wisp, 0x70d0ff, 0xffffff},   {Knight, 0x4a60a0, 0xd0b060}, {Knight, 0x8a6a40, 0x9a9aa0},  {Caster, 0x4060c0, 0xf0d080},
     {Caster, 0xe0e0d0, 0x60a060},  {Goblin, 0x4a4a50, 0xa08060}, {Knight, 0x6a5a4a, 0x9a9aa0},  {Goblin, 0x303038, 0xa0a0a0},
     {Goblin, 0x8a2a2a, 0x303030},  {Knight, 0x5a5a5a, 0x8a8a90}, {Goblin, 0x3a3a5a, 0xc0c0d0},  {Goblin, 0x6a5030, 0x505058},
     {Goblin, 0xc0a070, 0x8a5a30},  {Goblin, 0x4a6a30, 0x6a4a2a}, {Knight, 0x5a4a60, 0xc04040},  {Goblin, 0x6a6050, 0x403830},
-    {Serpent, 0x5a6a30, 0xd0c070}, {Beast, 0xd0a860, 0x3a6aa0},  {Bat, 0x3a3a4a, 0x80ffff},     {Beast, 0x6a5a50, 0xd0d0c0},
-    {Caster, 0xa08060, 0x8040a0},  {Shambler, 0x4a6a40, 0x303a20}, {Goblin, 0x7aaa40, 0xe0c040}, {Spider, 0x6aa040, 0x3a6020},
-    {Serpent, 0x3a70a0, 0xe0f0ff}, {Winged, 0xd0b060, 0x8a6040}, {Caster, 0x2a2030, 0xd02040},  {Beast, 0x8a8a60, 0x6a6a40},
-    {Ghost, 0xa0a0c0, 0x402040},   {Spider, 0x3a4a6a, 0xa0b0c0}, {Beast, 0xd04020, 0xffc040},   {Beast, 0xc0d8f0, 0x6080c0},
-    {Dragon, 0x3a2a4a, 0xff4040},  {Serpent, 0x2a5a8a, 0xc0e0ff}, {Giant, 0xc03020, 0xffa020},   {Drake, 0xa06040, 0x303030},
-    {Caster, 0x3a1a4a, 0xe060e0},  {Spider, 0x303030, 0xd0a040}, {Skeleton, 0xd8d0c0, 0x6040a0}, {Giant, 0x8a8a80, 0x5a5a50},
-    {Demon, 0x5a1a1a, 0xffa020},   {Wisp, 0xff8020, 0xffff80},   {Wisp, 0x3080ff, 0xc0ffff},     {Wisp, 0x80e080, 0xffffff},
-    {Wisp, 0xa08040, 0xe0c080},    {Ghost, 0x201830, 0xff40a0},  {Knight, 0x3a3a3a, 0xd04040},   {Winged, 0xc03030, 0xf0e0c0},
+    {Winged, 0x8a8a88, 0x505058}, {Giant, 0xb08040, 0x604020},  {Knight, 0xa08a60, 0x604a30},     {Giant, 0xa07a50, 0x5a3a20},
+    {Caster, 0xa08060, 0x8040a0},  {Shambler, 0x4a6a40, 0x303a20}, {Ghost, 0x7aaa40, 0xe0c040}, {Spider, 0x6aa040, 0x3a6020},
+    {Serpent, 0x3a70a0, 0xe0f0ff}, {Winged, 0xd0b060, 0x8a6040}, {Caster, 0x2a2030, 0xd02040},  {Slime, 0x8a4060, 0xfff080},
+    {Goblin, 0x8a6a50, 0xd04040},   {Spider, 0x3a4a6a, 0xa0b0c0}, {Beast, 0xd04020, 0xffc040},   {Beast, 0xc0d8f0, 0x6080c0},
+    {Dragon, 0x3a2a4a, 0xff4040},  {Drake, 0x2a5a8a, 0xc0e0ff}, {Drake, 0xc03020, 0xffa020},   {Beast, 0x302030, 0xff4020},
+    {Caster, 0x3a1a4a, 0xe060e0},  {Spider, 0x303030, 0xd0a040}, {Caster, 0x6a4a6a, 0xd0a0ff}, {Beast, 0x9a8a70, 0x5a5040},
+    {Demon, 0x5a1a1a, 0xffa020},   {Wisp, 0xff8020, 0xffff80},   {Wisp, 0x3080ff, 0xc0ffff},     {Ghost, 0x6a6a80, 0x302040},
+    {Wisp, 0xa08040, 0xe0c080},    {Serpent, 0x201830, 0xff40a0},  {Knight, 0x3a3a3a, 0xd04040},   {Winged, 0xc03030, 0xf0e0c0},
     {Fox, 0xf0d8a0, 0xffffff},     {Knight, 0x4a4a6a, 0xe0e0ff}, {Ghost, 0xe8f0ff, 0x80b0e0},    {Spider, 0x5a4030, 0xd0c090},
     {Goblin, 0x5a8a50, 0xd0d060},  {Beast, 0xe0e040, 0x4040a0},  {Giant, 0x6a3a2a, 0xe0e0d0},    {Serpent, 0x6a7a4a, 0xd0c080},
     {Hydra, 0x4a6a3a, 0xe04040},   {Shambler, 0x8a7a90, 0x4a3a4a}, {Knight, 0x202028, 0xa020a0},  {Caster, 0x202028, 0x8040e0},
@@ -459,8 +461,11 @@ void WriteBattleMonsters(Output& out)
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing, true);
             if (w > 96) {
-                // The large frames are painted at the scale of 288 x 288.
-                p.scale(w / 288.0, h / 288.0);
+                // The great figures are designed on a 288 x 288 square, scaled
+                // alike both ways to the frame's height, feet on its bottom.
+                const double scale = std::min(w, h) / 288.0;
+                p.translate((w - 288 * scale) / 2, h - 288 * scale);
+                p.scale(scale, scale);
                 PaintLarge(p, kLooks[index], frame % 4);
             } else {
                 // The opponents' side faces left; monsters rarely fight on

@@ -50,6 +50,8 @@ GeneratorResult GenerateAll(const std::string& runFolder, const std::string& png
     WriteDungeonOverlays(out);
     WriteDungeonFigures(out);
     WriteBattleMarks(out);
+    WriteBattleSpells(out);
+    WriteBattleSceneArt(out);
     WriteBattleGrounds(out);
     WriteBattleFighters(out);
     WriteBattleMonsters(out);

@@ -156,6 +156,29 @@ TEST_F(SaveTest, AFailedSaveKeepsTheEarlierSaveAndSaysSoOnce)
     EXPECT_GT(game.CheckFreeSpace(slot.c_str()), 0u);
 }
 
+TEST_F(SaveTest, ATemporaryFileLeftBesideASlotIsReplacedAndNeverWrittenThrough)
+{
+    auto world = MakeLivedWorld(1);
+    CGame& game = world->game;
+    const std::string slot = folder.File("SLOT.VGP");
+    const std::string outside = folder.File("OUTSIDE.BIN");
+    WriteBytes(outside, {'k', 'e', 'e', 'p'});
+    // What a killed save leaves, then a link planted under the same name.
+    WriteBytes(slot + ".new", std::vector<char>(1000, 'x'));
+    ASSERT_EQ(game.SaveGame(slot.c_str()), 1);
+    EXPECT_FALSE(std::filesystem::exists(slot + ".new"));
+    const std::vector<char> saved = ReadBytes(slot);
+
+    std::filesystem::create_symlink(outside, slot + ".new");
+    ResetRecorders();
+    ASSERT_EQ(game.SaveGame(slot.c_str()), 1);
+    EXPECT_EQ(ReadBytes(outside), (std::vector<char>{'k', 'e', 'e', 'p'}));
+    EXPECT_FALSE(std::filesystem::is_symlink(slot));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(slot + ".new")));
+    EXPECT_TRUE(ReadBytes(slot) == saved);
+    EXPECT_EQ(game.LoadGame(slot.c_str()), 1);
+}
+
 TEST_F(SaveTest, ADamagedFileIsRefusedWithOneBoxAndTheWorldStaysAsItWas)
 {
     auto world = MakeLivedWorld(1);
@@ -182,6 +205,9 @@ TEST_F(SaveTest, ADamagedFileIsRefusedWithOneBoxAndTheWorldStaysAsItWas)
         {"legend count", [](std::vector<char>& b) { PutInt(b, 58116, -2); }, "傳說"},
         {"legend kind", [](std::vector<char>& b) { PutInt(b, 58120, 13); }, "傳說"},
         {"open windows", [](std::vector<char>& b) { PutInt(b, 2604, 56); }, "視窗"},
+        // The tool bar's left edge (slot 1) and a window's normal top (slot 10).
+        {"tool bar rectangle", [](std::vector<char>& b) { PutInt(b, 184 + 44 + 28, INT32_MAX); }, "視窗"},
+        {"window place", [](std::vector<char>& b) { PutInt(b, 184 + 440 + 32, INT32_MIN); }, "視窗"},
         {"an adventurer's sex",
          [](std::vector<char>& b) { PutInt(b, 594949 + 20 * sizeof(CharRecord) + offsetof(CharRecord, Sex), 2); },
          "第20號人物"},

@@ -1,6 +1,7 @@
 #include "tests/shell/windows/test_windows.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "platform/dialog_template.h"
@@ -105,3 +106,19 @@ void WindowsTest::TearDown()
 }
 
 }  // namespace windows_tests
+
+std::vector<unsigned char> windows_tests::WindowsTest::SaveAndRestoreLayout()
+{
+    std::vector<unsigned char> saved(sizeof(WindowPlacements));
+    std::memcpy(saved.data(), windows->CollectPlacements(), saved.size());
+    OpenRowsState rows{windows->m_nOpenCount, {}};
+    std::memcpy(rows.openRows, windows->m_nOpenRows, sizeof rows.openRows);
+    delete windows;
+    windows = new CWindowManager(&game);
+    game.m_pWindowManager = windows;
+    std::memcpy(windows->m_pPlacements, saved.data(), saved.size());
+    windows->m_nOpenCount = rows.openCount;
+    std::memcpy(windows->m_nOpenRows, rows.openRows, sizeof rows.openRows);
+    windows->RestorePlacements();
+    return saved;
+}

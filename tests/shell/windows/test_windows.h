@@ -81,6 +81,9 @@ class WindowsTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The layout of the windows saved, as a save writes it; then a new
+    // game's manager, loaded with it, restores the windows.
+    std::vector<unsigned char> SaveAndRestoreLayout();
 
     CWinApp app;
     CMDIFrameWnd frame;

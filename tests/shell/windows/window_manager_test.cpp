@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/mdi_child.h"
@@ -224,14 +225,11 @@ TEST_F(WindowsTest, PlacementsRoundTripByteForByte)
     CWnd* dialog = windows->OpenWindow(WND_TRAVEL, nullptr);
     dialog->SetWindowPos(50, 60);
 
-    std::vector<unsigned char> saved(sizeof(WindowPlacements));
-    std::memcpy(saved.data(), windows->CollectPlacements(), saved.size());
-    OpenRowsState rows{windows->m_nOpenCount, {}};
-    std::memcpy(rows.openRows, windows->m_nOpenRows, sizeof rows.openRows);
-    EXPECT_EQ(rows.openCount, 2);
-    EXPECT_EQ(rows.openRows[0], 3);  // topmost first: the picture window was opened last
-    EXPECT_EQ(rows.openRows[1], 4);
-    EXPECT_EQ(rows.openRows[2], -1);
+    windows->CollectPlacements();
+    EXPECT_EQ(windows->m_nOpenCount, 2);
+    EXPECT_EQ(windows->m_nOpenRows[0], 3);  // topmost first: the picture window was opened last
+    EXPECT_EQ(windows->m_nOpenRows[1], 4);
+    EXPECT_EQ(windows->m_nOpenRows[2], -1);
     const PlacementSlot& slot = windows->m_pPlacements->slots[4];
     EXPECT_EQ(slot.length, 44u);
     EXPECT_EQ(slot.flags, 0u);
@@ -242,13 +240,7 @@ TEST_F(WindowsTest, PlacementsRoundTripByteForByte)
     EXPECT_EQ(windows->m_pPlacements->slots[WND_YESNO].flags, kPlacementNotOpen);
 
     // A new game's manager, loaded from the saved block.
-    delete windows;
-    windows = new CWindowManager(&game);
-    game.m_pWindowManager = windows;
-    std::memcpy(windows->m_pPlacements, saved.data(), saved.size());
-    windows->m_nOpenCount = rows.openCount;
-    std::memcpy(windows->m_nOpenRows, rows.openRows, sizeof rows.openRows);
-    windows->RestorePlacements();
+    const std::vector<unsigned char> saved = SaveAndRestoreLayout();
     EXPECT_TRUE(static_cast<CMDIChildWnd*>(windows->m_windows[4])->IsIconic());
     EXPECT_TRUE(static_cast<CMDIChildWnd*>(windows->m_windows[3])->IsZoomed());
     EXPECT_EQ(CMDIChildWnd::GetChildren(&frame).size(), 2u);
@@ -262,6 +254,37 @@ TEST_F(WindowsTest, PlacementsRoundTripByteForByte)
     windows->ResetPlacements();
     EXPECT_EQ(windows->m_nOpenCount, -1);
     EXPECT_EQ(windows->m_pPlacements->slots[3].length, 0u);
+}
+
+TEST_F(WindowsTest, ChildrenOpenBesideOneAnotherAndComeBackInTheirStackingAfterALoad)
+{
+    for (int row : {3, 4, 6, 7}) windows->OpenWindow(row, nullptr);
+    auto at = [this](int row) {
+        RECT rect;
+        windows->m_windows[row]->GetWindowRect(&rect);
+        const RECT area = CMDIChildWnd::GetClientAreaRect(&frame);
+        return std::pair<int, int>{rect.left - area.left, rect.top - area.top};
+    };
+    const SIZE picture = windows->ChildOuterSize(3);
+    const SIZE card = windows->ChildOuterSize(6);
+    ASSERT_GT(picture.cx, 200);
+    EXPECT_TRUE((at(3) == std::pair<int, int>{0, 0}));
+    EXPECT_TRUE((at(4) == std::pair<int, int>{picture.cx, 0}));
+    EXPECT_TRUE((at(6) == std::pair<int, int>{0, picture.cy}));
+    EXPECT_TRUE((at(7) == std::pair<int, int>{card.cx, picture.cy}));
+
+    // Saved with the picture window at the bottom, the others over it.
+    static_cast<CMDIChildWnd*>(windows->m_windows[6])->MDIActivate();
+    const std::vector<CMDIChildWnd*> before = CMDIChildWnd::GetChildren(&frame);
+    std::vector<int> rowsBefore;
+    for (CMDIChildWnd* child : before) rowsBefore.push_back(windows->FindRow(child));
+    EXPECT_EQ(rowsBefore, (std::vector<int>{6, 7, 4, 3}));
+    windows->m_windows[4]->SetWindowPos(300, 200);
+    SaveAndRestoreLayout();
+    std::vector<int> rowsAfter;
+    for (CMDIChildWnd* child : CMDIChildWnd::GetChildren(&frame)) rowsAfter.push_back(windows->FindRow(child));
+    EXPECT_EQ(rowsAfter, rowsBefore);
+    EXPECT_TRUE((at(4) == std::pair<int, int>{300, 200}));
 }
 
 TEST_F(WindowsTest, DraggedChildSnapsToTheClientEdge)

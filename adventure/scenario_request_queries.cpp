@@ -88,20 +88,16 @@ int CScenarioManager::GetBoard(int i) const
 
 int CScenarioManager::PickOfferedInTown(int town) const
 {
-    const auto isOffered = [&](int i) {
-        const ScenarioRecord& record = *Records[i];
-        return IsLive(record) && record.State == ScenarioOffered && record.Town == town;
-    };
+    int offered[kScenarioRecords];
     int count = 0;
-    for (int i = 0; i < kScenarioRecords; ++i)
-        count += isOffered(i) ? 1 : 0;
+    for (int i = 0; i < kScenarioRecords; ++i) {
+        const ScenarioRecord& record = *Records[i];
+        if (IsLive(record) && record.State == ScenarioOffered && record.Town == town)
+            offered[count++] = i;
+    }
     if (count == 0)
         return -1;
-    int pick = RandomRange(0, count - 1);
-    for (int i = 0; i < kScenarioRecords; ++i)
-        if (isOffered(i) && pick-- == 0)
-            return i;
-    return -1;
+    return offered[RandomRange(0, count - 1)];
 }
 
 CString CScenarioManager::GetTargetName(int i) const

@@ -139,7 +139,11 @@ TEST_F(SceneEffectTest, PicturesSequencesAndCornersFollowTheMember)
     // waits for them; it keeps only the burst sheet.
     FillPictures();
     for (int n = 0; n < kPictureCacheSize; ++n)
-        if (battle.PictureCacheIds[n] >= 8200 && battle.PictureCacheIds[n] <= 8201) battle.PictureCacheIds[n] = 0;
+        if (battle.PictureCacheIds[n] >= 8200 && battle.PictureCacheIds[n] <= 8201) {
+            FreeBlock(battle.PictureCache[n]);
+            battle.PictureCache[n] = nullptr;
+            battle.PictureCacheIds[n] = 0;
+        }
     battle.SetAnimationOn(0);
     Play(kOver, 12, 18, Cell(0));
     EXPECT_FALSE(Cached(8200));  // nothing fetched without animation

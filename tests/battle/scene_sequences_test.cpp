@@ -214,9 +214,9 @@ protected:
         roster.Record(0).BattleFlags = 0;
         battle.Terrain = terrain;
         id = battle.Formation[1][4];
-        // Frame 288 x 288, feet at (144, 240): the square's top-left at
-        // (141, 230) puts it at (x - 3, y - 10) of a draw at (x, y).
-        Cache(1, battle.Monsters.Slot(id)->BodySheet[0], MakeSheet(288, 288, 4, 1, kMonsterColour, kMark, 141, 230));
+        // Frame 288 x 216, feet at (144, 168): the square's top-left at
+        // (141, 158) puts it at (x - 3, y - 10) of a draw at (x, y).
+        Cache(1, battle.Monsters.Slot(id)->BodySheet[0], MakeSheet(288, 216, 4, 1, kMonsterColour, kMark, 141, 158));
         battle.ClearBattleFlags(id, BattleFlagShadow);
     }
     void Paint(int number)

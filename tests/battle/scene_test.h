@@ -84,6 +84,7 @@ protected:
     }
     void Cache(int entry, int id, void* sheet)
     {
+        FreeBlock(battle.PictureCache[entry]);
         battle.PictureCacheIds[entry] = id;
         battle.PictureCache[entry] = sheet;
     }

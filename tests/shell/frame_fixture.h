@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "adventure/town_manager.h"
+#include "base/random.h"
 #include "game/game.h"
 #include "platform/frame_wnd.h"
 #include "platform/testing/timer_hold.h"
@@ -80,6 +82,10 @@ protected:
         // The opening's notice of the missing sound device is not the world's.
         testing_support::MessageBoxes().Reset();
         new CGame(app, frame);
+        // As a new world starts: no town has the party wanted, and the draws
+        // follow one seed.
+        for (int town = 0; town < kTownTotal; ++town) app->m_pGame->m_pTowns->SetWanted(town, -1, 0);
+        SeedRandom(1995);
         frame->SetMode(ModeTown);
         testing_support::CallLog().clear();
     }

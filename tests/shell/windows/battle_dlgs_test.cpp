@@ -546,7 +546,7 @@ TEST_F(ShoutSheetTest, FallenTargetsAndCompanionsAndThePlayerAlone)
     EXPECT_EQ(Targets(Page(sheet, 0)), (std::vector<std::string>{"●灰狼", "●野狗", "○艾倫"}));
 }
 
-// A battle against a goblin king and his two goblins, driven through the
+// A battle against the goblin king's spirit and two goblins, driven through the
 // sheet: at the first prompt the player tells the companion to attack the
 // king, at the next one everyone to flee, then flees himself.
 TEST_F(ShoutSheetTest, ThePlayerShoutsACompanionAtTheBossThenThePartyFlees)
@@ -573,7 +573,7 @@ TEST_F(ShoutSheetTest, ThePlayerShoutsACompanionAtTheBossThenThePartyFlees)
     battle->StartBattle(goblins, 0, 0, 0, BattleKindBoss);
     const int king = battle->Formation[1][1];
     ASSERT_NE(king, -1);
-    ASSERT_EQ(battle->GetParticipantName(king), CString("哥布林王"));
+    ASSERT_EQ(battle->GetParticipantName(king), CString("哥布林王之靈"));
 
     int stage = 0;
     bool attackedTheKing = false;
@@ -594,7 +594,7 @@ TEST_F(ShoutSheetTest, ThePlayerShoutsACompanionAtTheBossThenThePartyFlees)
             if (stage == 0) {
                 ChooseRow(page, kOrders, 2);
                 const std::vector<std::string> targets = Targets(page);
-                const auto row = std::find(targets.begin(), targets.end(), "●哥布林王") - targets.begin();
+                const auto row = std::find(targets.begin(), targets.end(), "●哥布林王之靈") - targets.begin();
                 ASSERT_LT(row, static_cast<long>(targets.size()));
                 ChooseRow(page, kTargets, static_cast<int>(row));
             } else {

@@ -33,12 +33,12 @@ bool IsEmptyLot(const TownPlan& plan, int x, int y)
 
 void CTownManager::RebuildTownPlans()
 {
-    void* block = LoadFileBlockById(resources::IDS_TOWN_PLANS);
+    if (!PlanFile) PlanFile = LoadFileBlockById(resources::IDS_TOWN_PLANS);
+    const void* block = PlanFile;
     for (int town = 0; town < 16; ++town) {
         UpdatePopulation(town);
         LoadTownPlan(town, block);
     }
-    FreeBlock(block);
 }
 
 void CTownManager::LoadTownPlan(int town)

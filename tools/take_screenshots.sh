@@ -22,7 +22,7 @@
 # while a great lord strikes with copies of itself, the frame at the player's house with its
 # storage page and the house's picture, the training house's strength page and
 # the information broker's answer, the picture window during a retirement and
-# a death; PartyPorter's main dialog with both rosters,
+# a death, the contact sheet's four pages and the god's answer to a talk; PartyPorter's main dialog with both rosters,
 # and its character detail popup on its status and first item page) into a
 # folder, default build/screenshots. Run after a build.
 set -e

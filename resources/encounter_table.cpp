@@ -6,7 +6,10 @@
 //   magical creatures, 0x80 demons, 0x100 guardians), place (1 << road
 //   terrain 0-5, 64 dungeon), then cells 0-8.
 // Groups 0-186 grow with their strength level; people (robbers of each
-// nation, bandits, ambushers) meet travellers on the roads; groups 187-197
+// nation, bandits, ambushers) meet travellers on the roads; the talking
+// monsters lead groups of their own: the blood-clan sorcerer (1074) at the
+// back of 141, the demon knights' four (1106-1109) in 185, the undead witch
+// (1084) with her mummies in the desert's 186; groups 187-197
 // are the guardians of the deepest dungeons, one each in the centre cell.
 #include "resources/encounter_table.h"
 
@@ -155,7 +158,7 @@ const EncounterGroup kEncounterTable[kEncounterGroupCount] = {
     {0xFFFF,  32, 0x006,  64, {1043, 1043, 1043,   -1, 1041, 1041,   -1,   -1,   -1}},  // 138
     {0xFFFF,  32, 0x080,  64, {1037, 1037, 1037, 1037, 1037, 1037, 1037,   -1,   -1}},  // 139
     {0x0008,  32, 0x020,  64, {  -1, 1089,   -1, 1089, 1089, 1089,   -1,   -1,   -1}},  // 140
-    {0xFFFF,  32, 0x024,  64, {1039, 1039, 1068, 1068, 1039, 1068,   -1,   -1,   -1}},  // 141
+    {0xFFFF,  32, 0x024,  64, {1039, 1039, 1068, 1068, 1039, 1068,   -1, 1074,   -1}},  // 141
     {0xFFFF,  32, 0x080,  64, {1045, 1045, 1045,   -1, 1045, 1045, 1045, 1045, 1045}},  // 142
     {0xFFFF,  32, 0x080,  64, {  -1, 1105, 1105, 1105, 1105, 1105,   -1,   -1,   -1}},  // 143
     {0x0001,  32, 0x006,  64, {  -1, 1081, 1042, 1081, 1042, 1042, 1081,   -1, 1042}},  // 144
@@ -199,8 +202,8 @@ const EncounterGroup kEncounterTable[kEncounterGroupCount] = {
     {0xFFFF,   1, 0x001,  63, {  -1, 1005, 1005, 1008, 1005, 1008,   -1,   -1,   -1}},  // 182
     {0xFFFF,   2, 0x001, 127, {1014, 1014, 1014, 1025, 1025,   -1,   -1,   -1,   -1}},  // 183
     {0xFFFF,   4, 0x001, 127, {1025, 1014, 1070, 1014, 1025, 1070,   -1,   -1,   -1}},  // 184
-    {0xFFFF,  64, 0x028,  64, {1044, 1044, 1086, 1086, 1044, 1086,   -1,   -1,   -1}},  // 185
-    {0x0004,  64, 0x010,  64, {1101, 1101, 1101, 1101, 1101, 1101, 1101, 1101,   -1}},  // 186
+    {0xFFFF,  64, 0x080,  64, {1106, 1109, 1106,   -1, 1107,   -1,   -1, 1108,   -1}},  // 185
+    {0x0002,  32, 0x008,  64, {1022, 1021, 1022,   -1, 1084,   -1,   -1,   -1,   -1}},  // 186
     {0xFFFF, 128, 0x100, 125, {  -1,   -1,   -1,   -1, 1080,   -1,   -1,   -1,   -1}},  // 187
     {0xFFFF, 128, 0x100, 125, {  -1,   -1,   -1,   -1, 1088,   -1,   -1,   -1,   -1}},  // 188
     {0xFFFF, 128, 0x100, 125, {  -1,   -1,   -1,   -1, 1096,   -1,   -1,   -1,   -1}},  // 189

@@ -2,6 +2,7 @@
 // values, items and drops, the encounter groups and their pickers, and the
 // integrity of the tables.
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -353,4 +354,19 @@ TEST_F(EnemiesTest, EveryClassHoldsItsKindOfCreature)
                 EXPECT_EQ(name.find(w), std::string::npos) << m.TypeId;
         }
     }
+}
+
+TEST_F(EnemiesTest, EveryTalkingMonsterMeetsThePlayerAndNoGroupRepeatsAnother)
+{
+    // The monsters with speech lines of their own (the sanctuary's guardian,
+    // 1110, is met by its own event, not by chance).
+    for (int type : {1070, 1074, 1084, 1106, 1107, 1108, 1109, 1113, 1114, 1115, 1116, 1118}) {
+        bool found = false;
+        for (const EncounterGroup& group : kEncounterTable)
+            found = found || std::find(group.Formation, group.Formation + 9, type) != group.Formation + 9;
+        EXPECT_TRUE(found) << type << " is in no group";
+    }
+    for (int a = 0; a < resources::kEncounterGroupCount; ++a)
+        for (int b = a + 1; b < resources::kEncounterGroupCount; ++b)
+            EXPECT_NE(std::memcmp(&kEncounterTable[a], &kEncounterTable[b], sizeof(EncounterGroup)), 0) << a << " " << b;
 }

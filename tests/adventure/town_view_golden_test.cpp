@@ -16,7 +16,7 @@
 
 namespace {
 
-const char kDigest[] = "6146097885d006c131569a43e0dd72e5cfd797467e64b86d57f3d83a7983a675";
+const char kDigest[] = "45d57818f4c5ff5bb1032eb1a5fd87f0af1414cb829a67169697ae6cd5a2fee1";
 constexpr int kTown = 4;
 
 }  // namespace

@@ -2,6 +2,7 @@
 // values, items and drops, the encounter groups and their pickers, and the
 // integrity of the tables.
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -352,5 +353,70 @@ TEST_F(EnemiesTest, EveryClassHoldsItsKindOfCreature)
             for (const std::string& w : notUndead)  // the dead that no class would bane
                 EXPECT_EQ(name.find(w), std::string::npos) << m.TypeId;
         }
+    }
+}
+
+TEST_F(EnemiesTest, EveryTalkingMonsterMeetsThePlayerAndNoGroupRepeatsAnother)
+{
+    // The monsters with speech lines of their own (the sanctuary's guardian,
+    // 1110, is met by its own event, not by chance).
+    for (int type : {1070, 1074, 1084, 1106, 1107, 1108, 1109, 1113, 1114, 1115, 1116, 1118}) {
+        bool found = false;
+        for (const EncounterGroup& group : kEncounterTable)
+            found = found || std::find(group.Formation, group.Formation + 9, type) != group.Formation + 9;
+        EXPECT_TRUE(found) << type << " is in no group";
+    }
+    for (int a = 0; a < resources::kEncounterGroupCount; ++a)
+        for (int b = a + 1; b < resources::kEncounterGroupCount; ++b)
+            EXPECT_NE(std::memcmp(&kEncounterTable[a], &kEncounterTable[b], sizeof(EncounterGroup)), 0) << a << " " << b;
+}
+
+// Each group's kind mask is the set of its monsters' kinds, so that a
+// dungeon that asks for undead or demons meets them, and a group's
+// behaviour follows what it holds. A monster of a class has its class's
+// kind; the kinds of the others are the bestiary's.
+TEST_F(EnemiesTest, EveryGroupsKindMaskIsTheKindsOfItsMonsters)
+{
+    const std::map<int, int> kindOfClass = {
+        {MClassHuman, 0x01},     {MClassBeast, 0x02},  {MClassGiant, 0x04},  {MClassUndead, 0x08},
+        {MClassSpirit, 0x20},    {MClassDemon, 0x40},  {MClassConstruct, 0x40}, {MClassDragon, 0x80},
+        {MClassDivine, 0x100},
+    };
+    struct Unclassed {
+        int kind;
+        std::vector<int> types;
+    };
+    const Unclassed unclassed[] = {
+        {0x01, {1032, 1047, 1055, 1056, 1057, 1058, 1059, 1060, 1061, 1062, 1063, 1086}},
+        {0x02, {1001, 1004, 1006, 1007, 1031, 1038, 1041, 1042, 1043, 1044, 1071, 1077, 1078, 1079, 1085, 1087, 1093,
+                1099, 1101, 1103}},
+        {0x04, {1000, 1003, 1005, 1008, 1039, 1074, 1076, 1094, 1097, 1100, 1102, 1125, 1126}},
+        {0x10, {1002, 1033, 1073, 1095}},
+        {0x20, {1040, 1089, 1090, 1092, 1096, 1121, 1122, 1123, 1124, 1127}},
+        {0x40, {1037, 1045, 1088, 1105, 1117, 1120}},
+    };
+    std::map<int, int> kindOf;
+    for (const Unclassed& u : unclassed)
+        for (int type : u.types) kindOf[type] = u.kind;
+    for (int type = 1000; type < 1128; ++type) {
+        for (const auto& [monsterClass, kind] : kindOfClass) {
+            if (!battle.IsOfMonsterClass(type, monsterClass)) continue;
+            EXPECT_EQ(kindOf.count(type), 0u) << type << " has a class and its kind follows it";
+            kindOf[type] = kind;
+        }
+    }
+    for (int g = 0; g < resources::kEncounterGroupCount; ++g) {
+        const EncounterGroup& group = kEncounterTable[g];
+        if (g >= 187 && g <= 196) {  // the guardians of the deepest dungeons
+            EXPECT_EQ(group.Mask2, 0x100) << "group " << g;
+            continue;
+        }
+        int kinds = 0;
+        for (int type : group.Formation) {
+            if (type < 0) continue;
+            ASSERT_EQ(kindOf.count(type), 1u) << "group " << g << ": " << type << " has no kind";
+            kinds |= kindOf[type];
+        }
+        EXPECT_EQ(group.Mask2, kinds) << "group " << g;
     }
 }

@@ -20,8 +20,9 @@ using namespace platform_testing;
 
 // When the table's drawing or the card art changes on purpose, look at the
 // card table tools/take_screenshots.sh writes (loot_cards.png), then put the
-// digest this test prints here.
-constexpr char kGoldenTable[] = "a84f99bfa783574025577a7a2d5a20a906fe41fee44f88a980d8029fed6417bc";
+// digest this test prints here. Last put when the towns got street plans of
+// their own: the fixture's world draws other players for the table.
+constexpr char kGoldenTable[] = "7fc8da66e28d99abcbfc5fe945a6cd39caae3ce03732ecc16346013f1b650f98";
 
 class BlackJackWindowTest : public LootTest {
 protected:

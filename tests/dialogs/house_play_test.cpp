@@ -33,7 +33,9 @@ protected:
 
 TEST_F(HousePlayTest, AMarriedOwnerStoresDepositsExtendsAndRestsAYearAndAChildIsBorn)
 {
-    SeedRandom(1995);
+    // A seed whose year of rest brings the couple a child (a chance the
+    // rest page's own test covers); chosen again when the world's draws change.
+    SeedRandom(1998);
     MarriedOwner();
     CharRecord& player = roster.Record(kPlayer);
     const int entries = test.game.GetHistoryCount();

@@ -52,6 +52,9 @@ TEST_F(RequestPlayTest, ARequestIsTakenGivenUpAndAnotherBoughtAndHandedOverForIt
     const int town = TownWith(FACILITY_ITEM_SHOP);
     ASSERT_GE(town, 0);
     const int player = MakePlayerIn(town, 5000);
+    // The party carries every nation's pass: taking a request for a castle
+    // town asks nothing more.
+    for (int nation = 0; nation < 4; ++nation) world.SetPass(nation, 1);
 
     // What the item shop sells for at most 2000.
     CShopSheet* shop = OpenFacility(FACILITY_ID_ITEM_SHOP);

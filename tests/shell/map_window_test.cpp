@@ -25,7 +25,7 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenTownMap[] = "ae0799a3eec63983ae32916749e8bebf54bf103ad166e0d90dd014b5774026ef";
+const char kGoldenTownMap[] = "48489f3cd7679282b03c04459cb92c1200b29bb95d2d8f19a3d63a795c141576";
 
 class MapWindowTest : public FrameTest {
 protected:

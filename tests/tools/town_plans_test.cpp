@@ -127,6 +127,7 @@ TEST(TownPlans, TheCheckerNamesTheBrokenRule)
         {"anchor", [](datagen::TownPlanData& p) { p.anchors[2][0] = 255; }},
         {"tile code", [](datagen::TownPlanData& p) { p.At(15, 15) = 300; }},
         {"building outside the picture", [](datagen::TownPlanData& p) { p.At(0, 0) = datagen::kTileBuilding; }},
+        {"lot outside the picture", [](datagen::TownPlanData& p) { p.At(29, 0) = datagen::kTileLot; }},
         {"ground frames", [](datagen::TownPlanData& p) { for (int i = 0; i < 200; ++i) p.tiles[i] = datagen::kTileStreet; }},
         {"lots", [](datagen::TownPlanData& p) { for (uint16_t& t : p.tiles) if (t == datagen::kTileLot && (&t - p.tiles) % 3) t = 0; }},
     };
@@ -138,4 +139,24 @@ TEST(TownPlans, TheCheckerNamesTheBrokenRule)
         std::memcpy(bytes.data(), &plan, sizeof plan);
         EXPECT_EQ(datagen::CheckTownPlan(bytes), b.rule);
     }
+}
+
+TEST(TownPlans, EveryTownHasStreetsOfItsOwnAndItsSize)
+{
+    std::vector<uint8_t> file = datagen::MakeTownPlanFile();
+    EXPECT_EQ(datagen::CheckTownPlansDiffer(file), "");
+    // A town's plan copied over another's is named.
+    std::memcpy(file.data() + 9 * datagen::kPlanBytes, file.data() + 2 * datagen::kPlanBytes, datagen::kPlanBytes);
+    EXPECT_EQ(datagen::CheckTownPlansDiffer(file), "towns 2 and 9 share their streets");
+    // Castle towns spread widest, the villages least.
+    auto extent = [](int town) {
+        const std::vector<uint8_t> plans = datagen::MakeTownPlanFile();
+        datagen::TownPlanData plan;
+        std::memcpy(&plan, plans.data() + town * datagen::kPlanBytes, sizeof plan);
+        int cells = 0;
+        for (uint16_t t : plan.tiles) cells += t == datagen::kTileStreet || t == datagen::kTileLot || t >= datagen::kTileBuilding;
+        return cells;
+    };
+    for (int castle : {0, 4, 8, 12})
+        for (int village : {1, 5, 15}) EXPECT_GT(extent(castle), extent(village)) << castle << " " << village;
 }

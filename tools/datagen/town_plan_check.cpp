@@ -1,7 +1,9 @@
 #include "tools/datagen/town_plan_check.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "resources/town_pictures.h"
 #include "tools/datagen/town_plans.h"
@@ -47,7 +49,9 @@ std::string CheckTownPlan(const std::vector<uint8_t>& record)
             const bool known = tile == kTileNone || tile == kTileStreet || tile == kTileSquare || tile == kTileLot ||
                                (tile >= kTileSpecial && tile < kTileSpecial + 4) || building;
             if (!known) return "tile code";
-            if (building && (x + y < 12 || x + y > 43 || std::abs(x - y) > 12)) return "building outside the picture";
+            const bool inPicture = x + y >= 12 && x + y <= 43 && std::abs(x - y) <= 12;
+            if (building && !inPicture) return "building outside the picture";
+            if (tile == kTileLot && !inPicture) return "lot outside the picture";  // its house would never show
         }
     }
     if (ground[0] > kGroundFrames || ground[1] > kGroundFrames) return "ground frames";
@@ -68,6 +72,31 @@ std::string CheckTownPlan(const std::vector<uint8_t>& record)
         placed += GrowAround(plan, plan.anchors[r][0], plan.anchors[r][1], share);
     }
     if (placed != most) return "growth";
+    return "";
+}
+
+std::string CheckTownPlansDiffer(const std::vector<uint8_t>& file)
+{
+    const size_t towns = file.size() / kPlanBytes;
+    std::vector<std::vector<bool>> streets(towns, std::vector<bool>(kPlanSide * kPlanSide));
+    for (size_t t = 0; t < towns; ++t) {
+        TownPlanData plan;
+        std::memcpy(&plan, file.data() + t * kPlanBytes, sizeof plan);
+        for (int i = 0; i < kPlanSide * kPlanSide; ++i) streets[t][i] = plan.tiles[i] == kTileStreet;
+    }
+    for (size_t a = 0; a < towns; ++a) {
+        for (size_t b = a + 1; b < towns; ++b) {
+            int shared = 0, most = 0, countA = 0, countB = 0;
+            for (int i = 0; i < kPlanSide * kPlanSide; ++i) {
+                shared += streets[a][i] && streets[b][i];
+                countA += streets[a][i];
+                countB += streets[b][i];
+            }
+            most = std::max(countA, countB);
+            if (most > 0 && shared * 100 > most * kMostSharedStreets)
+                return "towns " + std::to_string(a) + " and " + std::to_string(b) + " share their streets";
+        }
+    }
     return "";
 }
 

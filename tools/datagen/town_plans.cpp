@@ -1,5 +1,6 @@
 #include "tools/datagen/town_plans.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,15 +37,76 @@ const Place kPlaces[] = {
     {'T', kTemple, 4, 4},        {'H', kTrainingHall, -4, 3}, {'B', kBroker, 2, -4},
 };
 
-// The district anchors, rank 0-3: right, left, front and back of the square.
-const uint8_t kAnchors[4][2] = {{20, 9}, {9, 20}, {20, 20}, {8, 10}};
-
 bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < kPlanSide && y < kPlanSide; }
 
-// The cells a building shows on inside the 624 x 336 picture.
+// The cells a lot or building shows on inside the 624 x 336 picture.
 bool InPicture(int x, int y) { return x + y >= 12 && x + y <= 43 && std::abs(x - y) <= 12; }
 
 bool InCastle(int x, int y) { return x >= 7 && x <= 11 && y >= 7 && y <= 11; }
+
+// How far the town reaches from its square: castle towns widest, villages
+// (the lowest densities) least.
+int TownReach(const TownLook& look)
+{
+    return look.castle ? 13 : look.density >= 180 ? 12 : look.density >= 160 ? 11 : look.density >= 140 ? 10 : 9;
+}
+
+// The town's own streets: two avenues crossing at the square (one of them
+// bent aside by a few cells), a ring street at a town's own distance, and a
+// few lanes between them, all drawn from the town's number.
+bool IsStreet(int town, int x, int y, int reach)
+{
+    // The avenues pass the square on a side of the town's own.
+    const int dx = x - kCentre - static_cast<int>(Noise(13, 14, town) % 3) + 1;
+    const int dy = y - kCentre - static_cast<int>(Noise(15, 16, town) % 3) + 1;
+    const int ring = std::max(std::abs(dx), std::abs(dy));
+    const int bend = static_cast<int>(Noise(1, 2, town) % 5) - 2;    // where the second avenue runs
+    const int turn = 2 + static_cast<int>(Noise(3, 4, town) % 5);    // and where it turns back
+    const bool alongX = Noise(5, 6, town) % 2 == 0;
+    const int a = alongX ? dy : dx, b = alongX ? dx : dy;            // across and along the main avenue
+    if (a == 0) return true;
+    if (b == (std::abs(a) > turn ? bend : 0)) return true;
+    // The ring street: a square round the centre, or a diamond.
+    const bool diamond = Noise(17, 18, town) % 2 == 0;
+    const int ringAt = 5 + static_cast<int>(Noise(7, 8, town) % 3) + (diamond ? 3 : 0);
+    if ((diamond ? std::abs(dx) + std::abs(dy) : ring) == ringAt && (Noise(x / 3, y / 3, town + 90) % 4 != 0 || std::abs(dx) == std::abs(dy))) return true;
+    for (int lane = 0; lane < 3; ++lane) {
+        const int at = static_cast<int>(Noise(lane, 9, town) % (2 * reach - 3)) - reach + 2;
+        const int from = static_cast<int>(Noise(lane, 10, town) % 5);
+        if (std::abs(at) > 2 && ((lane % 2 ? a : b) == at) && std::abs(lane % 2 ? b : a) >= from &&
+            std::abs(lane % 2 ? b : a) <= from + reach / 2)
+            return true;
+    }
+    return false;
+}
+
+// The district anchors, rank 0-3: the lot with the most lots around it
+// nearest to four points that turn with the town around its square.
+void PlaceAnchors(TownPlanData& plan, int town, int reach)
+{
+    static const int kDirections[4][2] = {{1, -1}, {-1, 1}, {1, 1}, {-1, -1}};
+    const int turn = static_cast<int>(Noise(11, 12, town) % 4);
+    for (int r = 0; r < 4; ++r) {
+        const int* d = kDirections[(r + turn) % 4];
+        const int px = kCentre + d[0] * reach / 2, py = kCentre + d[1] * reach / 2;
+        int best = -1, bestScore = -1;
+        for (int y = 0; y < kPlanSide; ++y) {
+            for (int x = 0; x < kPlanSide; ++x) {
+                if (plan.At(x, y) != kTileLot) continue;
+                int around = 0;
+                for (int ny = y - 2; ny <= y + 2; ++ny)
+                    for (int nx = x - 2; nx <= x + 2; ++nx) around += Inside(nx, ny) && plan.At(nx, ny) == kTileLot;
+                const int score = std::min(around, 14) * 100 - (std::abs(x - px) + std::abs(y - py)) * 4;
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = y * kPlanSide + x;
+                }
+            }
+        }
+        plan.anchors[r][0] = static_cast<uint8_t>(best % kPlanSide);
+        plan.anchors[r][1] = static_cast<uint8_t>(best / kPlanSide);
+    }
+}
 
 }  // namespace
 
@@ -76,24 +138,17 @@ TownPlanData MakeTownPlan(int town)
     TownPlanData plan;
     std::memset(&plan, 0, sizeof plan);
     const TownLook& look = kLooks[town];
-    std::memcpy(plan.anchors, kAnchors, sizeof kAnchors);
-    if (look.castle) {
-        // The back district lies beside the castle.
-        plan.anchors[3][0] = 13;
-        plan.anchors[3][1] = 4;
-    }
     plan.density = look.density;
+    const int reach = TownReach(look);
 
     for (int y = 0; y < kPlanSide; ++y) {
         for (int x = 0; x < kPlanSide; ++x) {
             uint16_t& tile = plan.At(x, y);
-            const int cx = x - kCentre, cy = y - kCentre;
-            const int ring = std::max(std::abs(cx), std::abs(cy));
-            if (IsWaterCell(town, x, y)) continue;
-            if (ring <= 2) tile = kTileSquare;
-            else if ((x == kCentre || y == kCentre) && ring <= 13) tile = kTileStreet;
-            else if (ring == 7) tile = kTileStreet;
-            else if (ring >= 14) tile = (Noise(x, y, town + 40) % 3 == 0) ? kTileSpecial + 0 : kTileNone;
+            const int ring = std::max(std::abs(x - kCentre), std::abs(y - kCentre));
+            if (IsWaterCell(town, x, y) || !InPicture(x, y)) continue;
+            if (ring <= 1) tile = kTileSquare;
+            else if (ring > reach) tile = (Noise(x, y, town + 40) % 3 == 0) ? kTileSpecial + 0 : kTileNone;
+            else if (IsStreet(town, x, y, reach)) tile = kTileStreet;
             else tile = kTileLot;
         }
     }
@@ -146,6 +201,7 @@ TownPlanData MakeTownPlan(int town)
             }
             const int ring = std::max(std::abs(x - kCentre), std::abs(y - kCentre));
             if (shore && n % 3 == 0) tile = kTileSpecial + 0;
+            else if (look.castle && n >= 8 && n < 16) continue;  // a castle town's lots are wanted for houses
             else if (n < 12) tile = static_cast<uint16_t>(kTileSpecial + (ring > 8 ? 1 : 2));
             else if (n < 16) tile = kTileSpecial + 3;
             else if (n < 22 && ring > 9 && InPicture(x, y)) tile = kTileBuilding + kTreeFirst + n % 4;
@@ -156,6 +212,7 @@ TownPlanData MakeTownPlan(int town)
         const int x = kCentre - 7 + 3 + i * 3, y = kCentre + 8;
         if (plan.At(x, y) == kTileLot) plan.At(x, y) = static_cast<uint16_t>(kTileBuilding + kFenceFirst + i);
     }
+    PlaceAnchors(plan, town, reach);
     return plan;
 }
 
@@ -178,6 +235,10 @@ bool WriteTownPlans(Output& out)
         const std::string reason = CheckTownPlan(std::vector<uint8_t>(first, first + kPlanBytes));
         if (reason.empty()) continue;
         std::fprintf(stderr, "town plan %d: %s\n", town, reason.c_str());
+        ok = false;
+    }
+    if (const std::string reason = CheckTownPlansDiffer(bytes); !reason.empty()) {
+        std::fprintf(stderr, "town plans: %s\n", reason.c_str());
         ok = false;
     }
     out.WriteFile(Output::FileNameOf(resources::IDS_TOWN_PLANS), bytes);

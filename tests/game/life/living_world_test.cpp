@@ -103,7 +103,10 @@ std::string RosterTable(const CCharRoster& roster)
 // difference and put the digest into kGoldenDigest.
 TEST(LivingWorldGolden, AYearFromSeedOneGivesTheSameRosterBlock)
 {
-    constexpr char kGoldenDigest[] = "5c752cb9a9b6847b58ff433ca8898893a9a09d7e9d3b335b443ece10b3774134";
+    // Last rewritten when the towns got street plans of their own and the
+    // encounter groups the kinds of their monsters: the houses and dungeon
+    // groups take other draws, so the year runs differently from the start.
+    constexpr char kGoldenDigest[] = "0e88092b4d59c7675e83c3d35d20929a6b0f0f07cd1ee0e8b729726038593ff3";
     const std::string tablePath = std::string(VG95_GOLDEN_DIR) + "/golden_roster.csv";
     testing_support::CleanLifeScripts clean;
     testing_support::TestGame test({}, 1);

@@ -255,6 +255,15 @@ TEST_F(ContactPlayTest, AnAttackInTownIsWonItsLootSharedAndTheGuardsComeForTheWa
     EXPECT_EQ(std::count(guards.begin(), guards.end(), kTownGuard), static_cast<long>(guards.size()));
     FightToTheEnd(*Game().m_pBattle);
     EXPECT_EQ(world.LastBattleResult, BattleResultVictory);
+    // Whatever the guards left behind is shared out first.
+    if (auto* loot = dynamic_cast<CDivideDlg*>(Manager()->GetOpenWindow(WND_DIVIDE))) {
+        ChooseRow(loot, 1071, 0);
+        ClickButton(loot, platform::IDOK);
+        Pump();
+        ClickButton(loot, platform::IDOK);
+        Pump();
+        EXPECT_EQ(Manager()->GetOpenWindow(WND_DIVIDE), nullptr);
+    }
     EXPECT_EQ(frame->m_nMode, ModeTown);
     EXPECT_EQ(roster.GetPendingEvent(), -1);
     EXPECT_EQ(towns.EventPending, 0);

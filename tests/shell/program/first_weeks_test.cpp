@@ -31,7 +31,10 @@ using namespace platform;
 
 namespace {
 
-constexpr uint32_t kSeed = 1995;
+// A world whose shops, board and roads let a new player's first weeks run
+// their course (a weapon to buy, a parcel for another town, roads the party
+// lives through); chosen again when the world's draws change.
+constexpr uint32_t kSeed = 1997;
 
 class FirstWeeksTest : public NewGameTest {
 protected:

@@ -44,10 +44,10 @@ void CDungeon::RunStoryEvent()
         }
         m_bWalkWhileHeld = 0;
     } else if (d >= 62 && d <= 64) {
-        // Each tower keeps its own flag: the trial under way may be another.
-        int32_t& done = world.TrialDungeonOpen[d - 62];
-        if (done == 0) {
-            done = 1;
+        // The goal of the trial under way: reached once, then the god rewards it.
+        const int t = world.CurrentTrial;
+        if (t >= 0 && t < 3 && world.TrialState[t] == 0) {
+            world.TrialState[t] = 1;
             ShowMessage("突然出現一個像亡靈般的老人。好熟悉的樣子......對了，就是那個自稱是神的老人的身影。", "確定");
             ShowMessage("你戰勝困難的試鍊了。回去我存在的地方好了。", "不死者");
             ShowMessage("亡靈般的身影說了這些話就慢慢地消失了......", "確定");

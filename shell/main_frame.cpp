@@ -96,14 +96,18 @@ void CMainFrame::OnTimer(UINT_PTR id)
 
     m_pSoundManager->PollWaves();
 
+    // A waiting event starts before the game takes its next step, whether
+    // this tick or the event's message came first; one the step posted
+    // starts as soon as the step is over.
+    RunPendingEventWhenIdle();
     CGame* game = GetGame();
     if (m_wndToolBar.m_nPressed == -1 && !m_bPaused && game) {
         m_nTickCount = (m_nTickCount + 1) % (m_nGameSpeed + 1);
         if (m_nTickCount == 0) game->Step(m_nGameSpeed + 1);
         game->OnTick();
     }
+    RunPendingEventWhenIdle();
 
-    if (m_bEventWaiting) RunPendingEventWhenIdle();
     if (!m_bOpeningShown) ShowOpening();
     m_hLastActiveInstance = active;
     UpdateHeartbeat();
@@ -111,6 +115,7 @@ void CMainFrame::OnTimer(UINT_PTR id)
 
 void CMainFrame::RunPendingEventWhenIdle()
 {
+    if (!m_bEventWaiting) return;
     CGame* game = GetGame();
     if (!game || game->m_pRoster->GetPendingEvent() == -1) {
         m_bEventWaiting = false;
@@ -250,7 +255,6 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     if (message == WM_PENDING_EVENT) {
-        m_bEventWaiting = true;
         RunPendingEventWhenIdle();
         return 0;
     }

@@ -43,9 +43,12 @@ public:
     // come, and stops it otherwise: nothing on screen moves with it then, and
     // the program sleeps until input or the next message.
     void UpdateHeartbeat();
-    // The roster's pending event runs once no battle, day, dialog or wait is
-    // under way and the frame is in a mode that can start a battle; until
-    // then the heartbeat asks again.
+    // A scripted event was posted: it waits from now on. Its message, or the
+    // first tick before the next step, runs it once no battle, day, dialog
+    // or wait is under way and the frame is in a mode that can start a
+    // battle; until then every tick asks again. A message that finds no
+    // event waiting (it ran already, or a load cleared it) does nothing.
+    void NoteEventPosted() { m_bEventWaiting = true; }
     void RunPendingEventWhenIdle();
     // When a world exists, the party's walk with the button held stops.
     static void StopDungeonWalk();
@@ -115,7 +118,7 @@ public:
     int m_nGameSpeed = 0;
     int m_nTickCount = 0;
     bool m_bHeartbeatRunning = false;
-    bool m_bEventWaiting = false;  // the pending event's message came while the game was not idle
+    bool m_bEventWaiting = false;  // a posted event has not run yet
 
 protected:
     int OnCreate() override;

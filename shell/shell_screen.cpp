@@ -94,7 +94,10 @@ void CShellScreen::SendCommand(unsigned id)
 
 void CShellScreen::PostPendingEvent()
 {
-    if (CMainFrame* frame = CMainFrame::Instance()) frame->PostMessage(WM_PENDING_EVENT, 0, 0);
+    if (CMainFrame* frame = CMainFrame::Instance()) {
+        frame->NoteEventPosted();
+        frame->PostMessage(WM_PENDING_EVENT, 0, 0);
+    }
 }
 
 void CShellScreen::RedrawFrame()

@@ -7,7 +7,8 @@
 # request's details, the party talk, the formation and the history sheet's
 # two pages, the item sheet, the give sheet and the magic sheet in a
 # battle, a guardian's battle, battles in two
-# terrains and a speech balloon, the battle's order sheet on its own and over
+# terrains and a speech balloon, the fireball's bursts, the summoned dragon
+# fading in, an area spell and the leaping lord's copies of the scene, the battle's order sheet on its own and over
 # the battle, and a shouted order's balloon with the sweat mark, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the
 # symbol dialog and the load dialog with a few saved games, the share-out
@@ -17,10 +18,11 @@
 # minstrel singing in a new world's town,
 # a speech balloon over a battle met on the road and the
 # frame in a dungeon with a wandering group in sight, an opened chest and
-# the explored floor on the map, the frame at the player's house with its
+# the explored floor on the map, the frame in the dungeon's test battle
+# while a great lord strikes with copies of itself, the frame at the player's house with its
 # storage page and the house's picture, the training house's strength page and
 # the information broker's answer, the picture window during a retirement and
-# a death; PartyPorter's main dialog with both rosters,
+# a death, the contact sheet's four pages and the god's answer to a talk; PartyPorter's main dialog with both rosters,
 # and its character detail popup on its status and first item page) into a
 # folder, default build/screenshots. Run after a build.
 set -e
@@ -36,7 +38,7 @@ VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/dialogs/dialogs_tests" --gtest_filter='*Screenshots*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
-    "$here/build/tests/battle/battle_tests" --gtest_filter='BattleSceneGolden.*'
+    "$here/build/tests/battle/battle_tests" --gtest_filter='BattleSceneGolden.*:SceneEffectsGolden.*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/program/program_tests" --gtest_filter='*Screenshot*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \

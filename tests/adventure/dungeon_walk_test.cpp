@@ -1,11 +1,12 @@
-// The party's walk: the corridor rule, the edges, stairs, pits, light and
-// the step's commands.
+// The party's walk: the corridor rule, the edges, stairs, pits, light, the
+// goal of a tower of the god's trials and the step's commands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "game/world.h"
 #include "tests/adventure/dungeon_world_fixture.h"
 
 namespace {
@@ -159,4 +160,37 @@ TEST_F(WalkTest, TheLampBurnsDownButNotWhileResting)
     roster.GetMaxHPMP(most, kPlayer);
     EXPECT_GE(hpmp[0], std::min(5, most[0]));
     EXPECT_EQ(hpmp[1], std::min(4, most[1]));
+}
+
+TEST_F(WalkTest, TheGoalOfAGodsTowerMarksTheTrialReachedOnce)
+{
+    CWorld& world = *test.world;
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE(t);
+        // The god gave the trial: its tower is open.
+        world.CurrentTrial = t;
+        world.TrialState[t] = 0;
+        world.TrialDungeonOpen[t] = 1;
+        auto map = testing_support::EmptyMap();
+        testing_support::Fill(*map, 0, 10, 10, 12, 10, 24);
+        LoadEmpty(*map, 10, 10, 1, 62 + t);
+        dungeon.m_pState->SpecialFloor = 0;
+        dungeon.m_pState->SpecialX = 11;
+        dungeon.m_pState->SpecialY = 10;
+        for (int visit = 0; visit < 2; ++visit) {
+            testing_support::CallLog().clear();
+            dungeon.m_bLeaveRequest = 0;
+            dungeon.MoveStep(1, 0);
+            EXPECT_EQ(dungeon.GetPosition().X, 11);
+            EXPECT_EQ(world.TrialState[t], 1);
+            EXPECT_EQ(Count("ShowMessage(不死者|你戰勝困難的試鍊了。回去我存在的地方好了。)"), visit == 0 ? 1 : 0);
+            EXPECT_EQ(dungeon.m_bLeaveRequest, 1);
+            // Away and back again.
+            dungeon.MoveStep(3, 0);
+            dungeon.MoveStep(3, 0);
+            dungeon.MoveStep(1, 0);
+        }
+        EXPECT_EQ(world.TrialDungeonOpen[t], 1);  // closed when the god rewards it
+        EXPECT_EQ(world.TrialState[(t + 1) % 3], t == 2 ? 1 : -1);
+    }
 }

@@ -34,14 +34,14 @@ protected:
 
     // d's map is loaded and its flags derived, the party standing at x, y of
     // floor 0, with nothing in the dungeon.
-    void LoadEmpty(const DungeonMapFile& map, int x, int y, int facing = 0)
+    void LoadEmpty(const DungeonMapFile& map, int x, int y, int facing = 0, int d = kDungeon)
     {
-        WriteMap(kDungeon, map);
-        dungeon.ClearGroups(kDungeon, 0);
-        dungeon.ClearBoxes(kDungeon, 0);
-        dungeon.ClearTraps(kDungeon);
-        dungeon.m_nCurrentDungeon = kDungeon;
-        dungeon.m_pState = &dungeon.GetState(kDungeon);
+        WriteMap(d, map);
+        dungeon.ClearGroups(d, 0);
+        dungeon.ClearBoxes(d, 0);
+        dungeon.ClearTraps(d);
+        dungeon.m_nCurrentDungeon = d;
+        dungeon.m_pState = &dungeon.GetState(d);
         dungeon.LoadMap();
         dungeon.DeriveCellFlags();
         dungeon.m_nFloor = 0;

@@ -31,7 +31,7 @@ struct Scene {
 const Scene kScenes[] = {
     {"battle_meadow.png", 0, 7, 60, "2ec0a9d421a07206d0f912994bea0a58366ab5031e826b9f4350a38a84854e53"},
     {"battle_forest.png", 4, 41, 90, "54f83176abc80129e427d2458e6a1ae3ebd7268d519daf97711d1f9bb348e2f1"},
-    {"battle_boss.png", 4, 192, 30, "b1a0329db921df7f951d68772bc4acae614534f9f0799ad76b59e2a8e781b8e6"},  // a great demon in the centre cell, head and all
+    {"battle_boss.png", 4, 192, 30, "606cbafc804bd719339b92ed908faa18c287193125dfca83327a6607ed239a92"},  // the winged lord in the centre cell, head and all
 };
 
 TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)

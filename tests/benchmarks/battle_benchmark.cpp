@@ -4,7 +4,7 @@
 // fighting it out blow by blow, everyone attacking or everyone deciding for
 // itself; and one fighter's decision. And one frame of the
 // battle scene composed from the generated art of the run folder (a step
-// runs every 25 ms).
+// runs every 25 ms), plain and with a whole-scene effect over a lord.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -100,31 +100,64 @@ void BM_DecideCommand(benchmark::State& state)
     run.battle->IsRunning = 0;
 }
 
-// Six fighters a side in the forest, some steps into the battle.
+// Six fighters against the encounter group in the forest, some steps into
+// the battle, drawn on a picture of its own from the run folder's art.
+struct SceneRun {
+    SceneRun(int group, int steps) : folder(VG95_RUN_DIR), run(3)
+    {
+        for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
+        run.MakeParty({0, 1, 2, 3, 4, 5});
+        run.battle->SetInputTime(10);
+        run.keepTrace = false;
+        picture.Create(kBattleWidth, kBattleHeight);
+        run.game.m_pVisualSurface = &picture;
+        run.StartEncounter(group, 4);
+        for (int i = 0; i < steps; ++i) run.Step();
+    }
+    ~SceneRun()
+    {
+        run.battle->IsRunning = 0;
+        run.game.m_pVisualSurface = nullptr;
+    }
+    SceneRun(const SceneRun&) = delete;
+    SceneRun& operator=(const SceneRun&) = delete;
+
+    testing_support::InFolder folder;
+    testing_support::BattleRunner run;
+    CDibSurface picture;
+};
+
 void BM_DrawBattleScene(benchmark::State& state)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
-    testing_support::BattleRunner run(3);
-    for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
-    run.MakeParty({0, 1, 2, 3, 4, 5});
-    run.battle->SetInputTime(10);
-    run.keepTrace = false;
-    CDibSurface picture;
-    picture.Create(kBattleWidth, kBattleHeight);
-    run.game.m_pVisualSurface = &picture;
-    run.StartEncounter(3, 4);
-    for (int i = 0; i < 40; ++i) run.Step();
+    SceneRun scene(3, 40);
     for (auto _ : state) {
-        run.battle->DrawBattleScene(&picture);
-        benchmark::DoNotOptimize(picture.Row(168)[312]);
+        scene.run.battle->DrawBattleScene(&scene.picture);
+        benchmark::DoNotOptimize(scene.picture.Row(168)[312]);
     }
-    run.battle->IsRunning = 0;
-    run.game.m_pVisualSurface = nullptr;
+}
+
+// The leaping lord's step that doubles the scene in checkered copies, under
+// the summoned dragon's cross-fade of two whole-scene pictures: the
+// heaviest frame the scene composes.
+void BM_DrawSceneWithFadeAndLord(benchmark::State& state)
+{
+    SceneRun scene(193, 10);
+    CBattle& battle = *scene.run.battle;
+    battle.OverGroupSprite = GroupSprite{8410, 544, 288, 1, 1, 8, 8, 0};
+    battle.ActivityMask |= kGroupOverBit;
+    battle.SpecialSceneNumber = 2;
+    for (auto _ : state) {
+        battle.SceneOverlayMode = 3;
+        battle.SceneOverlayStep = 20;
+        battle.DrawBattleScene(&scene.picture);
+        benchmark::DoNotOptimize(scene.picture.Row(168)[312]);
+    }
 }
 
 }  // namespace
 
 BENCHMARK(BM_DrawBattleScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawSceneWithFadeAndLord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixAgainstAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixFightsAGroup)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyOfSixDecidesAgainstAGroup)->Unit(benchmark::kMicrosecond);

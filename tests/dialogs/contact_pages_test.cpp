@@ -1,13 +1,26 @@
 // The contact sheet: who is listed by the frame mode, the kept status
-// popup, an attack on the spot and the god's trials through the talk page.
+// popup, the invitation and its refusals, an attack on the spot (the god,
+// the spouse), a theft and the god's trials through the talk page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "adventure/scenario_manager.h"
+#include "base/random.h"
+#include "resources/contact_speech_lines.h"
+#include "resources/roster_speech_lines.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/step_record.h"
 
 namespace {
+
+// The draws of a theft of a worn item by a nimble thief: one that succeeds,
+// one that is caught.
+constexpr uint32_t kStealSeed = 20;
+constexpr uint32_t kCaughtSeed = 2;
 
 class ContactPagesTest : public FacilityTest {
 protected:
@@ -29,6 +42,79 @@ protected:
             return i;
         }
         return -1;
+    }
+    // The god about the streets of the town, as he walks the world.
+    void BringTheGod(int town)
+    {
+        CharRecord& god = roster.Record(SlotGod);
+        god.Id = SlotGod;
+        god.CurrentTown = town;
+        god.Lodging = LodgingTown;
+        god.Dungeon = -1;
+        god.PartyLink = -1;
+        god.Flags = CharFlagAlive;
+        god.Age = 500;
+        god.Lifespan = 1000;
+        god.Activity = ActivityIdle;
+    }
+    // An idle adventurer of the street who meets the player for the first
+    // time, of the sex asked.
+    int Idler(int from, int town, int sex)
+    {
+        for (int i = Stroller(from, town); i >= 0; i = Stroller(i + 1, town)) {
+            CharRecord& c = roster.Record(i);
+            if (c.Sex != sex || roster.IsFamily(kPlayer, i)) continue;
+            roster.ClearFlags(i, CharFlagStateBits);
+            c.Activity = ActivityIdle;
+            c.PartyLink = -1;
+            c.Affinity[kPlayer] = -1;
+            return i;
+        }
+        return -1;
+    }
+    // A request of the type the player is carrying out on the person.
+    void TakeRequestOn(int type, int person)
+    {
+        const int i = test.scenarios.FindFreeRecord();
+        ScenarioRecord& r = *test.scenarios.Records[i];
+        testing_support::MakeNeutralStep(r, i, 1, 0, type, ScenarioInAction, roster.Record(kPlayer).CurrentTown);
+        r.Taker = kPlayer;
+        r.Target = person;
+        test.scenarios.IndexRecord(i);
+    }
+    // The adventurer chosen in the page's list 1000, and its OK button
+    // pressed with the answers given to the questions it asks.
+    void ActOn(CContactPage& page, int who, std::deque<bool> answers)
+    {
+        const std::vector<int> listed = Listed(page);
+        const auto row = std::find(listed.begin(), listed.end(), who);
+        ASSERT_NE(row, listed.end()) << who;
+        platform_testing::ChooseRow(&page, 1000, static_cast<int>(row - listed.begin()));
+        testing_support::CallLog().clear();
+        test.screen.answers = answers;
+        platform_testing::ClickButton(&page, platform::IDOK);
+        EXPECT_TRUE(test.screen.answers.empty()) << "questions asked fewer than answered";
+    }
+    // The messages shown since the last action, as "speaker|text", and the
+    // questions asked.
+    static std::vector<std::string> Said(const char* what = "ShowMessage(")
+    {
+        std::vector<std::string> said;
+        const std::string prefix = what;
+        for (const std::string& call : testing_support::CallLog())
+            if (call.rfind(prefix, 0) == 0) said.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
+        return said;
+    }
+    static bool OneOf(const std::string& line, const char* const* table, int first, int count)
+    {
+        for (int i = first; i < first + count; ++i)
+            if (line == table[i]) return true;
+        return false;
+    }
+    void ClearEvent()
+    {
+        roster.PendingEvent = -1;
+        towns.EventPending = 0;
     }
     static std::vector<int> Listed(const CContactPage& page)
     {
@@ -138,16 +224,7 @@ TEST_F(ContactPagesTest, AnAttackMakesThePlayerWantedUnlessTheVictimIs)
 TEST_F(ContactPagesTest, TheGodsTrialsFollowTheirStatesAsATable)
 {
     MakePlayerIn(2);
-    CharRecord& god = roster.Record(SlotGod);
-    god.Id = SlotGod;
-    god.CurrentTown = 2;
-    god.Lodging = LodgingTown;
-    god.Dungeon = -1;
-    god.PartyLink = -1;
-    god.Flags = CharFlagAlive;
-    god.Age = 500;
-    god.Lifespan = 1000;
-    god.Activity = ActivityIdle;
+    BringTheGod(2);
     const struct {
         std::vector<int> abilities;  // strength, intelligence, agility
         std::vector<int> states;
@@ -190,6 +267,208 @@ TEST_F(ContactPagesTest, TheGodsTrialsFollowTheirStatesAsATable)
         windows->CloseWindow(WND_CONTACT);
     }
     EXPECT_EQ(roster.Record(kPlayer).AbilityMaximum[0], 100);
+}
+
+TEST_F(ContactPagesTest, AnInvitationIsRefusedOrSeenThroughOrAccepted)
+{
+    MakePlayerIn(2);
+    enum Setup { God, Wanted, Busy, Unwilling, PartyFull, Kidnapping, Arresting, Willing, WillingButNo };
+    const struct {
+        Setup setup;
+        int sex;
+        std::deque<bool> answers;
+        std::string line;           // the whole line, or empty when checked by table
+        const char* const* table;   // a speech table indexed by sex
+        int perSex;
+        bool joins;
+        bool fights;
+    } cases[] = {
+        {God, 0, {}, "我現在很忙啊！", nullptr, 0, false, false},
+        {Wanted, 1, {}, "別管我！！", nullptr, 0, false, false},
+        {Busy, 1, {}, "", resources::RecruitBusyLines[0], 5, false, false},
+        {Unwilling, 0, {}, "", resources::RecruitRefusalLines[0][0], 5, false, false},
+        {PartyFull, 0, {}, "", nullptr, 0, false, false},
+        {Kidnapping, 1, {}, "", resources::KidnapSuspicionLines, 3, false, true},
+        {Arresting, 0, {}, "", resources::ArrestSuspicionLines, 3, false, true},
+        {Willing, 1, {true}, "", resources::RecruitAcceptLines[3][0], 5, true, false},
+        {WillingButNo, 0, {false}, "", resources::RecruitAcceptLines[3][0], 5, false, false},
+    };
+    BringTheGod(2);
+    const int firstFollower = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setup);
+        ClearEvent();
+        int who = c.setup == God ? SlotGod : Idler(30, 2, c.sex);
+        ASSERT_GE(who, 0);
+        CharRecord& person = roster.Record(who);
+        const CharRecord kept = person;
+        switch (c.setup) {
+        case Wanted: roster.SetFlags(who, CharFlagWanted); break;
+        case Busy: person.Activity = 3; break;
+        case Unwilling: person.Affinity[kPlayer] = -1;
+            person.Alignment[AlignOrder] = 0;
+            roster.Record(kPlayer).Alignment[AlignOrder] = 100;
+            break;
+        case PartyFull:
+            roster.Record(kPlayer).PartyLink = kPartyLeader;
+            for (int f = firstFollower; f < firstFollower + 5; ++f) {
+                roster.Record(f).PartyLink = kPlayer;
+                roster.Record(f).CurrentTown = 2;
+            }
+            break;
+        case Kidnapping: TakeRequestOn(50, who); break;
+        case Arresting: TakeRequestOn(110, who); break;
+        case Willing:
+        case WillingButNo: person.Affinity[kPlayer] = 95; break;
+        default: break;
+        }
+        const int partyBefore = roster.CountPartyMembers(kPlayer);
+        CShopSheet* sheet = OpenContact();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(sheet->SetActivePage(&sheet->m_contactJoinPage));
+        ActOn(sheet->m_contactJoinPage, who, c.answers);
+        const std::vector<std::string> said = Said();
+        const std::string speaker = std::string(roster.GetName(who)) + "|";
+        if (c.setup == PartyFull) {
+            EXPECT_TRUE(Logged("ShowPartyFull"));
+        } else {
+            ASSERT_FALSE(said.empty());
+            ASSERT_EQ(said[0].rfind(speaker, 0), 0u) << said[0];
+            const std::string line = said[0].substr(speaker.size());
+            if (!c.line.empty())
+                EXPECT_EQ(line, c.line);
+            else
+                EXPECT_TRUE(OneOf(line, c.table, c.sex * c.perSex, c.perSex)) << line;
+        }
+        EXPECT_EQ(roster.IsSameParty(kPlayer, who), c.joins);
+        EXPECT_EQ(roster.CountPartyMembers(kPlayer), partyBefore + (c.joins ? 1 : 0));
+        EXPECT_EQ(roster.GetPendingEvent(), c.fights ? who : -1);
+        EXPECT_EQ(Has(Listed(sheet->m_contactJoinPage), who), !c.joins);
+        EXPECT_EQ(roster.Record(who).Flags & (CharFlagKidnapped | CharFlagArrested), 0);
+        windows->CloseWindow(WND_CONTACT);
+
+        // Back as it was for the next case.
+        test.scenarios.Reset();
+        if (c.joins) roster.LeaveParty(who);
+        if (c.setup == PartyFull)
+            for (int f = firstFollower; f < firstFollower + 5; ++f) roster.Record(f).PartyLink = -1;
+        roster.Record(kPlayer).PartyLink = -1;
+        if (who != SlotGod) person = kept;
+        roster.Record(kPlayer).Alignment[AlignOrder] = 50;
+    }
+}
+
+TEST_F(ContactPagesTest, AnAttackAsksFirstAndTheGodAndTheFamilyAskAgain)
+{
+    MakePlayerIn(2);
+    BringTheGod(2);
+    const int spouse = Idler(30, 2, 1);
+    const std::string godSays = std::string(roster.GetName(SlotGod)) + "|";
+    roster.Record(kPlayer).Spouse = spouse;
+    roster.Record(spouse).Spouse = kPlayer;
+    const struct {
+        int who;
+        std::deque<bool> answers;
+        std::vector<std::string> said;  // "speaker|text"
+        bool fights;
+    } cases[] = {
+        {spouse, {false}, {}, false},
+        {spouse, {true, false}, {"注意|是你的家族！"}, false},
+        {SlotGod, {true, false}, {godSays + "你知道我是神才跟我挑戰的嗎？真的嗎？我可是神哦！要收手就趁現在！"}, false},
+        {SlotGod, {true, true}, {godSays + "你知道我是神才跟我挑戰的嗎？真的嗎？我可是神哦！要收手就趁現在！",
+                                 godSays + "真的，我可是神唷？當真嗎？還是不要得好哦！"}, true},
+        // Breaking with the spouse is a divorce in the chronicle, and the
+        // fight follows without a word.
+        {spouse, {true, true}, {"注意|是你的家族！"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who);
+        ClearEvent();
+        towns.SetWanted(2, -1, 0);
+        const int historyBefore = test.game.GetHistoryCount();
+        CShopSheet* sheet = OpenContact();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(sheet->SetActivePage(&sheet->m_attackPage));
+        ActOn(sheet->m_attackPage, c.who, c.answers);
+        EXPECT_EQ(Said(), c.said);
+        EXPECT_EQ(roster.GetPendingEvent(), c.fights ? c.who : -1);
+        EXPECT_EQ(towns.GetWantedState(2) != -1, c.fights);
+        const bool divorced = c.fights && c.who == spouse;
+        EXPECT_EQ(roster.Record(kPlayer).Spouse, divorced ? -1 : spouse);
+        EXPECT_EQ(test.game.GetHistoryCount(), historyBefore + (divorced ? 1 : 0));
+        if (divorced) {
+            EXPECT_EQ(test.game.GetHistoryKind(historyBefore + 1), HistoryDivorced);
+            EXPECT_EQ(std::string(test.game.GetHistoryText1(historyBefore + 1)), std::string(roster.GetName(spouse)));
+            EXPECT_FALSE(roster.IsFamily(kPlayer, spouse));
+        }
+        windows->CloseWindow(WND_CONTACT);
+    }
+}
+
+TEST_F(ContactPagesTest, AStolenWornItemLeavesTheVictimReequippedAndACaughtThiefIsAttacked)
+{
+    constexpr int kDagger = 0;
+    constexpr int kShortSword = 1;
+    MakePlayerIn(2);
+    roster.Record(kPlayer).Ability[AbilityAgility] = 100;
+    const struct {
+        uint32_t seed;
+        bool stolen;
+    } cases[] = {{kStealSeed, true}, {kCaughtSeed, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stolen);
+        ClearEvent();
+        towns.SetWanted(2, -1, 0);
+        roster.ClearInventory(kPlayer);
+        const int victim = Idler(30, 2, 0);
+        roster.ClearInventory(victim);
+        roster.AddItemById(victim, kDagger, 0);
+        roster.AddItemById(victim, kShortSword, 0);
+        roster.AutoEquip(victim);
+        int worn[5];
+        roster.GetEquipment(worn, victim);
+        ASSERT_EQ(roster.Record(victim).Items[worn[0]].Id, kShortSword);
+        const int slot = worn[0];
+
+        CShopSheet* sheet = OpenContact();
+        ASSERT_NE(sheet, nullptr);
+        CContactStealPage& page = sheet->m_stealPage;
+        ASSERT_TRUE(sheet->SetActivePage(&page));
+        const std::vector<int> listed = Listed(page);
+        const auto row = std::find(listed.begin(), listed.end(), victim);
+        ASSERT_NE(row, listed.end());
+        platform_testing::ChooseRow(&page, 1000, static_cast<int>(row - listed.begin()));
+        ASSERT_EQ(page.ItemCount, 2);
+        const int itemRow = static_cast<int>(std::find(page.ItemSlots, page.ItemSlots + 16, slot) - page.ItemSlots);
+        platform_testing::ChooseRow(&page, 1008, itemRow);
+        ASSERT_EQ(page.Slot, slot);
+        SeedRandom(c.seed);
+        testing_support::CallLog().clear();
+        platform_testing::ClickButton(&page, platform::IDOK);
+
+        EXPECT_EQ(roster.HasItem(kPlayer, kShortSword, 0), c.stolen);
+        EXPECT_EQ(roster.HasItem(victim, kShortSword, 1), !c.stolen);
+        roster.GetEquipment(worn, victim);
+        ASSERT_NE(worn[0], -1);
+        EXPECT_EQ(roster.Record(victim).Items[worn[0]].Id, c.stolen ? kDagger : kShortSword);
+        // The sheet was refreshed and the choice is gone; the victim chosen
+        // again shows what he has left.
+        const std::vector<int> after = Listed(page);
+        const auto again = std::find(after.begin(), after.end(), victim);
+        ASSERT_NE(again, after.end());
+        platform_testing::ChooseRow(&page, 1000, static_cast<int>(again - after.begin()));
+        EXPECT_EQ(page.ItemCount, c.stolen ? 1 : 2);
+        EXPECT_EQ(static_cast<CListBox*>(page.GetDlgItem(1008))->GetCount(), page.ItemCount);
+        EXPECT_EQ(roster.GetPendingEvent(), c.stolen ? -1 : victim);
+        EXPECT_EQ(towns.GetWantedState(2) != -1, !c.stolen);
+        const std::vector<std::string> said = Said();
+        ASSERT_FALSE(said.empty());
+        if (c.stolen)
+            EXPECT_EQ(said[0].rfind("確定|偷到", 0), 0u) << said[0];
+        else
+            EXPECT_EQ(said, (std::vector<std::string>{"確定|竊取失敗了。", "確定|而且還被發現了！"}));
+        windows->CloseWindow(WND_CONTACT);
+    }
 }
 
 }  // namespace

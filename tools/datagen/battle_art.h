@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 
 #include "tools/datagen/indexed_image.h"
 
@@ -17,6 +18,10 @@ class Output;
 IndexedImage ToBattle(const QImage& image, int dither = 0);
 // Frames painted one by one into a sheet of perRow x rows cells.
 IndexedImage BattleSheet(const std::vector<QImage>& frames, int perRow, int rows);
+
+// The figure of a great lord who fights with copies of himself (types
+// 1113-1116 and 1118) in a 288 x 216 frame; false for any other type.
+bool PaintGreatLord(QPainter& p, int typeId, int frame);
 
 void WriteBattleMarks(Output& out);
 void WriteBattleSceneArt(Output& out);

@@ -460,7 +460,10 @@ void WriteBattleMonsters(Output& out)
             QImage image = Canvas(w, h);
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing, true);
-            if (w > 96) {
+            if (w == 288 && h == 216 && PaintGreatLord(p, 1000 + index, frame)) {
+                // The lords who fight with copies of themselves have their
+                // own figures, drawn to the frame.
+            } else if (w > 96) {
                 // The great figures are designed on a 288 x 288 square, scaled
                 // alike both ways to the frame's height, feet on its bottom.
                 const double scale = std::min(w, h) / 288.0;

@@ -2,7 +2,9 @@
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh): the party
 // entered through the dungeon dialog with its lamp lit and walked a while;
 // one of the dungeon's wandering groups stands in its light beside an
-// opened chest, and the map window shows the floor explored so far.
+// opened chest, and the map window shows the floor explored so far. And the
+// frame in the dungeon's test battle against one of the great lords, taken
+// while the lord strikes with copies of itself.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,8 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/ui/dungeon_dlg.h"
+#include "battle/battle.h"
+#include "game/char_roster.h"
 #include "game/screen.h"
 #include "platform/testing/frame_probe.h"
 #include "tests/shell/program/new_game_fixture.h"
@@ -101,6 +105,37 @@ TEST_F(DungeonScreenshotTest, ScreenshotOfThePartyInADungeon)
     ArrangeWindowsForAPicture();
     frame->ForceRepaint();
     EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/frame_dungeon.png"));
+}
+
+TEST_F(DungeonScreenshotTest, ScreenshotOfALordStrikingInTheTestBattle)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    NewWorld(1995);
+    CGame& game = *GetGame();
+    CharRecord& me = game.m_pRoster->Record(game.m_pRoster->PlayerIndex);
+    me.HP = me.MaxHP = 5000;
+    EnterTheTownsDungeon();
+    ASSERT_EQ(frame->m_nMode, ModeDungeon);
+    // The party decides for itself once a command waits a moment (the
+    // battle settings' input time).
+    game.m_pBattle->SetInputTime(10);
+    frame->SendMessage(platform::WM_COMMAND, ID_TEST_BATTLE);
+    Pump();
+    ASSERT_EQ(frame->m_nMode, ModeBattle);
+    CBattle& battle = *game.m_pBattle;
+    const int lord = battle.GetTypeId(battle.Formation[1][4]);
+    EXPECT_TRUE(lord >= 1113 && lord <= 1115) << lord;
+    // The lord's strike goes through its painter's numbers; the picture is
+    // taken at the first copy of a number past the first.
+    for (int tick = 0; tick < 4000 && battle.SpecialSceneNumber < 2; ++tick) {
+        Tick();
+        Pump();
+    }
+    ASSERT_GE(battle.SpecialSceneNumber, 2);
+    ArrangeWindowsForAPicture();
+    frame->ForceRepaint();
+    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/frame_lord_battle.png"));
 }
 
 }  // namespace

@@ -70,24 +70,6 @@ protected:
         Pump();
     }
 
-    // Attack at every prompt through the attack button and its dialog until
-    // the battle is over.
-    void FightToTheEnd()
-    {
-        CBattle& battle = *Game().m_pBattle;
-        for (int tick = 0; tick < 40000 && frame->m_nMode == ModeBattle; ++tick) {
-            Tick();
-            Pump();
-            if (!battle.AwaitingCommand || Manager()->GetOpenWindow(WND_SELECT_ATTACK)) continue;
-            frame->SendMessage(WM_COMMAND, 32866);
-            CWnd* dialog = Manager()->GetOpenWindow(WND_SELECT_ATTACK);
-            if (!dialog) continue;
-            platform_testing::ChooseRow(dialog, 1065, 0);
-            platform_testing::ClickButton(dialog, IDOK);
-            Pump();
-        }
-    }
-
     // The next town on a shortest way by road from one town to another.
     static int NextTownTowards(int from, int to)
     {
@@ -149,7 +131,7 @@ protected:
         Pump();
         for (int tick = 0; tick < 3000 && frame->m_nMode != ModeOutsideTown; ++tick) {
             if (frame->m_nMode == ModeBattle) {
-                FightToTheEnd();
+                FightToTheEnd(*Game().m_pBattle);
             }
             Tick();
             Pump();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "battle/battle.h"
 #include "dialogs/balance_popup_wnd.h"
 #include "dialogs/birthday_dlg.h"
 #include "dialogs/char_type_dlg.h"
@@ -104,6 +105,29 @@ protected:
         for (int row : {int(WND_VISUAL), int(WND_INFO), int(WND_MAP), int(WND_STATUS_FIRST)})
             EXPECT_NE(manager->GetOpenWindow(row), nullptr) << row;
         EXPECT_EQ(GetGame()->m_pWorld->FreshWorld, 0);
+    }
+
+    // Attacks the first enemy of the list at every prompt, through the
+    // frame's attack button and its dialog, until the battle is over; the
+    // prompts answered. atFirstPrompt runs at the first prompt, before it
+    // is answered.
+    int FightToTheEnd(CBattle& battle, const std::function<void()>& atFirstPrompt = {})
+    {
+        int prompts = 0;
+        for (int tick = 0; tick < 40000 && frame->m_nMode == ModeBattle; ++tick) {
+            Tick();
+            Pump();
+            if (!battle.AwaitingCommand || Manager()->GetOpenWindow(WND_SELECT_ATTACK)) continue;
+            if (prompts == 0 && atFirstPrompt) atFirstPrompt();
+            frame->SendMessage(platform::WM_COMMAND, 32866);
+            CWnd* dialog = Manager()->GetOpenWindow(WND_SELECT_ATTACK);
+            if (!dialog) continue;
+            platform_testing::ChooseRow(dialog, 1065, 0);
+            platform_testing::ClickButton(dialog, platform::IDOK);
+            Pump();
+            ++prompts;
+        }
+        return prompts;
     }
 
     // A test's own answer, tried first; true when it answered the dialog.

@@ -78,27 +78,6 @@ protected:
         return false;
     }
 
-    // Attack at every prompt through the frame's attack button and its
-    // dialog, until the battle is over; the prompts answered.
-    int FightToTheEnd(CBattle& battle)
-    {
-        int prompts = 0;
-        for (int tick = 0; tick < 40000 && frame->m_nMode == ModeBattle; ++tick) {
-            Tick();
-            Pump();
-            if (!battle.AwaitingCommand || Manager()->GetOpenWindow(WND_SELECT_ATTACK)) continue;
-            if (prompts == 0) TryTheWaitingButtons(battle);
-            frame->SendMessage(platform::WM_COMMAND, 32866);
-            CWnd* dialog = Manager()->GetOpenWindow(WND_SELECT_ATTACK);
-            if (!dialog) continue;
-            platform_testing::ChooseRow(dialog, 1065, 0);
-            platform_testing::ClickButton(dialog, platform::IDOK);
-            Pump();
-            ++prompts;
-        }
-        return prompts;
-    }
-
     // The palette's magic, item and greeting buttons: a button whose window
     // can't open yet says so and leaves no command active, so the command
     // countdown goes on.
@@ -152,7 +131,7 @@ TEST_F(RoadBattleTest, ANewPlayerMeetsAFightOnTheRoadAndWinsItThroughTheDialogs)
     const int experience = Experience(me);
     const int gold = me.Gold;
 
-    EXPECT_GT(FightToTheEnd(battle), 0);
+    EXPECT_GT(FightToTheEnd(battle, [&] { TryTheWaitingButtons(battle); }), 0);
     EXPECT_FALSE(battle.IsRunning);
     EXPECT_NE(frame->m_nMode, ModeBattle);
     EXPECT_EQ(game.m_pWorld->LastBattleResult, BattleResultVictory);

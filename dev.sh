@@ -12,9 +12,17 @@ cd "$(dirname "$0")"
 PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb"
 
 install_missing() {
+    # One query for them all: each query reads the whole package database.
+    # shellcheck disable=SC2086
+    installed=$(dpkg-query -W -f='${Package} ${Status}\n' $PACKAGES 2>/dev/null || true)
+    nl='
+'
     missing=""
     for p in $PACKAGES; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+        case "$nl$installed$nl" in
+        *"${nl}$p install ok installed$nl"*) ;;
+        *) missing="$missing $p" ;;
+        esac
     done
     [ -z "$missing" ] && return 0
     echo "Installing:$missing"

@@ -171,6 +171,15 @@ public:
     int GetBoard(int i) const;
     // A random offered request of the town, -1 none.
     int PickOfferedInTown(int town) const;
+    // Every town's offered requests in record order, gathered in one pass;
+    // PickOffered draws from them as PickOfferedInTown does, while no
+    // record changes.
+    struct OfferedRequests {
+        int Start[kTownCount + 1];  // town t's records: Records[Start[t]] to Records[Start[t + 1] - 1]
+        int Records[kScenarioRecords];
+    };
+    void GatherOffered(OfferedRequests& out) const;
+    int PickOffered(const OfferedRequests& offered, int town) const;
     // The name of what the request is about (item, person or dungeon).
     CString GetTargetName(int i) const;
     // 1 a person, 2 a dungeon, 0 anything else.

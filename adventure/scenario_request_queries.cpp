@@ -1,5 +1,7 @@
 // Queries about requests: who is doing what to whom, which board a request
 // belongs to, and what it is about.
+#include <algorithm>
+
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_rules.h"
@@ -8,7 +10,6 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 
-#include <vector>
 
 using namespace scenario_rules;
 
@@ -89,15 +90,44 @@ int CScenarioManager::GetBoard(int i) const
 
 int CScenarioManager::PickOfferedInTown(int town) const
 {
-    std::vector<int> offered;
+    int offered[kScenarioRecords];
+    int count = 0;
     for (int i = 0; i < kScenarioRecords; ++i) {
         const ScenarioRecord& record = *Records[i];
         if (IsLive(record) && record.State == ScenarioOffered && record.Town == town)
-            offered.push_back(i);
+            offered[count++] = i;
     }
-    if (offered.empty())
+    if (count == 0)
         return -1;
-    return offered[RandomRange(0, static_cast<int>(offered.size()) - 1)];
+    return offered[RandomRange(0, count - 1)];
+}
+
+void CScenarioManager::GatherOffered(OfferedRequests& out) const
+{
+    int count[kTownCount] = {};
+    const auto isOffered = [](const ScenarioRecord& record) {
+        return IsLive(record) && record.State == ScenarioOffered && record.Town >= 0 && record.Town < kTownCount;
+    };
+    for (int i = 0; i < kScenarioRecords; ++i)
+        if (isOffered(*Records[i])) ++count[Records[i]->Town];
+    out.Start[0] = 0;
+    for (int town = 0; town < kTownCount; ++town)
+        out.Start[town + 1] = out.Start[town] + count[town];
+    int next[kTownCount];
+    std::copy(out.Start, out.Start + kTownCount, next);
+    for (int i = 0; i < kScenarioRecords; ++i)
+        if (isOffered(*Records[i])) out.Records[next[Records[i]->Town]++] = i;
+}
+
+int CScenarioManager::PickOffered(const OfferedRequests& offered, int town) const
+{
+    if (town < 0 || town >= kTownCount)
+        return PickOfferedInTown(town);
+    const int first = offered.Start[town];
+    const int count = offered.Start[town + 1] - first;
+    if (count == 0)
+        return -1;
+    return offered.Records[first + RandomRange(0, count - 1)];
 }
 
 CString CScenarioManager::GetTargetName(int i) const

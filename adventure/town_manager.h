@@ -284,7 +284,8 @@ public:
     int OnArenaFight();
 
     // --- The town plans and their districts ---
-    // For towns 0-15: the population, then the plan read and grown again.
+    // For towns 0-15: the population, then the plan read and grown again
+    // (the plan file is read once and kept).
     void RebuildTownPlans();
     // Reads the town's plan from the plan file and grows its districts.
     void LoadTownPlan(int town);
@@ -348,6 +349,9 @@ public:
     // composing, freed after.
     void* NationImages[4][8] = {};
     void* SpecialImages[4] = {};
+    // The plan file kept by RebuildTownPlans, which grows the plans again
+    // every month. Null while it could not be read.
+    void* PlanFile = nullptr;
     // The plan file's failure is reported once.
     bool PlanFileReported = false;
     int OrbItem;

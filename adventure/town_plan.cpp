@@ -33,12 +33,12 @@ bool IsEmptyLot(const TownPlan& plan, int x, int y)
 
 void CTownManager::RebuildTownPlans()
 {
-    void* block = LoadFileBlockById(resources::IDS_TOWN_PLANS);
+    if (!PlanFile) PlanFile = LoadFileBlockById(resources::IDS_TOWN_PLANS);
+    const void* block = PlanFile;
     for (int town = 0; town < 16; ++town) {
         UpdatePopulation(town);
         LoadTownPlan(town, block);
     }
-    FreeBlock(block);
 }
 
 void CTownManager::LoadTownPlan(int town)
@@ -124,19 +124,28 @@ void CTownManager::GrowDistricts(int town)
     for (int rank = 0; rank < 4; ++rank) {
         int district = 0;
         while (district < 3 && ranks[district] != rank) ++district;
-        const int ax = record.Plan.Anchors[rank][0];
-        const int ay = record.Plan.Anchors[rank][1];
+        // The empty lots in the spiral's order around the anchor, walked
+        // once: a lot once built stays built.
+        int lots[kPlanSide * kPlanSide];
+        int lotCount = 0;
+        const auto& anchor = record.Plan.Anchors[rank];
+        resources::WalkDistrictSpiral(anchor[0], anchor[1], kPlanSide, [&](int x, int y) {
+            if (IsEmptyLot(record.Plan, x, y)) lots[lotCount++] = y * kPlanSide + x;
+        });
+        int* total = &Districts[district][0];
         for (int kind = 0; kind < 5; ++kind) {
             int* count = &Districts[district][1 + kind];
             // The spiral is walked again until the kind is placed; a walk that
             // meets no empty lot ends it, as nothing more can be placed.
             bool metLot = true;
-            while (*count > 0 && Districts[district][0] > 0 && metLot) {
+            while (*count > 0 && *total > 0 && metLot) {
                 metLot = false;
-                resources::WalkDistrictSpiral(ax, ay, [&](int x, int y) {
-                    metLot = metLot || IsEmptyLot(record.Plan, x, y);
-                    PlaceHouse(town, district, kind, x, y);
-                });
+                for (int n = 0; n < lotCount && *count > 0 && *total > 0; ++n) {
+                    const int cell = lots[n];
+                    if (record.Plan.Tiles[cell] != kEmptyLot) continue;
+                    metLot = true;
+                    PlaceHouse(town, district, kind, cell % kPlanSide, cell / kPlanSide);
+                }
             }
         }
     }

@@ -103,6 +103,7 @@ CTownManager::~CTownManager()
 {
     DropTownPicture();
     FreeTownImages();
+    FreeBlock(PlanFile);
     FreeBlock(m_pRecordBlock);
     if (CGame* game = GetGame(); game && game->m_pTowns == this)
         game->m_pTowns = nullptr;

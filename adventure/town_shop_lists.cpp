@@ -73,15 +73,7 @@ void SortShopList(int32_t* list, int count)
 
 void SortIntList(int32_t list[256])
 {
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (int i = 0; i < 255; ++i) {
-            if (list[i] > list[i + 1]) {
-                std::swap(list[i], list[i + 1]);
-                swapped = true;
-            }
-        }
-    }
+    std::sort(list, list + 256);
 }
 
 void CTownManager::SortShopLists(ShopBlock& shop)

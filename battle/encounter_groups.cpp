@@ -1,7 +1,5 @@
 #include "battle/encounter_groups.h"
 
-#include <vector>
-
 #include "base/random.h"
 
 namespace {
@@ -39,11 +37,12 @@ void GetEncounterGroup(EncounterGroup& out, int index)
 
 void PickEncounterGroup(EncounterGroup& out, int k2, int k1, int k0, int k3)
 {
-    std::vector<int> found;
+    int found[kEncounterGroupCount];
+    int count = 0;
     for (int i = 0; i < kEncounterGroupCount; ++i)
-        if (Matches(kEncounterTable[i], k2, k1, k0, k3)) found.push_back(i);
-    if (!found.empty()) {
-        out = kEncounterTable[found[RandomRange(0, static_cast<int>(found.size()) - 1)]];
+        if (Matches(kEncounterTable[i], k2, k1, k0, k3)) found[count++] = i;
+    if (count > 0) {
+        out = kEncounterTable[found[RandomRange(0, count - 1)]];
         return;
     }
     for (int i = 0; i < kEncounterGroupCount; ++i) {
@@ -57,13 +56,14 @@ void PickEncounterGroup(EncounterGroup& out, int k2, int k1, int k0, int k3)
 
 void PickEncounterGroupWithMonster(EncounterGroup& out, int monsterType, int exactlyOnce)
 {
-    std::vector<int> found;
+    int found[kEncounterGroupCount];
+    int count = 0;
     for (int i = 0; i < kEncounterGroupCount; ++i) {
-        const int count = CountOf(kEncounterTable[i], monsterType);
-        if (exactlyOnce ? count == 1 : count > 0) found.push_back(i);
+        const int times = CountOf(kEncounterTable[i], monsterType);
+        if (exactlyOnce ? times == 1 : times > 0) found[count++] = i;
     }
-    if (!found.empty()) {
-        out = kEncounterTable[found[RandomRange(0, static_cast<int>(found.size()) - 1)]];
+    if (count > 0) {
+        out = kEncounterTable[found[RandomRange(0, count - 1)]];
         return;
     }
     MakeEmpty(out);

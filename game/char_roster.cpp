@@ -74,11 +74,6 @@ void CCharRoster::ClearStorage() { EmptyItems(Storage, 64); }
 
 void CCharRoster::ClearExhibit() { EmptyItems(Exhibit, 64); }
 
-bool CCharRoster::IsUsed(int index) const
-{
-    return index >= 0 && index < kRosterSize && Records[index]->Id != -1;
-}
-
 void CCharRoster::SetFlags(int index, int bits)
 {
     CharRecord& record = Record(index);

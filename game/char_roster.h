@@ -70,7 +70,7 @@ public:
     // --- Flags, state and filters ---
     void SetFlags(int index, int bits);
     void ClearFlags(int index, int bits);
-    bool IsUsed(int index) const;
+    bool IsUsed(int index) const { return index >= 0 && index < kRosterSize && Records[index]->Id != -1; }
     int IsPlayerDead() const;
     int IsPlayerAtLifespan() const;
     void GetStateName(CString& out, int index) const;

@@ -56,12 +56,15 @@ bool SuitsRequest(const int32_t alignment[4], int type)
 void CCharRoster::TakeUpRequests()
 {
     CScenarioManager& scenarios = *GetGame()->m_pScenarios;
+    // The offers stand until a request is taken up.
+    CScenarioManager::OfferedRequests offered;
+    scenarios.GatherOffered(offered);
     for (int index = 0; index < kRosterSize; ++index) {
         const CharRecord& record = Record(index);
         if (!MatchesFilter(index, kRequestSeekers) || HasRequest(index)
             || ((record.Flags & CharFlagWanted) && record.PartyLink == kPartyLeader))
             continue;
-        const int request = scenarios.PickOfferedInTown(record.CurrentTown);
+        const int request = scenarios.PickOffered(offered, record.CurrentTown);
         if (request == -1 || RandomRange(0, 1) != 0 || !SuitsRequest(record.Alignment, scenarios.GetType(request)))
             continue;
         AcceptRequest(index, request);
@@ -70,6 +73,7 @@ void CCharRoster::TakeUpRequests()
         scenarios.CheckTargetsDead();
         scenarios.AdvanceAdventurerRequests();
         scenarios.CompleteAdventurerRequests();
+        scenarios.GatherOffered(offered);
     }
 }
 

@@ -29,8 +29,9 @@ void CCharRoster::GetParty(PartyRecord& out, int index)
         member = -1;
     out.Members[0] = leader;
     out.MemberCount = 1;
+    // The link is asked first: it rules out most slots.
     for (int i = 0; i < kRosterSize; ++i) {
-        if (!IsUsed(i) || Record(i).PartyLink != leader)
+        if (Record(i).PartyLink != leader || !IsUsed(i))
             continue;
         if (out.MemberCount < 6)
             out.Members[out.MemberCount++] = i;
@@ -47,7 +48,7 @@ int CCharRoster::CountPartyMembers(int leader) const
 {
     int count = 1;
     for (int i = 0; i < kRosterSize; ++i) {
-        if (IsUsed(i) && Record(i).PartyLink == leader)
+        if (Record(i).PartyLink == leader && IsUsed(i))
             ++count;
     }
     return count;

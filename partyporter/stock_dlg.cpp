@@ -26,6 +26,7 @@ CStockDlg::CStockDlg(CWnd* parent)
         m_aGameRows[slot] = {0, slot, slot};
         m_aStockRows[slot] = {0, 0, 0};
         m_aPendingMove[slot] = -1;
+        m_aEmptyBeforeMove[slot] = 0;
     }
 }
 

@@ -91,6 +91,7 @@ private:
     void CopyToStock();
     void MoveFromStock();
     void CancelMovesInto(int gameSlot);
+    bool HasMoveInto(int gameSlot) const;
     void CancelAllMoves();
     // Details.
     void OnDblclkGameList();
@@ -123,4 +124,7 @@ private:
     int m_nSelStockRow = -1;
     // For each stock slot, the game slot its character moved into; -1 none.
     int m_aPendingMove[kRosterSize];
+    // For each game slot, 1 when it was empty before the pending move into
+    // it: a character moved over that one comes as a stranger too.
+    int m_aEmptyBeforeMove[kRosterSize];
 };

@@ -73,9 +73,15 @@ void CStockDlg::MoveFromStock()
     }
     const int stockSlot = m_aStockRows[m_nSelStockRow].slot;
     CloseDetailShowing(*m_pGameRoster, gameSlot);
-    // A character moved into this slot before and now replaced goes back
-    // to being only in the stock.
-    CancelMovesInto(gameSlot);
+    if (HasMoveInto(gameSlot)) {
+        // A character moved into this slot before and now replaced goes
+        // back to being only in the stock, and leaves nothing of itself to
+        // the one replacing it: a slot that was empty is empty again.
+        CancelMovesInto(gameSlot);
+        if (m_aEmptyBeforeMove[gameSlot]) ClearRosterSlot(*m_pGameRoster, gameSlot);
+    } else {
+        m_aEmptyBeforeMove[gameSlot] = m_pGameRoster->Record(gameSlot).Id == -1 ? 1 : 0;
+    }
     CopyCharKeepBookkeeping(*m_pGameRoster, gameSlot, m_pStockRoster->Record(stockSlot));
     m_aPendingMove[stockSlot] = gameSlot;
     FillGameList();
@@ -89,6 +95,14 @@ void CStockDlg::CancelMovesInto(int gameSlot)
     for (int& target : m_aPendingMove) {
         if (target == gameSlot) target = -1;
     }
+}
+
+bool CStockDlg::HasMoveInto(int gameSlot) const
+{
+    for (int target : m_aPendingMove) {
+        if (target == gameSlot) return true;
+    }
+    return false;
 }
 
 void CStockDlg::CancelAllMoves()

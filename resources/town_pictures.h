@@ -27,18 +27,22 @@ constexpr int kGroundFrameHeight = 144;
 constexpr int kTownFrameHeight = 64;
 constexpr int kTownFramesPerRow = 8;
 
-// The cells of a district's spiral around its anchor: the anchor, then the
-// square rings of radius 1 to 30, each ring's four sides in turn.
+// The cells of a district's spiral around its anchor that lie on a plan of
+// side x side cells: the anchor, then the square rings of radius 1 to 30,
+// each ring's four sides in turn. A side off the plan is passed over whole.
 template <class Visit>
-void WalkDistrictSpiral(int ax, int ay, Visit visit)
+void WalkDistrictSpiral(int ax, int ay, int side, Visit visit)
 {
-    visit(ax, ay);
+    const auto on = [side](int v) { return v >= 0 && v < side; };
+    if (on(ax) && on(ay)) visit(ax, ay);
     for (int d = 1; d <= 30; ++d) {
+        const bool right = on(ax + d), bottom = on(ay + d), left = on(ax - d), top = on(ay - d);
+        if (!right && !bottom && !left && !top) continue;
         for (int l = 0; l < 2 * d; ++l) {
-            visit(ax + d, ay + l - d + 1);
-            visit(ax + d - l - 1, ay + d);
-            visit(ax - d, ay + d - l - 1);
-            visit(ax + l - d + 1, ay - d);
+            if (right && on(ay + l - d + 1)) visit(ax + d, ay + l - d + 1);
+            if (bottom && on(ax + d - l - 1)) visit(ax + d - l - 1, ay + d);
+            if (left && on(ay + d - l - 1)) visit(ax - d, ay + d - l - 1);
+            if (top && on(ax + l - d + 1)) visit(ax + l - d + 1, ay - d);
         }
     }
 }

@@ -7,7 +7,8 @@
 # request's details, the party talk, the formation and the history sheet's
 # two pages, the item sheet, the give sheet and the magic sheet in a
 # battle, a guardian's battle, battles in two
-# terrains and a speech balloon, the fireball's bursts, the summoned dragon
+# terrains, an item lifted in battle and a martial-arts burst, a speech
+# balloon, the fireball's bursts, the summoned dragon
 # fading in, an area spell and the leaping lord's copies of the scene, the battle's order sheet on its own and over
 # the battle, and a shouted order's balloon with the sweat mark, the world map with the party's figure on a
 # road, the world's creation over the map, the choice of an adventurer, the

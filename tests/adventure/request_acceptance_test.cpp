@@ -151,3 +151,56 @@ TEST_F(RequestAcceptanceTest, GivingUpAnEscortSendsThePersonAwayDispleased)
     EXPECT_FALSE(roster.IsSameParty(kPlayer, target));
     EXPECT_LT(roster.Record(target).Affinity[kPlayer], 60);
 }
+
+// Every type the player takes: each is in action with him as its taker and
+// his request link on it, with what the type gives or marks on taking.
+TEST_F(RequestAcceptanceTest, ThePlayerTakesEveryTypeWithWhatItGivesOrMarks)
+{
+    enum : int { Goods = 1, Pass = 2, Mission = 4, Wanted = 8, Escorted = 16, Fugitive = 32, Paid = 64 };
+    const struct {
+        int type;
+        int dungeon;  // the destination's dungeon, -1 a town
+        int effects;
+    } cases[] = {
+        {0, -1, Goods},     {1, -1, Goods},     {10, -1, Paid},     {11, -1, Paid},     {20, -1, 0},
+        {30, -1, Escorted}, {40, -1, 0},        {41, -1, 0},        {42, -1, 0},        {50, -1, 0},
+        {51, -1, 0},        {60, 7, Mission},   {70, 8, Mission},   {71, 9, Mission},   {80, 10, Mission},
+        {81, 11, Mission},  {100, 12, Mission}, {101, 13, Mission}, {110, -1, 0},       {120, -1, Wanted},
+        {121, -1, Wanted},  {130, 66, Pass | Mission}, {140, -1, Fugitive}, {141, -1, Fugitive},
+    };
+    for (int32_t& pass : world.Passes)
+        pass = 1;
+    int next = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        EmptyBag(kPlayer);
+        roster.Record(kPlayer).RequestLink[0] = -1;
+        const int target = FreeAdventurer(next);
+        ASSERT_GE(target, 0);
+        next = target + 1;
+        const int i = AddRequest(c.type, ScenarioOffered, -1, target, c.effects & Goods ? kItem : -1);
+        Rec(i).Destination = c.dungeon == -1 ? 0 : 1000 + c.dungeon;
+        Rec(i).DaysLeft = 20;
+        testing_support::CallLog().clear();
+        ASSERT_EQ(roster.AcceptRequest(kPlayer, i), 1);
+        EXPECT_EQ(Rec(i).State, ScenarioInAction);
+        EXPECT_EQ(Rec(i).Taker, kPlayer);
+        EXPECT_EQ(roster.Record(kPlayer).RequestLink[0], i);
+        EXPECT_EQ(roster.HasItem(kPlayer, kItem, 0), (c.effects & Goods) != 0) << "the goods";
+        EXPECT_EQ(roster.HasItem(kPlayer, kPass, 0), (c.effects & Pass) != 0) << "the dungeon pass";
+        if (c.dungeon != -1) {
+            EXPECT_EQ(test.dungeon.GetState(c.dungeon).MissionRecord, c.effects & Mission ? i : -1) << "the mission";
+            EXPECT_EQ(test.dungeon.GetState(c.dungeon).Countdown, 21) << "the mission's days";
+        }
+        const int flags = roster.Record(target).Flags;
+        EXPECT_EQ((flags & CharFlagWanted) != 0, (c.effects & Wanted) != 0) << "the target wanted";
+        EXPECT_EQ((flags & CharFlagEscorted) != 0, (c.effects & Escorted) != 0) << "the target escorted";
+        EXPECT_EQ((flags & CharFlagFugitive) != 0, (c.effects & Fugitive) != 0) << "the target a fugitive";
+        EXPECT_EQ(roster.IsSameParty(kPlayer, target), (c.effects & (Escorted | Fugitive)) != 0)
+            << "the target in the party";
+        EXPECT_EQ(Logged("ShowMessage(旅館的主人|買物品的貨款會跟酬勞一併交付的。)"), (c.effects & Paid) != 0);
+        // The escorted and the fugitives leave again for the next case.
+        if (roster.IsSameParty(kPlayer, target)) roster.UnlinkFromParty(target);
+        roster.Record(target).Flags &= ~CharFlagStateBits;
+    }
+}

@@ -96,3 +96,48 @@ TEST_F(RequestBoardTest, ReportsKeepTheTownsLastTenNewestFirst)
     EXPECT_EQ(scenarios.GetTownReport(1, 0)->Used, 0);
     EXPECT_EQ(scenarios.GetTownReport(0, 10), nullptr);
 }
+
+// Every text, filled with names at their longest, fits the 512-byte field
+// whole: the description ends as its text ends.
+TEST_F(RequestBoardTest, EveryDescriptionFitsItsFieldWholeWithTheLongestNames)
+{
+    const char* longName = "一二三四五六七八";  // 16 bytes, the most a name holds
+    const int client = Adventurer();
+    const int target = Adventurer(client + 1);
+    for (int index : {kPlayer, client, target}) {
+        std::memset(roster.Record(index).Name, 0, sizeof roster.Record(index).Name);
+        std::memcpy(roster.Record(index).Name, longName, 16);
+    }
+    int longestItem = 0;
+    size_t longest = 0;
+    for (int id = 0; id < 600; ++id) {
+        CString name;
+        items.GetItemName(name, id);
+        if (static_cast<size_t>(name.GetLength()) > longest) {
+            longest = name.GetLength();
+            longestItem = id;
+        }
+    }
+    const int i = AddRequest(0, ScenarioOffered, kPlayer, target, longestItem);
+    Rec(i).Client = client;
+    Rec(i).Destination = 0;
+    Rec(i).Place = FACILITY_WEAPON_SHOP;
+    for (int k = 0; resources::ScenarioTextTable[k].Id != -1; ++k) {
+        const int id = resources::ScenarioTextTable[k].Id;
+        Rec(i).TextTemplate = id;
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            SeedRandom(seed);
+            const std::string text = scenarios.BuildDescription(i);
+            ASSERT_LT(text.size(), 512u);
+            // The text it was made of ends as it does.
+            bool whole = false;
+            for (int t = 0; resources::ScenarioTextTable[t].Id != -1; ++t) {
+                const std::string pattern = resources::ScenarioTextTable[t].Text;
+                if (resources::ScenarioTextTable[t].Id == id && pattern.size() >= 2 && text.size() >= 2
+                    && pattern[pattern.size() - 2] != '%')
+                    whole = whole || text.compare(text.size() - 2, 2, pattern, pattern.size() - 2, 2) == 0;
+            }
+            EXPECT_TRUE(whole) << "text id " << id << ", seed " << seed << ": cut to " << text.size() << " bytes";
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // leaving the requests, the bounty and the dark guild's jailbreaks.
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
+#include "base/random.h"
 #include "tests/adventure/request_fixture.h"
 
 using RequestQueryTest = RequestTest;
@@ -57,6 +58,24 @@ TEST_F(RequestQueryTest, AnOfferedRequestOfTheTownIsPicked)
     const int offered = AddRequest(0, ScenarioOffered);
     EXPECT_EQ(scenarios.PickOfferedInTown(0), offered);
     EXPECT_EQ(scenarios.PickOfferedInTown(1), -1);
+}
+
+// The offers gathered once draw the same request as a pick from the records.
+TEST_F(RequestQueryTest, GatheredOffersPickAsTheRecordsDo)
+{
+    for (int town : {3, 0, 16, 3, 3, 16, 0})
+        Rec(AddRequest(0, ScenarioOffered)).Town = town;
+    Rec(AddRequest(0, ScenarioInAction, kPlayer)).Town = 3;
+    CScenarioManager::OfferedRequests offered;
+    scenarios.GatherOffered(offered);
+    for (int town = -1; town <= kTownCount; ++town) {
+        for (int seed = 1; seed <= 8; ++seed) {
+            SeedRandom(seed);
+            const int expected = scenarios.PickOfferedInTown(town);
+            SeedRandom(seed);
+            EXPECT_EQ(scenarios.PickOffered(offered, town), expected) << town << " " << seed;
+        }
+    }
 }
 
 TEST_F(RequestQueryTest, AnAdventurerHuntingThePlayersPartyAmbushesIt)

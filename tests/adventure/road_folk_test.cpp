@@ -72,26 +72,51 @@ TEST(TravelingVendors, NamesAreCutAtACharacterWithinTheirField)
     }
 }
 
-TEST(BanditGangs, AYearOfRoamingAndResting)
+// Day by day a gang's timer falls by one; on the day it starts at 0 or
+// below the gang changes: from rest to roaming for 20-39 days on a road of
+// its route (or straight back to rest when the route has none), from roaming
+// to rest for 60-79 days off the roads.
+TEST(BanditGangs, TenYearsOfRoamingAndResting)
 {
     SeedRandom(12);
     CBanditGangs gangs;
-    for (int day = 0; day < 365; ++day) {
+    int rests[kGangCount] = {};
+    int roams[kGangCount] = {};
+    for (int day = 0; day < 10 * 365; ++day) {
+        const CBanditGangs before = gangs;
         gangs.OnDayPassed();
-        for (const BanditGangEntry& g : gangs.Gangs) {
-            EXPECT_GE(g.Strength, 1);
-            EXPECT_LE(g.Strength, 5);
-            EXPECT_GE(g.Rank, 0);
-            EXPECT_LE(g.Rank, 9);
-            if (g.State == GangResting) {
-                EXPECT_EQ(g.TargetRoad, -1);
-                EXPECT_LE(g.DayTimer, 78);
+        for (int g = 0; g < kGangCount; ++g) {
+            SCOPED_TRACE(testing::Message() << "gang " << g << ", day " << day);
+            const BanditGangEntry& was = before.Gangs[g];
+            const BanditGangEntry& now = gangs.Gangs[g];
+            EXPECT_GE(now.Strength, 1);
+            EXPECT_LE(now.Strength, 5);
+            EXPECT_GE(now.Rank, 0);
+            EXPECT_LE(now.Rank, 9);
+            if (was.DayTimer > 0) {
+                EXPECT_EQ(now.State, was.State) << "changed before its time";
+                EXPECT_EQ(now.DayTimer, was.DayTimer - 1);
+                EXPECT_EQ(now.TargetRoad, was.TargetRoad);
+                continue;
+            }
+            if (now.State == GangResting) {
+                ++rests[g];
+                EXPECT_GE(now.DayTimer, 59) << "a rest's days";
+                EXPECT_LE(now.DayTimer, 78) << "a rest's days";
+                EXPECT_EQ(now.TargetRoad, -1) << "a resting gang on a road";
             } else {
-                EXPECT_LE(g.DayTimer, 38);
-                EXPECT_NE(std::find(g.Roads, g.Roads + 6, g.TargetRoad), g.Roads + 6);
-                EXPECT_GE(g.TargetRoad, 0);
+                ++roams[g];
+                EXPECT_EQ(was.State, GangResting) << "roaming again without a rest";
+                EXPECT_GE(now.DayTimer, 19) << "a roaming's days";
+                EXPECT_LE(now.DayTimer, 38) << "a roaming's days";
+                EXPECT_GE(now.TargetRoad, 0);
+                EXPECT_NE(std::find(now.Roads, now.Roads + 6, now.TargetRoad), now.Roads + 6);
             }
         }
+    }
+    for (int g = 0; g < kGangCount; ++g) {
+        EXPECT_GE(rests[g], 20) << "gang " << g;
+        EXPECT_GE(roams[g], 10) << "gang " << g;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "resources/town_pictures.h"
 #include "tests/adventure/town_fixture.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/temp_folder.h"
@@ -95,6 +96,30 @@ TEST_F(TownPlanTest, TheSpiralStartsAtTheAnchorEvenOnABuiltCell)
         if (record.Plan.Tiles[i] >= 256) farthest = std::max({farthest, std::abs(i % 30 - 10), std::abs(i / 30 - 10)});
     EXPECT_EQ(HousesOf(record.Plan, 0), 9);
     EXPECT_LE(farthest, 2);  // the first rings hold them
+}
+
+// From any anchor the walk meets each cell of the plan once, ring by ring;
+// an anchor off the plan still reaches the cells within 30 rings of it.
+TEST(DistrictSpiralTest, EachCellOfThePlanOnceRingByRing)
+{
+    const struct {
+        int ax, ay, cells;
+    } cases[] = {{0, 0, 900}, {29, 29, 900}, {15, 3, 900}, {40, 10, 20 * 30}, {-5, 10, 26 * 30}, {255, 255, 0}};
+    for (const auto& c : cases) {
+        bool seen[900] = {};
+        int count = 0;
+        int ring = 0;
+        resources::WalkDistrictSpiral(c.ax, c.ay, 30, [&](int x, int y) {
+            ASSERT_TRUE(x >= 0 && x < 30 && y >= 0 && y < 30);
+            EXPECT_FALSE(seen[y * 30 + x]) << x << "," << y;
+            seen[y * 30 + x] = true;
+            ++count;
+            const int distance = std::max(std::abs(x - c.ax), std::abs(y - c.ay));
+            EXPECT_GE(distance, ring);
+            ring = distance;
+        });
+        EXPECT_EQ(count, c.cells) << c.ax << "," << c.ay;
+    }
 }
 
 TEST_F(TownPlanTest, HousesOfANationUseItsOwnCodesWhoeverOwnsTheTown)

@@ -30,6 +30,19 @@ protected:
     }
     static bool Called(const std::string& call) { return Calls(call) > 0; }
 
+    // Every fighter's event and action queues emptied.
+    void ClearFightersQueues()
+    {
+        for (const auto& side : battle.Formation)
+            for (int id : side)
+                if (id != -1) ClearQueues(id);
+    }
+    void ClearQueues(int id)
+    {
+        while (battle.GetEventEntry(id, 0)) battle.RemoveEvent(id, 0);
+        while (battle.GetActionEntry(id, 0)) battle.RemoveAction(id, 0);
+    }
+
     testing_support::BattleRunner run;
     CBattle& battle = *run.battle;
     CCharRoster& roster = run.roster;
@@ -55,17 +68,10 @@ protected:
     // Every queue empty and every fighter's command its defence.
     void Clear()
     {
-        for (const auto& side : battle.Formation)
-            for (int id : side)
-                if (id != -1) ClearQueues(id);
+        ClearFightersQueues();
         ClearQueues(PARTICIPANT_GROUP_UNDER);
         ClearQueues(PARTICIPANT_GROUP_OVER);
         run.screen.effects.clear();
-    }
-    void ClearQueues(int id)
-    {
-        while (battle.GetEventEntry(id, 0)) battle.RemoveEvent(id, 0);
-        while (battle.GetActionEntry(id, 0)) battle.RemoveAction(id, 0);
     }
     // The monster standing in the cell of side 1.
     int Cell(int cell) const { return battle.Formation[1][cell]; }

@@ -18,12 +18,7 @@ protected:
         run.Start(monsters);
         battle.PauseTicks = 0;
         battle.CloseBalloon();
-        for (const auto& side : battle.Formation)
-            for (int id : side)
-                if (id != -1) {
-                    while (battle.GetEventEntry(id, 0)) battle.RemoveEvent(id, 0);
-                    while (battle.GetActionEntry(id, 0)) battle.RemoveAction(id, 0);
-                }
+        ClearFightersQueues();
         monster = battle.Formation[1][0];
     }
     // The reports the monster (the cause) got.

@@ -1,8 +1,11 @@
 // The fighters' own decisions: the noise, the command category by class,
 // tactics, HP and the sides' strength, and what the decision keeps, drops
 // or overrides.
+#include <string>
+
 #include "base/random.h"
 #include "game/char_enums.h"
+#include "tests/battle/ai_test.h"
 #include "tests/battle/battle_test.h"
 
 namespace {
@@ -99,6 +102,35 @@ TEST_F(DecisionTest, FlightComesWithTheLevelAndTheAffinityOnlyAgainstAStrongerSi
     EXPECT_EQ(flights(0), 0);
 }
 
+// The flight level 7 gives a willingness of 7 - 4 x affinity / 100 to one
+// who follows a leader, and 7 / 2 to a leader or a loner; it flees when a
+// draw of 1-8 lies below it, once the enemies hold twice the side's HP.
+TEST_F(DecisionTest, FlightWillingnessOfAFollowerALeaderAndALoner)
+{
+    CharRecord& companion = roster.Record(1);
+    companion.BattleTactics = 7;
+    roster.Record(0).HP = 1;
+    companion.HP = 1;
+    struct Case {
+        const char* who;
+        int partyLink, affinity, willingness;
+    } const cases[] = {
+        {"a follower liking its leader at 99", 0, 99, 4},
+        {"a follower who doesn't like its leader", 0, 0, 7},
+        {"a leader", 999, 0, 3},
+        {"a loner", -1, 0, 3},
+    };
+    for (const Case& c : cases) {
+        companion.PartyLink = c.partyLink;
+        companion.Affinity[0] = c.affinity;
+        SeedRandom(11);
+        int fled = 0;
+        for (int i = 0; i < 400; ++i) fled += battle.ChooseCommandCategory(1, Pending(Cell(0))) == BattleCommandFlee;
+        const int expected = 400 * (c.willingness - 1) / 8;
+        EXPECT_NEAR(fled, expected, 45) << c.who << ": willingness " << c.willingness;
+    }
+}
+
 TEST_F(DecisionTest, DecisionsKeepGivenCommandsAndOverrideTheHelpless)
 {
     // A given attack is kept as it is.
@@ -174,4 +206,87 @@ TEST_F(DecisionTest, SideStatisticsAndPickers)
     std::fill(battle.Formation[1], battle.Formation[1] + 9, kNone);
     EXPECT_EQ(battle.PickRandomMember(1), kNone);
     EXPECT_EQ(battle.FindHealthiestMember(1), kNone);
+}
+
+// The category chosen by the companion (noise 1, so each weight strays by at
+// most 1) from its two classes' weights and its tactics, towards an enemy it
+// may strike or cast at, or towards the player hurt below half, whom it may
+// heal by spell or potion.
+class CategoryWeightsTest : public AiTest {
+protected:
+    static std::string Category(int command)
+    {
+        switch (command) {
+        case BattleCommandAttack: return "attack";
+        case BattleCommandMagic: return "magic";
+        case BattleCommandItem: return "item";
+        default: return std::to_string(command);
+        }
+    }
+};
+
+TEST_F(CategoryWeightsTest, ClassWeightsAndTacticsBitsChooseTheCategory)
+{
+    constexpr int kNoClass = 4;
+    constexpr int kPrefersWeapons = 1 << 16;
+    constexpr int kPrefersMagic = 1 << 17;
+    constexpr int kSecondLevel7 = 7 << 4;
+    const int companion = Put(1, 0, 4);
+    const int player = Put(0, 0, 1);
+    const int enemy = Monster(1, 0);
+    battle.Monsters.Slot(enemy)->HP = battle.Monsters.Slot(enemy)->MaxHP = 1000;
+    CharRecord& c = roster.Record(companion);
+    c.HP = c.MaxHP = 100;
+    c.MP = c.MaxMP = 100;
+    Give(companion, 1, 59, true);  // an offensive spell
+    Give(companion, 2, 75, true);  // a healing spell
+    Give(companion, 3, 25);        // a healing potion
+    roster.Record(player).HP = 10;
+    roster.Record(player).MaxHP = 100;
+
+    struct Case {
+        int first, second, tactics;
+        bool atEnemy;
+        int expected;
+    } const cases[] = {
+        // attack, magic, item: warrior 90 65 70, magic 65 90 80, priest 80
+        // 80 80, thief 80 70 80; a second class counts half.
+        {ClassWarrior, kNoClass, 0, true, BattleCommandAttack},
+        {ClassWarrior, kNoClass, 0, false, BattleCommandItem},
+        {ClassMagic, kNoClass, 0, true, BattleCommandMagic},
+        {ClassMagic, kNoClass, 0, false, BattleCommandMagic},
+        {ClassThief, kNoClass, 0, true, BattleCommandAttack},
+        {ClassThief, kNoClass, 0, false, BattleCommandItem},
+        {ClassPriest, ClassWarrior, 0, true, BattleCommandAttack},   // 125 112
+        {ClassPriest, ClassWarrior, 0, false, BattleCommandItem},    // 112 115
+        {ClassPriest, ClassMagic, 0, true, BattleCommandMagic},      // 112 125
+        {ClassPriest, ClassMagic, 0, false, BattleCommandMagic},     // 125 120
+        {ClassPriest, ClassThief, 0, true, BattleCommandAttack},     // 120 115
+        {ClassPriest, ClassThief, 0, false, BattleCommandItem},      // 115 120
+        {ClassWarrior, ClassMagic, 0, true, BattleCommandAttack},    // 122 110
+        {ClassMagic, ClassWarrior, 0, false, BattleCommandMagic},    // 122 115
+        {ClassThief, ClassPriest, 0, false, BattleCommandItem},      // 110 120
+        // Tactics: weapons or magic preferred add 60; the second level 7
+        // adds 60 to magic for a magician or priest with an offensive spell,
+        // to the attack for the others.
+        {ClassMagic, kNoClass, kPrefersWeapons, true, BattleCommandAttack},
+        {ClassWarrior, kNoClass, kPrefersMagic, true, BattleCommandMagic},
+        {ClassWarrior, kNoClass, kPrefersMagic, false, BattleCommandMagic},
+        {ClassPriest, ClassWarrior, kSecondLevel7, true, BattleCommandMagic},
+        {ClassThief, kNoClass, kPrefersMagic, true, BattleCommandMagic},
+        {ClassThief, kNoClass, kPrefersMagic | kSecondLevel7, true, BattleCommandAttack},
+    };
+    for (const Case& k : cases) {
+        c.FirstClass = k.first;
+        c.SecondClass = k.second;
+        c.BattleTactics = k.tactics;
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            SeedRandom(seed);
+            FighterState pending{};
+            pending.Target = k.atEnemy ? enemy : player;
+            EXPECT_EQ(Category(battle.ChooseCommandCategory(companion, pending)), Category(k.expected))
+                << "classes " << k.first << "/" << k.second << ", tactics 0x" << std::hex << k.tactics << std::dec
+                << (k.atEnemy ? ", at the enemy" : ", at the hurt player") << ", seed " << seed;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // The strikes items give their bearers: every type sends its events and
 // ends, the costs with and without the 1-HP rule, the orbs' side strike,
 // the vanishing chain along a formation, the burst and banishment.
+#include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 
 namespace {
@@ -189,3 +190,40 @@ TEST_F(ItemStrikeTest, TheBurstSitsHigherOnALargeMonsterAndBanishmentWithoutAnim
     EXPECT_TRUE(battle.TestFlags(Cell(4), kFlagOut));
     EXPECT_EQ(Events(0), (Entries{{102, Cell(4), kSerial, 0, 0}}));
 }
+
+// A bearer alone against a monster that can't move: the group strike's cost
+// takes its last HP.
+class ItemStrikeAloneTest : public FightTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ItemStrikeAloneTest, ABearerKilledByItsStrikesCostFallsOnceAndTheBattleIsLost)
+{
+    const int monsters[9] = {1013, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+    Stand(monsters, false);
+    battle.SetAnimationOn(GetParam());
+    MonsterSlot& monster = *battle.Monsters.Slot(Cell(0));
+    monster.HP = monster.MaxHP = 500;
+    monster.Flags |= CondParalysis;
+    roster.Record(0).HP = 10;
+    roster.Record(0).Items[0] = StrikeItem(43);  // costs 20 HP
+    run.commands.push_back({0, BattleCommand{BattleCommandAttack, Cell(0), 37, 0}});
+    int deaths = 0;
+    bool dying = false;
+    bool emptiedByTheStrike = false;  // the strike ran in the step the HP ran out
+    while (battle.IsRunning && run.tick < 2000) {
+        const int hp = roster.Record(0).HP;
+        run.Step();
+        const Entries actions = Actions(0);
+        if (hp > 0 && roster.Record(0).HP == 0)
+            emptiedByTheStrike = std::any_of(actions.begin(), actions.end(), [](const std::vector<int>& a) { return a[0] == 37; });
+        const bool now = std::any_of(actions.begin(), actions.end(), [](const std::vector<int>& a) { return a[0] == 93; });
+        deaths += now && !dying;
+        dying = now;
+    }
+    EXPECT_TRUE(emptiedByTheStrike);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(roster.Record(0).HP, 0);
+    EXPECT_FALSE(battle.IsRunning);
+    EXPECT_EQ(run.world.LastBattleResult, BattleResultDefeat);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnimationsOnAndOff, ItemStrikeAloneTest, testing::Values(1, 0));

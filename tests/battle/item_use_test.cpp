@@ -293,3 +293,18 @@ TEST_F(ItemCommandTest, AnItemForATargetThatHasLeftIsAppliedAndTheCommandEnds)
     EXPECT_TRUE(Actions(1).empty());
     EXPECT_TRUE(Events(monster).empty());
 }
+
+TEST_F(ItemCommandTest, ATargetWithAFullEventQueueIsHealedAndTheCommandEnds)
+{
+    battle.SetAnimationOn(0);
+    roster.Record(0).HP = 30;
+    for (int i = 0; battle.QueueEvent(0, 1, kSerial, 6, -1, 0); ++i) ASSERT_LT(i, 100);
+    const Entries full = Events(0);
+    Carry(0, Item(25, -1, -1, -1));
+    Plan(0);
+    battle.StepActions(1);
+    EXPECT_EQ(roster.Record(0).HP, 60);
+    EXPECT_EQ(roster.Record(1).Items[0].Id, -1);
+    EXPECT_EQ(Events(0), full);  // neither item event found room
+    EXPECT_TRUE(Actions(1).empty());
+}

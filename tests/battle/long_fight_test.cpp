@@ -1,5 +1,6 @@
-// Whole fights in which every fighter attacks: each ends with a result, by
-// its seed alone, well within the watchdog.
+// Whole fights against every boss group, every other seed with each fighter
+// deciding for itself and the rest with every fighter attacking: each ends
+// with a result, by its seed alone, well within the watchdog.
 #include "tests/battle/battle_test.h"
 
 using testing_support::RunEnd;
@@ -17,12 +18,15 @@ TEST_F(BattleTest, AFullPartyAgainstEveryBossEndsInEachOf1000Seeds)
         r.MakeParty({0, 1, 2, 3, 4, 5});
         r.battle->SetInputTime(10);
         r.keepTrace = false;
-        r.autoAttack = true;
-        // The ten boss groups, each with its own large or special monster.
-        r.StartEncounter(187 + static_cast<int>(seed % 10), 0, 0, BattleKindBoss);
-        ASSERT_EQ(r.Run(20000), RunEnd::Ended) << "seed " << seed;
+        r.autoAttack = seed % 2 == 0;
+        // The eleven boss groups, each with its own large or special monster.
+        const int group = 187 + static_cast<int>(seed % 11);
+        r.StartEncounter(group, 0, 0, BattleKindBoss);
+        ASSERT_GT(r.battle->Side1Count, 0) << "group " << group << " brought no monster";
+        ASSERT_EQ(r.Run(20000), RunEnd::Ended) << "seed " << seed << ", group " << group
+                                               << (r.autoAttack ? ", plain attacks" : ", own decisions");
         const int result = r.world.LastBattleResult;
-        ASSERT_NE(result, BattleResultNone) << "seed " << seed;
+        ASSERT_NE(result, BattleResultNone) << "seed " << seed << ", group " << group;
         if (result <= BattleResultVictoryPlayerDown) ++victories;
         if (result >= BattleResultDefeat) ++defeats;
         for (int i = 0; i < 6; ++i) {

@@ -203,6 +203,102 @@ TEST_F(ResolutionTest, DamageCriticalHitsAndTheirDivisors)
     }
 }
 
+// The line between a critical hit and a plain one: the draw 1-100 must lie
+// below the weapon's chance. Seeds whose draw falls on the chance or just
+// below it are looked for.
+TEST_F(ResolutionTest, ACriticalHitNeedsADrawBelowTheWeaponsChance)
+{
+    constexpr int kChance = 30;
+    std::vector<uint32_t> on, below;
+    for (uint32_t seed = 1; seed < 100000 && (on.size() < 3 || below.size() < 3); ++seed) {
+        const int drawn = DrawBlow(seed, false).critical;
+        if (drawn == kChance && on.size() < 3) on.push_back(seed);
+        if (drawn == kChance - 1 && below.size() < 3) below.push_back(seed);
+    }
+    ASSERT_EQ(on.size(), 3u);
+    ASSERT_EQ(below.size(), 3u);
+    for (const auto& [seeds, result] : {std::pair{on, 1}, std::pair{below, 2}}) {
+        for (uint32_t seed : seeds) {
+            SeedRandom(seed);
+            battle.Monsters.Slot(monster)->HP = 900;
+            EXPECT_EQ(Strike(Weapon(0, 9, kChance), 0), result)
+                << "seed " << seed << ": a draw of " << DrawBlow(seed, false).critical << " against a chance of "
+                << kChance;
+        }
+    }
+}
+
+// A weapon's own special (its first use action) and an item joined to the
+// blow (the entry's step names its slot): banes against their class only,
+// scaling with its HP and MP costs, a fixed bonus, and the drains that end
+// the blow.
+TEST_F(ResolutionTest, WeaponSpecialsAndItemBlowsChangeTheDamageAndCostTheAttacker)
+{
+    struct Case {
+        const char* name;
+        int action;  // the weapon's special, -1 none
+        int joined;  // the joined item's action, -1 none
+        int mp;      // the attacker's MP before the blow
+        int hpCost, mpCost;
+        int drained;  // HP the attacker gains
+    };
+    // The monster is a beast (1013); a plain blow's damage is roll x 60 / 100,
+    // and a bonus draws 80-120 after the critical draw.
+    const Case cases[] = {
+        {"bane of beasts on a beast: + bonus of 80", 5, -1, 50, 0, 0, 0},
+        {"bane of the undead on a beast: nothing", 4, -1, 50, 0, 0, 0},
+        {"bane of dragons on a beast: nothing", 9, -1, 50, 0, 0, 0},
+        {"scaled by 120 for 1 HP", 14, -1, 50, 1, 0, 0},
+        {"scaled by 1200 for 256 HP", 22, -1, 50, 256, 0, 0},
+        {"scaled by 80 for 5 MP", 13, -1, 50, 0, 5, 0},
+        {"scaled by 80 with 2 MP of 5: power 32", 13, -1, 2, 0, 2, 0},
+        {"a drain of 50 heals the attacker", 85, -1, 50, 0, 0, 1},
+        {"a joined item scaling by 150", -1, 44, 50, 0, 0, 0},
+        {"a joined drain", -1, 85, 50, 0, 0, 1},
+    };
+    CharRecord& attacker = roster.Record(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            const BlowDraws d = DrawBlow(seed, false);
+            const int bonus = RandomRange(80, 120);
+            const int base = std::max(d.roll * 60 / 100, 1);
+            int damage = base;
+            int healed = 0;
+            switch (c.action == -1 ? c.joined : c.action) {
+            case 5: damage = base + bonus * 80 / 100; break;
+            case 14: damage = base * 120 / 100; break;
+            case 22: damage = base * 1200 / 100; break;
+            case 13: damage = base * (c.mp >= 5 ? 80 : c.mp * 80 / 5) / 100; break;
+            case 44: damage = base * 150 / 100; break;
+            case 85:
+                damage = base * 50 / 100;
+                healed = std::max(1, damage * 50 / 100);
+                break;
+            default: break;
+            }
+            attacker.HP = 400;
+            attacker.MaxHP = 1000;
+            attacker.MP = c.mp;
+            attacker.MaxMP = 100;
+            ItemRecord weapon = Weapon(0, 9, 0);
+            weapon.UseAction[0] = c.action;
+            ItemRecord joined = Weapon(7, 0, 0);
+            joined.UseAction[0] = c.joined;
+            attacker.Items[1] = joined;
+            attacker.Items[0] = weapon;
+            battle.Monsters.Slot(monster)->HP = 5000;
+            battle.Monsters.Slot(monster)->MaxHP = 5000;
+            SeedRandom(seed);
+            const BattleQueueEntry blow{0, 5, 55, 0, c.joined == -1 ? -1 : 1};
+            EXPECT_EQ(battle.ResolveAttack(monster, blow, 0), 1);
+            EXPECT_EQ(battle.Monsters.Slot(monster)->HP, 5000 - damage) << "seed " << seed << ": the damage";
+            EXPECT_EQ(attacker.HP, 400 - c.hpCost + healed * c.drained) << "seed " << seed << ": the attacker's HP";
+            EXPECT_EQ(attacker.MP, c.mp - c.mpCost) << "seed " << seed << ": the attacker's MP";
+        }
+    }
+}
+
 TEST_F(ResolutionTest, ElementsAreBiasedAndReducedBeforeTheyAdd)
 {
     MonsterSlot& slot = *battle.Monsters.Slot(monster);
@@ -411,6 +507,29 @@ TEST_F(ResolutionTest, EachConditionHasItsResistanceThreshold)
         EXPECT_GT(held, 0);
         EXPECT_GT(resisted, 0);
     }
+}
+
+// Use-action 90 exchanges the caster's HP with the target's (power 0: it
+// always takes hold, but never on the divine).
+TEST_F(ResolutionTest, TheExchangeOfHPSwapsTheCastersAndTheTargetsHP)
+{
+    MonsterSlot& slot = *battle.Monsters.Slot(monster);
+    CharRecord& caster = roster.Record(0);
+    caster.MaxHP = 1000;
+    caster.HP = 50;
+    slot.HP = 700;
+    SeedRandom(4);
+    EXPECT_EQ(battle.ResolveEffectDamage(monster, 0, BattleQueueEntry{0, 1, 49, 90, 0}), 1);
+    EXPECT_EQ(caster.HP, 700) << "the caster takes the target's HP";
+    EXPECT_EQ(slot.HP, 50) << "the target takes the caster's HP";
+    EXPECT_EQ(battle.GetLastDamage(0), -700);
+    EXPECT_EQ(battle.GetLastDamage(monster), -50);
+
+    slot.TypeId = 1110;
+    SeedRandom(4);
+    EXPECT_EQ(battle.ResolveEffectDamage(monster, 0, BattleQueueEntry{0, 1, 49, 90, 0}), 0);
+    EXPECT_EQ(caster.HP, 700);
+    EXPECT_EQ(slot.HP, 50);
 }
 
 TEST_F(ResolutionTest, ADeathIsQueuedOnceAndAnElixirSavesTheFighter)

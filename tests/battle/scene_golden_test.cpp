@@ -1,9 +1,10 @@
 // The battle scene drawn from the generated art of the run folder, at fixed
 // steps of seeded battles in two terrains (a meadow laid over the picture on
-// screen, and the forest) and of a guardian's battle, against the SHA-256 of its pixels. When the
-// scene's drawing, a battle rule or the battle art changes on purpose, look
-// at the pictures (tools/take_screenshots.sh writes them), then put the
-// digests this test prints into kScenes.
+// screen, and the forest) and of a guardian's battle, and in the middle of an
+// item's use and of a martial-arts burst, against the SHA-256 of its pixels.
+// When the scene's drawing, a battle rule or the battle art changes on
+// purpose, look at the pictures (tools/take_screenshots.sh writes them), then
+// put the digests this test prints into kScenes and kMoments.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,35 +35,106 @@ const Scene kScenes[] = {
     {"battle_boss.png", 4, 192, 30, "606cbafc804bd719339b92ed908faa18c287193125dfca83327a6607ed239a92"},  // the winged lord in the centre cell, head and all
 };
 
+// The party of the pictures: a warrior, a mage and a priest.
+void MakeParty(testing_support::BattleRunner& run)
+{
+    const int symbols[3] = {0, 19, 12};
+    for (int i = 0; i < 3; ++i) run.AddCharacter(i, i, i % 2, 80).Symbol = symbols[i];
+    run.MakeParty({0, 1, 2});
+    run.keepTrace = false;
+    run.battle->SetInputTime(10);
+}
+
+// A picture of the scene on screen, over the sky of the road's view.
+struct ScenePicture {
+    explicit ScenePicture(testing_support::BattleRunner& run) : run(run)
+    {
+        picture.Create(kBattleWidth, kBattleHeight);
+        picture.FillRect({0, 0, kBattleWidth - 1, kBattleHeight - 1}, 212);
+        run.game.m_pVisualSurface = &picture;
+    }
+    ~ScenePicture()
+    {
+        run.battle->IsRunning = 0;
+        run.game.m_pVisualSurface = nullptr;
+    }
+    // Checks the digest and, when a folder is named, saves the picture.
+    void Check(const char* name, const char* expected)
+    {
+        const std::string digest = testing_support::SurfaceDigest(picture);
+        EXPECT_EQ(digest, expected) << name << " " << digest;
+        const char* folder = std::getenv("VG95_SCREENSHOTS");
+        if (!folder) return;
+        void* palette = LoadDibFromSource(IDS_PLT_BATT, true);
+        ASSERT_NE(palette, nullptr);
+        const auto* colours = reinterpret_cast<const platform::RGBQUAD*>(static_cast<const uint8_t*>(palette) + 40);
+        EXPECT_TRUE(platform_testing::SaveIndexedPicture(picture.Section(), colours, std::string(folder) + "/" + name));
+        FreeBlock(palette);
+    }
+
+    testing_support::BattleRunner& run;
+    CDibSurface picture;
+};
+
 TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)
 {
     const testing_support::InFolder runFolder(VG95_RUN_DIR);
-    const char* folder = std::getenv("VG95_SCREENSHOTS");
     for (const Scene& scene : kScenes) {
         testing_support::BattleRunner run(7);
-        const int symbols[3] = {0, 19, 12};
-        for (int i = 0; i < 3; ++i) run.AddCharacter(i, i, i % 2, 80).Symbol = symbols[i];
-        run.MakeParty({0, 1, 2});
-        run.keepTrace = false;
-        run.battle->SetInputTime(10);
-        CDibSurface picture;
-        picture.Create(kBattleWidth, kBattleHeight);
-        picture.FillRect({0, 0, kBattleWidth - 1, kBattleHeight - 1}, 212);  // the sky of the road's view
-        run.game.m_pVisualSurface = &picture;
+        MakeParty(run);
+        ScenePicture picture(run);
         run.StartEncounter(scene.group, scene.terrain);
         for (int i = 0; i < scene.steps && run.battle->IsRunning; ++i) run.Step();
         ASSERT_TRUE(run.battle->IsRunning) << scene.name;
-        const std::string digest = testing_support::SurfaceDigest(picture);
-        EXPECT_EQ(digest, scene.digest) << scene.name << " " << digest;
-        if (folder) {
-            void* palette = LoadDibFromSource(IDS_PLT_BATT, true);
-            ASSERT_NE(palette, nullptr);
-            const auto* colours = reinterpret_cast<const platform::RGBQUAD*>(static_cast<const uint8_t*>(palette) + 40);
-            EXPECT_TRUE(platform_testing::SaveIndexedPicture(picture.Section(), colours, std::string(folder) + "/" + scene.name));
-            FreeBlock(palette);
+        picture.Check(scene.name, scene.digest);
+    }
+}
+
+// A moment of a command the player gives: the scene when the watched
+// fighter's action of the type has come to the step.
+struct Moment {
+    const char* name;
+    int item;     // carried by the player in its first free slot
+    int command;  // the player's command, on the target
+    int actionType;
+    bool onMonster;   // the target: the monster in cell 0, or the priest (2)
+    int watchedType;  // the user's item action, or the target's reaction
+    int watchedStep;
+    const char* digest;
+};
+
+const Moment kMoments[] = {
+    // The player lifts a healing potion over the priest.
+    {"battle_item.png", 26, BattleCommandItem, ActionItem, false, 74, 8,
+     "e4178e6f6d9165d93bdf2589002dc09dbf49e59064aec3ec33a21dfcf1130b2e"},
+    // The martial-arts orb's burst on the struck monster.
+    {"battle_burst.png", 261, BattleCommandAttack, 22, true, 1, 6,
+     "919f41647b23107547e1d8228910462e6a27997dbc8dd555f044667aac58566e"},
+};
+
+TEST(BattleSceneGolden, AnItemUseAndABurstKeepTheirPixels)
+{
+    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    for (const Moment& moment : kMoments) {
+        testing_support::BattleRunner run(7);
+        MakeParty(run);
+        const int slot = run.roster.AddItemById(0, moment.item, 0);
+        ASSERT_NE(slot, -1) << moment.name;
+        ScenePicture picture(run);
+        run.StartEncounter(7, 0);
+        CBattle& battle = *run.battle;
+        const int target = moment.onMonster ? battle.Formation[1][0] : 2;
+        ASSERT_NE(target, -1) << moment.name;
+        run.commands.push_back({0, BattleCommand{moment.command, target, moment.actionType, slot}});
+        bool reached = false;
+        for (int i = 0; i < 600 && battle.IsRunning && !reached; ++i) {
+            run.Step();
+            const int watched = moment.watchedType == ActionItem ? 0 : target;
+            for (int p = 0; const BattleQueueEntry* e = battle.GetActionEntry(watched, p); ++p)
+                reached = reached || (e->Type == moment.watchedType && e->Step == moment.watchedStep);
         }
-        run.battle->IsRunning = 0;
-        run.game.m_pVisualSurface = nullptr;
+        ASSERT_TRUE(reached) << moment.name;
+        picture.Check(moment.name, moment.digest);
     }
 }
 

@@ -1,5 +1,6 @@
 // One information broker's search over a ten-year-old world (the living
-// world benchmark's ten years, made once outside the timing): the item
+// world benchmark's ten years, with the roster's own shopping and recruiting
+// and the run folder's town plans, made once outside the timing): the item
 // search, which walks every shop, dungeon box and bag, and the person
 // search, with the answer composed.
 #include <benchmark/benchmark.h>
@@ -8,8 +9,7 @@
 
 #include "adventure/broker_search.h"
 #include "tests/game/game_fixture.h"
-#include "tests/game/life/counter_script.h"
-#include "tests/support/call_log.h"
+#include "tests/support/in_folder.h"
 
 namespace {
 
@@ -17,12 +17,8 @@ testing_support::TestGame& TenYearOldWorld()
 {
     static std::unique_ptr<testing_support::TestGame> test;
     if (!test) {
-        testing_support::Counter().Reset();
         test = std::make_unique<testing_support::TestGame>();
-        for (int year = 0; year < 10; ++year) {
-            test->AdvanceDays(365, 0x1FFFF);
-            testing_support::CallLog().clear();
-        }
+        for (int year = 0; year < 10; ++year) test->AdvanceDays(365, 0x1FFFF);
         test->MakePlayer(20);
     }
     return *test;
@@ -30,6 +26,7 @@ testing_support::TestGame& TenYearOldWorld()
 
 void Run(benchmark::State& state, int kind, const char* text)
 {
+    const testing_support::InFolder run(VG95_RUN_DIR);
     TenYearOldWorld();
     CBrokerSearch search;
     search.m_nSearchKind = kind;

@@ -60,6 +60,57 @@ inline CharRecord& MakeWorldly(CCharRoster& roster, int index, const char* name)
     return c;
 }
 
+// Gives the adventurer a world of its own that differs from MakeWorldly's in
+// every field the world points at or keeps for it: flags, standings,
+// spouse, party, affinities, familiarity, place, activity, request and house.
+inline CharRecord& MoveToAnotherWorld(CharRecord& c)
+{
+    c.Flags = CharFlagAlive | CharFlagDarkGuild | CharFlagPermanentFloat;
+    for (int t = 0; t < kTownCount; ++t) c.TownStanding[t] = 5 + t;
+    c.Spouse = 70;
+    c.PartyLink = 71;
+    for (int32_t& a : c.Affinity) a = 15;
+    std::memset(c.Familiarity, 20, sizeof c.Familiarity);
+    c.Activity = ActivityIdle;
+    c.ActivityDays = 1;
+    c.Whereabouts = WhereaboutsTown;
+    c.Destination = 9;
+    c.CurrentTown = 8;
+    c.Lodging = LodgingTavern;
+    c.Dungeon = 40;
+    std::memset(c.RequestLink, 0, sizeof c.RequestLink);
+    c.RequestLink[0] = 77;
+    c.House.Town = 6;
+    c.House.State = 2;
+    c.House.Size = 3;
+    return c;
+}
+
+// Expects the record to carry the occupant's world fields, naming each one
+// that differs.
+inline void ExpectOccupantsWorld(const CharRecord& c, const CharRecord& occupant)
+{
+    // The occupant's flags without its state, conditions, death or recovery.
+    const int state = CharFlagDead | CharFlagRecovering | CharFlagStateBits | 0xFF0000;
+    EXPECT_EQ(c.Flags, (occupant.Flags & ~state) | CharFlagAlive) << "flags";
+    EXPECT_EQ(0, std::memcmp(c.TownStanding, occupant.TownStanding, sizeof c.TownStanding)) << "standings";
+    EXPECT_EQ(c.Spouse, occupant.Spouse) << "spouse";
+    EXPECT_EQ(c.PartyLink, occupant.PartyLink) << "party";
+    EXPECT_EQ(0, std::memcmp(c.Affinity, occupant.Affinity, sizeof c.Affinity)) << "affinities";
+    EXPECT_EQ(0, std::memcmp(c.Familiarity, occupant.Familiarity, sizeof c.Familiarity)) << "familiarity";
+    EXPECT_EQ(c.Activity, occupant.Activity) << "activity";
+    EXPECT_EQ(c.ActivityDays, occupant.ActivityDays) << "activity days";
+    EXPECT_EQ(c.Whereabouts, occupant.Whereabouts) << "whereabouts";
+    EXPECT_EQ(c.Destination, occupant.Destination) << "destination";
+    EXPECT_EQ(c.CurrentTown, occupant.CurrentTown) << "town";
+    EXPECT_EQ(c.Lodging, occupant.Lodging) << "lodging";
+    EXPECT_EQ(c.Dungeon, occupant.Dungeon) << "dungeon";
+    EXPECT_EQ(0, std::memcmp(c.RequestLink, occupant.RequestLink, sizeof c.RequestLink)) << "request";
+    EXPECT_EQ(c.House.Town, occupant.House.Town) << "house town";
+    EXPECT_EQ(c.House.State, occupant.House.State) << "house state";
+    EXPECT_EQ(c.House.Size, occupant.House.Size) << "house size";
+}
+
 class PorterRosterTest : public testing::Test {
 protected:
     PorterRosterTest()

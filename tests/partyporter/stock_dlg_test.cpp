@@ -218,6 +218,123 @@ TEST_F(StockDlgTest, ClosingTheGameSideAfterAMoveAsksAndKeepsTheCharacterInTheSt
     EXPECT_STREQ(saved.Record(7).Name, "旅人");
 }
 
+// The moves below bring adventurers of another world (every world field
+// unlike the game's) into slot 10, whose occupant 劍士 keeps its bookkeeping,
+// or into the empty slot 30, where they come as strangers.
+class StockMoveTest : public StockDlgTest {
+protected:
+    StockMoveTest()
+    {
+        MoveToAnotherWorld(stock.Record(7));
+        MakeWorldly(stock, 8, "歸人");
+        occupant = world.Record(10);
+        WriteStock();
+    }
+
+    // The stock file and the saved game as they are on disk now.
+    CCharRoster& StockOnDisk()
+    {
+        EXPECT_EQ(ReadStockFile(kStockFileName, stockOnDisk), StockRead::Read);
+        return stockOnDisk;
+    }
+    CCharRoster& GameOnDisk()
+    {
+        EXPECT_TRUE(ReadPorterSave(SavePath().c_str(), 0, save));
+        if (!save.roster) save.roster = std::make_unique<CCharRoster>();
+        return *save.roster;
+    }
+
+    CharRecord occupant;
+    CCharRoster stockOnDisk;
+    PorterSave save;
+};
+
+TEST_F(StockMoveTest, ACharacterMovedInAndDeletedFromTheGameStaysInTheStock)
+{
+    CStockDlg dialog;
+    Run(dialog, [this, &dialog](CWnd* d) {
+        ReadSave(d);
+        Select(d, 10, 7);
+        ClickButton(d, CStockDlg::kMoveFromStock);
+        EXPECT_EQ(RowText(d, CStockDlg::kGameList, 10), " 10:勇者旅人");
+        ExpectOccupantsWorld(dialog.GameRoster().Record(10), occupant);
+        Select(d, 10, -1);
+        MessageBoxes().answers = {IDOK};
+        ClickButton(d, CStockDlg::kGameDelete);
+        EXPECT_EQ(dialog.PendingMoveOf(7), -1) << "a move into a deleted slot still pending";
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
+        ClickButton(d, CStockDlg::kGameWrite);
+        EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
+    });
+    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(MessageBoxes().boxes[0].text, "要刪除這個角色嗎？");
+    EXPECT_STREQ(StockOnDisk().Record(7).Name, "旅人");
+    EXPECT_EQ(GameOnDisk().Record(10).Id, -1);
+}
+
+TEST_F(StockMoveTest, ASecondMoveOntoTheSameSlotSendsTheFirstBackToTheStock)
+{
+    for (int slot : {10, 30}) {
+        SCOPED_TRACE(slot);
+        testing_support::WriteBytes(SavePath(), porter_testing::MakeSaveImage(world, table));
+        WriteStock();
+        MessageBoxes().Reset();
+        CStockDlg dialog;
+        Run(dialog, [slot, &dialog](CWnd* d) {
+            ReadSave(d);
+            Select(d, slot, 7);
+            ClickButton(d, CStockDlg::kMoveFromStock);
+            Select(d, slot, 8);
+            ClickButton(d, CStockDlg::kMoveFromStock);
+            EXPECT_EQ(dialog.PendingMoveOf(7), -1) << "the first move still pending";
+            EXPECT_EQ(dialog.PendingMoveOf(8), slot);
+            EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
+            EXPECT_EQ(RowText(d, CStockDlg::kStockList, 8), "  8:勇者歸人（移出）");
+            ClickButton(d, CStockDlg::kGameWrite);
+        });
+        EXPECT_TRUE(MessageBoxes().boxes.empty());
+        CCharRoster& stocked = StockOnDisk();
+        EXPECT_STREQ(stocked.Record(7).Name, "旅人");
+        EXPECT_EQ(stocked.Record(8).Id, -1);
+        const CharRecord& arrived = GameOnDisk().Record(slot);
+        EXPECT_STREQ(arrived.Name, "歸人");
+        EXPECT_EQ(arrived.Id, slot);
+        if (slot == 10) {
+            ExpectOccupantsWorld(arrived, occupant);
+        } else {
+            // A stranger to this world, with nothing of the first arrival's.
+            EXPECT_EQ(arrived.Flags, CharFlagAlive) << "flags";
+            EXPECT_EQ(arrived.Father, -1) << "father";
+            EXPECT_EQ(arrived.Spouse, -1) << "spouse";
+            EXPECT_EQ(arrived.CurrentTown, stock.Record(8).CurrentTown) << "town";
+            EXPECT_EQ(arrived.Destination, stock.Record(8).Destination) << "destination";
+            EXPECT_EQ(arrived.Affinity[0], -1) << "affinities";
+            EXPECT_EQ(arrived.Familiarity[0], 255) << "familiarity";
+        }
+    }
+}
+
+TEST_F(StockMoveTest, TheWriteOfferedAtExitTakesTheMovedCharacterOutOfTheStockFile)
+{
+    CStockDlg dialog;
+    Run(dialog, [](CWnd* d) {
+        ReadSave(d);
+        Select(d, 10, 7);
+        ClickButton(d, CStockDlg::kMoveFromStock);
+        Select(d, 20, 5);
+        ClickButton(d, CStockDlg::kCopyToStock);
+        MessageBoxes().answers = {IDOK};
+    });
+    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(MessageBoxes().boxes[0].text, "改變遊戲的資料，要儲存嗎。");
+    CCharRoster& stocked = StockOnDisk();
+    EXPECT_EQ(stocked.Record(7).Id, -1) << "the moved character left in the stock file too";
+    EXPECT_STREQ(stocked.Record(5).Name, "主角");
+    const CharRecord& arrived = GameOnDisk().Record(10);
+    EXPECT_STREQ(arrived.Name, "旅人");
+    ExpectOccupantsWorld(arrived, occupant);
+}
+
 TEST_F(StockDlgTest, AMoveOntoADeadOrGodsSlotIsRefused)
 {
     WriteStock();

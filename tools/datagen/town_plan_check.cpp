@@ -17,8 +17,8 @@ bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < kPlanSide && y < kPla
 int GrowAround(TownPlanData& plan, int ax, int ay, int count)
 {
     int placed = 0;
-    resources::WalkDistrictSpiral(ax, ay, [&](int x, int y) {
-        if (placed < count && Inside(x, y) && plan.At(x, y) == kTileLot) {
+    resources::WalkDistrictSpiral(ax, ay, kPlanSide, [&](int x, int y) {
+        if (placed < count && plan.At(x, y) == kTileLot) {
             plan.At(x, y) = 256;
             ++placed;
         }

@@ -266,6 +266,41 @@ TEST_F(SaveTest, BattleSettingsBeyondTheirRangesInAFileAreKeptToThem)
     for (const auto& c : cases) EXPECT_EQ((battle.*c.read)(), c.loaded) << c.offset;
 }
 
+TEST_F(SaveTest, BattleSettingsAndRepairsAfterALoad)
+{
+    constexpr int kFlagless = 40;
+    {
+        auto world = MakeLivedWorld(1);
+        CBattle battle;
+        world->game.m_pBattle = &battle;
+        battle.SetDialogueOn(0);
+        battle.SetAnimationOn(0);
+        battle.SetShowDamage(0);
+        battle.SetDialogueSpeed(2);
+        battle.SetInputTime(7);
+        ASSERT_TRUE(world->roster->IsUsed(kFlagless));
+        world->roster->Record(kFlagless).Flags &= ~CharFlagAlive;
+        world->roster->PostPendingEvent(3, 1);
+        world->towns.EventPending = 1;
+        SavedBytes(world->game, "SET.VGP");
+    }
+    auto other = MakeLivedWorld(2);
+    CBattle battle;
+    other->game.m_pBattle = &battle;
+    other->roster->PostPendingEvent(3, 1);
+    ASSERT_EQ(other->game.LoadGame(folder.File("SET.VGP").c_str()), 1);
+    EXPECT_EQ(battle.GetDialogueOn(), 0) << "dialogue";
+    EXPECT_EQ(battle.GetAnimationOn(), 0) << "animations";
+    EXPECT_EQ(battle.GetShowDamage(), 0) << "damage numbers";
+    EXPECT_EQ(battle.GetDialogueSpeed(), 2) << "dialogue speed";
+    EXPECT_EQ(battle.GetInputTime(), 7) << "input time";
+    // A used record without the alive flag gets it back; a scripted fight
+    // pending at the save is dropped and the towns take commands again.
+    EXPECT_TRUE(other->roster->Record(kFlagless).Flags & CharFlagAlive) << "the alive flag";
+    EXPECT_EQ(other->roster->GetPendingEvent(), -1) << "the pending fight";
+    EXPECT_EQ(other->towns.EventPending, 0) << "the towns' wait for the fight";
+}
+
 TEST_F(SaveTest, AFileFromAnotherKindOfSystemLoadsWithoutItsWindowLayout)
 {
     auto world = MakeLivedWorld(1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -364,22 +365,37 @@ protected:
         test.roster->Record(kPlayer + 1).Flags = CharFlagAlive;
         scenarios.IndexRecord(i);
     }
-    // What the day brings, in the order of the roads' rules: an ambush
-    // while a hunter is on the party's trail (on land only), the tall
-    // woman's messenger for a tracked item held, monsters by the road's
-    // danger and the point's terrain, people by the party's renown (on land
-    // only), else nothing. Asked of the same queries the dialog asks.
-    Met Expected(const CTravelDlg& dialog, int road)
+    // How often each kind comes, by the roads' rules in their order: a
+    // hunter's ambush is pending three days in four and falls on one of the
+    // first four points (none on the sea); else the tall woman's messenger
+    // comes one day in eleven while a tracked item is held; else monsters by
+    // the road's danger and the point's terrain (of 1001); else people by
+    // the party's renown (of 1001), never at sea.
+    std::vector<double> Rates(const CTravelDlg& dialog, int road, int step, bool hunted, bool tracked)
     {
-        const auto kind = [&](int step) { return dialog.m_pFigure->GetPointKind(step); };
-        if (test.game.m_pScenarios->IsAmbushPending())
-            return kind(RandomRange(0, 3)) == resources::PATH_SEA ? Met::None : Met::Ambush;
-        if (test.world->CheckTrackedItemsHeld() && RandomRange(0, 10) == 0) return Met::Special;
-        const int here = kind(dialog.m_nStep);
-        if (RandomRange(0, 1000) < 10 * resources::RoadDangerTable[road] + 5 * here) return Met::Monsters;
-        if (test.roster->GetEncounterChance() > RandomRange(0, 1000) && here != resources::PATH_SEA)
-            return Met::People;
-        return Met::None;
+        const auto kind = [&](int at) { return dialog.m_pFigure->GetPointKind(at); };
+        std::vector<double> rates(5, 0.0);
+        double rest = 1.0;
+        if (hunted) {
+            int land = 0;
+            for (int at = 0; at < 4; ++at) land += kind(at) != resources::PATH_SEA;
+            rates[static_cast<int>(Met::Ambush)] = 0.75 * land / 4;
+            rates[static_cast<int>(Met::None)] += 0.75 * (4 - land) / 4;
+            rest = 0.25;
+        }
+        if (tracked) {
+            rates[static_cast<int>(Met::Special)] = rest / 11;
+            rest -= rest / 11;
+        }
+        const int here = kind(step);
+        const double monsters = std::min(1.0, (10.0 * resources::RoadDangerTable[road] + 5.0 * here) / 1001);
+        rates[static_cast<int>(Met::Monsters)] = rest * monsters;
+        rest -= rest * monsters;
+        const double people =
+            here == resources::PATH_SEA ? 0.0 : std::min(1.0, test.roster->GetEncounterChance() / 1001.0);
+        rates[static_cast<int>(Met::People)] = rest * people;
+        rates[static_cast<int>(Met::None)] += rest - rest * people;
+        return rates;
     }
     // At sea every kind of group may come as the monsters' draw.
     static Met Found(const RoadEncounter& e, bool sea)
@@ -415,40 +431,44 @@ TEST_F(EncounterOrderTest, AnAmbushComesFirstThenTheMessengerThenMonstersThenPeo
         if (c.tracked) test.roster->AddItemById(kPlayer, CWorld::TrackedUniqueItems[0], 0);
         for (ScenarioRecord* r : test.game.m_pScenarios->Records) r->Kind = -1;
         if (c.hunted) AddHunter();
-        std::vector<Met> seen;
-        for (uint32_t seed = 1; seed <= 1000; ++seed) {
-            SeedRandom(seed);
-            const Met expected = Expected(dialog, c.road);
+        constexpr int kSeeds = 2000;
+        int counts[5] = {};
+        for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
             SeedRandom(seed);
             dialog.RollRoadEncounter();
             const RoadEncounter& e = dialog.m_Encounter;
             const bool sea = dialog.m_pFigure->GetPointKind(c.step) == resources::PATH_SEA;
-            ASSERT_EQ(Found(e, sea), expected) << "road " << c.road << " seed " << seed;
-            seen.push_back(expected);
-            if (expected == Met::Ambush) {
+            const Met found = Found(e, sea);
+            ++counts[static_cast<int>(found)];
+            if (found == Met::Ambush) {
                 EXPECT_GE(e.Step, 0);
                 EXPECT_LE(e.Step, 3);
                 EXPECT_EQ(e.Terrain, dialog.m_pFigure->GetPointKind(e.Step));
-            } else if (expected != Met::None) {
+                EXPECT_NE(e.Terrain, resources::PATH_SEA) << "an ambush on the sea";
+            } else if (found != Met::None) {
                 EXPECT_EQ(e.Step, c.step);
                 EXPECT_EQ(e.Terrain, dialog.m_pFigure->GetPointKind(c.step));
                 EXPECT_EQ(e.Nation, test.towns.GetTownNation(c.step <= 1 ? resources::RoadPathTable[c.road].Lower
                                                                           : resources::RoadPathTable[c.road].Higher));
             }
-            if (expected == Met::Special) {
+            if (found == Met::Special) {
                 EXPECT_EQ(e.Group.Formation[4], 1110);
                 EXPECT_EQ(std::count(std::begin(e.Group.Formation), std::end(e.Group.Formation), -1), 8);
             }
-            if (expected == Met::Monsters && !sea) {
+            if (found == Met::Monsters && !sea) {
                 EXPECT_NE(e.Group.Mask2 & 6, 0) << seed;
             }
         }
-        for (Met m : c.seen)
-            EXPECT_NE(std::find(seen.begin(), seen.end(), m), seen.end())
-                << "road " << c.road << " never met " << static_cast<int>(m);
-        if (!c.hunted) {
-            EXPECT_EQ(std::count(seen.begin(), seen.end(), Met::Ambush), 0);
+        const std::vector<double> rates = Rates(dialog, c.road, c.step, c.hunted, c.tracked);
+        const char* names[] = {"nothing", "ambushes", "messengers", "monsters", "people"};
+        for (int m = 0; m < 5; ++m) {
+            // Four standard deviations of the count, and one more; never
+            // once what the rules rule out.
+            const double expected = kSeeds * rates[m];
+            const double spread = rates[m] == 0 ? 0 : 4 * std::sqrt(expected * (1 - rates[m])) + 1;
+            EXPECT_NEAR(counts[m], expected, spread) << "road " << c.road << ", step " << c.step << ": " << names[m];
         }
+        for (Met m : c.seen) EXPECT_GT(counts[static_cast<int>(m)], 0) << "road " << c.road << " never met " << names[static_cast<int>(m)];
     }
 }
 

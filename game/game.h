@@ -21,6 +21,9 @@ class CTravelingVendors;
 class CVisualWnd;
 class CWindowManager;
 class CWorld;
+namespace platform {
+class CFile;
+}
 
 // Kinds of the player's chronicle entries.
 enum HistoryKind : int {
@@ -133,6 +136,8 @@ public:
     // The file is read whole and checked before anything changes: on 0 the
     // object is as it was.
     int LoadGame(const char* path);
+    // The same from a file open for reading, at its start.
+    int LoadGame(platform::CFile& file);
     // 1 when the older kind's roster was read; the new world is set up in any
     // case.
     int ImportSave(const char* path);

@@ -30,36 +30,37 @@ void ShowDamagedSave(const char* what)
     ShowDamagedDataError(text);
 }
 
-// The whole file at path, when it is a saved game of the current format;
-// otherwise false after one box that tells why.
-bool ReadSaveImage(const char* path, std::vector<char>& image)
+// The whole file (in storage, or where it lies when the file is in memory),
+// when it is a saved game of the current format; otherwise null after one
+// box that tells why (a null file: it couldn't be opened).
+const char* ReadSaveImage(platform::CFile* opened, std::vector<char>& storage)
 {
-    platform::CFile file;
-    if (!path || !file.Open(path, platform::CFile::modeRead)) {
+    if (!opened) {
         ShowReadError();
-        return false;
+        return nullptr;
     }
+    platform::CFile& file = *opened;
     SaveHeader header;
-    if (!ReadWholeBlock(file, &header, sizeof header)) return false;
+    if (!ReadWholeBlock(file, &header, sizeof header)) return nullptr;
     if (header.Format < kSaveFormat) {
         CString text;
         CString caption;
         text.LoadString(32772);
         caption.LoadString(32770);
         ShowInfoBox(text, caption);
-        return false;
+        return nullptr;
     }
     if (!IsCurrentSaveHeader(header)) {
         ShowDamagedSave("開頭");
-        return false;
+        return nullptr;
     }
     if (file.GetLength() != static_cast<int64_t>(kSaveFileSize)) {
         ShowDamagedSave("長度");
-        return false;
+        return nullptr;
     }
-    image.resize(kSaveFileSize);
-    std::memcpy(image.data(), &header, sizeof header);
-    return ReadWholeBlock(file, image.data() + sizeof header, kSaveFileSize - sizeof header) != 0;
+    const char* image = file.Seek(0, platform::CFile::begin) == 0 ? file.ReadBlock(kSaveFileSize, storage) : nullptr;
+    if (!image) ShowReadError();
+    return image;
 }
 
 // The manager blocks in file order, from a checked image. Only the roster
@@ -74,44 +75,54 @@ int TakeBlocks(CGame& game, const char* image)
            && game.m_pGangs->LoadBlock(at(SaveBlockBanditGangs)) && game.m_pVendors->LoadBlock(at(SaveBlockVendors));
 }
 
-}  // namespace
-
-int CGame::LoadGame(const char* path)
+int LoadOpenedGame(CGame& game, platform::CFile* file)
 {
-    if (!HasEverySavedManager(*this)) return 0;
+    if (!HasEverySavedManager(game)) return 0;
     Screen().BeginWaitCursor();
-    std::vector<char> image;
-    bool ok = ReadSaveImage(path, image);
+    std::vector<char> storage;
+    const char* image = ReadSaveImage(file, storage);
+    bool ok = image != nullptr;
     SaveFixedPart* part = nullptr;
     if (ok) {
         part = new SaveFixedPart;
-        std::memcpy(part, image.data(), sizeof *part);
+        std::memcpy(part, image, sizeof *part);
         if (const char* bad = CheckFixedPart(*part)) {
             ShowDamagedSave(bad);
             ok = false;
         }
     }
-    ok = ok && CCharRoster::CheckBlock(image.data() + SaveBlockOffset(SaveBlockRoster));
+    ok = ok && CCharRoster::CheckBlock(image + SaveBlockOffset(SaveBlockRoster));
     if (ok) {
         if (IsSameSystemKind(part->Header)) {
             SavedWindowLayout layout;
             std::memcpy(layout.placements, part->Placements, sizeof layout.placements);
             layout.openCount = part->OpenCount;
             std::memcpy(layout.openRows, part->OpenRows, sizeof layout.openRows);
-            Screen().LoadWindowLayout(*this, layout);
+            Screen().LoadWindowLayout(game, layout);
         } else {
             ShowInfoBox("儲存在錯誤的ＯＳ之資料，無法再開啟\n 視窗位置的情報。 ", "警告");
-            Screen().ResetWindowLayout(*this);
+            Screen().ResetWindowLayout(game);
         }
         Screen().SetGameSpeed(part->GameSpeed);
-        TakeFixedPart(*this, *part);
-        ok = TakeBlocks(*this, image.data()) != 0;
+        TakeFixedPart(game, *part);
+        ok = TakeBlocks(game, image) != 0;
     }
     delete part;
-    if (ok) AfterLoad();
+    if (ok) game.AfterLoad();
     Screen().EndWaitCursor();
     return ok ? 1 : 0;
 }
+
+}  // namespace
+
+int CGame::LoadGame(const char* path)
+{
+    platform::CFile file;
+    const bool opened = path && file.Open(path, platform::CFile::modeRead);
+    return LoadOpenedGame(*this, opened ? &file : nullptr);
+}
+
+int CGame::LoadGame(platform::CFile& file) { return LoadOpenedGame(*this, &file); }
 
 void CGame::AfterLoad()
 {

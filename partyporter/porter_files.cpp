@@ -1,5 +1,7 @@
 #include "partyporter/porter_files.h"
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "game/save_file_layout.h"
@@ -39,23 +41,36 @@ bool ReadPorterSave(const char* path, int oldKind, PorterSave& out)
         ShowError("不能讀取遊戲資料");
         return false;
     }
+    if (!ReadPorterSave(file, oldKind, out)) return false;
+    out.stamp = stamp;
+    return true;
+}
+
+bool ReadPorterSave(CFile& file, int oldKind, PorterSave& out)
+{
     const auto scenarioOffset = static_cast<int64_t>(oldKind ? kImportScenarioOffset : SaveBlockOffset(SaveBlockScenarios));
     const auto rosterOffset = static_cast<int64_t>(oldKind ? kImportRosterOffset : SaveBlockOffset(SaveBlockRoster));
-    auto scenarios = std::make_unique<ScenarioTable>();
-    std::vector<char> block(CCharRoster::kSaveSize);
-    if (!ReadAt(file, scenarioOffset, scenarios.get(), sizeof *scenarios)
-        || !ReadAt(file, rosterOffset, block.data(), block.size())) {
+    std::vector<char> scenarioStorage;
+    std::vector<char> rosterStorage;
+    const char* scenarios = file.Seek(scenarioOffset, CFile::begin) == scenarioOffset
+                                ? file.ReadBlock(sizeof(ScenarioTable), scenarioStorage)
+                                : nullptr;
+    const char* block = scenarios && file.Seek(rosterOffset, CFile::begin) == rosterOffset
+                            ? file.ReadBlock(CCharRoster::kSaveSize, rosterStorage)
+                            : nullptr;
+    if (!block) {
         ShowError("不能讀取遊戲資料");
         return false;
     }
-    // A damaged roster block is refused with the box that names the record.
-    auto roster = std::make_unique<CCharRoster>();
-    if (!roster->LoadBlock(block.data())) return false;
+    // A damaged roster block is refused with the box that names the record,
+    // before anything of out changes.
+    if (!CCharRoster::CheckBlock(block)) return false;
+    if (!out.roster) out.roster = std::make_unique<CCharRoster>();
+    if (!out.scenarios) out.scenarios = std::make_unique<ScenarioTable>();
+    out.roster->LoadBlock(block);
+    std::memcpy(out.scenarios.get(), scenarios, sizeof(ScenarioTable));
     out.writable = !oldKind && IsWritableSave(file) ? 1 : 0;
-    out.roster = std::move(roster);
-    out.scenarios = std::move(scenarios);
     out.oldKind = oldKind ? 1 : 0;
-    out.stamp = stamp;
     return true;
 }
 
@@ -87,15 +102,29 @@ bool WritePorterSaveRoster(const char* path, const CCharRoster& roster, FileStam
 
 StockRead ReadStockFile(const char* path, CCharRoster& fresh)
 {
-    if (!FileExists(path)) return StockRead::Missing;
+    // Only nothing at all under the name is a missing stock: a folder or
+    // another thing that isn't a file is one that can't be read.
     CFile file;
-    std::vector<char> block(CCharRoster::kSaveSize);
-    if (!file.Open(path, CFile::modeRead) || file.GetLength() != static_cast<int64_t>(block.size())
-        || file.Read(block.data(), block.size()) != static_cast<long>(block.size())) {
+    errno = 0;
+    if (!file.Open(path, CFile::modeRead)) {
+        if (errno == ENOENT || errno == ENOTDIR) return StockRead::Missing;
         ShowError("不能讀取貯存資料");
         return StockRead::Failed;
     }
-    return fresh.LoadBlock(block.data()) ? StockRead::Read : StockRead::Failed;
+    return ReadStockFile(file, fresh);
+}
+
+StockRead ReadStockFile(CFile& file, CCharRoster& fresh)
+{
+    std::vector<char> storage;
+    const char* block = file.GetLength() == static_cast<int64_t>(CCharRoster::kSaveSize)
+                            ? file.ReadBlock(CCharRoster::kSaveSize, storage)
+                            : nullptr;
+    if (!block) {
+        ShowError("不能讀取貯存資料");
+        return StockRead::Failed;
+    }
+    return fresh.LoadBlock(block) ? StockRead::Read : StockRead::Failed;
 }
 
 bool WriteStockFile(const char* path, const CCharRoster& roster)

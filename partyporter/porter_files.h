@@ -1,8 +1,9 @@
 // The tool's files: the roster block and request records of a saved game,
 // read at their offsets and the roster block written back in place, and the
 // stock file "VGSTOCK.DAT", which is one roster block and nothing else.
-// Every reader fills fresh objects, so that a caller keeps what it had when
-// a read fails; every failure is told in one box.
+// A reader changes nothing of what it fills until the whole file was read
+// and found sound, so that a caller keeps what it had when a read fails;
+// every failure is told in one box.
 #pragma once
 
 #include <memory>
@@ -21,10 +22,13 @@ struct PorterSave {
     platform::FileStamp stamp;  // the file as it was read
 };
 
-// Reads the saved game at path (of the older kind when oldKind is 1). False
+// Reads the saved game at path (of the older kind when oldKind is 1) into
+// out, whose roster and request records are made when it has none. False
 // after one box when the file can't be opened, is too short, or its roster
 // block is damaged; out is then left as it was.
 bool ReadPorterSave(const char* path, int oldKind, PorterSave& out);
+// The same from a file open for reading; out's stamp is left as it was.
+bool ReadPorterSave(platform::CFile& file, int oldKind, PorterSave& out);
 
 // Writes the roster as the saved game's roster block over the old one;
 // nothing else in the file changes, and a failed write keeps the old file.
@@ -38,10 +42,12 @@ bool WritePorterSaveRoster(const char* path, const CCharRoster& roster, platform
 extern const char* const kStockFileName;
 
 enum class StockRead { Read, Missing, Failed };
-// Reads the stock file into a fresh roster: Missing (no box) when there is
-// no file, Failed after a box when it can't be read whole or isn't exactly
-// one sound roster block.
+// Reads the stock file into a roster: Missing (no box) when nothing has its
+// name, Failed after a box, with the roster as it was, when it can't be read
+// whole or isn't exactly one sound roster block.
 StockRead ReadStockFile(const char* path, CCharRoster& fresh);
+// The same from a file open for reading at its start: Read or Failed.
+StockRead ReadStockFile(platform::CFile& file, CCharRoster& fresh);
 
 // Writes the stock file whole through a temporary file renamed over the old
 // one; false after a box, the old file kept.

@@ -165,8 +165,21 @@ bool CFile::Open(const char* path, unsigned flags)
     return m_file != nullptr;
 }
 
+bool CFile::OpenMemory(const void* bytes, size_t size)
+{
+    Close();
+    // The stream only reads, so the bytes are never written through it.
+    m_file = ::fmemopen(const_cast<void*>(bytes), size, "rb");
+    if (!m_file) return false;
+    m_memory = static_cast<const char*>(bytes);
+    m_memoryLength = static_cast<int64_t>(size);
+    return true;
+}
+
 bool CFile::Close()
 {
+    m_memory = nullptr;
+    m_memoryLength = -1;
     if (!m_file) return true;
     const bool ok = !std::ferror(m_file);
     const bool closed = std::fclose(m_file) == 0;
@@ -183,6 +196,17 @@ long CFile::Read(void* buffer, size_t count)
         return -1;
     }
     return static_cast<long>(n);
+}
+
+const char* CFile::ReadBlock(size_t count, std::vector<char>& storage)
+{
+    if (m_memory) {
+        const int64_t at = GetPosition();
+        if (at < 0 || static_cast<uint64_t>(m_memoryLength - at) < count) return nullptr;
+        return Seek(at + static_cast<int64_t>(count), begin) < 0 ? nullptr : m_memory + at;
+    }
+    storage.resize(count);
+    return Read(storage.data(), count) == static_cast<long>(count) ? storage.data() : nullptr;
 }
 
 bool CFile::Write(const void* buffer, size_t count)
@@ -208,6 +232,7 @@ int64_t CFile::GetPosition() const
 int64_t CFile::GetLength() const
 {
     if (!m_file) return -1;
+    if (m_memoryLength >= 0) return m_memoryLength;
     struct stat info;
     if (std::fflush(m_file) != 0 || ::fstat(::fileno(m_file), &info) != 0) return -1;
     return static_cast<int64_t>(info.st_size);

@@ -40,6 +40,9 @@ public:
     // False when the file can't be opened or isn't a regular file (a folder,
     // a FIFO or a device is refused, without waiting for a writer or reader).
     bool Open(const char* path, unsigned flags);
+    // Reads size bytes in memory as the contents of a file of that length;
+    // the bytes must stay as they are while the file is open.
+    bool OpenMemory(const void* bytes, size_t size);
     // False when the file's buffered bytes can't be written out or the system
     // reports an error on closing: written data may be lost. Closed either way.
     bool Close();
@@ -47,6 +50,10 @@ public:
 
     // Bytes read, fewer than count only at the end of the file; -1 on a read error.
     long Read(void* buffer, size_t count);
+    // The next count bytes, the position moved past them: where they lie
+    // when the file is over memory, else read into storage. Null when fewer
+    // remain or the read fails.
+    const char* ReadBlock(size_t count, std::vector<char>& storage);
     // True when all count bytes were written.
     bool Write(const void* buffer, size_t count);
     // The new position from the start, or -1.
@@ -59,6 +66,8 @@ public:
 
 private:
     std::FILE* m_file = nullptr;
+    const char* m_memory = nullptr;  // the bytes of a file over memory
+    int64_t m_memoryLength = -1;     // and their length
 };
 
 // Writes a whole file so that it holds either its old bytes or all the new

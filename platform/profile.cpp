@@ -336,6 +336,21 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     return true;
 }
 
+int CountBrokenProfileLines(const char* file)
+{
+    if (!file) return 0;
+    const CachedFile& cached = Fetch(file);
+    if (!cached.readable) return 0;
+    int count = 0;
+    std::string name, key, value;
+    for (const std::string& line : cached.lines) {
+        const std::string text = Trim(line);
+        if (!text.empty() && text[0] != ';' && !ParseSectionHeader(text, name) && !ParseKeyLine(text, key, value))
+            ++count;
+    }
+    return count;
+}
+
 ProfileProblem GetProfileProblem(const char* file)
 {
     if (!file) return ProfileProblem::None;

@@ -37,6 +37,11 @@ unsigned GetPrivateProfileString(const char* section, const char* key, const cha
 // since the last flush was refused.
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
 
+// The lines of the file that are neither blank, a comment, a "[section]"
+// header nor a "key=value" line: they are passed over when the file is read
+// (and kept as they are when it is written). 0 for a file that can't be read.
+int CountBrokenProfileLines(const char* file);
+
 // What went wrong with the file at its last read or write.
 enum class ProfileProblem {
     None,

@@ -1,5 +1,6 @@
 #include "shell/game_app.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -20,6 +21,43 @@ using namespace platform;
 namespace {
 
 CGameApp* g_gameApp = nullptr;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The number a setting's text holds: blanks, an optional sign, decimal
+// digits (or hex digits after "0x"), blanks; held at the ends of int. False
+// for any other text.
+bool ParseSettingNumber(const char* text, int& value)
+{
+    while (IsBlank(*text)) ++text;
+    const bool negative = *text == '-';
+    if (*text == '+' || *text == '-') ++text;
+    int base = 10;
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text += 2;
+    }
+    const long long limit = negative ? 2147483648LL : 2147483647LL;
+    long long number = 0;
+    const char* digits = text;
+    for (;; ++text) {
+        int digit;
+        if (*text >= '0' && *text <= '9')
+            digit = *text - '0';
+        else if (base == 16 && *text >= 'a' && *text <= 'f')
+            digit = *text - 'a' + 10;
+        else if (base == 16 && *text >= 'A' && *text <= 'F')
+            digit = *text - 'A' + 10;
+        else
+            break;
+        number = std::min(number * base + digit, limit);
+    }
+    if (text == digits) return false;
+    while (IsBlank(*text)) ++text;
+    if (*text != '\0') return false;
+    value = static_cast<int>(negative ? -number : number);
+    return true;
+}
 
 }  // namespace
 
@@ -57,10 +95,34 @@ void CGameApp::TellUnwrittenSettings()
     MessageBox(text, "警告", MB_OK | MB_ICONEXCLAMATION);
 }
 
-int CGameApp::GetSettingInRange(const char* section, const char* key, int defaultValue, int low, int high) const
+void CGameApp::TellDamagedSettings()
 {
-    const int value = static_cast<int>(GetProfileInt(section, key, defaultValue));
-    return value < low ? low : value > high ? high : value;
+    if (m_bSettingsUnreadable) return;
+    const int broken = CountBrokenProfileLines(m_pszProfileName);
+    if (m_damagedSettings.IsEmpty() && broken == 0) return;
+    CString text = "設定檔 vg95.ini 有損壞的地方，這次使用預設或最接近的設定：";
+    text += m_damagedSettings;
+    if (broken > 0) {
+        CString lines;
+        lines.Format("\n另有 %d 行無法讀懂，已略過。", broken);
+        text += lines;
+    }
+    m_damagedSettings.Empty();
+    MessageBox(text, "警告", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CGameApp::NoteDamagedSetting(const CString& inUse) { m_damagedSettings += "\n" + inUse; }
+
+int CGameApp::GetSettingInRange(const char* section, const char* key, int defaultValue, int low, int high)
+{
+    const CString text = GetProfileString(section, key, "");
+    int value = defaultValue;  // kept when the text is no number
+    if (text.IsEmpty() || (ParseSettingNumber(text, value) && value >= low && value <= high)) return value;
+    value = value < low ? low : value > high ? high : value;
+    CString inUse;
+    inUse.Format("%s=%d", key, value);
+    NoteDamagedSetting(inUse);
+    return value;
 }
 
 BOOL CGameApp::InitInstance()
@@ -99,8 +161,8 @@ BOOL CGameApp::InitInstance()
     CString key;
     key.LoadString(32783);
     m_nWallpaper = GetSettingInRange(section, key, 1, 0, 8);
-    m_bCheckMMX = static_cast<int>(GetProfileInt(section, "CheckMMX", 1));
-    m_bAllowPause = static_cast<int>(GetProfileInt(section, "CheckGamePouse", 0));
+    m_bCheckMMX = GetSettingInRange(section, "CheckMMX", 1, 0, 1);
+    m_bAllowPause = GetSettingInRange(section, "CheckGamePouse", 0, 0, 1);
     m_bHasMMX = m_bCheckMMX == 1 ? ::HasMMX() : 0;
     TellUnreadableSettings();
 
@@ -111,6 +173,7 @@ BOOL CGameApp::InitInstance()
     }
     m_pMainWnd = frame;
     frame->RestoreFrameSettings(m_nCmdShow);
+    TellDamagedSettings();
     frame->UpdateWindow();
     frame->PostMessage(WM_RELOAD_MENU, 0);
     return 1;

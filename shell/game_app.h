@@ -33,8 +33,13 @@ public:
     // (kind 1).
     void StartLoadedGame(int kind);
     // A number of the settings file held within the values its key allows
-    // (low to high); defaultValue when the key is missing or empty.
-    int GetSettingInRange(const char* section, const char* key, int defaultValue, int low, int high) const;
+    // (low to high); defaultValue when the key is missing or empty, or its
+    // value isn't a number. A value outside or not a number is noted, with
+    // what is used in its place, and told at start.
+    int GetSettingInRange(const char* section, const char* key, int defaultValue, int low, int high);
+    // Notes a setting of the file that can't be used as it stands: what is
+    // used in its place ("Movie=2").
+    void NoteDamagedSetting(const CString& inUse);
 
     int m_bHasMMX = 0;
     int m_bCheckMMX = 1;
@@ -51,11 +56,16 @@ private:
     // defaults are in use; and at exit that it couldn't be written, and why.
     void TellUnreadableSettings();
     void TellUnwrittenSettings();
+    // Tells once, at start, what of a settings file that was read is
+    // damaged (values out of their range, not numbers, lines that can't be
+    // read) and what is used instead.
+    void TellDamagedSettings();
     void OnLoadGame();
     void OnAbout();
 
     char* m_pszSettingsPath = nullptr;
     int m_bSettingsUnreadable = 0;
+    CString m_damagedSettings;  // what is used instead, a line each
     CShellScreen m_screen;
 };
 

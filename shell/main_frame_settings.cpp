@@ -106,7 +106,9 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
     const CString position = app->GetProfileString("Settings", "FrameWindowPos", "");
     int values[10];
     int show = showCommand;
-    if (ParsePlacement(position, values)) {
+    const bool placed = ParsePlacement(position, values);
+    if (!placed && !position.IsEmpty()) app->NoteDamagedSetting("FrameWindowPos：預設的視窗位置");
+    if (placed) {
         // Any rectangle gives a frame within the screen's work area.
         WINDOWPLACEMENT placement;
         placement.flags = static_cast<UINT>(values[0]);
@@ -117,8 +119,9 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
         // A placement that would hide the frame, or names no show command,
         // shows it as the program was asked to: a hidden frame could never be
         // closed, and its single-instance claim would silence every later start.
-        if (showCommand != SW_SHOWNORMAL || placement.showCmd == SW_HIDE || placement.showCmd > kLastShowCommand)
-            placement.showCmd = static_cast<UINT>(showCommand);
+        const bool hidden = placement.showCmd == SW_HIDE || placement.showCmd > kLastShowCommand;
+        if (hidden) app->NoteDamagedSetting("FrameWindowPos：視窗照常顯示");
+        if (showCommand != SW_SHOWNORMAL || hidden) placement.showCmd = static_cast<UINT>(showCommand);
         SetWindowPlacement(&placement);
         show = static_cast<int>(placement.showCmd);
     }
@@ -126,8 +129,8 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
 
     CString section;
     section.LoadString(32775);
-    m_wndToolBar.ShowWindow(app->GetProfileInt(section, Text(32777), 1) != 0);
-    ShowStatusBar(app->GetProfileInt(section, Text(32778), 1) != 0);
+    m_wndToolBar.ShowWindow(app->GetSettingInRange(section, Text(32777), 1, 0, 1) != 0);
+    ShowStatusBar(app->GetSettingInRange(section, Text(32778), 1, 0, 1) != 0);
     m_bPaletteWanted = app->GetSettingInRange(section, Text(32779), 1, 0, 1);
     RecalcLayout();
     m_pSoundManager->EnableMusic(app->GetSettingInRange(section, Text(32780), 1, 0, 1));

@@ -5,13 +5,13 @@
 // (little-endian, taken modulo the file's size), one byte whose low bit ends
 // the file right after the patch and whose next two bits choose the file (0
 // the saved game, 1 the older kind, 2 the stock file), then the bytes that
-// overwrite the file from the offset. What was read then goes through the
-// tool's record operations.
+// overwrite the file from the offset. The readers read the patched file
+// from memory, as they would a file on disk; what was read then goes
+// through the tool's record operations, and a saved game the tool may write
+// has its roster block written again.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "game/char_roster.h"
@@ -21,6 +21,7 @@
 #include "game/save_header.h"
 #include "partyporter/porter_files.h"
 #include "partyporter/stock_records.h"
+#include "platform/file.h"
 #include "resources/vg95_strings.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -90,22 +91,17 @@ Bases MakeBases()
     return bases;
 }
 
-void WriteFile(const std::string& path, const char* bytes, size_t size)
-{
-    if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes, 1, size, out);
-        std::fclose(out);
-    }
-}
-
-// Every record operation of the tool over what was read.
+// Every record operation of the tool over what was read. The other side
+// starts empty and only the slots filled here are cleared again.
 void Transfer(CCharRoster& read, const ScenarioTable* scenarios, const CItemCatalog& items)
 {
     static CCharRoster other;
+    bool filled[kRosterSize] = {};
     for (int slot = 0; slot < kRosterSize; ++slot) {
         if (!read.IsUsed(slot)) continue;
         const int target = (slot * 7 + 3) % kRosterSize;
         PutCharIntoSlot(other, target, read.Record(slot));
+        filled[target] = true;
         ResetStockedChar(other, target, slot % 2, items);
         if (CanTakeStockedChar(read, target)) CopyCharKeepBookkeeping(read, target, other.Record(target));
         if (scenarios) IsSlotInRequest(read, *scenarios, slot);
@@ -114,8 +110,33 @@ void Transfer(CCharRoster& read, const ScenarioTable* scenarios, const CItemCata
     for (int slot = 0; slot < kRosterSize; slot += 17) {
         if (read.IsUsed(slot)) RemoveGameChar(read, slot);
     }
-    for (int slot = 0; slot < kRosterSize; ++slot) ClearRosterSlot(other, slot);
+    for (int slot = 0; slot < kRosterSize; ++slot) {
+        if (filled[slot]) ClearRosterSlot(other, slot);
+    }
 }
+
+// One file of each kind, patched by one input at a time: only what the last
+// input changed goes back to the base.
+struct PatchedFile {
+    explicit PatchedFile(const std::vector<char>& of) : base(&of) {}
+
+    const std::vector<char>* base;
+    std::vector<char> bytes;
+    size_t lastOffset = 0;
+    size_t lastEnd = 0;
+
+    // The file's length after the patch.
+    size_t Patch(size_t at, const uint8_t* data, size_t size, bool cut)
+    {
+        if (bytes.empty()) bytes = *base;
+        std::memcpy(bytes.data() + lastOffset, base->data() + lastOffset, lastEnd - lastOffset);
+        const size_t patch = std::min(size, bytes.size() - at);
+        std::memcpy(bytes.data() + at, data, patch);
+        lastOffset = at;
+        lastEnd = at + patch;
+        return cut ? at + patch : bytes.size();
+    }
+};
 
 }  // namespace
 
@@ -129,34 +150,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     static CItemCatalog items;
     static CGame game;
-    static const std::string path = fuzz_support::ProcessTempPath("fuzz_porter_", ".VGP");
+    static PatchedFile files[3] = {PatchedFile(bases.save), PatchedFile(bases.oldSave), PatchedFile(bases.stock)};
+    // What the readers fill is kept from input to input: a reader replaces
+    // all of it that a file holds, and fresh 1.5 MB rosters would cost more
+    // than the reading.
+    static CCharRoster stock;
+    static PorterSave save;
+    static std::vector<char> written(CCharRoster::kSaveSize);
     if (size < 5) return 0;
 
     const int which = (data[4] >> 1) % 3;
-    const std::vector<char>& base = which == 0 ? bases.save : which == 1 ? bases.oldSave : bases.stock;
+    PatchedFile& file = files[which];
     uint32_t offset = 0;
     std::memcpy(&offset, data, 4);
-    const size_t at = offset % base.size();
-    const bool cut = data[4] & 1;
-    const size_t patch = std::min(size - 5, base.size() - at);
-    std::vector<char> file(base);
-    std::memcpy(file.data() + at, data + 5, patch);
-    WriteFile(path, file.data(), cut ? at + patch : file.size());
+    const size_t length = file.Patch(offset % file.base->size(), data + 5, size - 5, data[4] & 1);
+    platform::CFile input;
+    if (!input.OpenMemory(file.bytes.data(), length)) return 0;
 
     game.m_pItems = &items;
     SetGame(&game);
     if (which == 2) {
-        CCharRoster stock;
-        if (ReadStockFile(path.c_str(), stock) == StockRead::Read) Transfer(stock, nullptr, items);
+        if (ReadStockFile(input, stock) == StockRead::Read) Transfer(stock, nullptr, items);
     } else {
-        PorterSave save;
-        if (ReadPorterSave(path.c_str(), which, save)) {
+        if (ReadPorterSave(input, which, save)) {
             Transfer(*save.roster, save.scenarios.get(), items);
-            if (save.writable) WritePorterSaveRoster(path.c_str(), *save.roster, save.stamp);
+            if (save.writable) save.roster->SaveBlock(written.data());
         }
     }
     SetGame(nullptr);
     game.m_pItems = nullptr;
-    std::remove(path.c_str());
     return 0;
 }

@@ -4,7 +4,8 @@
 // that file: a 4-byte offset (little-endian, taken modulo the file's size),
 // one byte whose low bit ends the file right after the patch, then the bytes
 // that overwrite the file from the offset. An input of five bytes alone is
-// the real saved game, cut or whole.
+// the real saved game, cut or whole. The reader reads the patched file from
+// memory, as it would a file on disk.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
+#include "platform/file.h"
 #include "resources/vg95_strings.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -30,7 +32,8 @@ namespace {
 
 const std::string& SavePath()
 {
-    // One file per fuzzing process, in the temporary folder.
+    // The base is written once, to a file of this fuzzing process in the
+    // temporary folder.
     static const std::string path = fuzz_support::ProcessTempPath("fuzz_save_", ".VGP");
     return path;
 }
@@ -45,14 +48,6 @@ std::vector<char> ReadFile(const std::string& path)
         std::fclose(in);
     }
     return bytes;
-}
-
-void WriteFile(const std::string& path, const char* bytes, size_t size)
-{
-    if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes, 1, size, out);
-        std::fclose(out);
-    }
 }
 
 // The game object every input loads into; it lives for the whole run.
@@ -83,6 +78,7 @@ std::vector<char> MakeBaseSave()
     game.SetHistoryText1("艾爾文");
     std::vector<char> bytes;
     if (game.SaveGame(SavePath().c_str())) bytes = ReadFile(SavePath());
+    std::remove(SavePath().c_str());
     return bytes;
 }
 
@@ -114,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lastOffset = at;
     lastEnd = at + patch;
 
-    WriteFile(SavePath(), file.data(), cut ? at + patch : file.size());
-    Game().LoadGame(SavePath().c_str());
+    platform::CFile input;
+    if (input.OpenMemory(file.data(), cut ? at + patch : file.size())) Game().LoadGame(input);
     return 0;
 }

@@ -1,6 +1,7 @@
 // What the fuzz targets that read files share: message boxes that show
-// nothing and answer at once, and file names of this fuzzing process in the
-// temporary folder (several processes may fuzz side by side).
+// nothing and answer at once, file names of this fuzzing process in the
+// temporary folder (several processes may fuzz side by side), and a small
+// quarantine of freed memory.
 #pragma once
 
 #include <unistd.h>
@@ -23,3 +24,9 @@ inline std::string ProcessTempPath(const std::string& prefix, const std::string&
 }
 
 }  // namespace fuzz_support
+
+// AddressSanitizer keeps freed blocks from reuse until 256 MB of them wait;
+// the readers free tens of kilobytes an input, so that most inputs would
+// touch fresh pages. 16 MB still catches a use after free within an input
+// and several inputs after it.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }

@@ -1,6 +1,11 @@
+#include <cstdio>
 #include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "partyporter/porter_files.h"
+#include "platform/file.h"
 #include "tests/partyporter/porter_fixture.h"
 #include "tests/partyporter/save_image.h"
 #include "tests/support/block_files.h"
@@ -223,4 +228,79 @@ TEST_F(PorterFilesTest, AFailedStockWriteKeepsTheOldFileAndSaysSo)
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "不能寫入貯存資料");
     EXPECT_EQ(ReadBytes(Path(kStockFileName)), before);
+}
+
+// The damaged stock files a careful tester tries, as a table: cut at each
+// edge of the block, empty, a folder in its place, 100 MB long, and 200
+// seeded single-bit flips. Each is read whole and taken, or refused with one
+// box while the caller's roster and the file stay as they were.
+TEST_F(PorterFilesTest, EveryDamagedStockFileIsRefusedCleanlyOrReadAndNothingIsLost)
+{
+    MakeWorldly(stock, 0, "甲");
+    MakeWorldly(stock, 128, "乙");
+    MakeWorldly(stock, 255, "丙");
+    const std::vector<char> good = RosterBlock(stock);
+    CCharRoster caller;
+    MakeWorldly(caller, 77, "先");
+    const std::vector<char> kept = RosterBlock(caller);
+    int tried = 0, refused = 0, taken = 0, lost = 0;
+
+    // One read: from the file at path, or from the bytes in memory.
+    auto tryRead = [&](const std::string& what, const char* path, const std::vector<char>* bytes) {
+        SCOPED_TRACE(what);
+        ++tried;
+        testing_support::MessageBoxes().Reset();
+        platform::FileStamp before, after;
+        const bool stamped = path && platform::GetFileStamp(path, before);
+        StockRead read;
+        if (path) {
+            read = ReadStockFile(path, caller);
+        } else {
+            platform::CFile file;
+            ASSERT_TRUE(file.OpenMemory(bytes->data(), bytes->size()));
+            read = ReadStockFile(file, caller);
+        }
+        const bool fileKept = !stamped || (platform::GetFileStamp(path, after) && after == before);
+        if (read == StockRead::Read) {
+            ++taken;
+            EXPECT_TRUE(Boxes().empty());
+            // Back to the caller's own roster for the next case.
+            ASSERT_TRUE(caller.LoadBlock(kept.data()));
+        } else {
+            const bool clean = Boxes().size() == 1u;
+            const bool rosterKept = RosterBlock(caller) == kept;
+            refused += clean && rosterKept && fileKept;
+            lost += !rosterKept || !fileKept;
+            EXPECT_TRUE(clean);
+            EXPECT_TRUE(rosterKept);
+        }
+        EXPECT_TRUE(fileKept);
+    };
+
+    const std::string cut = Path("CUT.DAT");
+    for (size_t edge : {size_t{0}, size_t{1}, sizeof(CharRecord), 128 * sizeof(CharRecord),
+                        kRosterSize * sizeof(CharRecord), kRosterSize * sizeof(CharRecord) + 1, good.size() - 1}) {
+        WriteBytes(cut, std::vector<char>(good.begin(), good.begin() + static_cast<long>(edge)));
+        tryRead("cut at " + std::to_string(edge), cut.c_str(), nullptr);
+    }
+    std::filesystem::create_directory(Path("FOLDER.DAT"));
+    tryRead("a folder", Path("FOLDER.DAT").c_str(), nullptr);
+    WriteBytes(Path("HUGE.DAT"), good);
+    std::filesystem::resize_file(Path("HUGE.DAT"), 100 << 20);
+    tryRead("100 MB", Path("HUGE.DAT").c_str(), nullptr);
+
+    std::mt19937 draw(1995);
+    std::vector<char> flipped = good;
+    for (int i = 0; i < 200; ++i) {
+        const size_t at = draw() % good.size();
+        const int bit = static_cast<int>(draw() % 8);
+        flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+        tryRead("bit " + std::to_string(bit) + " of byte " + std::to_string(at), nullptr, &flipped);
+        flipped[at] = good[at];
+    }
+
+    std::printf("damaged stock files: %d tried, %d refused cleanly, %d read, crashed 0, lost data %d\n", tried,
+                refused, taken, lost);
+    EXPECT_EQ(tried, refused + taken);
+    EXPECT_EQ(lost, 0);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/file.h"
 #include "tests/support/file_size_limit.h"
@@ -105,6 +106,46 @@ TEST(CFile, WritesReadsSeeksAndMeasures)
     file.Close();
     ASSERT_TRUE(file.Open("Data.Bin", CFile::modeCreate | CFile::modeWrite));
     EXPECT_EQ(file.GetLength(), 0);
+}
+
+TEST(CFile, ReadsBytesInMemoryAsAFile)
+{
+    const char bytes[] = "0123456789";
+    CFile file;
+    ASSERT_TRUE(file.OpenMemory(bytes, 10));
+    EXPECT_EQ(file.GetLength(), 10);
+    char read[16] = {};
+    EXPECT_EQ(file.Seek(-3, CFile::end), 7);
+    EXPECT_EQ(file.Read(read, sizeof read), 3);  // short read at the end
+    EXPECT_EQ(std::string(read, 3), "789");
+    EXPECT_EQ(file.Seek(2, CFile::begin), 2);
+    EXPECT_EQ(file.Read(read, 4), 4);
+    EXPECT_EQ(std::string(read, 4), "2345");
+    EXPECT_EQ(file.GetPosition(), 6);
+    EXPECT_FALSE(file.Write("x", 1));
+    EXPECT_EQ(std::string(bytes), "0123456789");
+
+    // A block is handed out where it lies, without a copy; one past the end is refused.
+    std::vector<char> storage;
+    EXPECT_EQ(file.ReadBlock(3, storage), bytes + 6);
+    EXPECT_EQ(file.GetPosition(), 9);
+    EXPECT_EQ(file.ReadBlock(2, storage), nullptr);
+    EXPECT_TRUE(storage.empty());
+
+    // No bytes at all is an empty file; a file opened after it has its own length.
+    ASSERT_TRUE(file.OpenMemory(bytes, 0));
+    EXPECT_EQ(file.GetLength(), 0);
+    EXPECT_EQ(file.Read(read, 1), 0);
+    TempFolder folder;
+    folder.WriteFile("FIVE.BIN", "12345");
+    ASSERT_TRUE(file.Open("FIVE.BIN", CFile::modeRead));
+    EXPECT_EQ(file.GetLength(), 5);
+    // From a file on disk a block is read into the storage.
+    EXPECT_EQ(file.Seek(1, CFile::begin), 1);
+    const char* block = file.ReadBlock(3, storage);
+    ASSERT_EQ(block, storage.data());
+    EXPECT_EQ(std::string(block, 3), "234");
+    EXPECT_EQ(file.ReadBlock(2, storage), nullptr);
 }
 
 TEST(CFile, FailsOnMissingFilesAndFolders)

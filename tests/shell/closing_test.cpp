@@ -71,28 +71,92 @@ TEST_F(ClosingTest, AMaximisedFrameIsWrittenWithFlagsTwoAndComesBackMaximised)
     EXPECT_TRUE(frame->IsZoomed());
 }
 
-TEST_F(ClosingTest, APlacementWithoutTenNumbersIsIgnored)
+
+// The texts of the boxes shown since the last reset that name the settings file.
+std::vector<std::string> SettingsBoxes()
 {
-    Start("[Settings]\r\nFrameWindowPos=0,1,-1,-1,-1,-1,10,20\r\n");
-    EXPECT_TRUE(frame->IsWindowVisible());
-    EXPECT_FALSE(frame->IsZoomed());
+    std::vector<std::string> told;
+    for (const auto& box : testing_support::MessageBoxes().boxes)
+        if (box.text.find("vg95.ini") != std::string::npos) told.push_back(box.text);
+    return told;
 }
+
+const char kDamaged[] = "設定檔 vg95.ini 有損壞的地方，這次使用預設或最接近的設定：";
 
 TEST_F(ClosingTest, SettingsBeyondTheirValuesAreHeldToThemAndWrittenSo)
 {
+    testing_support::MessageBoxes().Reset();
     Start("[Switch]\r\nMovie=99999999999999999999\r\nMusic=-5\r\nSE=7\r\nToolPalette=9\r\nMall=-1\r\n");
     EXPECT_EQ(frame->m_nMovieSize, 2);
     EXPECT_EQ(frame->m_pSoundManager->m_bMusicOn, 0);
     EXPECT_EQ(frame->m_pSoundManager->m_bEffectsOn, 1);
     EXPECT_EQ(frame->m_bPaletteWanted, 1);
     EXPECT_EQ(app->m_nWallpaper, 0);
+    EXPECT_EQ(SettingsBoxes(),
+              std::vector<std::string>{std::string(kDamaged) + "\nMall=0\nToolPalette=1\nMusic=0\nSE=1\nMovie=2"});
     const std::string ini = ExitAndReadSettings();
     for (const char* line : {"Movie=2\r\n", "Music=0\r\n", "SE=1\r\n", "ToolPalette=1\r\n", "Mall=0\r\n"})
         EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
 
+    // Written so, the file is sound again and nothing is told.
+    testing_support::MessageBoxes().Reset();
+    Start();
+    EXPECT_TRUE(SettingsBoxes().empty());
+    app->ExitInstance();
+    delete app;
+    app = nullptr;
+
     Start("[Switch]\r\nMovie=-3\r\nMall=12\r\n");
     EXPECT_EQ(frame->m_nMovieSize, 1);
     EXPECT_EQ(app->m_nWallpaper, 8);
+}
+
+TEST_F(ClosingTest, ADamagedSettingsFileIsToldOnceAtStartWithWhatIsUsedInstead)
+{
+    struct Case {
+        const char* movie;  // the value of Movie, which may be 1 or 2
+        int used;
+        bool told;
+    };
+    const Case cases[] = {
+        {"2", 2, false},          {" 0x2 ", 2, false},        {"+1", 1, false},        {"", 1, false},
+        {"2147483647", 2, true},  {"-2147483648", 1, true},   {"-1", 1, true},         {"abc", 1, true},
+        {"2abc", 1, true},        {"1.5", 1, true},           {"--2", 1, true},        {"0x", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.movie);
+        testing_support::MessageBoxes().Reset();
+        Start(std::string("[Switch]\r\nMovie=") + c.movie + "\r\n");
+        EXPECT_EQ(frame->m_nMovieSize, c.used);
+        const std::vector<std::string> told = SettingsBoxes();
+        if (c.told)
+            EXPECT_EQ(told, std::vector<std::string>{std::string(kDamaged) + "\nMovie=" + std::to_string(c.used)});
+        else
+            EXPECT_TRUE(told.empty());
+        app->ExitInstance();
+        delete app;
+        app = nullptr;
+    }
+
+    // Broken lines, a placement that isn't ten numbers, a value that isn't a
+    // number and a line of a megabyte, all in one box; the game goes on with
+    // the frame shown and the settings it could read.
+    testing_support::MessageBoxes().Reset();
+    Start("[Switch]\r\nMusic=0\r\nthis line has no value\r\nSE=on\r\nToolBar=" + std::string(1 << 20, '7')
+          + "\r\n; a comment\r\n\r\n[Settings]\r\nFrameWindowPos=0,1,2\r\n" + std::string(1 << 20, 'x') + "\r\n");
+    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_FALSE(frame->IsZoomed());
+    EXPECT_EQ(frame->m_pSoundManager->m_bMusicOn, 0);
+    EXPECT_EQ(frame->m_pSoundManager->m_bEffectsOn, 1);
+    EXPECT_TRUE(frame->m_wndToolBar.IsWindowVisible());
+    EXPECT_EQ(SettingsBoxes(), std::vector<std::string>{std::string(kDamaged)
+                                                        + "\nFrameWindowPos：預設的視窗位置\nToolBar=1\nSE=1"
+                                                        + "\n另有 2 行無法讀懂，已略過。"});
+    // Told at start only: the frame's later reads tell nothing more.
+    testing_support::MessageBoxes().Reset();
+    Tick();
+    Pump();
+    EXPECT_TRUE(SettingsBoxes().empty());
 }
 
 TEST_F(ClosingTest, TheSettingsLeftHalfWrittenByAKilledRunAreRemovedAtStart)
@@ -103,13 +167,24 @@ TEST_F(ClosingTest, TheSettingsLeftHalfWrittenByAKilledRunAreRemovedAtStart)
     EXPECT_EQ(frame->m_nMovieSize, 2);
 }
 
+TEST_F(ClosingTest, APlacementWithoutTenNumbersIsIgnored)
+{
+    testing_support::MessageBoxes().Reset();
+    Start("[Settings]\r\nFrameWindowPos=0,1,-1,-1,-1,-1,10,20\r\n");
+    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_FALSE(frame->IsZoomed());
+    EXPECT_EQ(SettingsBoxes(), std::vector<std::string>{std::string(kDamaged) + "\nFrameWindowPos：預設的視窗位置"});
+}
+
 TEST_F(ClosingTest, APlacementThatWouldHideTheFrameShowsItNormally)
 {
     for (const char* show : {"0", "12", "4294967295"}) {
         SCOPED_TRACE(show);
+        testing_support::MessageBoxes().Reset();
         Start(std::string("[Settings]\r\nFrameWindowPos=0,") + show + ",-1,-1,-1,-1,10,20,630,470\r\n");
         EXPECT_TRUE(frame->IsWindowVisible());
         EXPECT_FALSE(frame->IsZoomed());
+        EXPECT_EQ(SettingsBoxes(), std::vector<std::string>{std::string(kDamaged) + "\nFrameWindowPos：視窗照常顯示"});
         app->ExitInstance();
         delete app;
         app = nullptr;

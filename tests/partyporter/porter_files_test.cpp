@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "platform/file.h"
 #include "tests/partyporter/porter_fixture.h"
 #include "tests/partyporter/save_image.h"
+#include "tests/support/bit_flips.h"
 #include "tests/support/block_files.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
@@ -289,15 +289,9 @@ TEST_F(PorterFilesTest, EveryDamagedStockFileIsRefusedCleanlyOrReadAndNothingIsL
     std::filesystem::resize_file(Path("HUGE.DAT"), 100 << 20);
     tryRead("100 MB", Path("HUGE.DAT").c_str(), nullptr);
 
-    std::mt19937 draw(1995);
-    std::vector<char> flipped = good;
-    for (int i = 0; i < 200; ++i) {
-        const size_t at = draw() % good.size();
-        const int bit = static_cast<int>(draw() % 8);
-        flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
-        tryRead("bit " + std::to_string(bit) + " of byte " + std::to_string(at), nullptr, &flipped);
-        flipped[at] = good[at];
-    }
+    testing_support::ForEachBitFlip(good, 200, [&](const std::string& name, const std::vector<char>& flipped) {
+        tryRead(name, nullptr, &flipped);
+    });
 
     std::printf("damaged stock files: %d tried, %d refused cleanly, %d read, crashed 0, lost data %d\n", tried,
                 refused, taken, lost);

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "game/save_file_layout.h"
 #include "platform/file.h"
 #include "tests/game/save/save_test.h"
+#include "tests/support/bit_flips.h"
 
 using testing_support::MakeLivedWorld;
 using testing_support::WriteBytes;
@@ -116,15 +116,9 @@ TEST_F(SaveTest, EveryDamagedSaveIsRefusedCleanlyOrLoadsAndLivesAndNothingIsLost
     tryLoad("missing", folder.File("NONE.VGP"), nullptr);
 
     // 200 single bits flipped anywhere, the same ones every run.
-    std::mt19937 draw(1995);
-    std::vector<char> flipped = good;
-    for (int i = 0; i < 200; ++i) {
-        const size_t at = draw() % good.size();
-        const int bit = static_cast<int>(draw() % 8);
-        flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
-        tryLoad("bit " + std::to_string(bit) + " of byte " + std::to_string(at), "", &flipped);
-        flipped[at] = good[at];
-    }
+    testing_support::ForEachBitFlip(good, 200, [&](const std::string& name, const std::vector<char>& flipped) {
+        tryLoad(name, "", &flipped);
+    });
 
     std::printf("damaged saves: %d tried, %d refused cleanly, %d loaded and lived a day, crashed 0, "
                 "unclean refusals %d, lost data %d\n",

@@ -29,6 +29,12 @@ ModalHook& Hook()
     return hook;
 }
 
+ModalHook& LeftOpenHook()
+{
+    static ModalHook hook;
+    return hook;
+}
+
 // A new top-level dialog lies centred over its owner, or the screen.
 void CentreOnOwner(QWidget* window)
 {
@@ -247,7 +253,7 @@ int CDialog::DoModal()
     if (!m_pImpl->ended && Widget()) {
         CentreOnOwner(detail::QtWidget(Widget()));
         ShowWindow(SW_SHOW);
-        RunModalHook(this);
+        const ModalHookRun answered(this, [this] { return m_pImpl->ended; });
         if (!m_pImpl->ended) RunModalLoop();
     }
     const int result = m_pImpl->result;
@@ -489,12 +495,32 @@ ModalHook SetModalHook(ModalHook hook)
     return previous;
 }
 
-void RunModalHook(CWnd* dialog)
+ModalHook SetModalLeftOpenHook(ModalHook hook)
+{
+    ModalHook previous = std::move(LeftOpenHook());
+    LeftOpenHook() = std::move(hook);
+    return previous;
+}
+
+ModalHookRun::ModalHookRun(CWnd* dialog, std::function<bool()> ended) : m_looping(std::make_shared<bool>(true))
 {
     if (!Hook()) return;
-    // A hook that opens modal dialogs of its own sees them too.
-    ModalHook hook = Hook();
-    hook(dialog);
+    {
+        // A hook that opens modal dialogs of its own sees them too.
+        ModalHook hook = Hook();
+        const detail::ModalAnswerScope answering;
+        hook(dialog);
+    }
+    if (ended() || !LeftOpenHook()) return;
+    // The answer may have posted what ends the window (its close box): the
+    // window's own loop delivers that first.
+    detail::WhenPostedMessagesDelivered([looping = m_looping, dialog, ended = std::move(ended)] {
+        if (!*looping || ended()) return;
+        ModalHook leftOpen = LeftOpenHook();
+        if (leftOpen) leftOpen(dialog);
+    });
 }
+
+ModalHookRun::~ModalHookRun() { *m_looping = false; }
 
 }  // namespace platform

@@ -133,11 +133,31 @@ private:
 namespace platform {
 
 // Called with every modal dialog and property sheet once it is shown and
-// before its loop runs; tests answer modal dialogs from here. An empty
-// function removes the hook; returns the previous one.
+// before its loop runs; tests answer modal dialogs from here. What the hook
+// clicks reaches the window as from inside its own loop, even when it opened
+// inside a pump or a wait of ours. An empty function removes the hook;
+// returns the previous one.
 using ModalHook = std::function<void(CWnd* dialog)>;
 ModalHook SetModalHook(ModalHook hook);
-// For the platform's modal loops: runs the hook, if any.
-void RunModalHook(CWnd* dialog);
+// Called, from inside its loop, with a modal window still open once its
+// hook has run and the messages the answer posted are delivered: no one else
+// will answer it, so it is ended here (tests fail it) or its loop waits for
+// ever. Not called without a modal hook. An empty function removes it;
+// returns the previous one.
+ModalHook SetModalLeftOpenHook(ModalHook hook);
+
+// For the platform's modal windows, kept from their showing to the end of
+// their loop: runs the modal hook, if any, and watches for a window its
+// answer left open (`ended` says whether the window has ended).
+class ModalHookRun {
+public:
+    ModalHookRun(CWnd* dialog, std::function<bool()> ended);
+    ~ModalHookRun();
+    ModalHookRun(const ModalHookRun&) = delete;
+    ModalHookRun& operator=(const ModalHookRun&) = delete;
+
+private:
+    std::shared_ptr<bool> m_looping;
+};
 
 }  // namespace platform

@@ -29,6 +29,8 @@ struct LoopScope {
 };
 
 std::vector<LoopScope> g_loops;
+// Modal hooks answering their windows now.
+int g_modalAnswers = 0;
 
 platform::WaitLoopHook& LoopHook()
 {
@@ -55,7 +57,8 @@ void CallHookAtLevel(QEventLoop* loop, int level)
 // Input while one of our loops runs at the current level: the mouse is held
 // for the main frame, which has no use for it, so no window gets clicks,
 // moves or the wheel (a release still reaches the window that saw the press,
-// so that no button stays down). A wait also keeps keys from being taken as
+// so that no button stays down); what a modal hook gives the window it
+// answers is that window's. A wait also keeps keys from being taken as
 // accelerators, and in mode 1 ends once a key has been handled or a mouse
 // button is pressed.
 class OwnLoop : public QObject {
@@ -75,7 +78,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (CurrentLoopLevel() != m_level) return false;
+        if (CurrentLoopLevel() != m_level || g_modalAnswers > 0) return false;
         switch (event->type()) {
         case QEvent::ShortcutOverride:
             if (!m_isWait) return false;
@@ -112,6 +115,10 @@ private:
 };
 
 }  // namespace
+
+platform::detail::ModalAnswerScope::ModalAnswerScope() { ++g_modalAnswers; }
+
+platform::detail::ModalAnswerScope::~ModalAnswerScope() { --g_modalAnswers; }
 
 bool platform::detail::TimerMessagesDropped()
 {

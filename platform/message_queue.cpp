@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
+#include <functional>
+#include <utility>
 
 #include "platform/internal/event_loop_internal.h"
 #include "platform/wnd.h"
@@ -15,10 +17,13 @@ namespace {
 
 const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kQuit = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kAfterPosted = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 int g_quitCode = 0;
 bool g_mainLoopRunning = false;
 bool g_quitPending = false;
+// Posted messages delivered so far.
+unsigned long long g_delivered = 0;
 
 struct PostedMessage : QEvent {
     PostedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -36,13 +41,30 @@ struct QuitMessage : QEvent {
     int code;
 };
 
+// Runs its function once no message was delivered between its posting and
+// its turn; posted again otherwise.
+struct AfterPosted : QEvent {
+    explicit AfterPosted(std::function<void()> then) : QEvent(kAfterPosted), then(std::move(then)), delivered(g_delivered) {}
+    std::function<void()> then;
+    unsigned long long delivered;
+};
+
 class MessageQueue : public QObject {
 protected:
     bool event(QEvent* event) override
     {
         if (event->type() == kPostedMessage) {
             const auto* posted = static_cast<PostedMessage*>(event);
+            ++g_delivered;
             DeliverQueuedMessage(posted->window, posted->message, posted->wParam, posted->lParam);
+            return true;
+        }
+        if (event->type() == kAfterPosted) {
+            auto* after = static_cast<AfterPosted*>(event);
+            if (after->delivered != g_delivered)
+                QCoreApplication::postEvent(this, new AfterPosted(std::move(after->then)));
+            else
+                after->then();
             return true;
         }
         if (event->type() == kQuit) {
@@ -70,6 +92,11 @@ MessageQueue& Queue()
 }  // namespace
 
 int QuitCode() { return g_quitCode; }
+
+void WhenPostedMessagesDelivered(std::function<void()> then)
+{
+    QCoreApplication::postEvent(&Queue(), new AfterPosted(std::move(then)));
+}
 
 int RunMainLoop()
 {

@@ -290,8 +290,10 @@ int CPropertySheet::RunModal()
         window->move(ownerWidget->frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
     }
     ShowWindow(SW_SHOW);
-    RunModalHook(this);
-    if (!m_bEnded) RunModalLoop();
+    {
+        const ModalHookRun answered(this, [this] { return m_bEnded; });
+        if (!m_bEnded) RunModalLoop();
+    }
     m_bModal = false;
     detail::EnableOwnerInput(owner);
     if (GetSafeHwnd()) DestroyWindow();

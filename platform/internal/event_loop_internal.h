@@ -2,6 +2,8 @@
 // the loops of our own that run on it. Not for the game's folders.
 #pragma once
 
+#include <functional>
+
 #include "platform/window_messages.h"
 
 namespace platform::detail {
@@ -16,6 +18,21 @@ int QuitCode();
 // Runs the program's message loop until the end of the loop is posted (at
 // once when it was posted before); the code given with it.
 int RunMainLoop();
+
+// While a modal window's hook answers it, before the window's own loop
+// runs: the input the hook gives is the window's, and the loops of ours the
+// window opened inside (a pump, a wait) hold none of it.
+class ModalAnswerScope {
+public:
+    ModalAnswerScope();
+    ~ModalAnswerScope();
+    ModalAnswerScope(const ModalAnswerScope&) = delete;
+    ModalAnswerScope& operator=(const ModalAnswerScope&) = delete;
+};
+
+// Runs `then` from the loop that takes it once every message posted before
+// it, and every message those post in turn, has been delivered.
+void WhenPostedMessagesDelivered(std::function<void()> then);
 
 // Timer messages taken by the innermost running loop are dropped when that
 // loop is a timed wait.

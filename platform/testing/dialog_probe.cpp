@@ -35,9 +35,9 @@ std::deque<std::function<void(CWnd*)>>& Answers()
     return answers;
 }
 
-std::function<void(CWnd*)>& Unanswered()
+std::function<void(CWnd*, bool)>& Unanswered()
 {
-    static std::function<void(CWnd*)> handler;
+    static std::function<void(CWnd*, bool)> handler;
     return handler;
 }
 
@@ -48,12 +48,16 @@ void InstallHook()
     installed = true;
     platform::SetModalHook([](CWnd* dialog) {
         if (Answers().empty()) {
-            if (Unanswered()) Unanswered()(dialog);
+            if (Unanswered()) Unanswered()(dialog, false);
             return;
         }
         std::function<void(CWnd*)> answer = std::move(Answers().front());
         Answers().pop_front();
         answer(dialog);
+    });
+    // Whatever hook answers, a window it leaves open has no one else to end it.
+    platform::SetModalLeftOpenHook([](CWnd* dialog) {
+        if (Unanswered()) Unanswered()(dialog, true);
     });
 }
 
@@ -86,7 +90,7 @@ int PendingModalAnswers() { return static_cast<int>(Answers().size()); }
 
 void ClearModalAnswers() { Answers().clear(); }
 
-void SetUnansweredModal(std::function<void(CWnd* dialog)> handler)
+void SetUnansweredModal(std::function<void(CWnd* dialog, bool answered)> handler)
 {
     InstallHook();
     Unanswered() = std::move(handler);

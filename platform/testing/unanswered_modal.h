@@ -10,9 +10,11 @@ class CWnd;
 
 namespace platform_testing {
 
-// Sets what is done with a modal window that has no answer queued (empty:
-// nothing, it runs as usual); installs the queue of answers as the modal hook.
-void SetUnansweredModal(std::function<void(CWnd* dialog)> handler);
+// Sets what is done with a modal window that has no answer queued, or that
+// is still open after its answer (answered: which of the two; empty:
+// nothing, it runs as usual); installs the queue of answers as the modal
+// hook.
+void SetUnansweredModal(std::function<void(CWnd* dialog, bool answered)> handler);
 // Ends a modal dialog or sheet with the result at once, as EndDialog does.
 void EndModal(CWnd* dialog, int result);
 // What a window shows in words: its caption, then the text of each of its

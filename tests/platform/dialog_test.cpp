@@ -12,6 +12,7 @@
 #include "platform/wait.h"
 #include "platform/testing/dialog_probe.h"
 #include "tests/platform/dialog_fixture.h"
+#include "tests/platform/recording_window.h"
 
 using namespace platform;
 using platform_testing::AnswerNextModal;
@@ -130,6 +131,42 @@ TEST_F(DialogTest, AModalDialogWithNoAnswerFailsTheTestAtOnceWithItsTexts)
                             u8"a modal window opened with no answer for it: 測試對話盒");
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_NONFATAL_FAILURE(ShowTestDialogUnanswered(), u8"標籤");
+}
+
+// A dialog that opens while a pump of ours handles a posted message (a
+// question after a fall on the road, say) still takes the click its answer
+// gives, though the pump holds the mouse from every other window.
+TEST_F(DialogTest, AnAnswerReachesADialogOpenedInsideAPump)
+{
+    platform_tests::RecordingWindow window;
+    int result = 0;
+    window.react = [&result](UINT message, WPARAM, LPARAM) {
+        if (message != WM_USER) return false;
+        TestDlg dialog;
+        AnswerNextModal([&dialog](CWnd*) { platform_testing::ClickButton(&dialog, IDOK); });
+        result = dialog.DoModal();
+        return true;
+    };
+    window.PostMessage(WM_USER);
+    PumpPendingMessages();
+    EXPECT_EQ(result, IDOK);
+}
+
+int ShowTestDialogAnsweredWithNothing()
+{
+    TestDlg dialog;
+    AnswerNextModal([](CWnd*) {});
+    return dialog.DoModal();
+}
+
+// An answer that leaves its dialog open (a click that missed) would leave
+// it waiting for ever: the test fails at once with the dialog's texts.
+TEST_F(DialogTest, ADialogItsAnswerLeftOpenFailsTheTestAtOnce)
+{
+    static int result = 0;
+    EXPECT_NONFATAL_FAILURE(result = ShowTestDialogAnsweredWithNothing(),
+                            u8"a modal window still open after its answer: 測試對話盒");
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(DialogTest, SelectionChangesAreNotifiedOnlyForThePlayer)

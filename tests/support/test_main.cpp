@@ -19,12 +19,14 @@ class ResetMessageBoxes : public testing::EmptyTestEventListener {
     }
 };
 
-// A modal window no answer was given for would wait for a player who never
-// comes: the test fails at once with what the window says, and the window
-// ends as if cancelled, so that the test goes on to its end.
-void FailUnansweredModal(CWnd* dialog)
+// A modal window no answer was given for, or whose answer (a click that
+// missed, say) left it open, would wait for a player who never comes: the
+// test fails at once with what the window says, and the window ends as if
+// cancelled, so that the test goes on to its end.
+void FailUnansweredModal(CWnd* dialog, bool answered)
 {
-    ADD_FAILURE() << "a modal window opened with no answer for it: "
+    ADD_FAILURE() << (answered ? "a modal window still open after its answer: "
+                               : "a modal window opened with no answer for it: ")
                   << platform::Cp950ToUtf8(platform_testing::ShownTexts(dialog));
     platform_testing::EndModal(dialog, platform::IDCANCEL);
 }

@@ -6,10 +6,13 @@
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh), the frame
 // with a speech balloon over the battle scene, with the order sheet open and
 // with the balloon of an order the player shouts.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "shell/base_sheet.h"
 #include "tests/shell/program/road_battle_fixture.h"
@@ -42,6 +45,63 @@ TEST_F(RoadBattleTest, ANewPlayerMeetsAFightOnTheRoadAndWinsItThroughTheDialogs)
     EXPECT_GT(Experience(me), experience);
     // The loot: the enemies' gold in the purse or an item in the pool to share.
     EXPECT_TRUE(me.Gold > gold || game.m_pWorld->HasWonItems()) << "gold " << gold << " -> " << me.Gold;
+}
+
+// A lone player with one hit point left meets a fight on the road and
+// falls; the question whether to go on in this world comes from inside the
+// frame's handling of what the fall posted. Answered "否" by its click, the
+// world ends at the title; left unanswered, the test fails at once naming
+// the question (and the question ends as a "否").
+class RoadDeathTest : public RoadBattleTest {
+protected:
+    // Falls on the road; true once the world has ended at the title.
+    bool FallOnTheRoad()
+    {
+        CharRecord& me = NewPlayerForTheRoad(kSeed);
+        me.HP = me.MaxHP = 1;
+        EXPECT_EQ(GetGame()->m_pRoster->CountPartyMembers(GetGame()->m_pRoster->PlayerIndex), 1);
+        if (!TravelUntilABattle()) return false;
+        seen.clear();
+        FightToTheEnd(*GetGame()->m_pBattle);
+        for (int tick = 0; tick < 100 && GetGame(); ++tick) {
+            Tick();
+            Pump();
+        }
+        return GetGame() == nullptr && frame->m_nMode == ModeNoGame;
+    }
+
+    static bool AskedToGoOn(const std::vector<std::string>& seen)
+    {
+        return std::count(seen.begin(), seen.end(), "ask 要繼續在這個世界探險嗎？") == 1;
+    }
+};
+
+TEST_F(RoadDeathTest, NoToGoingOnAfterAFallOnTheRoadEndsTheWorld)
+{
+    yes = false;
+    EXPECT_TRUE(FallOnTheRoad());
+    EXPECT_TRUE(AskedToGoOn(seen));
+}
+
+TEST_F(RoadDeathTest, AnUnansweredQuestionAfterAFallOnTheRoadFailsAtOnce)
+{
+    answerFirst = [this](CWnd* dialog) {
+        if (!dynamic_cast<CYesnoDlg*>(dialog)) return false;
+        seen.push_back("ask " + platform_testing::CaptionText(dialog));
+        return true;  // and no answer
+    };
+    testing::TestPartResultArray failures;
+    bool ended = false;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ended = FallOnTheRoad();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(AskedToGoOn(seen));
+    ASSERT_EQ(failures.size(), 1);
+    const std::string message = failures.GetTestPartResult(0).message();
+    EXPECT_NE(message.find(u8"要繼續在這個世界探險嗎？"), std::string::npos) << message;
 }
 
 TEST_F(RoadBattleTest, ScreenshotsOfASpeechBalloonTheOrderSheetAndAShoutedOrder)

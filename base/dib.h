@@ -45,6 +45,8 @@ constexpr size_t kBitmapFileHeaderSize = 14;
 // opened or read (cut short, malformed) gives null and shows
 // ShowPictureReadError, once in a run for each file.
 void* LoadDib(const char* path);
+// The same from a file open at its start, without a message.
+void* LoadDib(platform::CFile& file);
 // A picture from the program's resources: a bitmap, or raw data in the
 // compressed format. Null, without a message, when there is none.
 void* LoadDib(unsigned resourceId);

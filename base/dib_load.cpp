@@ -36,11 +36,14 @@ void ReportUnreadable(const char* path)
 void* LoadDib(const char* path)
 {
     platform::CFile file;
-    void* dib = nullptr;
-    if (file.Open(path, platform::CFile::modeRead))
-        dib = ProbeHfFile(file) ? Checked(UnpackOpenFile(file, nullptr)) : ReadDibFile(file);
+    void* dib = file.Open(path, platform::CFile::modeRead) ? LoadDib(file) : nullptr;
     if (!dib) ReportUnreadable(path);
     return dib;
+}
+
+void* LoadDib(platform::CFile& file)
+{
+    return ProbeHfFile(file) ? Checked(UnpackOpenFile(file, nullptr)) : ReadDibFile(file);
 }
 
 void* LoadDib(unsigned resourceId)

@@ -46,6 +46,23 @@ void* LoadDib(platform::CFile& file)
     return ProbeHfFile(file) ? Checked(UnpackOpenFile(file, nullptr)) : ReadDibFile(file);
 }
 
+void* LoadSpriteSet(const char* path)
+{
+    void* set = LoadFileBlockByName(path);
+    if (set && BlockSize(set) == 0) {
+        FreeBlock(set);
+        set = nullptr;
+    }
+    if (!set) ReportUnreadable(path);
+    return set;
+}
+
+void* LoadSpriteSetById(unsigned id)
+{
+    const char* path = platform::FindString(id);
+    return LoadSpriteSet(path ? path : "");
+}
+
 void* LoadDib(unsigned resourceId)
 {
     size_t size = 0;

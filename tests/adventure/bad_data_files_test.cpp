@@ -10,7 +10,7 @@
 // The test below takes a few files of each kind; the sweep over every file
 // is DataFileTable.DISABLED_EveryFileOfEveryKind (run it with
 // --gtest_also_run_disabled_tests; about four minutes). Its counts:
-//   pictures        527 files: 3,162 tried, 1,769 refused, 1,393 read
+//   pictures        527 files: 3,162 tried, 1,771 refused, 1,391 read
 //   status pictures   4 files:    24 tried,    12 refused,    12 read
 //   sprite sets      47 files:   282 tried,   153 refused,   129 read
 //   dungeon maps     70 files:   420 tried,   210 refused,   210 read

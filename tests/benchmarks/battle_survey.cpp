@@ -9,10 +9,12 @@
 //       and battles the watchdog stops, and every action type queued or
 //       decided, counted
 //   battle_survey balance [worlds]   four new adventurers against road
-//       groups and the easiest dungeon groups; one alone on the road,
-//       fleeing when worn down to a third of its hit points; four
-//       at the highest level against each boss group (300 worlds unless
-//       given): victories, defeats and flights
+//       groups of the lowest dangers and the groups of the easier
+//       dungeons; one alone on the safest roads, fleeing when worn down to
+//       a third of its hit points; four at the highest level against the
+//       deeper dungeons' groups and each boss group (300 worlds unless
+//       given): victories, defeats, flights and the hit points it cost
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,7 @@
 
 #include "base/random.h"
 #include "game/char_enums.h"
+#include "game/item_enums.h"
 #include "resources/item_table.h"
 #include "resources/vg95_strings.h"
 #include "tests/battle/battle_runner.h"
@@ -42,6 +45,32 @@ constexpr int kActionTypes = 106;
 constexpr int kRoadStrength = 1;
 constexpr int kDungeonStrength = 3;
 constexpr int kDungeonPlace = 64;
+
+// The dearest weapon, shield, helmet and armour the shops sell that the
+// adventurer may wear: what a party of the highest level has bought.
+void EquipBest(CCharRoster& roster, int index)
+{
+    static const std::vector<const resources::ItemTableRow*> wares = [] {
+        std::vector<const resources::ItemTableRow*> rows;
+        for (const resources::ItemTableRow& row : resources::kItemTable) {
+            const bool sold = *std::min_element(row.NationLevel, row.NationLevel + 4) < 10;
+            if (sold && !row.Unique && row.EquipSlot > EquipNatural && row.EquipSlot < EquipSpecial) rows.push_back(&row);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](auto a, auto b) { return a->Price > b->Price; });
+        return rows;
+    }();
+    // The weapon last: a two-handed one takes the shield off.
+    for (const int wanted : {int(EquipShield), int(EquipHelmet), int(EquipArmour), int(EquipOneHanded)}) {
+        for (const resources::ItemTableRow* row : wares) {
+            const bool weapon = row->EquipSlot == EquipOneHanded || row->EquipSlot == EquipTwoHanded;
+            if (wanted == EquipOneHanded ? !weapon : row->EquipSlot != wanted) continue;
+            const int slot = roster.AddItemById(index, row->Id, 0);
+            if (slot < 0) break;
+            if (roster.EquipItem(index, slot)) break;
+            roster.RemoveItemAt(index, slot);
+        }
+    }
+}
 
 // An adventurer as the world makes one, in the roster slot; with a class
 // given, of that class with the class's own starting items; at the top
@@ -73,6 +102,7 @@ void MakeAdventurer(BattleRunner& run, int index, int cls, bool top)
     }
     if (top) {
         for (int k = 0; k < 3; ++k) c.Ability[k] = c.AbilityLimit[k] = 90;
+        if (cls < 0) EquipBest(roster, index);
         roster.RecalcMaxHPMP(index);
         c.HP = c.MaxHP;
         c.MP = c.MaxMP;
@@ -197,35 +227,86 @@ void Coverage(int seeds)
     std::printf("action types reached: %d of %d; never:%s\n", reached, kActionTypes - 1, missing.c_str());
 }
 
+// The party's hit points, attack and defence at the start of its fights.
+struct PartyValues {
+    long long hp = 0, attack = 0, defence = 0, members = 0;
+    void Add(const CCharRoster& roster, const std::vector<int>& party)
+    {
+        for (int id : party) {
+            hp += roster.Record(id).MaxHP;
+            attack += roster.GetAttackPower(id);
+            defence += roster.GetDefencePower(id);
+            ++members;
+        }
+    }
+    void Print(const char* name) const
+    {
+        if (members)
+            std::printf("%s: HP %lld, attack %lld, defence %lld on average\n", name, hp / members, attack / members,
+                        defence / members);
+    }
+};
+
+// Four adventurers (new, or at the top level) against one group of the
+// given strength and place, picked as the journey or the dungeon picks.
+void FightPicked(uint32_t seed, int members, bool top, int kinds, int strength, int region, int place, int terrain,
+                 Tally& tally, PartyValues& values)
+{
+    BattleRunner run(seed);
+    std::vector<int> party;
+    for (int i = 0; i < members; ++i) {
+        MakeAdventurer(run, 10 + i, -1, top);
+        party.push_back(10 + i);
+    }
+    values.Add(run.roster, party);
+    EncounterGroup group;
+    PickEncounterGroup(group, kinds, strength, region, place);
+    Fight(run, party, group, terrain, 0, tally);
+}
+
 void Balance(int worlds)
 {
-    Tally road, dungeon, alone, bosses[kBossGroups];
+    // Roads by the world's danger (strength masks of dangers 0, 2 and 3)
+    // and dungeons by their strength masks, from the easiest on.
+    struct Row {
+        const char* name;
+        int members;
+        bool top;
+        int strength;
+        bool road;
+        Tally tally;
+    };
+    Row rows[] = {
+        {"four new adventurers, road", 4, false, kRoadStrength, true, {}},
+        {"four new adventurers, road of danger 2", 4, false, 2, true, {}},
+        {"four new adventurers, road of danger 3", 4, false, 14, true, {}},
+        {"four new adventurers, easiest dungeons", 4, false, kDungeonStrength, false, {}},
+        {"four new adventurers, dungeons of strength 6", 4, false, 6, false, {}},
+        {"four new adventurers, dungeons of strength 12", 4, false, 12, false, {}},
+        {"one new adventurer alone, road", 1, false, kRoadStrength, true, {}},
+        {"four at the top level, dungeons of strength 24", 4, true, 24, false, {}},
+        {"four at the top level, dungeons of strength 48", 4, true, 48, false, {}},
+        {"four at the top level, dungeons of strength 96", 4, true, 96, false, {}},
+    };
+    PartyValues fresh, top;
+    Tally bosses[kBossGroups];
     for (int world = 1; world <= worlds; ++world) {
-        {
-            BattleRunner run(static_cast<uint32_t>(world));
-            for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, -1, false);
-            EncounterGroup group;
-            PickEncounterGroup(group, 6, kRoadStrength, 1 << (world % 4), 1 << (world % 5));
-            Fight(run, {10, 11, 12, 13}, group, world % 5, 0, road);
-        }
-        {
-            BattleRunner run(static_cast<uint32_t>(world) + 100000);
-            for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, -1, false);
-            EncounterGroup group;
-            PickEncounterGroup(group, 0xFFFF, kDungeonStrength, 1 << (world % 4), kDungeonPlace);
-            Fight(run, {10, 11, 12, 13}, group, 0, 0, dungeon);
-        }
-        {
-            BattleRunner run(static_cast<uint32_t>(world) + 200000);
-            MakeAdventurer(run, 10, -1, false);
-            EncounterGroup group;
-            PickEncounterGroup(group, 6, kRoadStrength, 1 << (world % 4), 1 << (world % 5));
-            Fight(run, {10}, group, world % 5, 0, alone);
+        uint32_t seed = static_cast<uint32_t>(world);
+        for (Row& row : rows) {
+            const int region = 1 << (world % 4);
+            if (row.road)
+                FightPicked(seed, row.members, row.top, 6, row.strength, region, 1 << (world % 5), world % 5,
+                            row.tally, row.top ? top : fresh);
+            else
+                FightPicked(seed, row.members, row.top, 0xFFFF, row.strength, region, kDungeonPlace, 0, row.tally,
+                            row.top ? top : fresh);
+            seed += 100000;
         }
         if (world <= worlds / 10 + 1) {
             for (int b = 0; b < kBossGroups; ++b) {
                 BattleRunner run(static_cast<uint32_t>(world) * 16 + b + 300000);
                 for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, -1, true);
+                top.Add(run.roster, {10, 11, 12, 13});
                 EncounterGroup group;
                 GetEncounterGroup(group, kFirstBossGroup + b);
                 Fight(run, {10, 11, 12, 13}, group, 0, BattleKindBoss, bosses[b]);
@@ -233,13 +314,13 @@ void Balance(int worlds)
         }
     }
     std::printf("| fight | fights | victories | defeats | fled | stopped | HP lost |\n|---|---|---|---|---|---|---|\n");
-    road.Print("four new adventurers, road");
-    dungeon.Print("four new adventurers, easiest dungeons");
-    alone.Print("one new adventurer alone, road");
+    for (const Row& row : rows) row.tally.Print(row.name);
     for (int b = 0; b < kBossGroups; ++b) {
         const std::string name = "four at the top level, boss group " + std::to_string(kFirstBossGroup + b);
         bosses[b].Print(name.c_str());
     }
+    fresh.Print("new adventurers");
+    top.Print("adventurers at the top level");
 }
 
 }  // namespace

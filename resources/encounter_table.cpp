@@ -8,7 +8,7 @@
 //   0x80 dragons; 0x100 the guardians, alone in their groups), place (1 <<
 //   road terrain 0-5, 64 dungeon), then cells 0-8.
 // Groups 0-186 grow with their strength level; on the safest roads
-// (strength 1) a traveller meets two or three small beasts or one or two
+// (strength 1) a traveller meets two or three beasts or one or two
 // goblins (the wisps and slimes excepted, harmless in any number), the
 // larger packs from strength 2 on; people (robbers of each
 // nation, bandits, ambushers) meet travellers on the roads; the talking

@@ -221,8 +221,9 @@ TEST_F(BattleTest, TheSameSeedGivesTheSameTraceAndAReplayRepeatsIt)
     // spells and items by the situation, and the trace came to show each
     // fighter's target, action type and slot beside its command and wait;
     // then when flight, shouted orders, speech lines and the special skills
-    // came to play out.
-    const char* kGoldenDigest = "cd45c3e41076547a3dc13587cefb724aaa7c738f04c9562370a563610e9e8236";
+    // came to play out; then when the monsters' attacks came to follow
+    // their tiers (the imp and the puppet of group 150 strike harder).
+    const char* kGoldenDigest = "538bebd98f977e85dd6d465c85c51703af760c87284375d5eaecdf69d89bb1de";
     auto play = [](const std::vector<testing_support::ScriptedCommand>& commands,
                    std::vector<testing_support::ScriptedCommand>* given) {
         testing_support::BattleRunner r(42);

@@ -31,7 +31,8 @@ struct Scene {
 
 const Scene kScenes[] = {
     {"battle_meadow.png", 0, 7, 60, "2ec0a9d421a07206d0f912994bea0a58366ab5031e826b9f4350a38a84854e53"},
-    {"battle_forest.png", 4, 41, 90, "54f83176abc80129e427d2458e6a1ae3ebd7268d519daf97711d1f9bb348e2f1"},
+    // The goblins and spiders strike harder since the monsters' attacks follow their tiers.
+    {"battle_forest.png", 4, 41, 90, "5b10fa0c91a10395627bb547e22eeef6e64e8be6cc3be21cbcf0e5cc66059dee"},
     {"battle_boss.png", 4, 192, 30, "606cbafc804bd719339b92ed908faa18c287193125dfca83327a6607ed239a92"},  // the winged lord in the centre cell, head and all
 };
 

@@ -5,9 +5,10 @@
 //   battle_survey coverage [seeds]   a party of six, four of them casters,
 //       at the highest level against the
 //       boss groups in turn (1,000 seeds unless given), the player now and
-//       then giving a special skill or a shouted order: battles that end
-//       and battles the watchdog stops, and every action type queued or
-//       decided, counted
+//       then giving a special skill, a shouted order, an item or a turn of
+//       the formation, the members carrying every item that acts in battle
+//       in turn: battles that end and battles the watchdog stops, and how
+//       often each action type started
 //   battle_survey balance [worlds]   four new adventurers against road
 //       groups of the lowest dangers and the groups of the easier
 //       dungeons; one alone on the safest roads, fleeing when worn down to
@@ -73,9 +74,9 @@ void EquipBest(CCharRoster& roster, int index)
 }
 
 // An adventurer as the world makes one, in the roster slot; with a class
-// given, of that class with the class's own starting items; at the top
-// level, with every ability at its limit.
-void MakeAdventurer(BattleRunner& run, int index, int cls, bool top)
+// given, of that class with the class's own starting items, and carrying
+// the items given; at the top level, with every ability at its limit.
+void MakeAdventurer(BattleRunner& run, int index, int cls, bool top, const std::vector<int>& carried = {})
 {
     CCharRoster& roster = run.roster;
     roster.CreateCharacter(index);
@@ -88,18 +89,7 @@ void MakeAdventurer(BattleRunner& run, int index, int cls, bool top)
         roster.GiveStartingItems(index);
         roster.AutoEquip(index);
     }
-    if (cls >= 0 && top) {
-        // A few of the items that act in battle, drawn by the seed: special
-        // weapons, orbs, bombs, holy items, potions, spell media.
-        static const std::vector<int> usable = [] {
-            std::vector<int> ids;
-            for (const resources::ItemTableRow& row : resources::kItemTable)
-                if (row.UseAction[0] >= 0 && !row.Unique) ids.push_back(row.Id);
-            return ids;
-        }();
-        std::minstd_rand draw(static_cast<uint32_t>(index * 7919 + run.battle->ElapsedTicks + c.Ability[0]));
-        for (int k = 0; k < 8; ++k) roster.AddItemById(index, usable[draw() % usable.size()], 0);
-    }
+    for (int id : carried) roster.AddItemById(index, id, 0);
     if (top) {
         for (int k = 0; k < 3; ++k) c.Ability[k] = c.AbilityLimit[k] = 90;
         if (cls < 0) EquipBest(roster, index);
@@ -138,9 +128,27 @@ struct Tally {
     }
 };
 
+// The player picks one carried item that acts in battle, a spell medium
+// from the magic sheet and any other from the item sheet, aimed at the
+// enemy or at the one who uses it.
+BattleCommand ChosenItem(BattleRunner& run, std::minstd_rand& choices, int enemy)
+{
+    const int actor = run.battle->CommandActor;
+    if (actor < 0 || actor >= kRosterSize) return {};
+    std::vector<int> slots;
+    const CharRecord& c = run.roster.Record(actor);
+    for (int slot = 0; slot < kCarriedSlots; ++slot)
+        if (c.Items[slot].Id != -1 && c.Items[slot].UseAction[0] >= 0) slots.push_back(slot);
+    if (slots.empty()) return {};
+    const int slot = slots[choices() % slots.size()];
+    const int target = choices() % 2 ? enemy : actor;
+    if (c.Items[slot].Category == CategoryMagicMedium) return BattleCommand{BattleCommandMagic, target, ActionSpell, slot};
+    return BattleCommand{BattleCommandItem, target, ActionItem, slot};
+}
+
 // One fight of the party against the group to its end.
 RunEnd Fight(BattleRunner& run, const std::vector<int>& party, const EncounterGroup& group, int terrain, int kind,
-             Tally& tally, std::array<long long, kActionTypes>* seen = nullptr)
+             Tally& tally, bool playerCommands = false)
 {
     run.MakeParty(party);
     run.battle->SetInputTime(10);
@@ -161,65 +169,108 @@ RunEnd Fight(BattleRunner& run, const std::vector<int>& party, const EncounterGr
             player.HP * 3 < player.MaxHP)
             run.battle->Command = BattleCommand{BattleCommandFlee, -1, ActionFlee, -1};
         // In the survey of the action types the player also gives the
-        // commands only a player gives: special skills and shouted orders.
-        if (seen && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone) {
-            const int pick = static_cast<int>(choices() % 4);
+        // commands only a player gives: special skills, shouted orders,
+        // items and now and then a turn of the formation.
+        if (playerCommands && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone) {
+            const int pick = static_cast<int>(choices() % 12);
             int target = -1;
             for (int id : run.battle->Formation[1])
                 if (id != -1 && !run.battle->TestFlags(id, kFlagOut) && target == -1) target = id;
-            if (pick == 1 && target != -1)
+            if (pick < 3 && target != -1)
                 run.battle->Command = BattleCommand{BattleCommandSkill, target, 0, -1};
-            else if (pick == 2)
+            else if (pick < 6)
                 run.battle->Command = BattleCommand{BattleCommandOrder, -1, 78 + static_cast<int>(choices() % 7), -1};
+            else if (pick < 8 && target != -1)
+                run.battle->Command = BattleCommand{BattleCommandItem, target, ActionItem, -1};
+            else if (pick == 8)
+                run.battle->Command = BattleCommand{BattleCommandTurn, run.battle->CommandActor, ActionTurn,
+                                                    static_cast<int>(choices() % 2)};
+            else if (pick < 11 && target != -1)
+                run.battle->Command = ChosenItem(run, choices, target);
+            // The target sheets mark the fighter the player points at.
+            if (run.battle->Command.Target >= 0 && run.battle->Command.Target < PARTICIPANT_SCENE)
+                run.battle->HighlightTarget(run.battle->Command.Target);
         }
         run.Step();
-        if (!seen) continue;
-        // Every action queued after the step, and every fighter's decided
-        // action (one that starts and ends within a step shows there).
-        auto mark = [&](int type) {
-            if (type > 0 && type < kActionTypes) ++(*seen)[type];
-        };
-        auto count = [&](int id) {
-            for (int position = 0; const BattleQueueEntry* a = run.battle->GetActionEntry(id, position); ++position)
-                mark(a->Type);
-        };
-        for (const auto& side : run.battle->Formation)
-            for (int id : side)
-                if (id != -1) {
-                    count(id);
-                    if (const FighterState* state = run.battle->StateOf(id)) mark(state->ActionType);
-                }
-        count(PARTICIPANT_GROUP_UNDER);
-        count(PARTICIPANT_GROUP_OVER);
     }
     if (end == RunEnd::Watchdog && !run.battle->IsRunning) end = RunEnd::Ended;
     tally.Add(run, end, party, hp);
     return end;
 }
 
+// Every action that starts is appended to an action queue: the program is
+// linked with the append wrapped (see CMakeLists.txt), and while a survey
+// counts, each append to an action queue of its battle counts its type.
+BattleRunner* g_counted = nullptr;
+std::array<long long, kActionTypes>* g_started = nullptr;
+
+bool IsActionQueue(const BattleRunner& run, const BattleQueueEntry* queue)
+{
+    for (const GroupParticipant& group : run.battle->Groups)
+        if (queue == group.ActionQueue) return true;
+    for (int id = 2000; id < 2009; ++id)
+        if (const MonsterSlot* slot = run.battle->Monsters.Slot(id); slot && queue == slot->ActionQueue) return true;
+    for (int id = 0; id < kRosterSize; ++id)
+        if (queue == run.roster.Record(id).ActionQueue) return true;
+    return false;
+}
+
+}  // namespace
+
+extern "C" int __real__Z16AppendQueueEntryP16BattleQueueEntryiRKS_(BattleQueueEntry* queue, int size,
+                                                                      const BattleQueueEntry& entry);
+extern "C" int __wrap__Z16AppendQueueEntryP16BattleQueueEntryiRKS_(BattleQueueEntry* queue, int size,
+                                                                      const BattleQueueEntry& entry)
+{
+    const int appended = __real__Z16AppendQueueEntryP16BattleQueueEntryiRKS_(queue, size, entry);
+    if (appended && g_started && entry.Type > 0 && entry.Type < kActionTypes && IsActionQueue(*g_counted, queue))
+        ++(*g_started)[entry.Type];
+    return appended;
+}
+
+namespace {
+
 void Coverage(int seeds)
 {
-    std::array<long long, kActionTypes> seen{};
+    std::array<long long, kActionTypes> started{};
     Tally tally;
     const int classes[6] = {ClassMagic, ClassPriest, ClassMagic, ClassPriest, ClassWarrior, ClassThief};
+    // Every item that acts in battle, the special weapons, orbs and other
+    // unique ones too, handed round eight to a member and seed by seed.
+    std::vector<int> usable;
+    for (const resources::ItemTableRow& row : resources::kItemTable)
+        if (row.UseAction[0] >= 0 || row.Category == CategorySpecialThing) usable.push_back(row.Id);
+    size_t next = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
         BattleRunner run(static_cast<uint32_t>(seed));
         run.battle->SetAnimationOn(1);
         // The player's class turns with the seed (its skills go by class).
-        for (int i = 0; i < 6; ++i) MakeAdventurer(run, 10 + i, classes[(i + seed) % 6], true);
+        for (int i = 0; i < 6; ++i) {
+            std::vector<int> carried;
+            for (int k = 0; k < 8; ++k) carried.push_back(usable[next++ % usable.size()]);
+            MakeAdventurer(run, 10 + i, classes[(i + seed) % 6], true, carried);
+        }
         EncounterGroup group;
         GetEncounterGroup(group, kFirstBossGroup + seed % kBossGroups);
-        if (Fight(run, {10, 11, 12, 13, 14, 15}, group, seed % 11, BattleKindBoss, tally, &seen) == RunEnd::Watchdog)
-            std::printf("seed %d: stopped by the watchdog against group %d\n", seed, kFirstBossGroup + seed % kBossGroups);
+        // Now and then the sanctuary's guardian, whose group is no boss
+        // group: it makes its entrance.
+        if (seed % 100 == 50) group = EncounterGroup{0xFFFF, 128, 0x100, 0, {-1, -1, -1, -1, 1110, -1, -1, -1, -1}};
+        g_counted = &run;
+        g_started = &started;
+        const RunEnd end = Fight(run, {10, 11, 12, 13, 14, 15}, group, seed % 11, BattleKindBoss, tally, true);
+        g_started = nullptr;
+        g_counted = nullptr;
+        if (end == RunEnd::Watchdog)
+            std::printf("seed %d: stopped by the watchdog against the centre's %d\n", seed, group.Formation[4]);
     }
     std::printf("| fights | victories | defeats | fled | stopped | HP lost |\n");
-    tally.Print("casters against the bosses");
+    tally.Print("casters against the bosses (and ten times the sanctuary's guardian)");
     int reached = 0;
     std::string missing;
     for (int type = 1; type < kActionTypes; ++type) {
-        if (seen[type]) {
+        if (started[type]) {
             ++reached;
-            std::printf("type %3d: %lld steps\n", type, seen[type]);
+            std::printf("type %3d: %lld starts\n", type, started[type]);
         } else {
             missing += " " + std::to_string(type);
         }

@@ -74,9 +74,9 @@ void EquipBest(CCharRoster& roster, int index)
 }
 
 // An adventurer as the world makes one, in the roster slot; with a class
-// given, of that class with the class's own starting items, and carrying
-// the items given; at the top level, with every ability at its limit.
-void MakeAdventurer(BattleRunner& run, int index, int cls, bool top, const std::vector<int>& carried = {})
+// given, of that class with the class's own starting items; at the top
+// level, with every ability at its limit.
+void MakeAdventurer(BattleRunner& run, int index, int cls, bool top)
 {
     CCharRoster& roster = run.roster;
     roster.CreateCharacter(index);
@@ -89,7 +89,6 @@ void MakeAdventurer(BattleRunner& run, int index, int cls, bool top, const std::
         roster.GiveStartingItems(index);
         roster.AutoEquip(index);
     }
-    for (int id : carried) roster.AddItemById(index, id, 0);
     if (top) {
         for (int k = 0; k < 3; ++k) c.Ability[k] = c.AbilityLimit[k] = 90;
         if (cls < 0) EquipBest(roster, index);
@@ -128,6 +127,24 @@ struct Tally {
     }
 };
 
+// A draw from 0 to n - 1 of the player's own choices.
+int Draw(std::minstd_rand& choices, int n) { return std::uniform_int_distribution<int>(0, n - 1)(choices); }
+
+// An order shouted as the order sheet shouts it: to everyone or to one
+// member, with the enemy to strike for the orders that name one; fleeing
+// is 83 for everyone and 84 for one.
+BattleCommand ShoutedOrder(BattleRunner& run, std::minstd_rand& choices, int enemy)
+{
+    std::vector<int> members;
+    for (int id : run.battle->Formation[0])
+        if (id != -1 && id != run.battle->CommandActor && !run.battle->TestFlags(id, kFlagOut)) members.push_back(id);
+    const int ordered =
+        members.empty() || Draw(choices, 2) ? PARTICIPANT_SCENE : members[Draw(choices, static_cast<int>(members.size()))];
+    int order = 78 + Draw(choices, 6);
+    if (order == 83 && ordered != PARTICIPANT_SCENE) order = 84;
+    return BattleCommand{BattleCommandOrder, ordered, order, order == 80 || order == 81 ? enemy : -1};
+}
+
 // The player picks one carried item that acts in battle, a spell medium
 // from the magic sheet and any other from the item sheet, aimed at the
 // enemy or at the one who uses it.
@@ -140,8 +157,8 @@ BattleCommand ChosenItem(BattleRunner& run, std::minstd_rand& choices, int enemy
     for (int slot = 0; slot < kCarriedSlots; ++slot)
         if (c.Items[slot].Id != -1 && c.Items[slot].UseAction[0] >= 0) slots.push_back(slot);
     if (slots.empty()) return {};
-    const int slot = slots[choices() % slots.size()];
-    const int target = choices() % 2 ? enemy : actor;
+    const int slot = slots[Draw(choices, static_cast<int>(slots.size()))];
+    const int target = Draw(choices, 2) ? enemy : actor;
     if (c.Items[slot].Category == CategoryMagicMedium) return BattleCommand{BattleCommandMagic, target, ActionSpell, slot};
     return BattleCommand{BattleCommandItem, target, ActionItem, slot};
 }
@@ -172,19 +189,19 @@ RunEnd Fight(BattleRunner& run, const std::vector<int>& party, const EncounterGr
         // commands only a player gives: special skills, shouted orders,
         // items and now and then a turn of the formation.
         if (playerCommands && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone) {
-            const int pick = static_cast<int>(choices() % 12);
+            const int pick = Draw(choices, 12);
             int target = -1;
             for (int id : run.battle->Formation[1])
                 if (id != -1 && !run.battle->TestFlags(id, kFlagOut) && target == -1) target = id;
             if (pick < 3 && target != -1)
                 run.battle->Command = BattleCommand{BattleCommandSkill, target, 0, -1};
             else if (pick < 6)
-                run.battle->Command = BattleCommand{BattleCommandOrder, -1, 78 + static_cast<int>(choices() % 7), -1};
+                run.battle->Command = ShoutedOrder(run, choices, target);
             else if (pick < 8 && target != -1)
                 run.battle->Command = BattleCommand{BattleCommandItem, target, ActionItem, -1};
             else if (pick == 8)
                 run.battle->Command = BattleCommand{BattleCommandTurn, run.battle->CommandActor, ActionTurn,
-                                                    static_cast<int>(choices() % 2)};
+                                                    Draw(choices, 2)};
             else if (pick < 11 && target != -1)
                 run.battle->Command = ChosenItem(run, choices, target);
             // The target sheets mark the fighter the player points at.
@@ -246,9 +263,10 @@ void Coverage(int seeds)
         run.battle->SetAnimationOn(1);
         // The player's class turns with the seed (its skills go by class).
         for (int i = 0; i < 6; ++i) {
-            std::vector<int> carried;
-            for (int k = 0; k < 8; ++k) carried.push_back(usable[next++ % usable.size()]);
-            MakeAdventurer(run, 10 + i, classes[(i + seed) % 6], true, carried);
+            MakeAdventurer(run, 10 + i, classes[(i + seed) % 6], true);
+            // Up to eight, as many as the bag still holds.
+            for (int k = 0; k < 8 && run.roster.FindFreeItemSlot(10 + i) >= 0; ++k)
+                run.roster.AddItemById(10 + i, usable[next++ % usable.size()], 0);
         }
         EncounterGroup group;
         GetEncounterGroup(group, kFirstBossGroup + seed % kBossGroups);

@@ -41,9 +41,7 @@ constexpr int kFirstBossGroup = 187;
 constexpr int kBossGroups = 11;
 constexpr int kActionTypes = 106;
 
-// Road picks as the journey makes them on the safest roads; the easiest
-// dungeons' groups as their population places them.
-constexpr int kRoadStrength = 1;
+// The easiest dungeons' groups as their population places them.
 constexpr int kDungeonStrength = 3;
 constexpr int kDungeonPlace = 64;
 
@@ -346,13 +344,15 @@ void Balance(int worlds)
         Tally tally;
     };
     Row rows[] = {
-        {"four new adventurers, road", 4, false, kRoadStrength, true, {}},
+        {"four new adventurers, road of danger 0", 4, false, 1, true, {}},
+        {"four new adventurers, road of danger 1", 4, false, 3, true, {}},
         {"four new adventurers, road of danger 2", 4, false, 2, true, {}},
         {"four new adventurers, road of danger 3", 4, false, 14, true, {}},
         {"four new adventurers, easiest dungeons", 4, false, kDungeonStrength, false, {}},
         {"four new adventurers, dungeons of strength 6", 4, false, 6, false, {}},
         {"four new adventurers, dungeons of strength 12", 4, false, 12, false, {}},
-        {"one new adventurer alone, road", 1, false, kRoadStrength, true, {}},
+        {"one new adventurer alone, road of danger 0", 1, false, 1, true, {}},
+        {"one new adventurer alone, road of danger 1", 1, false, 3, true, {}},
         {"four at the top level, dungeons of strength 24", 4, true, 24, false, {}},
         {"four at the top level, dungeons of strength 48", 4, true, 48, false, {}},
         {"four at the top level, dungeons of strength 96", 4, true, 96, false, {}},

@@ -7,10 +7,11 @@
 //   fliers; 0x20 spirits and magical creatures; 0x40 demons and constructs;
 //   0x80 dragons; 0x100 the guardians, alone in their groups), place (1 <<
 //   road terrain 0-5, 64 dungeon), then cells 0-8.
-// Groups 0-186 grow with their strength level; on the safest roads
-// (strength 1) a traveller meets two or three beasts or one or two
-// goblins (the wisps and slimes excepted, harmless in any number), the
-// larger packs from strength 2 on; people (robbers of each
+// Groups 0-186 grow with their strength level; on the roads near home
+// (strengths 1 and 2) a traveller meets two or three beasts, one or two
+// goblins or a pair of larger beasts (the wisps and slimes excepted,
+// harmless in any number); the packs of four and more wait in the dungeons
+// or, at strength 4, on the roads of a dangerous world; people (robbers of each
 // nation, bandits, ambushers) meet travellers on the roads; the talking
 // monsters lead groups of their own: the blood-clan sorcerer (1074) at the
 // back of 141, the demon knights' four (1106-1109) in 185, the undead witch
@@ -27,7 +28,7 @@ const EncounterGroup kEncounterTable[kEncounterGroupCount] = {
     {0xFFFF,   1, 0x010,  68, {1002, 1002, 1002, 1002, 1002, 1002, 1002, 1002,   -1}},  // 2
     {0xFFFF,   1, 0x004,  73, {1003, 1003, 1003, 1003, 1003, 1003, 1003, 1003, 1003}},  // 3
     {0xFFFF,   1, 0x010,  80, {1002, 1002, 1002, 1002, 1002, 1002,   -1, 1002,   -1}},  // 4
-    {0xFFFF,   1, 0x040,  96, {1010, 1010, 1010,   -1, 1010,   -1,   -1,   -1,   -1}},  // 5
+    {0xFFFF,   1, 0x040,  96, {1010, 1010,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 5
     {0xFFFF,   1, 0x010,  65, {1002, 1002, 1002, 1002, 1002,   -1, 1002,   -1,   -1}},  // 6
     {0x0002,   2, 0x006,  64, {1006, 1006, 1005, 1005, 1006, 1005, 1017,   -1, 1017}},  // 7
     {0xFFFF,   1, 0x002,   4, {1004, 1004, 1004,   -1,   -1,   -1,   -1,   -1,   -1}},  // 8
@@ -39,7 +40,7 @@ const EncounterGroup kEncounterTable[kEncounterGroupCount] = {
     {0xFFFF,   2, 0x002,  64, {1004, 1004,   -1, 1004, 1004, 1004, 1013, 1013,   -1}},  // 14
     {0x0008,   1, 0x002,   8, {1006, 1006,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 15
     {0xFFFF,   1, 0x002,  16, {1001,   -1,   -1,   -1, 1001,   -1,   -1,   -1,   -1}},  // 16
-    {0xFFFF,   1, 0x040,  96, {1009, 1009, 1009, 1009, 1009, 1009, 1009,   -1, 1009}},  // 17
+    {0xFFFF,   1, 0x040,  64, {1009, 1009, 1009, 1009, 1009, 1009, 1009,   -1, 1009}},  // 17
     {0xFFFF,   1, 0x002,   1, {1001, 1001, 1001,   -1,   -1,   -1,   -1,   -1,   -1}},  // 18
     {0x0001,   2, 0x002,  64, {1006, 1006,   -1, 1006, 1006, 1006,   -1, 1014,   -1}},  // 19
     {0xFFFF,   1, 0x002,   4, {1004, 1004,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 20

@@ -222,8 +222,8 @@ TEST_F(BattleTest, TheSameSeedGivesTheSameTraceAndAReplayRepeatsIt)
     // fighter's target, action type and slot beside its command and wait;
     // then when flight, shouted orders, speech lines and the special skills
     // came to play out; then when the monsters' attacks came to follow
-    // their tiers (the imp and the puppet of group 150 strike harder).
-    const char* kGoldenDigest = "538bebd98f977e85dd6d465c85c51703af760c87284375d5eaecdf69d89bb1de";
+    // their tiers (the imp and the puppet of group 150 strike otherwise).
+    const char* kGoldenDigest = "202c51e98d865c3d1a052f32b3ba6b02a566989c52c9cf24421ef026446ce69e";
     auto play = [](const std::vector<testing_support::ScriptedCommand>& commands,
                    std::vector<testing_support::ScriptedCommand>* given) {
         testing_support::BattleRunner r(42);

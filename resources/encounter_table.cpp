@@ -9,7 +9,7 @@
 //   road terrain 0-5, 64 dungeon), then cells 0-8.
 // Groups 0-186 grow with their strength level; on the roads near home
 // (strengths 1 and 2) a traveller meets two or three beasts, one or two
-// goblins or a pair of larger beasts (the wisps and slimes excepted,
+// goblins or one of the larger beasts (the wisps and slimes excepted,
 // harmless in any number); the packs of four and more wait in the dungeons
 // or, at strength 4, on the roads of a dangerous world; people (robbers of each
 // nation, bandits, ambushers) meet travellers on the roads; the talking
@@ -53,7 +53,7 @@ const EncounterGroup kEncounterTable[kEncounterGroupCount] = {
     {0xFFFF,   2, 0x002,  68, {  -1, 1006, 1006,   -1,   -1,   -1,   -1,   -1,   -1}},  // 27
     {0x0001,   4, 0x004,  72, {1015,   -1, 1015,   -1, 1015, 1015,   -1,   -1,   -1}},  // 28
     {0xFFFF,   2, 0x002,  64, {1007, 1007, 1007, 1007, 1007, 1007,   -1, 1013, 1013}},  // 29
-    {0xFFFF,   2, 0x002,  96, {1014, 1014, 1014,   -1,   -1,   -1,   -1,   -1,   -1}},  // 30
+    {0xFFFF,   2, 0x002,  96, {  -1, 1014,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 30
     {0xFFFF,   2, 0x040,  65, {  -1, 1009, 1009, 1009, 1009, 1009,   -1,   -1,   -1}},  // 31
     {0x0002,   2, 0x006,  66, {1014, 1017,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 32
     {0xFFFF,   2, 0x004,  68, {  -1,   -1, 1008,   -1,   -1, 1008,   -1,   -1,   -1}},  // 33
@@ -63,9 +63,9 @@ const EncounterGroup kEncounterTable[kEncounterGroupCount] = {
     {0xFFFF,   2, 0x002,  65, {  -1, 1007, 1007,   -1,   -1,   -1,   -1,   -1,   -1}},  // 37
     {0xFFFF,   4, 0x006,  66, {  -1, 1013,   -1, 1015, 1015, 1013,   -1,   -1,   -1}},  // 38
     {0xFFFF,   2, 0x004,  64, {1005, 1005, 1005, 1005, 1005, 1005, 1015,   -1, 1015}},  // 39
-    {0x0008,   2, 0x002,  72, {1013, 1013, 1013,   -1,   -1,   -1,   -1,   -1,   -1}},  // 40
+    {0x0008,   2, 0x002,  72, {1013,   -1, 1013,   -1,   -1,   -1,   -1,   -1,   -1}},  // 40
     {0xFFFF,   2, 0x006,  64, {1005,   -1, 1007, 1007, 1007, 1005,   -1, 1016,   -1}},  // 41
-    {0xFFFF,   2, 0x002,  96, {  -1, 1012, 1012,   -1,   -1,   -1,   -1,   -1,   -1}},  // 42
+    {0xFFFF,   2, 0x002,  96, {  -1, 1012,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 42
     {0xFFFF,   2, 0x004,  65, {1005,   -1, 1005,   -1,   -1,   -1,   -1,   -1,   -1}},  // 43
     {0x0001,   4, 0x006,  66, {1017, 1013, 1017, 1013, 1017, 1013,   -1,   -1,   -1}},  // 44
     {0xFFFF,   2, 0x040,  68, {1010, 1010, 1010,   -1,   -1,   -1,   -1,   -1,   -1}},  // 45

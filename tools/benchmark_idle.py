@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """The game's processor time while it waits for the player, reported and
 never asserted, against a bare Qt program with an empty 25 ms timer
-(build/tests/benchmarks/bare_timer) measured over the same window: the
-opening's wait, the title, a town, a dungeon, the travel dialog open with
-nothing chosen, and one night at the inn (its wall time and processor
-time), each without a sound output and then with a virtual one (a null
-sink of a PulseAudio server of our own, when pulseaudio is installed).
+(tools/bare_timer, built as build/tools/bare_timer/bare_timer) measured
+over the same window: the opening's wait, the title, a town, the travel
+dialog open with nothing chosen and a dungeon, without a sound output and
+then with a virtual one (a null sink of a PulseAudio server of our own,
+when pulseaudio is installed); and, without an output, one night at the
+inn: its wall time, watched on the screen, and its processor time.
 
 Each game runs on a virtual X display of its own at 1280 x 1024, in a
 temporary run folder, its frame spread over the screen and its picture
 window uncovered; it is played as a player plays it, through xdotool: a new
 world from the title (every question answered with what it offers), the
-dungeon of the town from the town menu, back to town, the inn's night, the
-travel dialog. Screenshots of every mode measured go into the folder given
+travel dialog, back into the town, the inn's night, the last dungeon of the
+town's list. Screenshots of every mode measured go into the folder given
 with --shots. The processor time of a process is its user and system time
 from /proc over the window; the machine may be shared, so what counts is
 the ratio to the bare timer in the same window, printed with the load
@@ -21,7 +22,8 @@ own display, driven step by step together), to set a change against it.
 
 Usage: tools/benchmark_idle.py [--seconds 20] [--rounds 3] [--game PATH]...
                                [--shots FOLDER] [--no-sound] [--sound-only]
-Needs Xvfb, xdotool and ImageMagick's import (and pulseaudio for the sink).
+Needs Xvfb, xdotool, ImageMagick's import and libX11 (and pulseaudio for
+the sink).
 """
 import argparse
 import os
@@ -253,24 +255,42 @@ def report(mode, games, bare, seconds, rounds, shots):
 
 
 class PictureWatch:
-    """Samples a patch of the picture window on one game's screen."""
+    """Reads a grid of pixels of the picture window on one game's screen
+    straight from the X server (a few milliseconds a look)."""
 
-    BOX = "200x120+300+150"  # inside the picture window, left of the dialogs
+    LEFT, TOP, WIDTH, HEIGHT = 300, 150, 200, 120  # inside the picture window, clear of the inn's sheet
 
     def __init__(self, game):
-        self.game = game
+        import ctypes
+        self.x = x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XGetImage.restype = ctypes.c_void_p
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XGetPixel.restype = ctypes.c_ulong
+        x.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        x.XDestroyImage.argtypes = [ctypes.c_void_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = x.XOpenDisplay(f":{game.display.number}".encode())
+        self.root = x.XDefaultRootWindow(self.display)
 
     def sample(self):
-        out = subprocess.run(["import", "-window", "root", "-crop", self.BOX, "-depth", "8", "rgb:-"],
-                             env=self.game.display.env, capture_output=True).stdout
-        return out
+        image = self.x.XGetImage(self.display, self.root, self.LEFT, self.TOP, self.WIDTH, self.HEIGHT,
+                                 0xFFFFFFFF, 2)  # ZPixmap
+        pixels = [self.x.XGetPixel(image, x, y) for y in range(0, self.HEIGHT, 6) for x in range(0, self.WIDTH, 6)]
+        self.x.XDestroyImage(image)
+        return pixels
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
 
     @staticmethod
     def differs(a, b):
-        """The share of bytes that differ by more than a little."""
-        if not a or len(a) != len(b):
-            return 1.0
-        return sum(1 for x, y in zip(a, b) if abs(x - y) > 24) / len(a)
+        """The share of the grid's pixels that differ."""
+        return sum(1 for p, q in zip(a, b) if p != q) / len(a)
 
 
 def inn_night(games, shots):
@@ -288,13 +308,15 @@ def inn_night(games, shots):
         time.sleep(3)
         watch = PictureWatch(g)
         before = watch.sample()
+        g.x("windowfocus", "--sync", g.wait_window("旅館"))
         cpu0 = g.cpu()
-        g.keys("旅館", "Return")
         started = time.monotonic()
+        g.x("key", "Return")
         # The picture leaves the town view, then comes back to it.
         seen_change = False
         ended = None
         while time.monotonic() - started < 120:
+            time.sleep(0.005)
             share = PictureWatch.differs(before, watch.sample())
             if share > 0.2:
                 seen_change = True
@@ -302,6 +324,7 @@ def inn_night(games, shots):
                 ended = time.monotonic()
                 break
         cpu = g.cpu() - cpu0
+        watch.close()
         if ended is None:
             print(f"inn night {g.name}: the town picture did not come back within 120 s", flush=True)
         else:
@@ -360,7 +383,7 @@ def main():
     parser.add_argument("--sound-only", action="store_true")
     args = parser.parse_args()
     binaries = [os.path.join(ROOT, "build", "vg95")] + args.game
-    bare_binary = os.path.join(ROOT, "build", "tests", "benchmarks", "bare_timer")
+    bare_binary = os.path.join(ROOT, "build", "tools", "bare_timer", "bare_timer")
     for b in binaries + [bare_binary]:
         if not os.access(b, os.X_OK):
             sys.exit(f"{b} is not built")

@@ -224,6 +224,17 @@ class Game(Program):
     def frame_keys(self, *keys):
         self.keys(self.FRAME, *keys)
 
+    def open_window(self, title, *keys):
+        """Opens a window through the frame's menu, trying again while the
+        game is busy (a dissolve takes no input)."""
+        for _ in range(5):
+            self.frame_keys(*keys)
+            for _ in range(10):
+                if any(n == title for _, n in self.windows()):
+                    return
+                time.sleep(0.3)
+        self.wait_window(title)
+
 
 def measure(programs, seconds):
     start = [p.cpu() for p in programs]
@@ -299,12 +310,7 @@ def inn_night(games, shots):
     for each game in turn, against the fades' designed time (two dissolves of
     64 steps of 20 ms)."""
     for g in games:
-        for _ in range(3):
-            g.frame_keys("alt+c", "i")
-            time.sleep(2)
-            if any(n == "旅館" for _, n in g.windows()):
-                break
-        g.wait_window("旅館")
+        g.open_window("旅館", "alt+c", "i")
         time.sleep(3)
         watch = PictureWatch(g)
         before = watch.sample()
@@ -349,9 +355,7 @@ def play(games, bare, seconds, rounds, shots, label, inn):
     report(f"town {label}", games, bare, seconds, rounds, shots)
     # The travel dialog, then back into the town through its default button.
     for g in games:
-        g.frame_keys("alt+c", "e")
-    for g in games:
-        g.wait_window("移動")
+        g.open_window("移動", "alt+c", "e")
     time.sleep(3)
     report(f"travel dialog {label}", games, bare, seconds, rounds, shots)
     for g in games:
@@ -362,8 +366,7 @@ def play(games, bare, seconds, rounds, shots, label, inn):
     # The last dungeon of the town's list (the first may be a castle's
     # prison); the lamp's message is clicked away.
     for g in games:
-        g.frame_keys("alt+c", "d")
-    for g in games:
+        g.open_window("前往洞窟", "alt+c", "d")
         g.keys("前往洞窟", "End", "Return")
     time.sleep(5)
     for g in games:

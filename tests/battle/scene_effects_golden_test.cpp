@@ -34,15 +34,17 @@ struct Shot {
     const char* digest;
 };
 
+// Groups 7 and 41 took trolls and a cyclops at their backs, and the
+// monsters' attacks follow their tiers: the four effects' scenes changed.
 const Shot kShots[] = {
     {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0,
-     "8cf1af74034ec6b53d90cc32def55cc2093593b1aff3211b77629f82ecc23daf"},
+     "fccab9e961589a2797c5833ed96da3522b4e1dacae73760f59503872c5705919"},
     {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0,
-     "4e0ba09295f4745ccc7c6ba1fca7c458ee249c6c8d0f1cbf0848a0529bb3a03d"},
+     "bf8e51896ce06d0edca1aae994d39840504e3c878b85e3f1916a788fc71f10bb"},
     {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0,
-     "0ebb982735b513a583210208cc3a36caa9bec8ae6e0a88c81c3904410bd08ad9"},
+     "ddd58c133e4a7a27b687dd7df49c8d6ba3a6ccdd5d3b1533d074df04d6f00731"},
     {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0,
-     "df329ee47ef582d5fbf5a9909259f71425fbcb8c9ea23b6d5d72ea99fe10b5ca"},
+     "26c66949e70b70dfda281fde729e6de583f1d0ca34eff4cf183bbaf92df99526"},
     {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2,
      "99a567b684219049d257e51acde62ff3d3933b21a2e1698b1e11cc9724a06a05"},
 };

@@ -1,7 +1,7 @@
 // The scene-wide pictures drawn from the generated art of the run folder
 // at fixed steps, against the SHA-256 of the battle picture: the fireball
-// crossing to the party, the bursts over both sides, the summoned dragon
-// fading in, an area spell
+// crossing to the party, and a party member's crossing to the monsters, the
+// bursts over both sides, the summoned dragon fading in, an area spell
 // played over one side, and the leaping lord's checkered copies of the
 // scene. When the scene's drawing, a group script or the art changes on
 // purpose, look at the pictures (run with VG95_SCREENSHOTS set to a folder
@@ -31,19 +31,22 @@ struct Shot {
     int overlayMode; // the picture is taken once the overlay is in this mode
     int stopAt;      // at this overlay step (modes 2, 3) or this action step (mode 0)
     int special;     // the special script's step for the lord's painter
+    int side;        // the side of the fighter who causes it
     const char* digest;
 };
 
 const Shot kShots[] = {
-    {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0,
+    {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0, 1,
      "8cf1af74034ec6b53d90cc32def55cc2093593b1aff3211b77629f82ecc23daf"},
-    {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0,
+    {"scene_party_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 66, 0, 0,
+     "547ff842d7d35b534202f57f615566f099c6641c4ebd52db8918cf252d5f6ced"},
+    {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0, 1,
      "4e0ba09295f4745ccc7c6ba1fca7c458ee249c6c8d0f1cbf0848a0529bb3a03d"},
-    {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0,
+    {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0, 1,
      "0ebb982735b513a583210208cc3a36caa9bec8ae6e0a88c81c3904410bd08ad9"},
-    {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0,
+    {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0, 1,
      "df329ee47ef582d5fbf5a9909259f71425fbcb8c9ea23b6d5d72ea99fe10b5ca"},
-    {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2,
+    {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2, 1,
      "99a567b684219049d257e51acde62ff3d3933b21a2e1698b1e11cc9724a06a05"},
 };
 
@@ -74,7 +77,7 @@ TEST(SceneEffectsGolden, EffectsAndCopiesKeepTheirPixels)
         battle.SetAnimationOn(1);
         battle.EffectSide = 0;
         if (shot.type) {
-            const int caster = battle.Formation[1][battle.NextOccupiedCell(-1, 1)];
+            const int caster = battle.Formation[shot.side][battle.NextOccupiedCell(-1, shot.side)];
             battle.QueueAction(shot.group, caster, 0, shot.type, 0, shot.entryStep);
             // The group runs an action, as the tick marks it.
             battle.ActivityMask |= shot.group == PARTICIPANT_GROUP_OVER ? kGroupOverBit : kGroupUnderBit;

@@ -45,9 +45,9 @@ struct ScenePictures {
 };
 constexpr ScenePictures kPictures[] = {
     {49, kAnySide, 8197, 8197}, {10, kAnySide, 8197, 8197}, {13, kAnySide, 8198, 8199}, {12, 1, 8200, 8201},
-    {12, 0, 8200, 8200},        {12, 0, 8206, 8206},        {11, kAnySide, 8202, 8205}, {53, kAnySide, 8403, 8408}, {54, kAnySide, 8410, 8419}, {60, kAnySide, 8503, 8503},
-    {67, kAnySide, 8709, 8711}, {59, kAnySide, 8712, 8714}, {61, kAnySide, 8703, 8704}, {9, 0, 8717, 8721},
-    {9, 1, 8724, 8730},
+    {12, 0, 8200, 8200},        {12, 0, 8206, 8206},        {11, kAnySide, 8202, 8205}, {53, kAnySide, 8403, 8408},
+    {54, kAnySide, 8410, 8419}, {60, kAnySide, 8503, 8503}, {67, kAnySide, 8709, 8711}, {59, kAnySide, 8712, 8714},
+    {61, kAnySide, 8703, 8704}, {9, 0, 8717, 8721},         {9, 1, 8724, 8730},
 };
 constexpr int kBurstSheet = 8230;  // fetched by type 12 for its bursts, and kept
 

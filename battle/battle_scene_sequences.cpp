@@ -56,7 +56,8 @@ constexpr BurstRun kBurstRuns[] = {
 };
 
 // The sounds of the burst steps.
-constexpr int kBurstSounds[][2] = {{70, 5}, {60, 5}, {51, 4}, {47, 6}, {45, 5}, {37, 6}, {29, 4}, {22, 6}, {14, 4}, {7, 6}};
+constexpr int kBurstSounds[][2] = {{70, 5}, {60, 5}, {51, 4}, {47, 6}, {45, 5},
+                                   {37, 6}, {29, 4}, {22, 6}, {14, 4}, {7, 6}};
 
 // The fireball of entry 60, steps 60 to 52: up to five draws of
 // {x, y, frame, mode}, in the order drawn.

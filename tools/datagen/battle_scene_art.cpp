@@ -280,8 +280,10 @@ void WriteBattleSceneArt(Output& out)
     write(8198, Frames(312, 256, 3, 3, 9, flare, 0, 0.6));
     write(8199, Frames(312, 256, 3, 2, 6, flare, 0.6, 1));
     write(8200, Frames(48, 48, 4, 1, 4, [](QPainter& p, int w, int h, double t) { FireBall(p, QPointF(w / 2.0, h / 2.0), 8 + 12 * t, 1); }));
-    for (bool turned : {false, true})
-        write(turned ? 8206 : 8201, Frames(384, 208, 2, 3, 6, [turned](QPainter& p, int w, int h, double t) { Beam(p, w, h, t, turned); }));
+    for (bool turned : {false, true}) {
+        const Painter beam = [turned](QPainter& p, int w, int h, double t) { Beam(p, w, h, t, turned); };
+        write(turned ? 8206 : 8201, Frames(384, 208, 2, 3, 6, beam));
+    }
     const Painter dome = [](QPainter& p, int w, int h, double t) { Rings(p, w, h, t, QColor(160, 220, 255), true); };
     for (int n = 0; n < 4; ++n) write(8202 + n, Frames(352, 320, 2, 2, 4, dome, n / 4.0, n / 4.0 + 0.2));
     write(8503, Frames(256, 232, 3, 3, 9, Pillar));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "game/item_record.h"
 #include "platform/cstring.h"
@@ -354,6 +355,18 @@ public:
     void* PlanFile = nullptr;
     // The plan file's failure is reported once.
     bool PlanFileReported = false;
+    // A town's empty lots in the spiral's order around each of its four
+    // anchors, kept with the plan they were found on: the plan file gives
+    // the same plan every month, so the walk is made again only when the
+    // plan differs.
+    struct DistrictLots {
+        bool Walked = false;
+        uint8_t Anchors[4][2];
+        uint16_t Tiles[900];
+        int Count[4];
+        uint16_t Cells[4][900];
+    };
+    std::vector<DistrictLots> KeptDistrictLots;  // by town 0-15
     int OrbItem;
     int OrbSlot;
     int OrbSeeker;
@@ -365,6 +378,8 @@ private:
     void PlaceInCastleTown(int slot, int dungeon, int nation, bool present);
     void OfferDarkGuild(int town);
     bool CheckOrbs(int town);
+    // The town's kept empty lots, walked again when its plan differs.
+    const DistrictLots& FindDistrictLots(int town);
 
     TownRecord* m_pRecordBlock;
 };

@@ -121,17 +121,13 @@ void CTownManager::GrowDistricts(int town)
         Districts[nation][3] = rest > 0 ? rest : 0;
     }
 
+    // Houses built for one district only take lots off the others' lists:
+    // a lot once built is passed over, so the lists are found on the plan
+    // as it was read.
+    const DistrictLots& lots = FindDistrictLots(town);
     for (int rank = 0; rank < 4; ++rank) {
         int district = 0;
         while (district < 3 && ranks[district] != rank) ++district;
-        // The empty lots in the spiral's order around the anchor, walked
-        // once: a lot once built stays built.
-        int lots[kPlanSide * kPlanSide];
-        int lotCount = 0;
-        const auto& anchor = record.Plan.Anchors[rank];
-        resources::WalkDistrictSpiral(anchor[0], anchor[1], kPlanSide, [&](int x, int y) {
-            if (IsEmptyLot(record.Plan, x, y)) lots[lotCount++] = y * kPlanSide + x;
-        });
         int* total = &Districts[district][0];
         for (int kind = 0; kind < 5; ++kind) {
             int* count = &Districts[district][1 + kind];
@@ -140,8 +136,8 @@ void CTownManager::GrowDistricts(int town)
             bool metLot = true;
             while (*count > 0 && *total > 0 && metLot) {
                 metLot = false;
-                for (int n = 0; n < lotCount && *count > 0 && *total > 0; ++n) {
-                    const int cell = lots[n];
+                for (int n = 0; n < lots.Count[rank] && *count > 0 && *total > 0; ++n) {
+                    const int cell = lots.Cells[rank][n];
                     if (record.Plan.Tiles[cell] != kEmptyLot) continue;
                     metLot = true;
                     PlaceHouse(town, district, kind, cell % kPlanSide, cell / kPlanSide);
@@ -149,6 +145,27 @@ void CTownManager::GrowDistricts(int town)
             }
         }
     }
+}
+
+const CTownManager::DistrictLots& CTownManager::FindDistrictLots(int town)
+{
+    const TownPlan& plan = Town(town).Plan;
+    if (KeptDistrictLots.empty()) KeptDistrictLots.resize(kFairyTown);
+    DistrictLots& lots = KeptDistrictLots[town];
+    if (lots.Walked && std::memcmp(lots.Anchors, plan.Anchors, sizeof lots.Anchors) == 0 &&
+        std::memcmp(lots.Tiles, plan.Tiles, sizeof lots.Tiles) == 0)
+        return lots;
+    lots.Walked = true;
+    std::memcpy(lots.Anchors, plan.Anchors, sizeof lots.Anchors);
+    std::memcpy(lots.Tiles, plan.Tiles, sizeof lots.Tiles);
+    for (int rank = 0; rank < 4; ++rank) {
+        int& count = lots.Count[rank];
+        count = 0;
+        resources::WalkDistrictSpiral(plan.Anchors[rank][0], plan.Anchors[rank][1], kPlanSide, [&](int x, int y) {
+            if (IsEmptyLot(plan, x, y)) lots.Cells[rank][count++] = static_cast<uint16_t>(y * kPlanSide + x);
+        });
+    }
+    return lots;
 }
 
 void CTownManager::SetDistrictHouseKind(int district, int kind, int value)

@@ -28,13 +28,14 @@ int32_t* ExtraList(TownRecord& record, int shopKind)
     }
 }
 
+// The whole list is compared without an early end, so that it is compared
+// several entries at a time.
 bool Holds(const int32_t list[256], int id)
 {
-    for (int i = 0; i < 256; ++i) {
-        if (list[i] == id)
-            return true;
-    }
-    return false;
+    int found = 0;
+    for (int i = 0; i < 256; ++i)
+        found |= list[i] == id;
+    return found != 0;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/char_record.h"
 #include "game/item_record.h"
 #include "game/party_record.h"
+#include "game/roster_ties.h"
 #include "platform/cstring.h"
 
 namespace platform {
@@ -75,6 +76,9 @@ public:
     int IsPlayerAtLifespan() const;
     void GetStateName(CString& out, int index) const;
     int GetCategoryFlags(int index, int mask) const;
+    // Whether the slot belongs to every group the CharFilter mask asks for.
+    // The daily passes ask it of every slot, so it is read from the record
+    // in place: the request groups alone ask the scenario manager.
     bool MatchesFilter(int index, int mask) const;
     int GetRequestOpinion(int index, int requestType) const;
     void ReactToAcceptedRequest(int requestType);
@@ -630,7 +634,8 @@ private:
     int FindNextUsable(int index, int after, bool magic) const;
     void AllocRecords();
     void NameFromLists(CString& out, int32_t counters[16], int nation, int sex);
-    int RelationFlag(int index) const;
+    int RelationFlag(int index, const CharRecord& record) const;
+    bool MatchesRequestFilter(int index, int mask) const;
     int SortInventoryFollowing(int index, int slot);
     void RefreshIfPlayerParty(int index);
     void GrowAbilities(int index, int rounds);
@@ -663,3 +668,47 @@ private:
 // number for magic, priest and thief, 0 for the warrior and any other value.
 int GetSpecialSkillOfClass(int charClass);
 
+// The one relation bit that decides a character's place towards the player.
+inline int CCharRoster::RelationFlag(int index, const CharRecord& record) const
+{
+    if (index == PlayerIndex)
+        return CharFilterPlayer;
+    if (record.Id != -1 && IsUsed(PlayerIndex)
+        && AreSameParty(PlayerIndex, TiesOf(*Records[PlayerIndex]), index, TiesOf(record)))
+        return CharFilterPlayerParty;
+    const int link = record.PartyLink;
+    if (link == kPartyLeader)
+        return CharFilterLeader;
+    if (link >= 0 && link < kRosterSize)
+        return CharFilterFollower;
+    return CharFilterAlone;
+}
+
+inline bool CCharRoster::MatchesFilter(int index, int mask) const
+{
+    constexpr int kAnyRelation =
+        CharFilterPlayer | CharFilterPlayerParty | CharFilterLeader | CharFilterFollower | CharFilterAlone;
+    constexpr int kRequestGroups = CharFilterInRequest | CharFilterNoRequest | CharFilterClient | CharFilterNotClient;
+    const CharRecord& record = *Records[index];
+    const bool empty = record.Id == -1;
+    if (empty != ((mask & CharFilterEmpty) != 0))
+        return false;
+    // An emptied slot is flagged dead and keeps the age it had: only a used
+    // one is asked whether it is a child.
+    if (((record.Flags & CharFlagDead) != 0) != ((mask & CharFilterDead) != 0))
+        return false;
+    if (!empty && (record.Age < 16) != ((mask & CharFilterChild) != 0))
+        return false;
+    if ((mask & CharFilterNotSpecial) && index < 4)
+        return false;
+    const int activity = record.Activity;
+    if (activity == ActivityRetired)
+        return false;
+    if ((mask & CharFilterBusy) && activity == ActivityIdle)
+        return false;
+    if ((mask & CharFilterIdle) && activity != ActivityIdle)
+        return false;
+    if ((mask & kAnyRelation) != kAnyRelation && !(mask & RelationFlag(index, record)))
+        return false;
+    return !(mask & kRequestGroups) || MatchesRequestFilter(index, mask);
+}

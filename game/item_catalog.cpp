@@ -135,6 +135,17 @@ void CItemCatalog::GetItemRecord(ItemRecord& out, int id) const
     }
 }
 
+int CItemCatalog::GetItemPrice(int id) const
+{
+    // Priced where it stands in the table: only the growing stone's record
+    // is changed on the way out.
+    if (InTable(id) && id != kItemGrowingStone)
+        return ComputePrice(Table().records[id]);
+    ItemRecord record;
+    GetItemRecord(record, id);
+    return ComputePrice(record);
+}
+
 void CItemCatalog::FormatItemName(CString& out, const ItemRecord& record) const
 {
     if (record.Id == -1) {

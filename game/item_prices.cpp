@@ -31,13 +31,6 @@ int CItemCatalog::ComputePrice(const ItemRecord& record) const
     return ToInt(base + Triangular(record.StrengthenLevel) * (base / 20) + Triangular(enhancements / 10) * (base / 10));
 }
 
-int CItemCatalog::GetItemPrice(int id) const
-{
-    ItemRecord record;
-    GetItemRecord(record, id);
-    return ComputePrice(record);
-}
-
 int CItemCatalog::GetStrengthenCost(const ItemRecord& record) const
 {
     if (record.StrengthenLevel >= record.StrengthenMax)

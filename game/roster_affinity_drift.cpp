@@ -91,23 +91,30 @@ private:
     std::vector<int> m_found;
 };
 
+// Every member of the party meets every other.
+void MeetEachOther(CCharRoster& roster, const PartyRecord& party)
+{
+    for (int a = 0; a < party.MemberCount; ++a) {
+        for (int b = 0; b < party.MemberCount; ++b)
+            roster.Meet(party.Members[a], party.Members[b]);
+    }
+}
+
 }  // namespace
 
 void CCharRoster::IntroduceParty(int index)
 {
     PartyRecord party;
     GetParty(party, index);
-    for (int a = 0; a < party.MemberCount; ++a) {
-        for (int b = 0; b < party.MemberCount; ++b)
-            Meet(party.Members[a], party.Members[b]);
-    }
+    MeetEachOther(*this, party);
 }
 
 void CCharRoster::ChangeCompanionsAffinity(int index, int delta)
 {
-    IntroduceParty(index);
+    // Meeting touches no party link, so the party is read once for both.
     PartyRecord party;
     GetParty(party, index);
+    MeetEachOther(*this, party);
     for (int i = 1; i < party.MemberCount; ++i) {
         const int member = party.Members[i];
         const CharRecord& record = Record(member);

@@ -11,43 +11,8 @@ bool IsRequestClient(int index) { return GetGame()->m_pScenarios->IsClient(index
 
 }  // namespace
 
-// The one relation bit that decides a character's place towards the player.
-int CCharRoster::RelationFlag(int index) const
+bool CCharRoster::MatchesRequestFilter(int index, int mask) const
 {
-    if (index == PlayerIndex)
-        return CharFilterPlayer;
-    if (IsSameParty(PlayerIndex, index))
-        return CharFilterPlayerParty;
-    const int link = Record(index).PartyLink;
-    if (link == kPartyLeader)
-        return CharFilterLeader;
-    if (link >= 0 && link < kRosterSize)
-        return CharFilterFollower;
-    return CharFilterAlone;
-}
-
-bool CCharRoster::MatchesFilter(int index, int mask) const
-{
-    const CharRecord& record = Record(index);
-    if (record.Activity == ActivityRetired)
-        return false;
-    const bool empty = record.Id == -1;
-    if (empty != ((mask & CharFilterEmpty) != 0))
-        return false;
-    // An emptied slot is flagged dead and keeps the age it had: only a used
-    // one is asked whether it is a child.
-    if (((record.Flags & CharFlagDead) != 0) != ((mask & CharFilterDead) != 0))
-        return false;
-    if (!empty && (record.Age < 16) != ((mask & CharFilterChild) != 0))
-        return false;
-    if (!(mask & RelationFlag(index)))
-        return false;
-    if ((mask & CharFilterNotSpecial) && index < 4)
-        return false;
-    if ((mask & CharFilterBusy) && record.Activity == ActivityIdle)
-        return false;
-    if ((mask & CharFilterIdle) && record.Activity != ActivityIdle)
-        return false;
     if (mask & (CharFilterInRequest | CharFilterNoRequest)) {
         const bool involved = IsInvolvedInRequest(index);
         if ((mask & CharFilterInRequest) && !involved)

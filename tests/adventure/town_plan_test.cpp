@@ -122,6 +122,35 @@ TEST(DistrictSpiralTest, EachCellOfThePlanOnceRingByRing)
     }
 }
 
+// The lots found on a month's plan are kept for the next month's: a plan
+// with a moved anchor or more lots is walked again, and grows as it would
+// in a manager that never saw the first.
+TEST_F(TownPlanTest, AKeptWalkServesOnlyTheSamePlan)
+{
+    const TownPlan full = PlanOf(6, 15);
+    TownPlan moved = full;
+    moved.Anchors[0][0] = 3;
+    TownPlan street = full;
+    for (int y = 0; y < 30; ++y) street.Tiles[y * 30 + 16] = 1;
+    TownPlan lot = PlanOf(1, 15);
+    lot.Tiles[15 * 30 + 15] = 6;
+    const struct {
+        TownPlan first, second;
+    } cases[] = {{full, full}, {full, moved}, {street, full}, {lot, full}};
+    for (const auto& c : cases) {
+        Prepare(c.first, 400, 300, 200, 100);
+        towns.GrowDistricts(kTown);
+        TownRecord& record = Prepare(c.second, 400, 300, 200, 100);
+        CTownManager fresh;
+        fresh.Town(kTown) = record;
+        towns.GrowDistricts(kTown);
+        SeedRandom(3);
+        fresh.GrowDistricts(kTown);
+        EXPECT_EQ(std::memcmp(record.Plan.Tiles, fresh.Town(kTown).Plan.Tiles, sizeof record.Plan.Tiles), 0);
+        EXPECT_GT(HousesOf(record.Plan, 3), 0);
+    }
+}
+
 TEST_F(TownPlanTest, HousesOfANationUseItsOwnCodesWhoeverOwnsTheTown)
 {
     TownRecord& record = Prepare(PlanOf(6), 200, 100, 650, 50);

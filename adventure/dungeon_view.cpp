@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "adventure/dungeon.h"
+#include "base/dib.h"
 #include "base/dib_surface.h"
-#include "base/file_block.h"
 #include "base/memory_block.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
@@ -94,18 +94,18 @@ void CDungeon::LoadSprites()
     const int d = m_nCurrentDungeon;
     if (d < 0 || d >= kDungeonCount) return;
     const int floor = std::clamp(m_nFloor, 0, kDungeonFloors - 1);
-    m_pBaseSprites = LoadFileBlockById(BaseTileSetId(resources::kDungeonTileSetTable[d][floor]));
+    m_pBaseSprites = LoadSpriteSetById(BaseTileSetId(resources::kDungeonTileSetTable[d][floor]));
     const int nation = std::clamp(m_pStates[d]->Nation, 0, 3);
     for (int frame = 0; frame < 3; ++frame)
-        m_pOverlaySprites[frame] = LoadFileBlockById(d >= 52 && d <= 57 ? IDS_DUNO_LAIR_A + frame : IDS_DUNO_00A + 3 * nation + frame);
+        m_pOverlaySprites[frame] = LoadSpriteSetById(d >= 52 && d <= 57 ? IDS_DUNO_LAIR_A + frame : IDS_DUNO_00A + 3 * nation + frame);
     bool female = false;
     if (CGame* game = GetGame(); game && game->m_pRoster) {
         const CCharRoster& roster = *game->m_pRoster;
         female = roster.PlayerIndex >= 0 && roster.Record(roster.PlayerIndex).Sex == 1;
     }
-    m_pFigureSprites = LoadFileBlockById(female ? IDS_DANC_W : IDS_DANC_M);
-    m_pGroupSprites = LoadFileBlockById(IDS_DA_MONW);
-    m_pLargeSprites = LoadFileBlockById(LargeMonsterStringId(d, m_pStates[d]->Nation));
+    m_pFigureSprites = LoadSpriteSetById(female ? IDS_DANC_W : IDS_DANC_M);
+    m_pGroupSprites = LoadSpriteSetById(IDS_DA_MONW);
+    m_pLargeSprites = LoadSpriteSetById(LargeMonsterStringId(d, m_pStates[d]->Nation));
 }
 
 void CDungeon::FreeSprites()

@@ -45,6 +45,14 @@ constexpr size_t kBitmapFileHeaderSize = 14;
 // opened or read (cut short, malformed) gives null and shows
 // ShowPictureReadError, once in a run for each file.
 void* LoadDib(const char* path);
+// The same from a file open at its start, without a message.
+void* LoadDib(platform::CFile& file);
+// A run-length sprite set from a file, read whole (LoadFileBlock). A file
+// that can't be opened or read, or holds nothing, gives null and shows
+// ShowPictureReadError, once in a run for each file.
+void* LoadSpriteSet(const char* path);
+// The sprite set named by string-table entry id.
+void* LoadSpriteSetById(unsigned id);
 // A picture from the program's resources: a bitmap, or raw data in the
 // compressed format. Null, without a message, when there is none.
 void* LoadDib(unsigned resourceId);

@@ -36,11 +36,31 @@ void ReportUnreadable(const char* path)
 void* LoadDib(const char* path)
 {
     platform::CFile file;
-    void* dib = nullptr;
-    if (file.Open(path, platform::CFile::modeRead))
-        dib = ProbeHfFile(file) ? Checked(UnpackOpenFile(file, nullptr)) : ReadDibFile(file);
+    void* dib = file.Open(path, platform::CFile::modeRead) ? LoadDib(file) : nullptr;
     if (!dib) ReportUnreadable(path);
     return dib;
+}
+
+void* LoadDib(platform::CFile& file)
+{
+    return ProbeHfFile(file) ? Checked(UnpackOpenFile(file, nullptr)) : ReadDibFile(file);
+}
+
+void* LoadSpriteSet(const char* path)
+{
+    void* set = LoadFileBlockByName(path);
+    if (set && BlockSize(set) == 0) {
+        FreeBlock(set);
+        set = nullptr;
+    }
+    if (!set) ReportUnreadable(path);
+    return set;
+}
+
+void* LoadSpriteSetById(unsigned id)
+{
+    const char* path = platform::FindString(id);
+    return LoadSpriteSet(path ? path : "");
 }
 
 void* LoadDib(unsigned resourceId)

@@ -28,6 +28,11 @@ void* LoadFileBlock(const char* path, void* buffer, size_t bufferSize)
 {
     platform::CFile file;
     if (!file.Open(path, platform::CFile::modeRead)) return nullptr;
+    return LoadFileBlock(file, buffer, bufferSize);
+}
+
+void* LoadFileBlock(platform::CFile& file, void* buffer, size_t bufferSize)
+{
     if (ProbeHfFile(file)) return UnpackOpenFile(file, buffer, bufferSize);
     return ReadPlainFile(file);
 }

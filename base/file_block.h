@@ -13,6 +13,8 @@
 // a new block; a plain file, or one shorter than 24 bytes, always goes to a
 // new block. On a failure the buffer stays the caller's.
 void* LoadFileBlock(const char* path, void* buffer, size_t bufferSize = 0);
+// The same from a file open at its start.
+void* LoadFileBlock(platform::CFile& file, void* buffer, size_t bufferSize = 0);
 void* LoadFileBlockByName(const char* path);
 // Loads the file named by string-table entry id.
 void* LoadFileBlockById(unsigned id);

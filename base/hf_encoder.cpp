@@ -17,26 +17,33 @@ void AppendU32(std::vector<uint8_t>& out, uint32_t value)
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
-// Appends bits most significant first; each section starts on a fresh byte.
+// Appends bits most significant first; each section starts on a fresh byte
+// and its last byte is filled with zero bits when the writer goes.
 class BitWriter {
 public:
     explicit BitWriter(std::vector<uint8_t>& out) : m_out(out) {}
+    ~BitWriter()
+    {
+        if (m_count > 0) m_out.push_back(static_cast<uint8_t>(m_bits << (8 - m_count)));
+    }
+    BitWriter(const BitWriter&) = delete;
+    BitWriter& operator=(const BitWriter&) = delete;
 
+    // Codes are at most 23 bits, so the waiting bits never pass 30.
     void Write(uint32_t code, int length)
     {
-        for (int i = length - 1; i >= 0; --i) {
-            if (m_position < 0) {
-                m_out.push_back(0);
-                m_position = 7;
-            }
-            if ((code >> i) & 1) m_out.back() |= static_cast<uint8_t>(1 << m_position);
-            --m_position;
+        m_bits = m_bits << length | (code & ((1u << length) - 1));
+        m_count += length;
+        while (m_count >= 8) {
+            m_count -= 8;
+            m_out.push_back(static_cast<uint8_t>(m_bits >> m_count));
         }
     }
 
 private:
     std::vector<uint8_t>& m_out;
-    int m_position = -1;
+    uint32_t m_bits = 0;  // the last m_count bits wait for their byte
+    int m_count = 0;
 };
 
 // Huffman code lengths of the byte values by their counts. Ties go to the
@@ -140,9 +147,11 @@ void AppendBlock(std::vector<uint8_t>& out, const uint8_t* data, size_t count)
     AppendU32(out, static_cast<uint32_t>(dataBitCount));
     AppendU32(out, static_cast<uint32_t>(count));
     out.insert(out.end(), lengths.begin(), lengths.end());
-    BitWriter codeBits(out);
-    for (int k = 0; k < 256; ++k)
-        if (lengths[k] > 0) codeBits.Write(codes[k], lengths[k]);
+    {
+        BitWriter codeBits(out);
+        for (int k = 0; k < 256; ++k)
+            if (lengths[k] > 0) codeBits.Write(codes[k], lengths[k]);
+    }
     BitWriter dataBits(out);
     for (size_t i = 0; i < count; ++i) dataBits.Write(codes[data[i]], lengths[data[i]]);
 }

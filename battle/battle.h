@@ -578,9 +578,12 @@ private:
     void SceneEffectPictures(const BattleQueueEntry& entry, bool fetch);
     // 1 when the effect falls on side 1, else 0.
     int EffectSideE() const;
-    // The side whose pictures a line strike shows (the caster's; 1 for
-    // every other member).
+    // The side of the one who caused the effect (0, or 1 for side 1 and
+    // for none): a line strike's pictures and a group strike's pictures,
+    // corners and bursts are those of that side.
     int SceneEffectSide(const BattleQueueEntry& entry) const;
+    // The side a group strike falls on: the one opposite the striker.
+    int StruckSide(int striker) const;
     void SceneReport(const BattleQueueEntry& entry, int group, int type, int step);
     // The chain hit from the side's front fighter; the cell, or -1 when
     // there is none.

@@ -211,7 +211,8 @@ int CBattle::HandleBlowEvent(int id, BattleQueueEntry& event, int& handled)
         return React(self, event, 9, 22, v);
     case 47: return GetTarget(self) == sender ? React(self, event, 6, 22, v) : 0;
     case 48: ResolveAttack(self, event, 0); return React(self, event, 7, 6, v);
-    case 50: hitSide(0); return React(self, event, 10, 20, v);
+    // The group strikes fall on the side opposite the striker.
+    case 50: hitSide(StruckSide(sender)); return React(self, event, 10, 20, v);
     case 51:
         hitSide(0);
         for (int cell = 0; cell < 9; ++cell) {
@@ -221,9 +222,9 @@ int CBattle::HandleBlowEvent(int id, BattleQueueEntry& event, int& handled)
             break;
         }
         return 0;
-    case 52: hitSide(0); return React(self, event, 11, 18);
-    case 53: hitSide(0); return React(self, event, 12, 18);
-    case 54: hitSide(0); return React(self, event, 13, 17);
+    case 52: hitSide(StruckSide(sender)); return React(self, event, 11, 18);
+    case 53: hitSide(StruckSide(sender)); return React(self, event, 12, 18);
+    case 54: hitSide(StruckSide(sender)); return React(self, event, 13, 17);
     case 55: return HandleAttackEvent(self, event);
     case 56: return React(self, event, 87, 5, v);
     case 97: {

@@ -35,7 +35,8 @@ constexpr SceneMember kMembers[] = {
     {61, 31, 24, 44, true, false, TestedAtEveryStep},  {9, 22, 18, 21, true, false, TestedAtEveryStep},
 };
 
-// The pictures of a member, by the caster's side where they differ.
+// The pictures of a member, by the side of the one who caused it where
+// they differ: a beam from the party runs the other way.
 struct ScenePictures {
     int Type;
     int Side;
@@ -43,12 +44,17 @@ struct ScenePictures {
     int Last;
 };
 constexpr ScenePictures kPictures[] = {
-    {49, kAnySide, 8197, 8197}, {10, kAnySide, 8197, 8197}, {13, kAnySide, 8198, 8199}, {12, kAnySide, 8200, 8201},
-    {11, kAnySide, 8202, 8205}, {53, kAnySide, 8403, 8408}, {54, kAnySide, 8410, 8419}, {60, kAnySide, 8503, 8503},
-    {67, kAnySide, 8709, 8711}, {59, kAnySide, 8712, 8714}, {61, kAnySide, 8703, 8704}, {9, 0, 8717, 8721},
-    {9, 1, 8724, 8730},
+    {49, kAnySide, 8197, 8197}, {10, kAnySide, 8197, 8197}, {13, kAnySide, 8198, 8199}, {12, 1, 8200, 8201},
+    {12, 0, 8200, 8200},        {12, 0, 8206, 8206},        {11, kAnySide, 8202, 8205}, {53, kAnySide, 8403, 8408},
+    {54, kAnySide, 8410, 8419}, {60, kAnySide, 8503, 8503}, {67, kAnySide, 8709, 8711}, {59, kAnySide, 8712, 8714},
+    {61, kAnySide, 8703, 8704}, {9, 0, 8717, 8721},         {9, 1, 8724, 8730},
 };
 constexpr int kBurstSheet = 8230;  // fetched by type 12 for its bursts, and kept
+
+// Type 12's burst sequence: the fireball toward the player's side, or, for
+// a strike from the player's side, toward the opponents'.
+constexpr int kFireballToSide0 = 60;
+constexpr int kFireballToSide1 = 70;
 
 // The frame schedule: from step From down to To the sprite shows the
 // picture with its geometry, at frame First + (From - step) (modulo Cycle
@@ -76,7 +82,8 @@ constexpr FrameRow kFrames[] = {
     {13, kAnySide, 17, 9, 8198, 312, 256, 3, 3, 0, 0, kKeep, kKeep},
     {13, kAnySide, 8, 3, 8199, 312, 256, 3, 2, 0, 0, kKeep, kKeep},
     {12, kAnySide, 18, 11, 8200, 48, 48, 4, 1, 0, 4, kKeep, kKeep},
-    {12, kAnySide, 10, 5, 8201, 384, 208, 2, 3, 0, 0, 8, 88},
+    {12, 1, 10, 5, 8201, 384, 208, 2, 3, 0, 0, 8, 88},
+    {12, 0, 10, 5, 8206, 384, 208, 2, 3, 0, 0, 200, -2},
     {11, kAnySide, 18, 15, 8202, 352, 320, 2, 2, 0, 0, kKeep, kKeep},
     {11, kAnySide, 14, 11, 8203, 352, 320, 2, 2, 0, 0, kKeep, kKeep},
     {11, kAnySide, 10, 7, 8204, 352, 320, 2, 2, 0, 0, kKeep, kKeep},
@@ -130,10 +137,9 @@ bool SideMatches(int rowSide, int side) { return rowSide == kAnySide || rowSide 
 
 int CBattle::EffectSideE() const { return EffectSide != 0 ? 1 : 0; }
 
-int CBattle::SceneEffectSide(const BattleQueueEntry& entry) const
-{
-    return MemberType(entry.Type) == 9 && GetSide(entry.Other) == 0 ? 0 : 1;
-}
+int CBattle::SceneEffectSide(const BattleQueueEntry& entry) const { return GetSide(entry.Other) == 0 ? 0 : 1; }
+
+int CBattle::StruckSide(int striker) const { return GetSide(striker) == 0 ? 1 : 0; }
 
 void CBattle::SceneEffectPictures(const BattleQueueEntry& entry, bool fetch)
 {
@@ -218,12 +224,20 @@ void CBattle::SetUpSceneEffect(int group, const BattleQueueEntry& entry, bool fe
     if (resetEffect) SetBodyEffect(group, 0, 255, 0, 0, 0);
     GroupSprite& sprite = group == PARTICIPANT_GROUP_UNDER ? UnderGroupSprite : OverGroupSprite;
     const bool sideE = EffectSideE() != 0;
+    // A group strike from the player's side plays over the opponents'
+    // formation, its corner moved by as much as that of type 49's quake;
+    // type 12's fireball gathers over the striker.
+    const bool fromSide0 = SceneEffectSide(entry) == 0;
+    auto strikeCorner = [&](int x, int y, int x0, int y0) {
+        sprite.X = fromSide0 ? x0 : x;
+        sprite.Y = fromSide0 ? y0 : y;
+    };
     switch (MemberType(entry.Type)) {
     case 49: sprite.X = sideE ? 290 : 98; sprite.Y = sideE ? 82 : 172; break;
-    case 10: sprite.X = 98; sprite.Y = 172; break;
-    case 13: sprite.X = 54; sprite.Y = 68; break;
-    case 12: sprite.X = 348; sprite.Y = 82; break;
-    case 11: sprite.X = 44; sprite.Y = 78; break;
+    case 10: strikeCorner(98, 172, 290, 82); break;
+    case 13: strikeCorner(54, 68, 246, -22); break;
+    case 12: strikeCorner(348, 82, 156, 172); break;
+    case 11: strikeCorner(44, 78, 236, -12); break;
     case 53: sprite.X = 38; sprite.Y = 12; break;
     case 54: sprite.X = 8; sprite.Y = 8; break;
     case 60:
@@ -308,7 +322,7 @@ int CBattle::ActSceneEffect(int id, int /*position*/, BattleQueueEntry& entry)
         break;
     case 10:
         if (step <= 2) {
-            StartSceneChain(entry, group, 0);
+            StartSceneChain(entry, group, StruckSide(entry.Other));
             return 0;
         }
         break;
@@ -317,12 +331,12 @@ int CBattle::ActSceneEffect(int id, int /*position*/, BattleQueueEntry& entry)
     case 11:
         if (type == 12 && step == 4) {
             SceneOverlayMode = 2;
-            SceneOverlayStep = 60;
+            SceneOverlayStep = StruckSide(entry.Other) == 0 ? kFireballToSide0 : kFireballToSide1;
         }
         if (type == 12 && step == 3) return waitForSequence();
         if (step == 2) SceneEffectPictures(entry, false);
         if (step <= 2) {
-            StartSceneChain(entry, group, 0);
+            StartSceneChain(entry, group, StruckSide(entry.Other));
             return 0;
         }
         break;

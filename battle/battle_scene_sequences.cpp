@@ -56,7 +56,8 @@ constexpr BurstRun kBurstRuns[] = {
 };
 
 // The sounds of the burst steps.
-constexpr int kBurstSounds[][2] = {{60, 5}, {51, 4}, {47, 6}, {45, 5}, {37, 6}, {29, 4}, {22, 6}, {14, 4}, {7, 6}};
+constexpr int kBurstSounds[][2] = {{70, 5}, {60, 5}, {51, 4}, {47, 6}, {45, 5},
+                                   {37, 6}, {29, 4}, {22, 6}, {14, 4}, {7, 6}};
 
 // The fireball of entry 60, steps 60 to 52: up to five draws of
 // {x, y, frame, mode}, in the order drawn.
@@ -77,9 +78,21 @@ constexpr FireballDraw kFireball[9][5] = {
     {{111, 158, 3, 3}, {83, 173, 3, 2}},
     {{83, 173, 3, 3}},
 };
-constexpr int kFireballFirst = 60;
-constexpr int kFireballLast = 52;
-constexpr int kFireballJoins = 13;  // the step the fireball's run goes on with
+constexpr int kFireballSteps = 9;
+
+// The two flights of the fireball: from step 60 toward the player's side,
+// going on with entry 14's bursts from 13; and from step 70 the same flight
+// turned about the middle of the two formations (which mirror each other
+// about it), toward the opponents' side, going on with entry 29's bursts
+// from 28.
+struct FireballRun {
+    int First;
+    int Joins;
+    bool Turned;
+};
+constexpr FireballRun kFireballRuns[] = {{60, 13, false}, {70, 28, true}};
+constexpr int kMirrorX = 624;  // twice the middle of the two formations
+constexpr int kMirrorY = 448;
 
 }  // namespace
 
@@ -142,22 +155,25 @@ void CBattle::DrawBurstSequence(CDibSurface* target)
         sprite.Rows = 2;
     };
 
-    if (step >= kFireballLast && step <= kFireballFirst) {
+    for (const FireballRun& run : kFireballRuns) {
+        const int last = run.First - kFireballSteps + 1;
+        if (step < last || step > run.First) continue;
         // Step 52 belongs to the fireball only when the fireball led to it;
         // a run started there goes down the bursts of entry 51.
-        const bool fireball = step != kFireballLast || SceneOverlayLastStep == kFireballLast + 1;
-        if (fireball) {
-            if (step == kFireballFirst) setSheet();
-            for (const FireballDraw& d : kFireball[kFireballFirst - step]) {
-                if (d.X == 0) break;
-                SetBodyEffect(PARTICIPANT_GROUP_OVER, d.Mode, 255, 0, 0, 0);
+        if (step == last && SceneOverlayLastStep != last + 1) continue;
+        if (step == run.First) setSheet();
+        for (const FireballDraw& d : kFireball[run.First - step]) {
+            if (d.X == 0) break;
+            SetBodyEffect(PARTICIPANT_GROUP_OVER, d.Mode, 255, 0, 0, 0);
+            if (run.Turned)
+                place(kMirrorX - kBurstFrameSize - d.X, kMirrorY - kBurstFrameSize - d.Y, d.Frame);
+            else
                 place(d.X, d.Y, d.Frame);
-            }
-            sounds();
-            SceneOverlayLastStep = step;
-            SceneOverlayStep = step == kFireballLast ? kFireballJoins : step - 1;
-            return;
         }
+        sounds();
+        SceneOverlayLastStep = step;
+        SceneOverlayStep = step == last ? run.Joins : step - 1;
+        return;
     }
     for (const BurstRun& run : kBurstRuns) {
         if (step < run.Last || step > run.Top) continue;

@@ -66,6 +66,8 @@ public:
     // 1 when LoadBlock would take the block; else 0 after the box that names
     // the first damaged record.
     static int CheckBlock(const char* block);
+    // LoadBlock's taking of a block that CheckBlock passed.
+    void TakeCheckedBlock(const char* block);
     int GetSaveSize() const { return kSaveSize; }
 
     // --- Flags, state and filters ---

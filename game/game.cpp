@@ -6,6 +6,7 @@
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"
+#include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/file_block.h"
 #include "base/graphics_manager.h"
@@ -53,9 +54,20 @@ CGame::CGame(CGameApp* app, CMainFrame* frame)
         m_pSurface[i]->LoadBitmap(kSurfacePictures[i], true);
     }
     for (int i = 0; i < 4; ++i)
-        m_pStatusBitmap[i] = LoadFileBlockById(kStatusPictures[i]);
+        m_pStatusBitmap[i] = LoadStatusPicture(kStatusPictures[i]);
     if (CGraphicsManager* graphics = CGraphicsManager::Instance()) graphics->SetCurrentPalette(0);
     Screen().EndWaitCursor();
+}
+
+void* CGame::LoadStatusPicture(unsigned id)
+{
+    void* picture = LoadFileBlockById(id);
+    // The page draws it as its header says: a damaged one is not drawn.
+    if (picture && !CheckPackedDib(picture, BlockSize(picture))) {
+        FreeBlock(picture);
+        picture = nullptr;
+    }
+    return picture;
 }
 
 CGame::~CGame()

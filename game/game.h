@@ -216,6 +216,9 @@ public:
     // Whole-file memory blocks of the detailed-status pictures (null when a
     // file can't be read).
     void* m_pStatusBitmap[4] = {};
+    // A detailed-status picture, read quietly: null when its file is
+    // missing or doesn't hold a whole packed bitmap.
+    static void* LoadStatusPicture(unsigned id);
     // The interface pictures the windows share: the light and level marks,
     // the window icons, the status card and the two item icon sheets.
     CDibSurface* m_pSurface[6] = {};

@@ -68,10 +68,11 @@ const char* ReadSaveImage(platform::CFile* opened, std::vector<char>& storage)
 int TakeBlocks(CGame& game, const char* image)
 {
     auto at = [image](int block) { return image + SaveBlockOffset(block); };
-    return game.m_pWorld->LoadBlock(at(SaveBlockWorld)) && game.m_pScenarios->LoadBlock(at(SaveBlockScenarios))
-           && game.m_pRoster->LoadBlock(at(SaveBlockRoster)) && game.m_pTowns->LoadBlock(at(SaveBlockTowns))
-           && game.m_pDungeon->LoadBlock(at(SaveBlockDungeons)) && game.m_pItems->LoadBlock(at(SaveBlockItems))
-           && game.m_pBands->LoadBlock(at(SaveBlockRobberBands))
+    if (!game.m_pWorld->LoadBlock(at(SaveBlockWorld)) || !game.m_pScenarios->LoadBlock(at(SaveBlockScenarios)))
+        return 0;
+    game.m_pRoster->TakeCheckedBlock(at(SaveBlockRoster));
+    return game.m_pTowns->LoadBlock(at(SaveBlockTowns)) && game.m_pDungeon->LoadBlock(at(SaveBlockDungeons))
+           && game.m_pItems->LoadBlock(at(SaveBlockItems)) && game.m_pBands->LoadBlock(at(SaveBlockRobberBands))
            && game.m_pGangs->LoadBlock(at(SaveBlockBanditGangs)) && game.m_pVendors->LoadBlock(at(SaveBlockVendors));
 }
 

@@ -161,6 +161,12 @@ int CCharRoster::CheckBlock(const char* block)
 int CCharRoster::LoadBlock(const char* block)
 {
     if (!CheckBlock(block)) return 0;
+    TakeCheckedBlock(block);
+    return 1;
+}
+
+void CCharRoster::TakeCheckedBlock(const char* block)
+{
     std::memcpy(m_pRecordBlock, block, kRecordsSize);
     std::memcpy(static_cast<RosterSavedTail*>(this), block + kRecordsSize, sizeof(RosterSavedTail));
 
@@ -183,5 +189,4 @@ int CCharRoster::LoadBlock(const char* block)
     std::memset(StolenItemUnreported, 0, sizeof StolenItemUnreported);
     HouseArrears = 0;
     HomeNewsShown = 0;
-    return 1;
 }

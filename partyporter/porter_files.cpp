@@ -67,7 +67,7 @@ bool ReadPorterSave(CFile& file, int oldKind, PorterSave& out)
     if (!CCharRoster::CheckBlock(block)) return false;
     if (!out.roster) out.roster = std::make_unique<CCharRoster>();
     if (!out.scenarios) out.scenarios = std::make_unique<ScenarioTable>();
-    out.roster->LoadBlock(block);
+    out.roster->TakeCheckedBlock(block);
     std::memcpy(out.scenarios.get(), scenarios, sizeof(ScenarioTable));
     out.writable = !oldKind && IsWritableSave(file) ? 1 : 0;
     out.oldKind = oldKind ? 1 : 0;

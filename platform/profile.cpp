@@ -3,23 +3,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/dbcs.h"
 #include "platform/file.h"
+#include "platform/profile_lines.h"
 
 namespace platform {
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = ProfileLines;
 
 // A file as last read or written. While it has changes not yet written it
 // stays as it is here; otherwise it is read again only when the file on disk
@@ -75,15 +73,7 @@ bool ReadLines(const char* file, Lines& lines)
     long n;
     while ((n = in.Read(chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<size_t>(n));
     if (n < 0) return false;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r') --stop;
-        lines.push_back(text.substr(start, stop - start));
-        start = end + 1;
-    }
+    lines = SplitProfileLines(text.data(), text.size());
     return true;
 }
 
@@ -120,8 +110,7 @@ bool WriteBack(const char* file, CachedFile& cached)
         return false;
     }
     if (!cached.changed) return true;
-    std::string text;
-    for (const std::string& line : cached.lines) text += line + "\r\n";
+    const std::string text = JoinProfileLines(cached.lines);
     if (!WriteWholeFile(file, text.data(), text.size())) {
         const std::string native = ResolvePath(file);
         struct stat info;
@@ -138,135 +127,12 @@ bool WriteBack(const char* file, CachedFile& cached)
     return true;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string Trim(const std::string& text)
-{
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && IsBlank(text[first])) ++first;
-    while (last > first && IsBlank(text[last - 1])) --last;
-    return text.substr(first, last - first);
-}
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Names compare without regard to ASCII case; the trail byte of a
-// double-byte character is compared as it stands.
-bool SameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    const int length = static_cast<int>(a.size());
-    for (int i = 0; i < length;) {
-        const int n = DbcsCharLength(a.c_str(), i, length);
-        if (n == 2) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-        } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
-            return false;
-        }
-        i += n;
-    }
-    return true;
-}
-
-// The name of a "[section]" line; false for any other line.
-bool ParseSectionHeader(const std::string& line, std::string& name)
-{
-    const std::string text = Trim(line);
-    if (text.empty() || text[0] != '[') return false;
-    const int length = static_cast<int>(text.size());
-    int close = 1;
-    while (close < length && text[close] != ']') close += DbcsCharLength(text.c_str(), close, length);
-    name = Trim(text.substr(1, static_cast<size_t>(close - 1)));
-    return true;
-}
-
-// The key and value of a "key=value" line; false for headers, comments and
-// lines without '='.
-bool ParseKeyLine(const std::string& line, std::string& key, std::string& value)
-{
-    const std::string text = Trim(line);
-    if (text.empty() || text[0] == '[' || text[0] == ';') return false;
-    const size_t equals = text.find('=');
-    if (equals == std::string::npos) return false;
-    key = Trim(text.substr(0, equals));
-    value = Trim(text.substr(equals + 1));
-    return true;
-}
-
-// The section's header line and the line after its last line; false when the
-// file has no such section. The first of several equal sections counts.
-bool FindSection(const Lines& lines, const std::string& section, size_t& header, size_t& end)
-{
-    std::string name;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (!ParseSectionHeader(lines[i], name) || !SameName(name, section)) continue;
-        header = i;
-        end = i + 1;
-        while (end < lines.size() && !ParseSectionHeader(lines[end], name)) ++end;
-        return true;
-    }
-    return false;
-}
-
-// The line of key within a section's lines; the first of several counts.
-bool FindKey(const Lines& lines, size_t header, size_t end, const std::string& key, size_t& index,
-             std::string& storedKey, std::string& value)
-{
-    for (size_t i = header + 1; i < end; ++i) {
-        if (ParseKeyLine(lines[i], storedKey, value) && SameName(storedKey, key)) {
-            index = i;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The value of key, unquoted; false when the file, section or key is missing.
 bool LookUp(const char* section, const char* key, const char* file, std::string& value)
 {
     if (!section || !key || !file) return false;
     const CachedFile& cached = Fetch(file);
-    if (!cached.readable) return false;
-    const Lines& lines = cached.lines;
-    size_t header = 0, end = 0, index = 0;
-    std::string storedKey;
-    if (!FindSection(lines, section, header, end)) return false;
-    if (!FindKey(lines, header, end, key, index, storedKey, value)) return false;
-    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
-        value = value.substr(1, value.size() - 2);
-    }
-    return true;
-}
-
-// The number held at the ends of int: a value too large for it is its
-// largest (or smallest) value, never a wrapped one.
-unsigned ParseInteger(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    unsigned base = 10;
-    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
-    const int64_t limit = negative ? int64_t{INT32_MAX} + 1 : int64_t{INT32_MAX};
-    int64_t result = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        unsigned digit;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<unsigned>(c - '0');
-        } else if (base == 16 && AsciiLower(c) >= 'a' && AsciiLower(c) <= 'f') {
-            digit = static_cast<unsigned>(AsciiLower(c) - 'a' + 10);
-        } else {
-            break;
-        }
-        result = std::min(result * base + digit, limit);
-    }
-    return static_cast<unsigned>(static_cast<int32_t>(negative ? -result : result));
+    return cached.readable && LookUpProfileValue(cached.lines, section, key, value);
 }
 
 }  // namespace
@@ -275,7 +141,7 @@ unsigned GetPrivateProfileInt(const char* section, const char* key, int defaultV
 {
     std::string value;
     if (!LookUp(section, key, file, value) || value.empty()) return static_cast<unsigned>(defaultValue);
-    return ParseInteger(value);
+    return ParseProfileInteger(value);
 }
 
 unsigned GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
@@ -306,29 +172,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     }
     Lines lines = cached.lines;
 
-    size_t header = 0, end = 0, index = 0;
-    std::string storedKey, oldValue;
-    const bool hasSection = FindSection(lines, section, header, end);
-    const bool hasKey = hasSection && key && FindKey(lines, header, end, key, index, storedKey, oldValue);
-
-    if (!key) {
-        if (!hasSection) return true;
-        lines.erase(lines.begin() + static_cast<long>(header), lines.begin() + static_cast<long>(end));
-    } else if (!value) {
-        if (!hasKey) return true;
-        lines.erase(lines.begin() + static_cast<long>(index));
-    } else if (hasKey) {
-        lines[index] = storedKey + "=" + value;
-    } else if (hasSection) {
-        // After the section's last line that isn't empty.
-        size_t at = end;
-        while (at > header + 1 && Trim(lines[at - 1]).empty()) --at;
-        lines.insert(lines.begin() + static_cast<long>(at), std::string(key) + "=" + value);
-    } else {
-        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + std::string(section) + "]");
-        lines.push_back(std::string(key) + "=" + value);
-    }
+    EditProfileLines(lines, section, key, value);
     if (lines != cached.lines) {
         cached.lines = std::move(lines);
         cached.changed = true;
@@ -340,15 +184,7 @@ int CountBrokenProfileLines(const char* file)
 {
     if (!file) return 0;
     const CachedFile& cached = Fetch(file);
-    if (!cached.readable) return 0;
-    int count = 0;
-    std::string name, key, value;
-    for (const std::string& line : cached.lines) {
-        const std::string text = Trim(line);
-        if (!text.empty() && text[0] != ';' && !ParseSectionHeader(text, name) && !ParseKeyLine(text, key, value))
-            ++count;
-    }
-    return count;
+    return cached.readable ? CountBrokenProfileLines(cached.lines) : 0;
 }
 
 ProfileProblem GetProfileProblem(const char* file)

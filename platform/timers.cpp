@@ -1,15 +1,17 @@
-// Window timers. The Qt timer only marks its window timer due and posts one
-// tick event; the tick is handed to the window from that posted event. So the
-// Qt timer's own handler is never on the stack while a window handles its
-// tick, and Qt goes on firing it in any loop the handler opens (Qt doesn't
-// re-enter a timer whose handler is still running).
+// Window timers. The Qt timer hands its tick to the window at once: posting
+// it instead would wake the event loop a second time for every tick. Qt
+// doesn't fire a timer again while its handler runs, so when the window's
+// handler opens a loop of its own (a dialog, a message box, a wait), a
+// stand-in Qt timer of the same period is started as that loop goes to sleep
+// and delivers the window's ticks there until the handler returns.
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTimerEvent>
 #include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/internal/event_loop_internal.h"
 #include "platform/timers.h"
@@ -19,32 +21,34 @@ namespace platform {
 
 namespace {
 
-const QEvent::Type kTick = static_cast<QEvent::Type>(QEvent::registerEventType());
 constexpr UINT kMinimumPeriod = 10;
 constexpr UINT kMaximumPeriod = 0x7FFFFFFF;
 
 using TimerKey = std::pair<HWND, UINT_PTR>;
 
-struct Tick : QEvent {
-    explicit Tick(TimerKey key) : QEvent(kTick), key(key) {}
-    TimerKey key;
-};
-
 class TimerService : public QObject {
 public:
+    TimerService()
+    {
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { StartStandIns(); });
+    }
+
     UINT_PTR Set(HWND window, UINT_PTR id, UINT elapseMs)
     {
-        const int qtId = startTimer(static_cast<int>(std::clamp(elapseMs, kMinimumPeriod, kMaximumPeriod)),
-                                    Qt::PreciseTimer);
+        const int period = static_cast<int>(std::clamp(elapseMs, kMinimumPeriod, kMaximumPeriod));
+        const int qtId = startTimer(period, Qt::PreciseTimer);
         if (qtId == 0) return 0;
         const TimerKey key(window, id);
         auto found = m_timers.find(key);
         if (found != m_timers.end()) {
             killTimer(found->second.qtId);
             m_keys.erase(found->second.qtId);
-            found->second.qtId = qtId;
+            found->second = Timer{qtId, period};
+            // The new Qt timer fires by itself in a loop the handler opens.
+            StopStandIns(key);
         } else {
-            m_timers[key] = Timer{qtId, false};
+            m_timers[key] = Timer{qtId, period};
         }
         m_keys[qtId] = key;
         return id != 0 ? id : 1;
@@ -78,32 +82,77 @@ protected:
     {
         auto key = m_keys.find(event->timerId());
         if (key == m_keys.end()) return;
-        Timer& timer = m_timers[key->second];
-        if (timer.due || m_held.count(key->second.first)) return;  // one tick waits already, or none is wanted
-        timer.due = true;
-        QCoreApplication::postEvent(this, new Tick(key->second));
-    }
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() != kTick) return QObject::event(event);
-        const TimerKey key = static_cast<Tick*>(event)->key;
-        auto found = m_timers.find(key);
-        if (found == m_timers.end() || !found->second.due) return true;  // killed meanwhile
-        found->second.due = false;
-        if (m_held.count(key.first)) return true;  // held since it fell due
-        detail::DeliverQueuedMessage(key.first, WM_TIMER, key.second, 0);
-        return true;
+        const TimerKey timer = key->second;
+        if (m_held.count(timer.first)) return;  // no tick is wanted
+        m_deliveries.push_back(Delivery{timer, event->timerId(), 0});
+        detail::DeliverQueuedMessage(timer.first, WM_TIMER, timer.second, 0);
+        const int standIn = m_deliveries.back().standIn;
+        m_deliveries.pop_back();
+        if (standIn != 0) ForgetStandIn(standIn);
     }
 
 private:
     struct Timer {
         int qtId;
-        bool due;
+        int period;
     };
+    // A tick being handled: the Qt timer that fired it, and the one
+    // started to stand in for it while the handler runs a loop (or 0).
+    struct Delivery {
+        TimerKey key;
+        int firedId;
+        int standIn;
+    };
+
+    // The event loop is about to sleep: inside a tick's handler, that is a
+    // loop the handler opened, where the Qt timer whose tick it handles
+    // can't fire. A window timer none of whose Qt timers can fire gets a
+    // stand-in, which ends with the innermost of its ticks being handled.
+    void StartStandIns()
+    {
+        for (auto delivery = m_deliveries.rbegin(); delivery != m_deliveries.rend(); ++delivery) {
+            auto found = m_timers.find(delivery->key);
+            if (found == m_timers.end() || CanFire(delivery->key, found->second.qtId)) continue;
+            const int standIn = startTimer(found->second.period, Qt::PreciseTimer);
+            if (standIn == 0) continue;
+            m_keys[standIn] = delivery->key;
+            delivery->standIn = standIn;
+        }
+    }
+
+    // Whether the window timer's own Qt timer or one of its stand-ins is
+    // free to fire.
+    bool CanFire(const TimerKey& key, int ownId) const
+    {
+        auto fired = [this](int qtId) {
+            for (const Delivery& delivery : m_deliveries)
+                if (delivery.firedId == qtId) return true;
+            return false;
+        };
+        if (!fired(ownId)) return true;
+        for (const Delivery& delivery : m_deliveries)
+            if (delivery.key == key && delivery.standIn != 0 && !fired(delivery.standIn)) return true;
+        return false;
+    }
+
+    void StopStandIns(const TimerKey& key)
+    {
+        for (Delivery& delivery : m_deliveries) {
+            if (delivery.key != key || delivery.standIn == 0) continue;
+            ForgetStandIn(delivery.standIn);
+            delivery.standIn = 0;
+        }
+    }
+
+    void ForgetStandIn(int qtId)
+    {
+        killTimer(qtId);
+        m_keys.erase(qtId);
+    }
 
     std::map<TimerKey, Timer>::iterator Forget(std::map<TimerKey, Timer>::iterator it)
     {
+        StopStandIns(it->first);
         killTimer(it->second.qtId);
         m_keys.erase(it->second.qtId);
         return m_timers.erase(it);
@@ -112,6 +161,7 @@ private:
     std::map<TimerKey, Timer> m_timers;
     std::map<int, TimerKey> m_keys;  // Qt timer id -> window timer
     std::set<HWND> m_held;           // windows whose timers give no ticks
+    std::vector<Delivery> m_deliveries;  // ticks being handled, innermost last
 };
 
 TimerService& Timers()

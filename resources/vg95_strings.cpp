@@ -730,6 +730,7 @@ const platform::StringTableEntry kStrings[] = {
     {8203, "res\\M_DOM01.BMH"},
     {8204, "res\\M_DOM02.BMH"},
     {8205, "res\\M_DOM03.BMH"},
+    {8206, "res\\M_LASER2.BMH"},
     {8230, "res\\L-BAKU.bmh"},
     {8231, "res\\BA_BURST.BMH"},
     {8300, "res\\TESTMA01.BMH"},

@@ -97,7 +97,8 @@ void CGameApp::TellUnwrittenSettings()
 
 void CGameApp::TellDamagedSettings()
 {
-    if (m_bSettingsUnreadable) return;
+    if (!m_bDamagedSettingsDue || m_bSettingsUnreadable) return;
+    m_bDamagedSettingsDue = 0;
     const int broken = CountBrokenProfileLines(m_pszProfileName);
     if (m_damagedSettings.IsEmpty() && broken == 0) return;
     CString text = "設定檔 vg95.ini 有損壞的地方，這次使用預設或最接近的設定：";
@@ -173,7 +174,8 @@ BOOL CGameApp::InitInstance()
     }
     m_pMainWnd = frame;
     frame->RestoreFrameSettings(m_nCmdShow);
-    TellDamagedSettings();
+    // Told at the opening, over the frame and after the sound device's box.
+    m_bDamagedSettingsDue = 1;
     frame->UpdateWindow();
     frame->PostMessage(WM_RELOAD_MENU, 0);
     return 1;

@@ -40,6 +40,10 @@ public:
     // Notes a setting of the file that can't be used as it stands: what is
     // used in its place ("Movie=2").
     void NoteDamagedSetting(const CString& inUse);
+    // Tells once, at the opening, what of a settings file that was read is
+    // damaged (values out of their range, not numbers, lines that can't be
+    // read) and what is used instead.
+    void TellDamagedSettings();
 
     int m_bHasMMX = 0;
     int m_bCheckMMX = 1;
@@ -56,15 +60,12 @@ private:
     // defaults are in use; and at exit that it couldn't be written, and why.
     void TellUnreadableSettings();
     void TellUnwrittenSettings();
-    // Tells once, at start, what of a settings file that was read is
-    // damaged (values out of their range, not numbers, lines that can't be
-    // read) and what is used instead.
-    void TellDamagedSettings();
     void OnLoadGame();
     void OnAbout();
 
     char* m_pszSettingsPath = nullptr;
     int m_bSettingsUnreadable = 0;
+    int m_bDamagedSettingsDue = 0;  // from the start to the opening
     CString m_damagedSettings;  // what is used instead, a line each
     CShellScreen m_screen;
 };

@@ -161,6 +161,7 @@ void CMainFrame::ShowOpening()
     UpdateHeartbeat();  // the opening's wait sleeps
     // With the frame on screen and no tick to come before the opening.
     TellNoSoundDevice();
+    if (CGameApp* app = CGameApp::Instance()) app->TellDamagedSettings();
     ForceRepaint();
     CStartPopupWnd popup;
     ShowCursor(0);

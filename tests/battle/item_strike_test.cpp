@@ -1,6 +1,9 @@
 // The strikes items give their bearers: every type sends its events and
 // ends, the costs with and without the 1-HP rule, the orbs' side strike,
 // the vanishing chain along a formation, the burst and banishment.
+#include <map>
+#include <string>
+
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 
@@ -115,6 +118,92 @@ TEST_F(ItemStrikeTest, CostsKeepOneHPExceptForTheGroupStrikes)
     const Entries actions = Actions(0);
     EXPECT_EQ(std::count_if(actions.begin(), actions.end(), [](const std::vector<int>& a) { return a[0] == 93; }), 1);
     EXPECT_EQ(RunStrike().size(), 1u);
+}
+
+// The group strikes fall on the side opposite the striker: the party's
+// firearms and rockets on every monster, a monster's on the party.
+TEST_F(ItemStrikeTest, AGroupStrikeFallsOnTheSideOppositeItsStriker)
+{
+    struct Case {
+        int striker;  // 0: the player, 1: the monster in cell 0
+        int item;
+        int type;
+        int step;
+    };
+    const Case cases[] = {
+        {0, 188, 36, 2}, {0, 251, 34, 3}, {0, 329, 37, 4}, {0, 377, 35, 2}, {1, 329, 37, 4}, {1, 377, 35, 2},
+    };
+    const int kHP = 200, kMonsterHP = 500;
+    for (int animation : {1, 0}) {
+        battle.SetAnimationOn(animation);
+        for (const Case& c : cases) {
+            const std::string name = std::to_string(c.item) + (c.striker ? " by a monster" : "") +
+                                     (animation ? "" : " without animation");
+            Clear();
+            for (int id : {0, 1}) {
+                roster.Record(id).HP = roster.Record(id).MaxHP = kHP;
+                roster.Record(id).MP = roster.Record(id).MaxMP = kHP;
+                roster.Record(id).AttackPower = 80;
+            }
+            for (int id : battle.Formation[1])
+                if (id != kNone) battle.Monsters.Slot(id)->HP = battle.Monsters.Slot(id)->MP = kMonsterHP;
+            ItemRecord item;
+            run.items.GetItemRecord(item, c.item);
+            ActionTypeRecord cost;
+            run.items.GetActionType(cost, item.UseAction[0]);
+            const int striker = c.striker ? Cell(0) : 0;
+            const int target = c.striker ? 0 : Cell(0);
+            if (c.striker)
+                battle.Monsters.Slot(striker)->HeldItems[0] = c.item;
+            else
+                roster.Record(0).Items[0] = item;
+            battle.NotePlannedItem(striker, 0);
+            battle.QueueAction(striker, target, kSerial, c.type, 0, c.step);
+
+            // Everyone steps, the groups too, until all is quiet; the chain
+            // hits are counted as they come.
+            std::map<int, int> hits;
+            std::vector<int> ids = {PARTICIPANT_GROUP_UNDER, PARTICIPANT_GROUP_OVER};
+            for (const auto& side : battle.Formation)
+                for (int id : side)
+                    if (id != kNone) ids.push_back(id);
+            auto busy = [&] {
+                return std::any_of(ids.begin(), ids.end(), [&](int id) {
+                    return battle.GetEventEntry(id, 0) || battle.GetActionEntry(id, 0);
+                });
+            };
+            for (int round = 0; busy() && round < 600; ++round) {
+                for (int id : ids) {
+                    for (const auto& e : Events(id)) hits[id] += e[0] == 56;
+                    battle.ProcessEvents(id);
+                    battle.StepActions(id);
+                }
+                if (battle.SceneOverlayMode != 0) battle.DrawBattleScene(&frame);
+            }
+            ASSERT_FALSE(busy()) << name;
+
+            const int strikerHP = (c.striker ? kMonsterHP : kHP) - cost.HPCost;
+            for (int id : {0, 1}) {
+                const bool struck = c.striker;
+                EXPECT_EQ(hits[id], struck ? 1 : 0) << name << " " << id;
+                if (struck)
+                    EXPECT_LT(roster.Record(id).HP, kHP) << name << " " << id;
+                else
+                    EXPECT_EQ(roster.Record(id).HP, id == 0 ? strikerHP : kHP) << name << " " << id;
+            }
+            EXPECT_EQ(roster.Record(0).MP, kHP - (c.striker ? 0 : cost.MPCost)) << name;
+            for (int id : battle.Formation[1]) {
+                if (id == kNone) continue;
+                const bool struck = !c.striker;
+                EXPECT_EQ(hits[id], struck ? 1 : 0) << name << " " << id;
+                if (struck)
+                    EXPECT_LT(battle.Monsters.Slot(id)->HP, kMonsterHP) << name << " " << id;
+                else
+                    EXPECT_EQ(battle.Monsters.Slot(id)->HP, id == striker ? strikerHP : kMonsterHP) << name;
+            }
+            EXPECT_TRUE(Actions(striker).empty()) << name;
+        }
+    }
 }
 
 TEST_F(ItemStrikeTest, TheEarthOrbEndsTwoStepsAfterItsStrike)

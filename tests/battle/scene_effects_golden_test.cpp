@@ -1,7 +1,7 @@
 // The scene-wide pictures drawn from the generated art of the run folder
 // at fixed steps, against the SHA-256 of the battle picture: the fireball
-// crossing to the party, the bursts over both sides, the summoned dragon
-// fading in, an area spell
+// crossing to the party, and a party member's crossing to the monsters, the
+// bursts over both sides, the summoned dragon fading in, an area spell
 // played over one side, and the leaping lord's checkered copies of the
 // scene. When the scene's drawing, a group script or the art changes on
 // purpose, look at the pictures (run with VG95_SCREENSHOTS set to a folder
@@ -31,19 +31,24 @@ struct Shot {
     int overlayMode; // the picture is taken once the overlay is in this mode
     int stopAt;      // at this overlay step (modes 2, 3) or this action step (mode 0)
     int special;     // the special script's step for the lord's painter
+    int side;        // the side of the fighter who causes it
     const char* digest;
 };
 
+// Groups 7 and 41 took trolls and a cyclops at their backs, and the
+// monsters' attacks follow their tiers: the four effects' scenes changed.
 const Shot kShots[] = {
-    {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0,
-     "8cf1af74034ec6b53d90cc32def55cc2093593b1aff3211b77629f82ecc23daf"},
-    {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0,
-     "4e0ba09295f4745ccc7c6ba1fca7c458ee249c6c8d0f1cbf0848a0529bb3a03d"},
-    {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0,
-     "0ebb982735b513a583210208cc3a36caa9bec8ae6e0a88c81c3904410bd08ad9"},
-    {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0,
-     "df329ee47ef582d5fbf5a9909259f71425fbcb8c9ea23b6d5d72ea99fe10b5ca"},
-    {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2,
+    {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0, 1,
+     "fccab9e961589a2797c5833ed96da3522b4e1dacae73760f59503872c5705919"},
+    {"scene_party_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 66, 0, 0,
+     "5acfc13b1b93e807fba8708741768986108dc0e6411f73e3b46e76804a6ee24a"},
+    {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0, 1,
+     "bf8e51896ce06d0edca1aae994d39840504e3c878b85e3f1916a788fc71f10bb"},
+    {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0, 1,
+     "ddd58c133e4a7a27b687dd7df49c8d6ba3a6ccdd5d3b1533d074df04d6f00731"},
+    {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0, 1,
+     "26c66949e70b70dfda281fde729e6de583f1d0ca34eff4cf183bbaf92df99526"},
+    {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2, 1,
      "99a567b684219049d257e51acde62ff3d3933b21a2e1698b1e11cc9724a06a05"},
 };
 
@@ -74,7 +79,7 @@ TEST(SceneEffectsGolden, EffectsAndCopiesKeepTheirPixels)
         battle.SetAnimationOn(1);
         battle.EffectSide = 0;
         if (shot.type) {
-            const int caster = battle.Formation[1][battle.NextOccupiedCell(-1, 1)];
+            const int caster = battle.Formation[shot.side][battle.NextOccupiedCell(-1, shot.side)];
             battle.QueueAction(shot.group, caster, 0, shot.type, 0, shot.entryStep);
             // The group runs an action, as the tick marks it.
             battle.ActivityMask |= shot.group == PARTICIPANT_GROUP_OVER ? kGroupOverBit : kGroupUnderBit;

@@ -15,7 +15,7 @@ constexpr int kOver = PARTICIPANT_GROUP_OVER;
 constexpr int kUnder = PARTICIPANT_GROUP_UNDER;
 
 // Every picture the members show: a tiny sheet in the cache stands for it.
-constexpr int kPictureRanges[][2] = {{8197, 8205}, {8230, 8230}, {8403, 8408}, {8410, 8419}, {8503, 8503},
+constexpr int kPictureRanges[][2] = {{8197, 8206}, {8230, 8230}, {8403, 8408}, {8410, 8419}, {8503, 8503},
                                      {8703, 8704}, {8709, 8714}, {8717, 8721}, {8724, 8730}};
 
 }  // namespace
@@ -91,6 +91,12 @@ TEST_F(SceneEffectTest, EachMemberHandsItsBlowOverAndReports)
         {"13", 13, kOver, 17, 1, 1, m0, {{0, 56, m0, 0, 0}}},
         {"11 without animation", 11, kOver, 18, 0, 1, m0, {{0, 56, m0, 0, 0}}},
         {"10", 10, kUnder, 20, 1, 1, m0, {{0, 56, m0, 0, 0}}},
+        // A group strike from the player's side: along side 1 from its front.
+        {"12 from side 0", 12, kOver, 18, 1, 0, 0, {{m0, 56, 0, 0, 0}}},
+        {"12 from side 0 without animation", 12, kOver, 18, 0, 0, 0, {{m0, 56, 0, 0, 0}}},
+        {"13 from side 0", 13, kOver, 17, 1, 0, 0, {{m0, 56, 0, 0, 0}}},
+        {"11 from side 0", 11, kOver, 18, 1, 0, 0, {{m0, 56, 0, 0, 0}}},
+        {"10 from side 0 without animation", 10, kUnder, 20, 0, 0, 1, {{m0, 56, 1, 0, 0}}},
         // Side E: side 1's front is cell 0.
         {"49 on side 1", 49, kUnder, 20, 1, 1, 0, {{m0, 56, 0, 0, 0}}},
         {"49 on side 0", 49, kUnder, 20, 1, 0, m0, {{0, 56, m0, 0, 0}}},
@@ -160,6 +166,35 @@ TEST_F(SceneEffectTest, PicturesSequencesAndCornersFollowTheMember)
     EXPECT_FALSE(Cached(8200));
     EXPECT_FALSE(Cached(8201));
     EXPECT_TRUE(Cached(8230));
+
+    // From the player's side the fireball flies the other way, with the
+    // turned beam, and the group strikes play over the opponents.
+    Clear();
+    FillPictures();
+    battle.QueueAction(kOver, 0, kSerial, 12, 0, 18);
+    for (int s = 18; s >= 4; --s) battle.StepActions(kOver);
+    EXPECT_EQ(battle.SceneOverlayStep, 70);
+    EXPECT_EQ(battle.OverGroupSprite.Sheet, 8206);
+    EXPECT_EQ((std::vector<int>{battle.OverGroupSprite.X, battle.OverGroupSprite.Y}), (std::vector<int>{200, -2}));
+    Play(kOver, 12, 0, 0);
+    EXPECT_FALSE(Cached(8206));
+    struct Corner {
+        int type, group, step, striker, x, y;
+    };
+    const Corner corners[] = {
+        {10, kUnder, 20, Cell(0), 98, 172}, {10, kUnder, 20, 1, 290, 82}, {13, kOver, 17, Cell(0), 54, 68},
+        {13, kOver, 17, 0, 246, -22},       {12, kOver, 18, Cell(0), 348, 82}, {12, kOver, 18, 0, 156, 172},
+        {11, kOver, 18, Cell(0), 44, 78},   {11, kOver, 18, 1, 236, -12},
+    };
+    for (const Corner& c : corners) {
+        Clear();
+        FillPictures();
+        battle.QueueAction(c.group, c.striker, kSerial, c.type, 0, c.step);
+        battle.StepActions(c.group);
+        const GroupSprite& sprite = c.group == kUnder ? battle.UnderGroupSprite : battle.OverGroupSprite;
+        EXPECT_EQ((std::vector<int>{sprite.X, sprite.Y}), (std::vector<int>{c.x, c.y})) << c.type << " " << c.striker;
+        ClearQueues(c.group);
+    }
 
     // Type 49's corner by the side the effect falls on.
     for (int side : {0, 1}) {

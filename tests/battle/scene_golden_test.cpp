@@ -30,8 +30,10 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, "2ec0a9d421a07206d0f912994bea0a58366ab5031e826b9f4350a38a84854e53"},
-    {"battle_forest.png", 4, 41, 90, "54f83176abc80129e427d2458e6a1ae3ebd7268d519daf97711d1f9bb348e2f1"},
+    {"battle_meadow.png", 0, 7, 60, "45efa2792f312d4f718e9099adabc5cb3059fab4efe69864f087d73e4bc14dca"},
+    // The meadow's group took two trolls at its back and the forest's a cyclops; the
+    // monsters' attacks follow their tiers.
+    {"battle_forest.png", 4, 41, 90, "e948f7dfab03e9f24c909599c64600f4bf6c263cad46f2722b76ea19f509afa6"},
     {"battle_boss.png", 4, 192, 30, "606cbafc804bd719339b92ed908faa18c287193125dfca83327a6607ed239a92"},  // the winged lord in the centre cell, head and all
 };
 
@@ -103,13 +105,14 @@ struct Moment {
     const char* digest;
 };
 
+// The monsters' attacks follow their tiers: the fights run otherwise up to these moments.
 const Moment kMoments[] = {
     // The player lifts a healing potion over the priest.
     {"battle_item.png", 26, BattleCommandItem, ActionItem, false, 74, 8,
-     "e4178e6f6d9165d93bdf2589002dc09dbf49e59064aec3ec33a21dfcf1130b2e"},
+     "05aba7fa8400ff449f7710f0a8158496d539a78ae44a79cbc529002f75e6ef27"},
     // The martial-arts orb's burst on the struck monster.
     {"battle_burst.png", 261, BattleCommandAttack, 22, true, 1, 6,
-     "919f41647b23107547e1d8228910462e6a27997dbc8dd555f044667aac58566e"},
+     "b6de975bb618b6ab6649428aaa151717d35badd03183460835df1bce0a8a336f"},
 };
 
 TEST(BattleSceneGolden, AnItemUseAndABurstKeepTheirPixels)

@@ -71,10 +71,13 @@ TEST_F(SequenceTest, BurstRunsGoFromTheirEntriesToTheirEnds)
     std::vector<int> fireball = Down(60, 52);
     const std::vector<int> afterFireball = Down(13, 0);
     fireball.insert(fireball.end(), afterFireball.begin(), afterFireball.end());
+    std::vector<int> turned = Down(70, 62);
+    const std::vector<int> afterTurned = Down(28, 15);
+    turned.insert(turned.end(), afterTurned.begin(), afterTurned.end());
     const Case cases[] = {
         {60, fireball},     {52, Down(52, 30)}, {51, Down(51, 30)}, {40, Down(40, 30)}, {31, {31, 30}},
         {29, Down(29, 15)}, {14, Down(14, 0)},  {30, {30}},         {15, {15}},         {0, {0}},
-        {61, {61}},         {-4, {-4}},
+        {61, {61}},         {-4, {-4}},         {70, turned},       {62, {62}},
     };
     for (const Case& c : cases) {
         // A step without a row ends the run at once.
@@ -144,6 +147,14 @@ TEST_F(SequenceTest, TheFireballCrossesInItsModesAndLeavesTheBurstsSparse)
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 8 * 8 / 2);
     EXPECT_TRUE(run.screen.effects.empty());
+
+    // Turned about the middle of the formations, toward the opponents,
+    // then on with the bursts over their side.
+    Run(2, 70, 9);  // steps 70 to 62
+    EXPECT_EQ(battle.SceneOverlayStep, 28);
+    EXPECT_EQ((std::vector<int>{sprite.X, sprite.Y, sprite.Frame}), (std::vector<int>{381, 115, 3}));
+    battle.DrawBattleScene(&picture);
+    EXPECT_EQ((std::vector<int>{sprite.X, sprite.Y, sprite.Frame}), (std::vector<int>{302, 22, 2}));
 }
 
 TEST_F(SequenceTest, TheFadeCrossesTheTenPicturesWithOneSound)

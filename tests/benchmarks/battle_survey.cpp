@@ -5,14 +5,17 @@
 //   battle_survey coverage [seeds]   a party of six, four of them casters,
 //       at the highest level against the
 //       boss groups in turn (1,000 seeds unless given), the player now and
-//       then giving a special skill or a shouted order: battles that end
-//       and battles the watchdog stops, and every action type queued or
-//       decided, counted
+//       then giving a special skill, a shouted order, an item or a turn of
+//       the formation, the members carrying every item that acts in battle
+//       in turn: battles that end and battles the watchdog stops, and how
+//       often each action type started
 //   battle_survey balance [worlds]   four new adventurers against road
-//       groups and the easiest dungeon groups; one alone on the road,
-//       fleeing when worn down to a third of its hit points; four
-//       at the highest level against each boss group (300 worlds unless
-//       given): victories, defeats and flights
+//       groups of the lowest dangers and the groups of the easier
+//       dungeons; one alone on the safest roads, fleeing when worn down to
+//       a third of its hit points; four at the highest level against the
+//       deeper dungeons' groups and each boss group (300 worlds unless
+//       given): victories, defeats, flights and the hit points it cost
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 
 #include "base/random.h"
 #include "game/char_enums.h"
+#include "game/item_enums.h"
 #include "resources/item_table.h"
 #include "resources/vg95_strings.h"
 #include "tests/battle/battle_runner.h"
@@ -37,11 +41,35 @@ constexpr int kFirstBossGroup = 187;
 constexpr int kBossGroups = 11;
 constexpr int kActionTypes = 106;
 
-// Road picks as the journey makes them on the safest roads; the easiest
-// dungeons' groups as their population places them.
-constexpr int kRoadStrength = 1;
+// The easiest dungeons' groups as their population places them.
 constexpr int kDungeonStrength = 3;
 constexpr int kDungeonPlace = 64;
+
+// The dearest weapon, shield, helmet and armour the shops sell that the
+// adventurer may wear: what a party of the highest level has bought.
+void EquipBest(CCharRoster& roster, int index)
+{
+    static const std::vector<const resources::ItemTableRow*> wares = [] {
+        std::vector<const resources::ItemTableRow*> rows;
+        for (const resources::ItemTableRow& row : resources::kItemTable) {
+            const bool sold = *std::min_element(row.NationLevel, row.NationLevel + 4) < 10;
+            if (sold && !row.Unique && row.EquipSlot > EquipNatural && row.EquipSlot < EquipSpecial) rows.push_back(&row);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](auto a, auto b) { return a->Price > b->Price; });
+        return rows;
+    }();
+    // The weapon last: a two-handed one takes the shield off.
+    for (const int wanted : {int(EquipShield), int(EquipHelmet), int(EquipArmour), int(EquipOneHanded)}) {
+        for (const resources::ItemTableRow* row : wares) {
+            const bool weapon = row->EquipSlot == EquipOneHanded || row->EquipSlot == EquipTwoHanded;
+            if (wanted == EquipOneHanded ? !weapon : row->EquipSlot != wanted) continue;
+            const int slot = roster.AddItemById(index, row->Id, 0);
+            if (slot < 0) break;
+            if (roster.EquipItem(index, slot)) break;
+            roster.RemoveItemAt(index, slot);
+        }
+    }
+}
 
 // An adventurer as the world makes one, in the roster slot; with a class
 // given, of that class with the class's own starting items; at the top
@@ -59,20 +87,9 @@ void MakeAdventurer(BattleRunner& run, int index, int cls, bool top)
         roster.GiveStartingItems(index);
         roster.AutoEquip(index);
     }
-    if (cls >= 0 && top) {
-        // A few of the items that act in battle, drawn by the seed: special
-        // weapons, orbs, bombs, holy items, potions, spell media.
-        static const std::vector<int> usable = [] {
-            std::vector<int> ids;
-            for (const resources::ItemTableRow& row : resources::kItemTable)
-                if (row.UseAction[0] >= 0 && !row.Unique) ids.push_back(row.Id);
-            return ids;
-        }();
-        std::minstd_rand draw(static_cast<uint32_t>(index * 7919 + run.battle->ElapsedTicks + c.Ability[0]));
-        for (int k = 0; k < 8; ++k) roster.AddItemById(index, usable[draw() % usable.size()], 0);
-    }
     if (top) {
         for (int k = 0; k < 3; ++k) c.Ability[k] = c.AbilityLimit[k] = 90;
+        if (cls < 0) EquipBest(roster, index);
         roster.RecalcMaxHPMP(index);
         c.HP = c.MaxHP;
         c.MP = c.MaxMP;
@@ -108,9 +125,45 @@ struct Tally {
     }
 };
 
+// A draw from 0 to n - 1 of the player's own choices.
+int Draw(std::minstd_rand& choices, int n) { return std::uniform_int_distribution<int>(0, n - 1)(choices); }
+
+// An order shouted as the order sheet shouts it: to everyone or to one
+// member, with the enemy to strike for the orders that name one; fleeing
+// is 83 for everyone and 84 for one.
+BattleCommand ShoutedOrder(BattleRunner& run, std::minstd_rand& choices, int enemy)
+{
+    std::vector<int> members;
+    for (int id : run.battle->Formation[0])
+        if (id != -1 && id != run.battle->CommandActor && !run.battle->TestFlags(id, kFlagOut)) members.push_back(id);
+    const int ordered =
+        members.empty() || Draw(choices, 2) ? PARTICIPANT_SCENE : members[Draw(choices, static_cast<int>(members.size()))];
+    int order = 78 + Draw(choices, 6);
+    if (order == 83 && ordered != PARTICIPANT_SCENE) order = 84;
+    return BattleCommand{BattleCommandOrder, ordered, order, order == 80 || order == 81 ? enemy : -1};
+}
+
+// The player picks one carried item that acts in battle, a spell medium
+// from the magic sheet and any other from the item sheet, aimed at the
+// enemy or at the one who uses it.
+BattleCommand ChosenItem(BattleRunner& run, std::minstd_rand& choices, int enemy)
+{
+    const int actor = run.battle->CommandActor;
+    if (actor < 0 || actor >= kRosterSize) return {};
+    std::vector<int> slots;
+    const CharRecord& c = run.roster.Record(actor);
+    for (int slot = 0; slot < kCarriedSlots; ++slot)
+        if (c.Items[slot].Id != -1 && c.Items[slot].UseAction[0] >= 0) slots.push_back(slot);
+    if (slots.empty()) return {};
+    const int slot = slots[Draw(choices, static_cast<int>(slots.size()))];
+    const int target = Draw(choices, 2) ? enemy : actor;
+    if (c.Items[slot].Category == CategoryMagicMedium) return BattleCommand{BattleCommandMagic, target, ActionSpell, slot};
+    return BattleCommand{BattleCommandItem, target, ActionItem, slot};
+}
+
 // One fight of the party against the group to its end.
 RunEnd Fight(BattleRunner& run, const std::vector<int>& party, const EncounterGroup& group, int terrain, int kind,
-             Tally& tally, std::array<long long, kActionTypes>* seen = nullptr)
+             Tally& tally, bool playerCommands = false)
 {
     run.MakeParty(party);
     run.battle->SetInputTime(10);
@@ -131,65 +184,109 @@ RunEnd Fight(BattleRunner& run, const std::vector<int>& party, const EncounterGr
             player.HP * 3 < player.MaxHP)
             run.battle->Command = BattleCommand{BattleCommandFlee, -1, ActionFlee, -1};
         // In the survey of the action types the player also gives the
-        // commands only a player gives: special skills and shouted orders.
-        if (seen && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone) {
-            const int pick = static_cast<int>(choices() % 4);
+        // commands only a player gives: special skills, shouted orders,
+        // items and now and then a turn of the formation.
+        if (playerCommands && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone) {
+            const int pick = Draw(choices, 12);
             int target = -1;
             for (int id : run.battle->Formation[1])
                 if (id != -1 && !run.battle->TestFlags(id, kFlagOut) && target == -1) target = id;
-            if (pick == 1 && target != -1)
+            if (pick < 3 && target != -1)
                 run.battle->Command = BattleCommand{BattleCommandSkill, target, 0, -1};
-            else if (pick == 2)
-                run.battle->Command = BattleCommand{BattleCommandOrder, -1, 78 + static_cast<int>(choices() % 7), -1};
+            else if (pick < 6)
+                run.battle->Command = ShoutedOrder(run, choices, target);
+            else if (pick < 8 && target != -1)
+                run.battle->Command = BattleCommand{BattleCommandItem, target, ActionItem, -1};
+            else if (pick == 8)
+                run.battle->Command = BattleCommand{BattleCommandTurn, run.battle->CommandActor, ActionTurn,
+                                                    Draw(choices, 2)};
+            else if (pick < 11 && target != -1)
+                run.battle->Command = ChosenItem(run, choices, target);
+            // The target sheets mark the fighter the player points at.
+            if (run.battle->Command.Target >= 0 && run.battle->Command.Target < PARTICIPANT_SCENE)
+                run.battle->HighlightTarget(run.battle->Command.Target);
         }
         run.Step();
-        if (!seen) continue;
-        // Every action queued after the step, and every fighter's decided
-        // action (one that starts and ends within a step shows there).
-        auto mark = [&](int type) {
-            if (type > 0 && type < kActionTypes) ++(*seen)[type];
-        };
-        auto count = [&](int id) {
-            for (int position = 0; const BattleQueueEntry* a = run.battle->GetActionEntry(id, position); ++position)
-                mark(a->Type);
-        };
-        for (const auto& side : run.battle->Formation)
-            for (int id : side)
-                if (id != -1) {
-                    count(id);
-                    if (const FighterState* state = run.battle->StateOf(id)) mark(state->ActionType);
-                }
-        count(PARTICIPANT_GROUP_UNDER);
-        count(PARTICIPANT_GROUP_OVER);
     }
     if (end == RunEnd::Watchdog && !run.battle->IsRunning) end = RunEnd::Ended;
     tally.Add(run, end, party, hp);
     return end;
 }
 
+// Every action that starts is appended to an action queue: the program is
+// linked with the append wrapped (see CMakeLists.txt), and while a survey
+// counts, each append to an action queue of its battle counts its type.
+BattleRunner* g_counted = nullptr;
+std::array<long long, kActionTypes>* g_started = nullptr;
+
+bool IsActionQueue(const BattleRunner& run, const BattleQueueEntry* queue)
+{
+    for (const GroupParticipant& group : run.battle->Groups)
+        if (queue == group.ActionQueue) return true;
+    for (int id = 2000; id < 2009; ++id)
+        if (const MonsterSlot* slot = run.battle->Monsters.Slot(id); slot && queue == slot->ActionQueue) return true;
+    for (int id = 0; id < kRosterSize; ++id)
+        if (queue == run.roster.Record(id).ActionQueue) return true;
+    return false;
+}
+
+}  // namespace
+
+extern "C" int __real__Z16AppendQueueEntryP16BattleQueueEntryiRKS_(BattleQueueEntry* queue, int size,
+                                                                      const BattleQueueEntry& entry);
+extern "C" int __wrap__Z16AppendQueueEntryP16BattleQueueEntryiRKS_(BattleQueueEntry* queue, int size,
+                                                                      const BattleQueueEntry& entry)
+{
+    const int appended = __real__Z16AppendQueueEntryP16BattleQueueEntryiRKS_(queue, size, entry);
+    if (appended && g_started && entry.Type > 0 && entry.Type < kActionTypes && IsActionQueue(*g_counted, queue))
+        ++(*g_started)[entry.Type];
+    return appended;
+}
+
+namespace {
+
 void Coverage(int seeds)
 {
-    std::array<long long, kActionTypes> seen{};
+    std::array<long long, kActionTypes> started{};
     Tally tally;
     const int classes[6] = {ClassMagic, ClassPriest, ClassMagic, ClassPriest, ClassWarrior, ClassThief};
+    // Every item that acts in battle, the special weapons, orbs and other
+    // unique ones too, handed round eight to a member and seed by seed.
+    std::vector<int> usable;
+    for (const resources::ItemTableRow& row : resources::kItemTable)
+        if (row.UseAction[0] >= 0 || row.Category == CategorySpecialThing) usable.push_back(row.Id);
+    size_t next = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
         BattleRunner run(static_cast<uint32_t>(seed));
         run.battle->SetAnimationOn(1);
         // The player's class turns with the seed (its skills go by class).
-        for (int i = 0; i < 6; ++i) MakeAdventurer(run, 10 + i, classes[(i + seed) % 6], true);
+        for (int i = 0; i < 6; ++i) {
+            MakeAdventurer(run, 10 + i, classes[(i + seed) % 6], true);
+            // Up to eight, as many as the bag still holds.
+            for (int k = 0; k < 8 && run.roster.FindFreeItemSlot(10 + i) >= 0; ++k)
+                run.roster.AddItemById(10 + i, usable[next++ % usable.size()], 0);
+        }
         EncounterGroup group;
         GetEncounterGroup(group, kFirstBossGroup + seed % kBossGroups);
-        if (Fight(run, {10, 11, 12, 13, 14, 15}, group, seed % 11, BattleKindBoss, tally, &seen) == RunEnd::Watchdog)
-            std::printf("seed %d: stopped by the watchdog against group %d\n", seed, kFirstBossGroup + seed % kBossGroups);
+        // Now and then the sanctuary's guardian, whose group is no boss
+        // group: it makes its entrance.
+        if (seed % 100 == 50) group = EncounterGroup{0xFFFF, 128, 0x100, 0, {-1, -1, -1, -1, 1110, -1, -1, -1, -1}};
+        g_counted = &run;
+        g_started = &started;
+        const RunEnd end = Fight(run, {10, 11, 12, 13, 14, 15}, group, seed % 11, BattleKindBoss, tally, true);
+        g_started = nullptr;
+        g_counted = nullptr;
+        if (end == RunEnd::Watchdog)
+            std::printf("seed %d: stopped by the watchdog against the centre's %d\n", seed, group.Formation[4]);
     }
     std::printf("| fights | victories | defeats | fled | stopped | HP lost |\n");
-    tally.Print("casters against the bosses");
+    tally.Print("casters against the bosses (and ten times the sanctuary's guardian)");
     int reached = 0;
     std::string missing;
     for (int type = 1; type < kActionTypes; ++type) {
-        if (seen[type]) {
+        if (started[type]) {
             ++reached;
-            std::printf("type %3d: %lld steps\n", type, seen[type]);
+            std::printf("type %3d: %lld starts\n", type, started[type]);
         } else {
             missing += " " + std::to_string(type);
         }
@@ -197,35 +294,88 @@ void Coverage(int seeds)
     std::printf("action types reached: %d of %d; never:%s\n", reached, kActionTypes - 1, missing.c_str());
 }
 
+// The party's hit points, attack and defence at the start of its fights.
+struct PartyValues {
+    long long hp = 0, attack = 0, defence = 0, members = 0;
+    void Add(const CCharRoster& roster, const std::vector<int>& party)
+    {
+        for (int id : party) {
+            hp += roster.Record(id).MaxHP;
+            attack += roster.GetAttackPower(id);
+            defence += roster.GetDefencePower(id);
+            ++members;
+        }
+    }
+    void Print(const char* name) const
+    {
+        if (members)
+            std::printf("%s: HP %lld, attack %lld, defence %lld on average\n", name, hp / members, attack / members,
+                        defence / members);
+    }
+};
+
+// Four adventurers (new, or at the top level) against one group of the
+// given strength and place, picked as the journey or the dungeon picks.
+void FightPicked(uint32_t seed, int members, bool top, int kinds, int strength, int region, int place, int terrain,
+                 Tally& tally, PartyValues& values)
+{
+    BattleRunner run(seed);
+    std::vector<int> party;
+    for (int i = 0; i < members; ++i) {
+        MakeAdventurer(run, 10 + i, -1, top);
+        party.push_back(10 + i);
+    }
+    values.Add(run.roster, party);
+    EncounterGroup group;
+    PickEncounterGroup(group, kinds, strength, region, place);
+    Fight(run, party, group, terrain, 0, tally);
+}
+
 void Balance(int worlds)
 {
-    Tally road, dungeon, alone, bosses[kBossGroups];
+    // Roads by the world's danger (strength masks of dangers 0, 2 and 3)
+    // and dungeons by their strength masks, from the easiest on.
+    struct Row {
+        const char* name;
+        int members;
+        bool top;
+        int strength;
+        bool road;
+        Tally tally;
+    };
+    Row rows[] = {
+        {"four new adventurers, road of danger 0", 4, false, 1, true, {}},
+        {"four new adventurers, road of danger 1", 4, false, 3, true, {}},
+        {"four new adventurers, road of danger 2", 4, false, 2, true, {}},
+        {"four new adventurers, road of danger 3", 4, false, 14, true, {}},
+        {"four new adventurers, easiest dungeons", 4, false, kDungeonStrength, false, {}},
+        {"four new adventurers, dungeons of strength 6", 4, false, 6, false, {}},
+        {"four new adventurers, dungeons of strength 12", 4, false, 12, false, {}},
+        {"one new adventurer alone, road of danger 0", 1, false, 1, true, {}},
+        {"one new adventurer alone, road of danger 1", 1, false, 3, true, {}},
+        {"four at the top level, dungeons of strength 24", 4, true, 24, false, {}},
+        {"four at the top level, dungeons of strength 48", 4, true, 48, false, {}},
+        {"four at the top level, dungeons of strength 96", 4, true, 96, false, {}},
+    };
+    PartyValues fresh, top;
+    Tally bosses[kBossGroups];
     for (int world = 1; world <= worlds; ++world) {
-        {
-            BattleRunner run(static_cast<uint32_t>(world));
-            for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, -1, false);
-            EncounterGroup group;
-            PickEncounterGroup(group, 6, kRoadStrength, 1 << (world % 4), 1 << (world % 5));
-            Fight(run, {10, 11, 12, 13}, group, world % 5, 0, road);
-        }
-        {
-            BattleRunner run(static_cast<uint32_t>(world) + 100000);
-            for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, -1, false);
-            EncounterGroup group;
-            PickEncounterGroup(group, 0xFFFF, kDungeonStrength, 1 << (world % 4), kDungeonPlace);
-            Fight(run, {10, 11, 12, 13}, group, 0, 0, dungeon);
-        }
-        {
-            BattleRunner run(static_cast<uint32_t>(world) + 200000);
-            MakeAdventurer(run, 10, -1, false);
-            EncounterGroup group;
-            PickEncounterGroup(group, 6, kRoadStrength, 1 << (world % 4), 1 << (world % 5));
-            Fight(run, {10}, group, world % 5, 0, alone);
+        uint32_t seed = static_cast<uint32_t>(world);
+        for (Row& row : rows) {
+            const int region = 1 << (world % 4);
+            if (row.road)
+                FightPicked(seed, row.members, row.top, 6, row.strength, region, 1 << (world % 5), world % 5,
+                            row.tally, row.top ? top : fresh);
+            else
+                FightPicked(seed, row.members, row.top, 0xFFFF, row.strength, region, kDungeonPlace, 0, row.tally,
+                            row.top ? top : fresh);
+            seed += 100000;
         }
         if (world <= worlds / 10 + 1) {
             for (int b = 0; b < kBossGroups; ++b) {
                 BattleRunner run(static_cast<uint32_t>(world) * 16 + b + 300000);
                 for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, -1, true);
+                top.Add(run.roster, {10, 11, 12, 13});
                 EncounterGroup group;
                 GetEncounterGroup(group, kFirstBossGroup + b);
                 Fight(run, {10, 11, 12, 13}, group, 0, BattleKindBoss, bosses[b]);
@@ -233,13 +383,13 @@ void Balance(int worlds)
         }
     }
     std::printf("| fight | fights | victories | defeats | fled | stopped | HP lost |\n|---|---|---|---|---|---|---|\n");
-    road.Print("four new adventurers, road");
-    dungeon.Print("four new adventurers, easiest dungeons");
-    alone.Print("one new adventurer alone, road");
+    for (const Row& row : rows) row.tally.Print(row.name);
     for (int b = 0; b < kBossGroups; ++b) {
         const std::string name = "four at the top level, boss group " + std::to_string(kFirstBossGroup + b);
         bosses[b].Print(name.c_str());
     }
+    fresh.Print("new adventurers");
+    top.Print("adventurers at the top level");
 }
 
 }  // namespace

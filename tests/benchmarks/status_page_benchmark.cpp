@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "base/dib_surface.h"
-#include "base/file_block.h"
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
 #include "game/char_roster.h"
@@ -37,7 +36,7 @@ void BM_RedrawStatusPage(benchmark::State& state)
     app.m_pMainWnd = &frame;
     CWindowManager windows(&test.game);
     test.game.m_pWindowManager = &windows;
-    for (int i = 0; i < 4; ++i) test.game.m_pStatusBitmap[i] = LoadFileBlockById(CGame::kStatusPictures[i]);
+    for (int i = 0; i < 4; ++i) test.game.m_pStatusBitmap[i] = CGame::LoadStatusPicture(CGame::kStatusPictures[i]);
     for (int i = 0; i < 6; ++i) {
         test.game.m_pSurface[i] = new CDibSurface;
         test.game.m_pSurface[i]->LoadBitmap(CGame::kSurfacePictures[i], true);

@@ -1,32 +1,28 @@
 // Loading a file of any bytes gives a block or null and stays in bounds, with
 // and without a caller's buffer. Beside the raw bytes, a packed file with one
 // byte changed and its end cut tests the loader on files close to good ones.
-#include <unistd.h>
-
+// The file is read from memory.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "base/file_block.h"
 #include "base/hf_encoder.h"
 #include "base/memory_block.h"
+#include "fuzz_support.h"
+#include "platform/file.h"
 
 namespace {
 
 void LoadAnyhow(const uint8_t* data, size_t size)
 {
-    static const std::string path = "/tmp/vg95_fuzz_load_" + std::to_string(::getpid()) + ".bin";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
-
-    if (void* block = LoadFileBlockByName(path.c_str())) FreeBlock(block);
+    platform::CFile file;
+    if (!file.OpenMemory(data, size)) return;
+    if (void* block = LoadFileBlock(file, nullptr)) FreeBlock(block);
     std::vector<uint8_t> buffer(1024);
-    void* block = LoadFileBlock(path.c_str(), buffer.data(), buffer.size());
+    if (file.Seek(0, platform::CFile::begin) != 0) std::abort();
+    void* block = LoadFileBlock(file, buffer.data(), buffer.size());
     if (block && block != buffer.data()) FreeBlock(block);
-    ::unlink(path.c_str());
 }
 
 }  // namespace

@@ -1,69 +1,49 @@
-// Reading an ini file of any bytes gives values within the buffer; changing
-// a key, writing the file and reading it again gives the new value and keeps
-// the other keys' values.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+// Reading an ini file of any bytes finds values in its lines; changing a
+// key, writing the lines out and reading them again gives the new value and
+// keeps the other keys' values. The file's lines are read from memory, by
+// the same functions the ini file functions use on a file's lines.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <string>
 
-#include "platform/profile.h"
+#include "fuzz_support.h"
+#include "platform/profile_lines.h"
 
 namespace {
 
 const char* const kSections[] = {"Switch", "Settings", "\xA4\x5D"};
 const char* const kKeys[] = {"Mall", "FrameWindowPos", "Music", "SE", "ToolBar", "CheckMMX", "\xA4\x41"};
 
-// Each input gets a time of its own, so that the reader, which reads a file
-// again only when it changed, never mistakes it for the one before.
-void WriteInput(const std::string& path, const uint8_t* data, size_t size)
+// The key's value, "\x01" when it is missing.
+std::string Value(const platform::ProfileLines& lines, int section, int key)
 {
-    static time_t stamp = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) std::abort();
-    ++stamp;
-    const timespec times[2] = {{stamp, 0}, {stamp, 0}};
-    if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) std::abort();
-}
-
-std::string Value(const char* section, const char* key, const std::string& path)
-{
-    char buffer[300];
-    const unsigned length = platform::GetPrivateProfileString(section, key, "\x01", buffer, sizeof buffer, path.c_str());
-    if (length >= sizeof buffer || buffer[length] != '\0') std::abort();
-    return std::string(buffer, length);
+    std::string value;
+    if (!platform::LookUpProfileValue(lines, kSections[section], kKeys[key], value)) return "\x01";
+    platform::ParseProfileInteger(value);
+    return value;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("fuzz_profile_" + std::to_string(::getpid()) + ".ini")).string();
-    WriteInput(path, data, size);
+    platform::ProfileLines lines = platform::SplitProfileLines(reinterpret_cast<const char*>(data), size);
+    platform::CountBrokenProfileLines(lines);
     std::string before[3][7];
-    for (int s = 0; s < 3; ++s) {
-        for (int k = 0; k < 7; ++k) {
-            before[s][k] = Value(kSections[s], kKeys[k], path);
-            platform::GetPrivateProfileInt(kSections[s], kKeys[k], 0, path.c_str());
-        }
-    }
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < 7; ++k) before[s][k] = Value(lines, s, k);
+
     // The first byte picks the key to change.
     const int section = size > 0 ? data[0] % 3 : 0;
     const int key = size > 0 ? data[0] / 3 % 7 : 0;
-    if (!platform::WritePrivateProfileString(kSections[section], kKeys[key], "12", path.c_str())) std::abort();
-    if (!platform::WritePrivateProfileString(nullptr, nullptr, nullptr, path.c_str())) std::abort();
+    platform::EditProfileLines(lines, kSections[section], kKeys[key], "12");
+    const std::string text = platform::JoinProfileLines(lines);
+    const platform::ProfileLines again = platform::SplitProfileLines(text.data(), text.size());
     for (int s = 0; s < 3; ++s) {
         for (int k = 0; k < 7; ++k) {
             const std::string expected = s == section && k == key ? "12" : before[s][k];
-            if (Value(kSections[s], kKeys[k], path) != expected) std::abort();
+            if (Value(again, s, k) != expected) std::abort();
         }
     }
-    ::unlink(path.c_str());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "base/hf_encoder.h"
 #include "base/hf_format.h"
 #include "base/memory_block.h"
+#include "fuzz_support.h"
 
 namespace {
 

@@ -97,6 +97,60 @@ TEST(Timers, TicksGoOnInAModalLoopOpenedByTheTickHandler)
     EXPECT_EQ(nested, 4);
 }
 
+// While a tick's handler runs a loop, its window timer killed or set again
+// from inside that loop ticks as it was left: killed, no more; set to a
+// longer period, one tick a period (not also at the old pace).
+TEST(Timers, ATimerKilledOrSetAgainInsideTheLoopItsHandlerOpensTicksAsLeft)
+{
+    for (const bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "killed" : "set again");
+        RecordingWindow window, pacer;
+        const Guard guard([&window] { window.EndModalLoop(-1); });
+        int nested = 0, nestedWhenChanged = -1, pacerTicks = 0;
+        pacer.react = [&](UINT message, WPARAM, LPARAM) {
+            if (message != WM_TIMER) return true;
+            ++pacerTicks;
+            if (nestedWhenChanged < 0 && nested > 0) {  // once the loop has had a tick
+                nestedWhenChanged = nested;
+                if (kill) {
+                    window.KillTimer(1);
+                } else {
+                    window.SetTimer(1, 60);
+                }
+            }
+            if (pacerTicks == 13) window.EndModalLoop(5);
+            return true;
+        };
+        bool inLoop = false;
+        window.react = [&](UINT message, WPARAM, LPARAM) {
+            if (message != WM_TIMER) return false;
+            if (inLoop) {
+                ++nested;
+                return true;
+            }
+            inLoop = true;
+            pacer.SetTimer(1, 20);
+            EXPECT_EQ(window.RunModalLoop(), 5);
+            inLoop = false;
+            window.KillTimer(1);
+            pacer.KillTimer(1);
+            window.EndModalLoop(0);  // the outer loop of the test
+            return true;
+        };
+        window.SetTimer(1, 10);
+        window.RunModalLoop();
+        ASSERT_GE(nestedWhenChanged, 1);
+        const int after = nested - nestedWhenChanged;
+        if (kill) {
+            EXPECT_EQ(after, 0);
+        } else {
+            // At least 200 ms pass after the change: at the old 10 ms pace
+            // that would be twenty ticks, at 60 ms at most four.
+            EXPECT_LE(after, 5);
+        }
+    }
+}
+
 TEST(Timers, TicksGoOnWhileAMessageBoxOpenedByTheTickHandlerIsShown)
 {
     MessageBoxBackend* recorder = SetMessageBoxBackend(&WindowMessageBoxes());

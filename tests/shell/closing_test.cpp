@@ -81,12 +81,14 @@ std::vector<std::string> SettingsBoxes()
     return told;
 }
 
+// Told at the opening, which the first tick shows.
 const char kDamaged[] = "設定檔 vg95.ini 有損壞的地方，這次使用預設或最接近的設定：";
 
 TEST_F(ClosingTest, SettingsBeyondTheirValuesAreHeldToThemAndWrittenSo)
 {
     testing_support::MessageBoxes().Reset();
     Start("[Switch]\r\nMovie=99999999999999999999\r\nMusic=-5\r\nSE=7\r\nToolPalette=9\r\nMall=-1\r\n");
+    Tick();
     EXPECT_EQ(frame->m_nMovieSize, 2);
     EXPECT_EQ(frame->m_pSoundManager->m_bMusicOn, 0);
     EXPECT_EQ(frame->m_pSoundManager->m_bEffectsOn, 1);
@@ -101,12 +103,14 @@ TEST_F(ClosingTest, SettingsBeyondTheirValuesAreHeldToThemAndWrittenSo)
     // Written so, the file is sound again and nothing is told.
     testing_support::MessageBoxes().Reset();
     Start();
+    Tick();
     EXPECT_TRUE(SettingsBoxes().empty());
     app->ExitInstance();
     delete app;
     app = nullptr;
 
     Start("[Switch]\r\nMovie=-3\r\nMall=12\r\n");
+    Tick();
     EXPECT_EQ(frame->m_nMovieSize, 1);
     EXPECT_EQ(app->m_nWallpaper, 8);
 }
@@ -127,6 +131,7 @@ TEST_F(ClosingTest, ADamagedSettingsFileIsToldOnceAtStartWithWhatIsUsedInstead)
         SCOPED_TRACE(c.movie);
         testing_support::MessageBoxes().Reset();
         Start(std::string("[Switch]\r\nMovie=") + c.movie + "\r\n");
+        Tick();
         EXPECT_EQ(frame->m_nMovieSize, c.used);
         const std::vector<std::string> told = SettingsBoxes();
         if (c.told)
@@ -144,6 +149,7 @@ TEST_F(ClosingTest, ADamagedSettingsFileIsToldOnceAtStartWithWhatIsUsedInstead)
     testing_support::MessageBoxes().Reset();
     Start("[Switch]\r\nMusic=0\r\nthis line has no value\r\nSE=on\r\nToolBar=" + std::string(1 << 20, '7')
           + "\r\n; a comment\r\n\r\n[Settings]\r\nFrameWindowPos=0,1,2\r\n" + std::string(1 << 20, 'x') + "\r\n");
+    Tick();
     EXPECT_TRUE(frame->IsWindowVisible());
     EXPECT_FALSE(frame->IsZoomed());
     EXPECT_EQ(frame->m_pSoundManager->m_bMusicOn, 0);
@@ -163,6 +169,7 @@ TEST_F(ClosingTest, TheSettingsLeftHalfWrittenByAKilledRunAreRemovedAtStart)
 {
     folder.WriteFile("vg95.ini.new", "[Switch]\r\nMu");
     Start("[Switch]\r\nMovie=2\r\n");
+    Tick();
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "vg95.ini.new"));
     EXPECT_EQ(frame->m_nMovieSize, 2);
 }
@@ -171,6 +178,7 @@ TEST_F(ClosingTest, APlacementWithoutTenNumbersIsIgnored)
 {
     testing_support::MessageBoxes().Reset();
     Start("[Settings]\r\nFrameWindowPos=0,1,-1,-1,-1,-1,10,20\r\n");
+    Tick();
     EXPECT_TRUE(frame->IsWindowVisible());
     EXPECT_FALSE(frame->IsZoomed());
     EXPECT_EQ(SettingsBoxes(), std::vector<std::string>{std::string(kDamaged) + "\nFrameWindowPos：預設的視窗位置"});
@@ -182,6 +190,7 @@ TEST_F(ClosingTest, APlacementThatWouldHideTheFrameShowsItNormally)
         SCOPED_TRACE(show);
         testing_support::MessageBoxes().Reset();
         Start(std::string("[Settings]\r\nFrameWindowPos=0,") + show + ",-1,-1,-1,-1,10,20,630,470\r\n");
+        Tick();
         EXPECT_TRUE(frame->IsWindowVisible());
         EXPECT_FALSE(frame->IsZoomed());
         EXPECT_EQ(SettingsBoxes(), std::vector<std::string>{std::string(kDamaged) + "\nFrameWindowPos：視窗照常顯示"});

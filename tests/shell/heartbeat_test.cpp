@@ -89,6 +89,27 @@ TEST_F(FrameTest, WithoutASoundDeviceThePlayerIsToldOnceOverTheFrameBeforeTheOpe
     EXPECT_EQ(TopMenusEnabled(), std::vector<bool>(4, true));
 }
 
+TEST_F(FrameTest, ADamagedSettingsFileIsToldAtTheOpeningAfterTheSoundDevice)
+{
+    FrameWatchingBoxes watching;
+    const auto& boxes = testing_support::MessageBoxes().boxes;
+    LinkGameData();
+    Start("[Switch]\r\nMovie=7\r\n");
+    EXPECT_TRUE(boxes.empty());  // not while the frame is being made
+    size_t boxesAtOpening = 0;
+    waits.onWait = [&] { boxesAtOpening = boxes.size(); };
+    Tick();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "無法使用這台電腦的音效裝置，\n遊戲將不播放音效。");
+    EXPECT_EQ(boxes[1].text, "設定檔 vg95.ini 有損壞的地方，這次使用預設或最接近的設定：\nMovie=2");
+    EXPECT_EQ(watching.frameShown, (std::vector<bool>{true, true}));
+    EXPECT_EQ(boxesAtOpening, 2u);
+    Tick(3);
+    Pump();
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(TopMenusEnabled(), std::vector<bool>(4, true));
+}
+
 TEST_F(FrameTest, TheHeartbeatSleepsWithoutAWorldOnceTheOpeningHasRun)
 {
     Start();

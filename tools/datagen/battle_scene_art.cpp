@@ -1,9 +1,9 @@
 // The pictures played over the whole battle scene: the summoned fire
 // dragon fading in (8410-8419), the explosion sheet with its fireball
 // (8230), the phoenix (8403-8408), and the sheets of the area spells and
-// group strikes: the quake, the flare, the beam, the dome, the heavenly
-// pillar, the whirlwind, the ice storm, the warding light and the line
-// strikes across the field in both directions.
+// group strikes: the quake, the flare, the beam both ways, the dome, the
+// heavenly pillar, the whirlwind, the ice storm, the warding light and the
+// line strikes across the field in both directions.
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -193,9 +193,14 @@ void Rings(QPainter& p, int w, int h, double t, QColor colour, bool dome)
     p.drawEllipse(c, 16 + 20 * t, 12 + 14 * t);
 }
 
-// The beam across the field from its upper right.
-void Beam(QPainter& p, int w, int h, double t)
+// The beam across the field from its upper right, or turned half round,
+// from its lower left (a strike from the player's side).
+void Beam(QPainter& p, int w, int h, double t, bool turned)
 {
+    if (turned) {
+        p.translate(w, h);
+        p.rotate(180);
+    }
     const double reach = t * w;
     p.setPen(QPen(QColor(120, 220, 255), 22, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(w, 10), QPointF(w - reach, 10 + reach * h / w * 0.9));
@@ -275,7 +280,10 @@ void WriteBattleSceneArt(Output& out)
     write(8198, Frames(312, 256, 3, 3, 9, flare, 0, 0.6));
     write(8199, Frames(312, 256, 3, 2, 6, flare, 0.6, 1));
     write(8200, Frames(48, 48, 4, 1, 4, [](QPainter& p, int w, int h, double t) { FireBall(p, QPointF(w / 2.0, h / 2.0), 8 + 12 * t, 1); }));
-    write(8201, Frames(384, 208, 2, 3, 6, Beam));
+    for (bool turned : {false, true}) {
+        const Painter beam = [turned](QPainter& p, int w, int h, double t) { Beam(p, w, h, t, turned); };
+        write(turned ? 8206 : 8201, Frames(384, 208, 2, 3, 6, beam));
+    }
     const Painter dome = [](QPainter& p, int w, int h, double t) { Rings(p, w, h, t, QColor(160, 220, 255), true); };
     for (int n = 0; n < 4; ++n) write(8202 + n, Frames(352, 320, 2, 2, 4, dome, n / 4.0, n / 4.0 + 0.2));
     write(8503, Frames(256, 232, 3, 3, 9, Pillar));

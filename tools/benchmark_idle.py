@@ -3,18 +3,23 @@
 never asserted, against a bare Qt program with an empty 25 ms timer
 (tools/bare_timer, built as build/tools/bare_timer/bare_timer) measured
 over the same window: the opening's wait, the title, a town, the travel
-dialog open with nothing chosen and a dungeon, without a sound output and
-then with a virtual one (a null sink of a PulseAudio server of our own,
-when pulseaudio is installed); and, without an output, one night at the
-inn: its wall time, watched on the screen, and its processor time.
+dialog open with nothing chosen, a dungeon and a battle waiting for the
+player's command, without a sound output and then with a virtual one (a
+null sink of a PulseAudio server of our own, when pulseaudio is
+installed); and, without an output, one night at the inn: its wall time,
+watched on the screen, and its processor time.
 
 Each game runs on a virtual X display of its own at 1280 x 1024, in a
 temporary run folder, its frame spread over the screen and its picture
 window uncovered; it is played as a player plays it, through xdotool: a new
 world from the title (every question answered with what it offers), the
 travel dialog, back into the town, the inn's night, the last dungeon of the
-town's list. Screenshots of every mode measured go into the folder given
-with --shots. The processor time of a process is its user and system time
+town's list. The battle is the arena's first fight: a saved game on the
+arena's eve (written by tools/arena_eve from a fixed seed, so the same
+world, player and opponents every run) is loaded from the title, the
+player stays one night at the inn, enters the arena and lets his fight run
+until it waits for his command with the picture standing still. Screenshots
+of every mode measured go into the folder given with --shots. The processor time of a process is its user and system time
 from /proc over the window; the machine may be shared, so what counts is
 the ratio to the bare timer in the same window, printed with the load
 average. --game runs another build of the game beside this one (each on its
@@ -22,6 +27,7 @@ own display, driven step by step together), to set a change against it.
 
 Usage: tools/benchmark_idle.py [--seconds 20] [--rounds 3] [--game PATH]...
                                [--shots FOLDER] [--no-sound] [--sound-only]
+                               [--battle-only]
 Needs Xvfb, xdotool, ImageMagick's import and libX11 (and pulseaudio for
 the sink).
 """
@@ -146,11 +152,14 @@ class Program:
 class Game(Program):
     FRAME = "VG95"
 
-    def __init__(self, name, binary, audio_server):
+    def __init__(self, name, binary, audio_server, save=None):
         run = os.path.join(ROOT, "build", "run")
         self.work = tempfile.mkdtemp(prefix="vg95-idle-")
         for folder in ("res", "cdaudio", "avi", "help", "USR"):
-            if os.path.exists(os.path.join(run, folder)):
+            if folder == "USR" and save:
+                os.mkdir(os.path.join(self.work, folder))
+                shutil.copy(save, os.path.join(self.work, folder, "VESPS000.VGP"))
+            elif os.path.exists(os.path.join(run, folder)):
                 os.symlink(os.path.join(run, folder), os.path.join(self.work, folder))
         runtime = os.path.join(self.work, "runtime")
         os.mkdir(runtime, 0o700)
@@ -215,6 +224,27 @@ class Game(Program):
         self.drag(600, 66, 1000, 66)
         self.drag(600, 200, 1000, 400)
         time.sleep(1)
+
+    def load_first_save(self):
+        """The title's load dialog, its first saved game; then the frame over
+        the whole screen and its picture window opened (a game saved
+        without windows opens none)."""
+        frame = self.wait_window(self.FRAME)
+        for _ in range(10):
+            self.x("windowfocus", "--sync", frame)
+            self.x("key", "ctrl+o")
+            time.sleep(1)
+            if any(n == "載入資料" for _, n in self.windows()):
+                break
+        self.click("載入資料", 232, 136)  # the first line of the list
+        self.keys("載入資料", "Return")
+        time.sleep(3)
+        frame = self.wait_window(self.FRAME)
+        self.x("windowmove", frame, "0", "0")
+        self.x("windowsize", frame, "1280", "1024")
+        time.sleep(1)
+        self.frame_keys("alt+w", "v")
+        time.sleep(2)
 
     def frame_keys(self, *keys):
         self.keys(self.FRAME, *keys)
@@ -371,6 +401,83 @@ def play(games, bare, seconds, rounds, shots, label, inn):
     report(f"dungeon {label}", games, bare, seconds, rounds, shots)
 
 
+def arena_eve(work):
+    """The saved game on the eve of the arena (tools/arena_eve) and the
+    name of its player, who is asked what to do when his fight waits."""
+    tool = os.path.join(ROOT, "build", "tools", "arena_eve", "arena_eve")
+    save = os.path.join(work, "VESPS000.VGP")
+    out = subprocess.run([tool, save], capture_output=True, check=True).stdout.decode("cp950")
+    print(out.splitlines()[0], flush=True)
+    return save, out.splitlines()[-1].split(" ", 1)[1]
+
+
+# What a player answers on the way into the arena: the arena yes, its rules
+# and a robbery next to the inn no; every other box that comes is a message
+# of the arena, the inn or the town, clicked away.
+ARENA_ANSWERS = {"要向劍擊比賽逃戰嗎?": "Return", "要聽嗎?": "Escape", "要幫忙嗎？": "Escape"}
+
+
+def into_arena(game, player, shots):
+    """One night at the inn opens the arena; its first fight is played until
+    it waits for the player's command (his balloon asks what to do) with
+    the picture standing still."""
+    game.open_window("旅館", "alt+c", "i")
+    time.sleep(2)
+    game.keys("旅館", "Return")
+    deadline = time.monotonic() + 120
+    while time.monotonic() < deadline:
+        time.sleep(0.5)
+        open_windows = game.windows()
+        names = [n for _, n in open_windows]
+        if player in names and len(names) == 2:
+            break
+        for w, n in reversed(open_windows):
+            if n in ARENA_ANSWERS:
+                game.x("windowfocus", "--sync", w)
+                game.x("key", ARENA_ANSWERS[n])
+                break
+            if n not in (game.FRAME, "旅館", player):
+                x, y, width, height = game.geometry(w)
+                game.x("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+                break
+    else:
+        raise RuntimeError(f"{game.name}: the arena's fight did not come (open: {names})")
+    watch = PictureWatch(game)
+    last = watch.sample()
+    still = 0
+    while still < 6 and time.monotonic() < deadline:
+        time.sleep(0.5)
+        now = watch.sample()
+        still = still + 1 if now == last else 0
+        last = now
+    watch.close()
+    if shots:
+        game.shot(os.path.join(shots, f"battle_waiting_{game.name}.png"))
+
+
+def fight(binaries, names, server, bare, seconds, rounds, shots, label):
+    """A battle waiting for a command: the arena's first fight, from the
+    saved game on its eve."""
+    work = tempfile.mkdtemp(prefix="vg95-arena-")
+    games = []
+    try:
+        save, player = arena_eve(work)
+        games = [Game(n, b, server, save) for n, b in zip(names, binaries)]
+        for g in games:
+            g.answer_sound_box()
+        time.sleep(2)
+        for g in games:
+            g.load_first_save()
+        for g in games:
+            into_arena(g, player, shots)
+        report(f"battle waiting {label}", games, bare, seconds, rounds, None)
+    finally:
+        for g in games:
+            g.close()
+            shutil.rmtree(g.work, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--seconds", type=float, default=20)
@@ -379,10 +486,11 @@ def main():
     parser.add_argument("--shots")
     parser.add_argument("--no-sound", action="store_true")
     parser.add_argument("--sound-only", action="store_true")
+    parser.add_argument("--battle-only", action="store_true")
     args = parser.parse_args()
     binaries = [os.path.join(ROOT, "build", "vg95")] + args.game
     bare_binary = os.path.join(ROOT, "build", "tools", "bare_timer", "bare_timer")
-    for b in binaries + [bare_binary]:
+    for b in binaries + [bare_binary, os.path.join(ROOT, "build", "tools", "arena_eve", "arena_eve")]:
         if not os.access(b, os.X_OK):
             sys.exit(f"{b} is not built")
     if args.shots:
@@ -408,9 +516,15 @@ def main():
         bare_display = Display()
         bare = Program("bare", [bare_binary], bare_display, ROOT, bare_display.env)
         names = ["this"] + [f"other{i + 1}" for i in range(len(args.game))]
-        games = [Game(n, b, server) for n, b in zip(names, binaries)]
+        games = [] if args.battle_only else [Game(n, b, server) for n, b in zip(names, binaries)]
         try:
-            play(games, bare, args.seconds, args.rounds, args.shots, label, not sound)
+            if games:
+                play(games, bare, args.seconds, args.rounds, args.shots, label, not sound)
+                for g in games:
+                    g.close()
+                    shutil.rmtree(g.work, ignore_errors=True)
+                games = []
+            fight(binaries, names, server, bare, args.seconds, args.rounds, args.shots, label)
         finally:
             for p in games + [bare]:
                 p.close()

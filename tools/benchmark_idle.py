@@ -420,7 +420,8 @@ ARENA_ANSWERS = {"要向劍擊比賽逃戰嗎?": "Return", "要聽嗎?": "Escape
 def into_arena(game, player, shots):
     """One night at the inn opens the arena; its first fight is played until
     it waits for the player's command (his balloon asks what to do) with
-    the picture standing still."""
+    the picture standing still; then the battle's command menu is opened
+    and nothing chosen."""
     game.open_window("旅館", "alt+c", "i")
     time.sleep(2)
     game.keys("旅館", "Return")
@@ -453,6 +454,10 @@ def into_arena(game, player, shots):
     watch.close()
     if shots:
         game.shot(os.path.join(shots, f"battle_waiting_{game.name}.png"))
+    frame = game.wait_window(game.FRAME)
+    game.x("windowfocus", "--sync", frame)
+    game.x("key", "alt+b")
+    time.sleep(1)
 
 
 def fight(binaries, names, server, bare, seconds, rounds, shots, label):
@@ -470,7 +475,7 @@ def fight(binaries, names, server, bare, seconds, rounds, shots, label):
             g.load_first_save()
         for g in games:
             into_arena(g, player, shots)
-        report(f"battle waiting {label}", games, bare, seconds, rounds, None)
+        report(f"battle waiting {label}", games, bare, seconds, rounds, shots)
     finally:
         for g in games:
             g.close()

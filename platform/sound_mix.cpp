@@ -13,6 +13,42 @@ float Attenuation(int32_t hundredthsOfDb)
     return hundredthsOfDb >= 0 ? 1.0f : static_cast<float>(std::pow(10.0, std::max(hundredthsOfDb, -10000) / 2000.0));
 }
 
+// One channel of a frame as -1 .. 1.
+template <bool Sixteen>
+float Channel(const uint8_t* p)
+{
+    if constexpr (Sixteen) return static_cast<int16_t>(p[0] | p[1] << 8) / 32768.0f;
+    return (p[0] - 128) / 128.0f;
+}
+
+// Adds the voice's frames from its position on to mix (interleaved left and
+// right) until frames are done or its play ends; returns whether it ended.
+template <bool Sixteen, bool Stereo>
+bool AddVoice(SoundVoice& v, float* mix, int64_t frames, double step)
+{
+    const uint8_t* samples = v.samples.data();
+    const size_t block = v.format.nBlockAlign;
+    const size_t second = Stereo ? (Sixteen ? 2 : 1) : 0;
+    for (int64_t i = 0; i < frames; ++i) {
+        if (v.position >= v.frames) {
+            if (!v.loop) return true;
+            v.position -= v.frames;
+        }
+        const uint8_t* p = samples + static_cast<size_t>(v.position) * block;
+        mix[2 * i] += Channel<Sixteen>(p) * v.left;
+        mix[2 * i + 1] += Channel<Sixteen>(p + second) * v.right;
+        v.position += step;
+    }
+    return !v.loop && v.position >= v.frames;  // its last frame closed the block
+}
+
+// A sample of the mix, clipped, as a 16-bit sample rounded half away from zero.
+int16_t Sample16(float v)
+{
+    const float clipped = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<int16_t>(clipped + (clipped < 0 ? -0.5f : 0.5f));
+}
+
 }  // namespace
 
 void SoundVoice::UpdateGains()
@@ -20,15 +56,6 @@ void SoundVoice::UpdateGains()
     const float gain = Attenuation(volume);
     left = gain * Attenuation(pan > 0 ? -pan : 0);
     right = gain * Attenuation(pan < 0 ? pan : 0);
-}
-
-float SoundVoice::Sample(DWORD frame, int channel) const
-{
-    const int c = format.nChannels == 2 ? channel : 0;
-    const size_t at = static_cast<size_t>(frame) * format.nBlockAlign;
-    if (format.wBitsPerSample == 8) return (samples[at + c] - 128) / 128.0f;
-    const uint8_t* p = &samples[at + 2 * c];
-    return static_cast<int16_t>(p[0] | p[1] << 8) / 32768.0f;
 }
 
 SoundMix::SoundMix(MixFormat format, Options options, std::function<void(const std::shared_ptr<SoundVoice>&)> onEnd)
@@ -65,17 +92,25 @@ SoundMix::Block SoundMix::Mix(const std::vector<std::shared_ptr<SoundVoice>>& vo
     }
     m_silentFrames = block.sounding ? 0 : m_silentFrames + frames;
     const int channels = m_format.channels;
-    const int sampleBytes = m_format.isFloat ? 4 : 2;
-    for (int64_t i = 0; i < frames; ++i) {
-        const float l = m_mix[2 * i], r = m_mix[2 * i + 1];
-        for (int c = 0; c < channels; ++c) {
-            const float v = std::clamp(channels == 1 ? (l + r) / 2 : c == 0 ? l : c == 1 ? r : 0.0f, -1.0f, 1.0f);
-            char* out = data + (i * channels + c) * sampleBytes;
-            if (m_format.isFloat) {
-                std::memcpy(out, &v, 4);
-            } else {
-                const auto sample = static_cast<int16_t>(std::lround(v * 32767));
-                std::memcpy(out, &sample, 2);
+    if (channels == 2 && !m_format.isFloat) {
+        for (int64_t i = 0; i < 2 * frames; ++i) {
+            const int16_t sample = Sample16(m_mix[i]);
+            std::memcpy(data + 2 * i, &sample, 2);
+        }
+    } else {
+        const int sampleBytes = m_format.isFloat ? 4 : 2;
+        for (int64_t i = 0; i < frames; ++i) {
+            const float l = m_mix[2 * i], r = m_mix[2 * i + 1];
+            for (int c = 0; c < channels; ++c) {
+                const float v = channels == 1 ? (l + r) / 2 : c == 0 ? l : c == 1 ? r : 0.0f;
+                char* out = data + (i * channels + c) * sampleBytes;
+                if (m_format.isFloat) {
+                    const float clipped = std::clamp(v, -1.0f, 1.0f);
+                    std::memcpy(out, &clipped, 4);
+                } else {
+                    const int16_t sample = Sample16(v);
+                    std::memcpy(out, &sample, 2);
+                }
             }
         }
     }
@@ -92,22 +127,14 @@ void SoundMix::MixVoice(const std::shared_ptr<SoundVoice>& voice, int64_t frames
 {
     SoundVoice& v = *voice;
     const double step = Step(v);
-    const auto end = [&] {
-        v.playing = false;
-        v.position = 0;
-        if (m_onEnd) m_onEnd(voice);
-    };
-    for (int64_t i = 0; i < frames; ++i) {
-        if (v.position >= v.frames) {
-            if (!v.loop) return end();
-            v.position -= v.frames;
-        }
-        const auto frame = static_cast<DWORD>(v.position);
-        m_mix[2 * i] += v.Sample(frame, 0) * v.left;
-        m_mix[2 * i + 1] += v.Sample(frame, 1) * v.right;
-        v.position += step;
-    }
-    if (!v.loop && v.position >= v.frames) end();  // its last frame closed the block
+    const bool sixteen = v.format.wBitsPerSample != 8, stereo = v.format.nChannels == 2;
+    float* mix = m_mix.data();
+    const bool ended = sixteen ? (stereo ? AddVoice<true, true>(v, mix, frames, step) : AddVoice<true, false>(v, mix, frames, step))
+                               : (stereo ? AddVoice<false, true>(v, mix, frames, step) : AddVoice<false, false>(v, mix, frames, step));
+    if (!ended) return;
+    v.playing = false;
+    v.position = 0;
+    if (m_onEnd) m_onEnd(voice);
 }
 
 }  // namespace platform

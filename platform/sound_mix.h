@@ -29,7 +29,6 @@ struct SoundVoice {
     std::function<void()> onEnd;          // interface thread only
 
     void UpdateGains();
-    float Sample(DWORD frame, int channel) const;
 };
 
 struct MixFormat {

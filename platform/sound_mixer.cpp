@@ -30,8 +30,9 @@ constexpr int kLongBufferMs = 4000;
 // After a block that ends with a sound's end, the next comes this soon, so
 // that a sound started on that end (the music's next play) follows it.
 constexpr int kAfterEndMs = 100;
-// The pace of the sink's own tick once slowed (see Output::SlowSinkTicks).
-constexpr int kSinkTickMs = 1000;
+// The pace of the sink's own tick once slowed (see Output::SlowSinkTicks):
+// an hour, as good as never.
+constexpr int kSinkTickMs = 3600 * 1000;
 
 class Output;
 
@@ -272,11 +273,12 @@ private:
     }
 
     // A sink written to, as ours is, has nothing to do at its own tick, but
-    // Qt's PulseAudio sink ticks every 20 ms while it plays, whatever its
-    // buffer: most of the processor time music took went to waking this
-    // thread for it. Its timers are registered again at a slow pace under
-    // the same ids, so the sink still stops them as usual; the output's own
-    // timer does the feeding.
+    // Qt's PulseAudio sink ticks every 20 ms while its stream is open,
+    // whatever its buffer: most of the processor time music took went to
+    // waking this thread for it, and even once a second it was a third of
+    // what a quiet output cost. Its timers are registered again at a pace of
+    // never under the same ids, so the sink still stops them as usual; the
+    // output's own timer does the feeding.
     void SlowSinkTicks()
     {
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());

@@ -116,6 +116,23 @@ const DialogControlTemplate kBattleSettings[] = {
     {IDCANCEL, ControlKind::Button, "取消", 122, 104, 52, 14, kPushButton},
 };
 
+// 450: the test mode's opponents: a formation or a single monster, its
+// number and the region.
+const DialogControlTemplate kTestMonster[] = {
+    {-1, ControlKind::Button, "種類", 7, 4, 88, 26, kGroupBox},
+    {1058, ControlKind::Button, "隊形", 14, 15, 34, 10, kRadio | WS_GROUP},
+    {1059, ControlKind::Button, "怪獸", 52, 15, 34, 10, kRadio},
+    {-1, ControlKind::Static, "號碼:", 104, 8, 40, 10, kLabel},
+    {1011, ControlKind::Edit, "", 104, 17, 64, 14, kControl | WS_BORDER | ES_AUTOHSCROLL | WS_GROUP},
+    {-1, ControlKind::Button, "地方", 7, 36, 168, 26, kGroupBox},
+    {1061, ControlKind::Button, "羅馬魯", 14, 47, 38, 10, kRadio | WS_GROUP},
+    {1062, ControlKind::Button, "香拉巴", 54, 47, 38, 10, kRadio},
+    {1063, ControlKind::Button, "中津", 94, 47, 34, 10, kRadio},
+    {1060, ControlKind::Button, "日出", 132, 47, 34, 10, kRadio},
+    {IDOK, ControlKind::Button, "決定", 36, 70, 52, 14, kDefaultButton | WS_GROUP},
+    {IDCANCEL, ControlKind::Button, "廢除", 96, 70, 52, 14, kPushButton},
+};
+
 // 518: whether to flee.
 const DialogControlTemplate kRunaway[] = {
     {IDOK, ControlKind::Button, "是", 18, 12, 45, 14, kDefaultButton},
@@ -323,6 +340,7 @@ const DialogTemplate kTemplates[] = {
     {213, "載入資料", 315, 131, 14, "FixedSys", kDialogStyle, kLoadData, std::size(kLoadData)},
     {225, "整理道具", 260, 138, 14, "FixedSys", kDialogStyle, kItemSort, std::size(kItemSort)},
     {292, "委託的詳細內容", 262, 172, 14, "FixedSys", kModelessStyle, kScenarioDetails, std::size(kScenarioDetails)},
+    {450, "選擇怪獸", 182, 90, 14, "FixedSys", kDialogStyle, kTestMonster, std::size(kTestMonster)},
     // 451: the choice of a symbol; the dialog draws its own face and buttons.
     {451, "選擇符號", 216, 112, 14, "FixedSys", kDialogStyle, nullptr, 0},
     {464, "風之精珠", 224, 103, 14, "FixedSys", kDialogStyle, kWindOrb, std::size(kWindOrb)},

@@ -24,6 +24,14 @@ const DialogControlTemplate kOk[] = {
     {IDOK, ControlKind::Button, "OK", 49, 9, 45, 14, kDefaultButton},
 };
 
+// 100: the transfer tool's about box: its icon, name and version.
+const DialogControlTemplate kPorterAbout[] = {
+    {-1, ControlKind::Static, "#128", 10, 10, 20, 20, kShown | SS_ICON},
+    {-1, ControlKind::Static, "名冊謄寫器 PartyPorter", 40, 10, 120, 10, kLabel},
+    {-1, ControlKind::Static, "Version 1.0", 40, 23, 120, 10, kLabel},
+    {IDOK, ControlKind::Button, "確定", 112, 40, 50, 14, kDefaultButton},
+};
+
 // 102: the transfer tool's main dialog: the saved game's roster (1000) and
 // the stock's (1004), each side's read/write state (1010, 1011) and buttons.
 const DWORD kStockStyle = kDialogStyle | WS_MINIMIZEBOX;
@@ -318,6 +326,7 @@ const DialogControlTemplate kSaveData[] = {
 };
 
 const DialogTemplate kTemplates[] = {
+    {100, "關於名冊謄寫器", 170, 62, 11, "細明體 & 新細明體(Truetype)", kDialogStyle, kPorterAbout, std::size(kPorterAbout)},
     {102, "名冊謄寫器", 282, 207, 11, "細明體 & 新細明體(Truetype)", kStockStyle, kStock, std::size(kStock)},
     {116, "確定要保存", 157, 54, 14, "FixedSys", kDialogStyle, kSaveConfirm, std::size(kSaveConfirm)},
     {120, "選擇攻擊對象", 124, 156, 14, "FixedSys", kDialogStyle, kSelectTarget, std::size(kSelectTarget)},

@@ -343,6 +343,9 @@ void CShellScreen::RunLotteryDialogs()
 
 int CShellScreen::ChooseTestMonsters(int& mode, int& number, int& region)
 {
+    // It opens while the battle's start shows the wait cursor: over the
+    // dialog the player has the usual one.
+    const HCURSOR waiting = SetCursor(nullptr);
     CTestMonsterDlg dialog;
     dialog.Mode = mode;
     dialog.Number = number;
@@ -351,6 +354,7 @@ int CShellScreen::ChooseTestMonsters(int& mode, int& number, int& region)
     mode = dialog.Mode;
     number = dialog.Number;
     region = dialog.Region;
+    SetCursor(waiting);
     return result;
 }
 

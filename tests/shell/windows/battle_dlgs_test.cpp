@@ -668,10 +668,14 @@ TEST_F(BattleDlgTest, TheMonsterChoiceShowsWhatWasLeftAndKeepsTheClicks)
             if (dialog->IsDlgButtonChecked(id)) shown.region = shown.region ? -1 : id;
         return shown;
     };
-    // The first showing: a single monster, number 0, the first region.
+    // The first showing: a single monster, number 0, the first region; the
+    // battle's start waits, but not over the dialog.
     int mode = 1, number = 0, region = 0;
     Shown first{};
+    screen.BeginWaitCursor();
+    const HCURSOR waiting = GetCursor();
     AnswerNextModal([&](CWnd* window) {
+        EXPECT_EQ(GetCursor(), nullptr);
         EXPECT_EQ(CaptionText(window), "選擇怪獸");
         first = look(window);
         ClickButton(window, 1058);
@@ -680,6 +684,8 @@ TEST_F(BattleDlgTest, TheMonsterChoiceShowsWhatWasLeftAndKeepsTheClicks)
         ClickButton(window, IDOK);
     });
     EXPECT_EQ(screen.ChooseTestMonsters(mode, number, region), IDOK);
+    EXPECT_EQ(GetCursor(), waiting);
+    screen.EndWaitCursor();
     EXPECT_TRUE(!first.formation && first.monster);
     EXPECT_EQ(first.region, 1061);
     EXPECT_EQ(first.number, "0");

@@ -14,8 +14,8 @@ window uncovered; it is played as a player plays it, through xdotool: a new
 world from the title (every question answered with what it offers), the
 travel dialog, back into the town, the inn's night, the last dungeon of the
 town's list. Screenshots of every mode measured go into the folder given
-with --shots. The processor time of a process is its user and system time
-from /proc over the window; the machine may be shared, so what counts is
+with --shots. The processor time of a process is its CPU clock (process_cpu.py)
+over the window; the machine may be shared, so what counts is
 the ratio to the bare timer in the same window, printed with the load
 average. --game runs another build of the game beside this one (each on its
 own display, driven step by step together), to set a change against it.

@@ -17,6 +17,9 @@ namespace {
 constexpr uint32_t kTrackChangeMinimumMs = 500;
 constexpr uint32_t kTrackGapMs = 800;
 constexpr uint32_t kStopPauseMs = 100;
+// The effect table's priority of the ambient sounds of towns and dungeons,
+// the only ones any effect may cut off.
+constexpr int kAmbientPriority = 5;
 
 void Wait(uint32_t ms, bool cursor) { const CWaitTimer wait(ms, cursor, 0); }
 
@@ -48,6 +51,9 @@ int CSoundManager::LoadEffects(CWnd* frame)
     }
     return 1;
 }
+
+// The ambient sounds start at random anyway: a moment late is as good.
+bool CSoundManager::MayStartLate(const WaveEntry& wave) const { return wave.value == kAmbientPriority; }
 
 int CSoundManager::PlayEffect(int stringId, int pan)
 {

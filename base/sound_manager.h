@@ -47,6 +47,9 @@ public:
     int m_bMusicOn = 1;
     int m_bEffectsOn = 1;
 
+protected:
+    bool MayStartLate(const WaveEntry& wave) const override;
+
 private:
     void PlayFallback(const char* path, int priority, int duration, int loop);
     void CloseDevice();

@@ -16,10 +16,10 @@ constexpr int kCopyIdBase = 6553500;
 
 CWavePlayer::~CWavePlayer() { ClosePlayer(); }
 
-std::unique_ptr<SoundDevice> CWavePlayer::OpenDevice(CWnd* owner)
+std::unique_ptr<SoundDevice> CWavePlayer::OpenDevice(CWnd* owner, SoundLatency latency)
 {
     if (!m_pLibrary) return nullptr;
-    std::unique_ptr<SoundDevice> device = m_pLibrary->CreateDevice(SoundLatency::Effects);
+    std::unique_ptr<SoundDevice> device = m_pLibrary->CreateDevice(latency);
     if (!device || !device->SetCooperativeLevel(owner)) return nullptr;
     const DWORD caps = device->GetCaps();
     PCMWAVEFORMAT format;
@@ -40,7 +40,7 @@ int CWavePlayer::InitDirectSound(CWnd* frame)
     m_pLibrary = LoadSoundLibrary();
     if (!m_pLibrary) return 0;
     // The tested device stays open for the player that opens next on the same window.
-    m_device = OpenDevice(frame);
+    m_device = OpenDevice(frame, SoundLatency::Effects);
     if (!m_device) {
         m_pLibrary = nullptr;
         return 0;
@@ -52,7 +52,10 @@ int CWavePlayer::InitDirectSound(CWnd* frame)
 int CWavePlayer::OpenPlayer(CWnd* window, const char* folder)
 {
     if (!m_pLibrary) return 0;
-    if (!m_device || window != m_pOwner) m_device = OpenDevice(window);
+    if (!m_device || window != m_pOwner) {
+        m_ambientDevice.reset();
+        m_device = OpenDevice(window, SoundLatency::Effects);
+    }
     if (!m_device) return 0;
     m_pOwner = window;
     m_device->GetListener(&m_listener);
@@ -72,6 +75,7 @@ int CWavePlayer::OpenPlayer(CWnd* window, const char* folder)
 void CWavePlayer::ClosePlayer()
 {
     RemoveAllWaves();
+    m_ambientDevice.reset();
     m_device.reset();
     m_pLibrary = nullptr;
     m_bActive = 0;
@@ -112,12 +116,17 @@ int CWavePlayer::RegisterWave(int id, const char* fileName, int value, int three
 bool CWavePlayer::LoadBuffer(WaveEntry& wave)
 {
     if (!m_device) return false;
+    SoundDevice* device = m_device.get();
+    if (MayStartLate(wave)) {
+        if (!m_ambientDevice) m_ambientDevice = OpenDevice(m_pOwner, SoundLatency::Ambience);
+        if (m_ambientDevice) device = m_ambientDevice.get();  // else it plays with the effects
+    }
     PCMWAVEFORMAT format;
     std::vector<uint8_t> samples;
     if (LoadWaveFile(PathOf(wave).c_str(), &format, &samples) != WaveError::None) return false;
     const DWORD flags = DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLPAN | DSBCAPS_CTRLFREQUENCY |
                         (wave.options & WAVE_3D ? DWORD{DSBCAPS_CTRL3D} : 0u) | (wave.options & WAVE_STATIC ? DWORD{DSBCAPS_STATIC} : 0u);
-    std::unique_ptr<SoundBuffer> buffer = m_device->CreateBuffer(format, static_cast<DWORD>(samples.size()), flags);
+    std::unique_ptr<SoundBuffer> buffer = device->CreateBuffer(format, static_cast<DWORD>(samples.size()), flags);
     if (!buffer || !buffer->Write(samples.data(), static_cast<DWORD>(samples.size()))) return false;
     wave.buffer = std::move(buffer);
     wave.status |= WAVE_LOADED;
@@ -266,6 +275,7 @@ int CWavePlayer::SuspendDevice()
         wave.buffer.reset();
         wave.status = static_cast<uint16_t>((wave.status & ~WAVE_LOADED) | WAVE_SUSPENDED);
     }
+    m_ambientDevice.reset();
     m_device.reset();
     m_bActive = 0;
     return 1;
@@ -276,7 +286,7 @@ int CWavePlayer::ResumeDevice()
     if (m_bActive) return 1;
     m_bResumePending = 1;
     if (!m_pOwner) return 0;
-    m_device = OpenDevice(m_pOwner);
+    m_device = OpenDevice(m_pOwner, SoundLatency::Effects);
     if (!m_device) return 0;
     for (WaveEntry& wave : m_waves) {
         const bool wanted = wave.status & (WAVE_SUSPENDED | WAVE_PLAYING) || wave.options & WAVE_STATIC;

@@ -3,7 +3,8 @@
 // given up when it ends); a sound played while it plays gets a copy (up to
 // ten at once); a pan per sound; finished copies and lost buffers are dealt
 // with by the per-tick poll. The device can be given up (while a movie plays)
-// and taken back.
+// and taken back. Sounds that may start a moment late play on a second
+// device of the ambient sounds' latency, opened when the first one loads.
 #pragma once
 
 #include <cstdint>
@@ -74,12 +75,16 @@ public:
     int PollWaves();
 
 protected:
+    // Whether the sound may start a moment late (an ambient sound); no sound
+    // of the player itself may.
+    virtual bool MayStartLate(const WaveEntry&) const { return false; }
+
     // The library: non-null while the sound library can be used.
     platform::SoundLibrary* m_pLibrary = nullptr;
 
 private:
     WaveEntry* Find(int id);
-    std::unique_ptr<platform::SoundDevice> OpenDevice(CWnd* owner);
+    std::unique_ptr<platform::SoundDevice> OpenDevice(CWnd* owner, platform::SoundLatency latency);
     std::string PathOf(const WaveEntry& wave) const;
     bool LoadBuffer(WaveEntry& wave);
     bool StartWave(WaveEntry& wave);
@@ -95,6 +100,7 @@ private:
     int m_bSoundEnabled = 0;
     std::string m_folder;
     std::unique_ptr<platform::SoundDevice> m_device;
+    std::unique_ptr<platform::SoundDevice> m_ambientDevice;  // opened with the first sound that may start late
     platform::DS3DLISTENER m_listener{};
     platform::D3DVECTOR m_listenerPosition{};
     std::list<WaveEntry> m_waves;  // newest first

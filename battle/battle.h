@@ -445,7 +445,7 @@ private:
     void PlaceEntry(int side, int cell, int entry);
     void PlaceOpponents(const int enemyFormation[9]);
     void QueueOpeningLine(int id);
-    void RunMonsterPicker(int enemyFormation[9]);
+    void RunMonsterPicker(int enemyFormation[9], int& monsterSet);
     int CloseRanks(int side);
     void RemoveFallen();
     void StartWaiting();

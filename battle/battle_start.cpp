@@ -2,11 +2,13 @@
 // the background composed, the per-battle state reset and the frame in
 // battle mode.
 #include <algorithm>
+#include <climits>
 
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/encounter_groups.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
@@ -15,6 +17,14 @@
 namespace {
 
 constexpr int kTestFlagMonsterPicker = 4;
+// The monster picker: its answer for "決定", its single-monster mode, the
+// region mask of a group met everywhere, and its two notes.
+constexpr int kPickerDecided = 1;
+constexpr int kPickSingleMonster = 1;
+constexpr int kEveryRegion = 0xFFFF;
+constexpr const char* kDebugCaption = "DEBUG";
+constexpr const char* kFormationRefused = "指定隊形在此屬性下無法使用";
+constexpr const char* kDefaultKept = "不進行選擇處理，採用預設的選擇";
 constexpr int kGroundNone = 0;
 constexpr int kCopyOfScreen = 0;
 
@@ -47,10 +57,33 @@ int ShuffleSwaps(int field) { return field == 1 ? 4 : field == 2 ? 10 : 0; }
 
 }  // namespace
 
-void CBattle::RunMonsterPicker(int /*enemyFormation*/[9])
+void CBattle::RunMonsterPicker(int enemyFormation[9], int& monsterSet)
 {
-    // The test mode's monster picker. Not built yet. The formation stays as
-    // the caller gave it.
+    int mode = kPickSingleMonster;
+    int number = 0;
+    int region = 0;
+    for (;;) {
+        if (Screen().ChooseTestMonsters(mode, number, region) != kPickerDecided) {
+            ShowMessage(kDefaultKept, kDebugCaption);
+            return;
+        }
+        if (mode == kPickSingleMonster) {
+            std::fill(enemyFormation, enemyFormation + 9, -1);
+            // A number past every type stays a number past every type, and
+            // so an empty cell, rather than wrapping round.
+            enemyFormation[4] = number <= INT_MAX - MONSTER_TYPE_FIRST ? number + MONSTER_TYPE_FIRST : -1;
+            monsterSet = region;
+            return;
+        }
+        EncounterGroup group;
+        GetEncounterGroup(group, number);
+        if (group.Mask0 == kEveryRegion || (group.Mask0 & (1 << region)) != 0) {
+            std::copy(group.Formation, group.Formation + 9, enemyFormation);
+            monsterSet = region;
+            return;
+        }
+        ShowMessage(kFormationRefused, kDebugCaption);
+    }
 }
 
 void CBattle::PlaceEntry(int side, int cell, int entry)
@@ -137,7 +170,7 @@ void CBattle::ComposeBackground()
     if (look.Ground != kGroundNone) ForegroundSurface->DrawBitmap(look.Ground, nullptr, false, true);
 }
 
-void CBattle::StartBattle(const int enemyFormationIn[9], int terrain, int arrangement, int monsterSet, int kind)
+void CBattle::StartBattle(const int enemyFormationIn[9], int terrain, int arrangement, int monsterSetIn, int kind)
 {
     CGame* game = GetGame();
     Screen().BeginWaitCursor();
@@ -150,7 +183,8 @@ void CBattle::StartBattle(const int enemyFormationIn[9], int terrain, int arrang
 
     int enemyFormation[9];
     std::copy(enemyFormationIn, enemyFormationIn + 9, enemyFormation);
-    if (Roster->TestSpecialMode(kTestFlagMonsterPicker)) RunMonsterPicker(enemyFormation);
+    int monsterSet = monsterSetIn;
+    if (Roster->TestSpecialMode(kTestFlagMonsterPicker)) RunMonsterPicker(enemyFormation, monsterSet);
 
     TopEnemyEntry = std::max(0, *std::max_element(enemyFormation, enemyFormation + 9));
     if (kind == BattleKindBoss && !(TopEnemyEntry >= 1112 && TopEnemyEntry <= 1119)) TopEnemyEntry = 1080;

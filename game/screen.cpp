@@ -63,6 +63,7 @@ public:
     void ExplainItem(const ItemRecord&) override {}
     void SortItems() override {}  // the bag stays as it is
     void RunLotteryDialogs() override {}  // no ticket is bought
+    int ChooseTestMonsters(int&, int&, int&) override { return 2; }  // IDCANCEL: the caller's opponents
     bool AskYesNo(CString) override { return false; }
     void ShowInfoBox(CString, CString) override {}
     void ShowWarningBox(CString, CString) override {}

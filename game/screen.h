@@ -217,6 +217,11 @@ public:
     // first ticket, then how many tickets; the choices go to the town
     // manager and the price is paid there.
     virtual void RunLotteryDialogs() = 0;
+    // The test mode's choice of the opponents, run modally on the values
+    // given (a formation or a single monster, its number, the region), which
+    // hold the player's last entries afterwards; IDOK (1) when the player
+    // decided, IDCANCEL (2) when not.
+    virtual int ChooseTestMonsters(int& mode, int& number, int& region) = 0;
 
     // The message helpers below, as the screen shows them.
     virtual bool AskYesNo(CString question) = 0;

@@ -1,5 +1,6 @@
 #include "partyporter/stock_dlg.h"
 
+#include "partyporter/porter_about_dlg.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/window_messages.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr UINT kTemplate = 102;
 constexpr UINT kIcon = 128;
+constexpr UINT kAboutText = 101;
+constexpr UINT kAboutCommand = 16;
 
 }  // namespace
 
@@ -40,6 +43,12 @@ CStockDlg::~CStockDlg()
 BOOL CStockDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    CString about;
+    about.LoadString(kAboutText);
+    if (CMenu* menu = GetSystemMenu(0); menu && !about.IsEmpty()) {
+        menu->AppendMenu(MF_SEPARATOR, 0, nullptr);
+        menu->AppendMenu(MF_STRING, kAboutCommand, about);
+    }
     SetIcon(kIcon);
     m_bGameModified = m_bStockModified = 0;
     m_nSelGameRow = m_nSelStockRow = -1;
@@ -74,6 +83,16 @@ BOOL CStockDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     case kCloseGame: CloseGameData(); return 1;
     default: return CDialog::OnCommand(wParam, lParam);
     }
+}
+
+void CStockDlg::OnSysCommand(UINT id, LPARAM lParam)
+{
+    if ((id & 0xFFF0) == kAboutCommand) {
+        CPorterAboutDlg about(this);
+        about.DoModal();
+        return;
+    }
+    CDialog::OnSysCommand(id, lParam);
 }
 
 void CStockDlg::FillGameList()

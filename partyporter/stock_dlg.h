@@ -66,6 +66,9 @@ public:
 protected:
     platform::BOOL OnInitDialog() override;
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    // The window menu's about item opens the about box; anything else is the
+    // framework's.
+    void OnSysCommand(platform::UINT id, platform::LPARAM lParam) override;
     void OnDestroy() override;
 
 private:

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include "platform/internal/dialog_internal.h"
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/frame_internal.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "platform/internal/widget_internal.h"
@@ -41,6 +44,37 @@ void CentreOnOwner(QWidget* window)
     QWidget* owner = window->parentWidget();
     const QRect area = owner ? owner->frameGeometry() : QRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+// The window menu at the point, when it holds an item: separators only
+// between items; the chosen item is posted to the dialog, so it is handled
+// once the menu has closed.
+bool PopUpSystemMenu(HWND dialog, const CMenu* menu, QWidget* over, QPoint at)
+{
+    if (!menu) return false;
+    QMenu* popup = nullptr;
+    bool separator = false;
+    for (const CMenu::Item& item : menu->Items()) {
+        if (item.popup) continue;
+        if (item.id == 0) {
+            separator = popup != nullptr;
+            continue;
+        }
+        if (!popup) {
+            popup = new QMenu(over);
+            popup->setAttribute(Qt::WA_DeleteOnClose);
+        } else if (separator) {
+            popup->addSeparator();
+        }
+        separator = false;
+        QAction* action = popup->addAction(detail::QtText(item.text));
+        action->setEnabled(!item.grayed);
+        const UINT id = item.id;
+        QObject::connect(action, &QAction::triggered, [dialog, id] { PostMessage(dialog, WM_SYSCOMMAND, id, 0); });
+    }
+    if (!popup) return false;
+    popup->popup(at);
+    return true;
 }
 
 }  // namespace
@@ -71,6 +105,11 @@ struct CDialog::Impl {
                 if (event->type() == QEvent::Paint && m_dialog->GetImpl()->ownPaint) {
                     PaintClient(m_dialog->GetImpl()->client, static_cast<QPaintEvent*>(event));
                     return true;
+                }
+                if (event->type() == QEvent::ContextMenu) {
+                    const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+                    return PopUpSystemMenu(m_dialog->GetSafeHwnd(), m_dialog->GetImpl()->systemMenu.get(),
+                                           m_dialog->GetImpl()->client, at);
                 }
                 if (event->type() == QEvent::MouseButtonPress
                     && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -115,6 +154,7 @@ struct CDialog::Impl {
     KeyFilter* filter = nullptr;
     bool ownPaint = false;
     detail::ClientPicture picture;
+    std::unique_ptr<CMenu> systemMenu;
 
     Control* Find(int id)
     {
@@ -166,6 +206,7 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool child)
     m_pImpl->child = child;
     m_pImpl->ended = false;
     m_pImpl->result = 0;
+    m_pImpl->systemMenu.reset();  // every window starts with its own
     m_pImpl->units = GetFontDialogBaseUnits(tmpl->fontFace, tmpl->fontPoints);
     const int width = DialogXToPixels(tmpl->cx, m_pImpl->units);
     const int height = DialogYToPixels(tmpl->cy, m_pImpl->units);
@@ -292,11 +333,39 @@ void CDialog::ReleaseParts()
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SYSCOMMAND) {
+        OnSysCommand(static_cast<UINT>(wParam), lParam);
+        return 0;
+    }
     if (message == WM_HSCROLL) {
         OnHScroll(LOWORD(wParam), HIWORD(wParam), detail::WndOf(reinterpret_cast<QWidget*>(lParam)));
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CDialog::OnSysCommand(UINT id, LPARAM)
+{
+    switch (id & 0xFFF0) {
+    case SC_CLOSE: SendMessage(WM_CLOSE); break;
+    case SC_MINIMIZE: ShowWindow(SW_MINIMIZE); break;
+    case SC_RESTORE: ShowWindow(SW_RESTORE); break;
+    default: break;
+    }
+}
+
+CMenu* CDialog::GetSystemMenu(BOOL revert)
+{
+    if (!Widget() || m_pImpl->child || !(GetStyle() & WS_SYSMENU)) return nullptr;
+    if (revert) {
+        m_pImpl->systemMenu.reset();
+        return nullptr;
+    }
+    if (!m_pImpl->systemMenu) {
+        m_pImpl->systemMenu = std::make_unique<CMenu>();
+        m_pImpl->systemMenu->CreatePopupMenu();
+    }
+    return m_pImpl->systemMenu.get();
 }
 
 void CDialog::PaintOwnClient() { m_pImpl->ownPaint = true; }

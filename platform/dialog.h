@@ -9,6 +9,11 @@
 // IDCANCEL; the close box sends WM_CLOSE, which runs IDCANCEL unless the
 // Cancel button is disabled.
 //
+// The window manager keeps the caption's window menu to itself, so a
+// top-level dialog with a close box shows its own window menu (the items the
+// program appends there) at the pointer on a right click anywhere in the
+// dialog, or on the menu key; a chosen item arrives as WM_SYSCOMMAND.
+//
 // A modal dialog takes the input from its owner only (the main frame's menu,
 // bars and client), so that the program's popups stay usable beside it.
 #pragma once
@@ -19,6 +24,7 @@
 #include "platform/controls.h"
 #include "platform/dc.h"
 #include "platform/dialog_template.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/wnd.h"
 
@@ -83,6 +89,10 @@ public:
     // The dialog units of the template's font.
     platform::DialogBaseUnits GetBaseUnits() const;
     void MapDialogRect(platform::RECT* rect) const;
+    // The window menu, for the program to append its items to; null for a
+    // dialog without a close box or inside another window. Reverting empties
+    // it and returns null.
+    CMenu* GetSystemMenu(platform::BOOL revert);
 
     platform::UINT m_nIDHelp = 0;
 
@@ -101,6 +111,11 @@ protected:
     virtual void OnLButtonDown(platform::POINT point);
     // A trackbar moved by the player: the code (TB_*), the position.
     virtual void OnHScroll(platform::UINT code, platform::UINT position, CWnd* bar);
+    // WM_SYSCOMMAND: an item of the window menu (the low four bits of the
+    // system's commands are theirs). The framework closes (SC_CLOSE),
+    // minimises (SC_MINIMIZE) or restores (SC_RESTORE) the dialog and
+    // ignores anything else.
+    virtual void OnSysCommand(platform::UINT id, platform::LPARAM lParam);
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     void OnClose() override;
 

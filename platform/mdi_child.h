@@ -16,7 +16,6 @@
 
 namespace platform {
 
-enum : UINT { SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_CLOSE = 0xF060, SC_RESTORE = 0xF120 };
 enum : UINT { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 // The mouse buttons held, in the flags of a mouse move.
 enum : UINT { MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002 };

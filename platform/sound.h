@@ -90,9 +90,11 @@ public:
     virtual std::unique_ptr<SoundBuffer> CreateBuffer(const PCMWAVEFORMAT& format, DWORD bytes, DWORD flags) = 0;
 };
 
-// How soon a sound started is heard: effects at once (the output wakes often
-// and rests while nothing plays), music a little later (it wakes seldom).
-enum class SoundLatency { Effects, Music };
+// How soon a sound started is heard: effects at once (their output wakes
+// often and rests while nothing plays); ambient sounds and music a moment
+// later (each has an output that wakes seldom, and not at all while nothing
+// plays on it).
+enum class SoundLatency { Effects, Ambience, Music };
 
 class SoundLibrary {
 public:

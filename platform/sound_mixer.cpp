@@ -10,11 +10,11 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <vector>
+
+#include "platform/sound_mix.h"
 
 namespace platform {
 
@@ -22,148 +22,52 @@ namespace {
 
 constexpr int kMixRate = 22050;
 constexpr int kEffectsBufferMs = 100;
-constexpr int kMusicBufferMs = 400;
-// The pace of the sink's own tick once slowed (see Output::SlowSinkTicks).
-constexpr int kSinkTickMs = 1000;
-
-float Attenuation(int32_t hundredthsOfDb)
-{
-    return hundredthsOfDb >= 0 ? 1.0f : static_cast<float>(std::pow(10.0, std::max(hundredthsOfDb, -10000) / 2000.0));
-}
-
-// One buffer's samples and play state. The mixer reads it on the audio
-// thread; every field but onEnd is guarded by the mixer's lock.
-struct Voice {
-    PCMWAVEFORMAT format{};
-    std::vector<uint8_t> samples;
-    DWORD frames = 0;
-    double position = 0;  // in frames
-    DWORD frequency = 0;
-    int32_t volume = 0, pan = 0;
-    float left = 1, right = 1;
-    bool playing = false, loop = false;
-    std::atomic<unsigned> generation{0};  // counts plays, stops and ends, so a late end is known
-    std::function<void()> onEnd;          // interface thread only
-
-    void UpdateGains()
-    {
-        const float gain = Attenuation(volume);
-        left = gain * Attenuation(pan > 0 ? -pan : 0);
-        right = gain * Attenuation(pan < 0 ? pan : 0);
-    }
-
-    float Sample(DWORD frame, int channel) const
-    {
-        const int c = format.nChannels == 2 ? channel : 0;
-        const size_t at = static_cast<size_t>(frame) * format.nBlockAlign;
-        if (format.wBitsPerSample == 8) return (samples[at + c] - 128) / 128.0f;
-        const uint8_t* p = &samples[at + 2 * c];
-        return static_cast<int16_t>(p[0] | p[1] << 8) / 32768.0f;
-    }
-};
+// Music and ambient sounds may start a moment late: their outputs ask for a
+// latency of four seconds in all, of which the sound server keeps about two
+// in the stream's queue (and the rest in its own buffer), topped up once
+// half of it has played; the server then asks them for samples seldom.
+constexpr int kLongBufferMs = 4000;
+// After a block that ends with a sound's end, the next comes this soon, so
+// that a sound started on that end (the music's next play) follows it.
+constexpr int kAfterEndMs = 100;
+// The pace of the sink's own tick once slowed (see Output::SlowSinkTicks):
+// an hour, as good as never.
+constexpr int kSinkTickMs = 3600 * 1000;
 
 class Output;
 
 struct MixerCore {
     std::mutex lock;
-    std::vector<std::shared_ptr<Voice>> voices;  // the buffers alive
-    Output* output = nullptr;
-    std::atomic<bool> suspended{false};  // the output rests while nothing plays
+    std::vector<std::shared_ptr<SoundVoice>> voices;  // the buffers alive
+    Output* output = nullptr;                         // null once the output is gone
+    bool idle = true;                                 // the output waits for a buffer to play
 };
 
-// Wakes the output when a buffer starts playing.
+// Wakes the output when a buffer starts playing; called under the core's lock.
 void Wake(MixerCore& core);
+// Tells the output that a playing buffer was stopped; under the core's lock.
+void Interrupt(MixerCore& core);
 
 // Tells the interface thread that a voice reached its end, unless it was
 // played or stopped again meanwhile.
-void PostEnd(const std::shared_ptr<Voice>& voice)
+void PostEnd(const std::shared_ptr<SoundVoice>& voice)
 {
     const unsigned generation = ++voice->generation;
-    std::weak_ptr<Voice> weak = voice;
+    std::weak_ptr<SoundVoice> weak = voice;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [weak, generation] {
-            const std::shared_ptr<Voice> v = weak.lock();
+            const std::shared_ptr<SoundVoice> v = weak.lock();
             if (v && v->generation == generation && v->onEnd) v->onEnd();
         },
         Qt::QueuedConnection);
 }
 
-// The mix of every playing voice, in the output's format.
-class Mixer {
-public:
-    Mixer(std::shared_ptr<MixerCore> core, const QAudioFormat& format) : m_core(std::move(core)), m_format(format) {}
-
-    // Fills data with whole frames; returns the bytes written.
-    qint64 Mix(char* data, qint64 maxSize)
-    {
-        const bool isFloat = m_format.sampleFormat() == QAudioFormat::Float;
-        const int sampleBytes = isFloat ? 4 : 2;
-        const int channels = m_format.channelCount();
-        const qint64 frames = maxSize / (sampleBytes * channels);
-        m_mix.assign(static_cast<size_t>(frames) * 2, 0.0f);
-        bool playing = false;
-        {
-            std::lock_guard<std::mutex> guard(m_core->lock);
-            for (const auto& voice : m_core->voices) {
-                if (!voice->playing) continue;
-                MixVoice(voice, frames);
-                playing = true;
-            }
-        }
-        m_silentFrames = playing ? 0 : m_silentFrames + frames;
-        for (qint64 i = 0; i < frames; ++i) {
-            const float l = m_mix[2 * i], r = m_mix[2 * i + 1];
-            for (int c = 0; c < channels; ++c) {
-                const float v = std::clamp(channels == 1 ? (l + r) / 2 : c == 0 ? l : c == 1 ? r : 0.0f, -1.0f, 1.0f);
-                char* out = data + (i * channels + c) * sampleBytes;
-                if (isFloat) {
-                    std::memcpy(out, &v, 4);
-                } else {
-                    const auto sample = static_cast<int16_t>(std::lround(v * 32767));
-                    std::memcpy(out, &sample, 2);
-                }
-            }
-        }
-        return frames * sampleBytes * channels;
-    }
-
-    // Nothing has played for a second.
-    bool Quiet() const { return m_silentFrames > m_format.sampleRate(); }
-
-private:
-    void MixVoice(const std::shared_ptr<Voice>& voice, qint64 frames)
-    {
-        Voice& v = *voice;
-        const double step = static_cast<double>(v.frequency ? v.frequency : v.format.nSamplesPerSec) / m_format.sampleRate();
-        for (qint64 i = 0; i < frames; ++i) {
-            if (v.position >= v.frames) {
-                if (!v.loop) {
-                    v.playing = false;
-                    v.position = 0;
-                    PostEnd(voice);
-                    return;
-                }
-                v.position -= v.frames;
-            }
-            const auto frame = static_cast<DWORD>(v.position);
-            m_mix[2 * i] += v.Sample(frame, 0) * v.left;
-            m_mix[2 * i + 1] += v.Sample(frame, 1) * v.right;
-            v.position += step;
-        }
-    }
-
-    std::shared_ptr<MixerCore> m_core;
-    QAudioFormat m_format;
-    std::vector<float> m_mix;
-    qint64 m_silentFrames = 0;
-};
-
 class QtSoundBuffer : public SoundBuffer {
 public:
     QtSoundBuffer(std::shared_ptr<MixerCore> core, const PCMWAVEFORMAT& format, DWORD bytes) : m_core(std::move(core))
     {
-        m_voice = std::make_shared<Voice>();
+        m_voice = std::make_shared<SoundVoice>();
         m_voice->format = format;
         m_voice->samples.assign(bytes, format.wBitsPerSample == 8 ? 128 : 0);
         m_voice->frames = bytes / format.nBlockAlign;
@@ -177,6 +81,7 @@ public:
         auto& voices = m_core->voices;
         voices.erase(std::find(voices.begin(), voices.end(), m_voice));
         ++m_voice->generation;
+        if (m_voice->playing) Interrupt(*m_core);
     }
 
     bool Write(const void* samples, DWORD bytes) override
@@ -229,12 +134,10 @@ public:
 
     bool Play(bool loop) override
     {
-        {
-            std::lock_guard<std::mutex> guard(m_core->lock);
-            m_voice->playing = true;
-            m_voice->loop = loop;
-            ++m_voice->generation;
-        }
+        std::lock_guard<std::mutex> guard(m_core->lock);
+        m_voice->playing = true;
+        m_voice->loop = loop;
+        ++m_voice->generation;
         Wake(*m_core);
         return true;
     }
@@ -242,6 +145,7 @@ public:
     bool Stop() override
     {
         std::lock_guard<std::mutex> guard(m_core->lock);
+        if (m_voice->playing) Interrupt(*m_core);
         m_voice->playing = false;
         ++m_voice->generation;
         return true;
@@ -260,17 +164,24 @@ public:
 
 private:
     std::shared_ptr<MixerCore> m_core;
-    std::shared_ptr<Voice> m_voice;
+    std::shared_ptr<SoundVoice> m_voice;
 };
 
-// The audio output, living in the audio thread: every quarter of its buffer's
-// time it tops the buffer up with the mix; after a second of silence it gives
-// its stream up until a buffer plays. (A stream kept open, even paused, holds
-// the sound server to the short latency of the effects' output, which has it
-// ask every output for samples every 20 ms.)
+// The audio output, living in a thread of its own. The effects' output
+// tops its buffer up every quarter of the buffer's time, so that an effect
+// is heard at once; after a second of silence it gives its stream up until
+// a buffer plays (a stream kept open, even paused, holds the sound server to
+// its short latency, which has the server ask every stream for samples every
+// few milliseconds). A long output (music, ambient sounds) fills its queue
+// about once a second while something plays and writes nothing while
+// nothing does: its stream runs dry and the server stops asking, and the
+// next sound is written at once into the empty stream. A buffer stopped
+// while it plays there drops what the stream still holds, so that a stop is
+// heard at once; what other buffers of that output had queued goes with it
+// (a stop there is the one music track's, or all ambient sounds' at once).
 class Output : public QObject {
 public:
-    bool Start(const QAudioDevice& device, std::shared_ptr<MixerCore> core, int bufferMs)
+    bool Start(const QAudioDevice& device, std::shared_ptr<MixerCore> core, bool longBuffer)
     {
         QAudioFormat format;
         format.setSampleRate(kMixRate);
@@ -282,21 +193,27 @@ public:
             format.setChannelCount(std::max(1, preferred.channelCount()));
             if (preferred.sampleFormat() == QAudioFormat::Float) format.setSampleFormat(QAudioFormat::Float);
         }
-        m_core = core;
-        m_mixer = std::make_unique<Mixer>(std::move(core), format);
+        m_long = longBuffer;
+        m_core = std::move(core);
+        const MixFormat mixFormat{format.sampleRate(), format.channelCount(), format.sampleFormat() == QAudioFormat::Float};
+        m_mix = std::make_unique<SoundMix>(mixFormat, SoundMix::Options{!m_long, m_long}, PostEnd);
         // The sink's backend object is made a child of m_sinkObjects, so
         // that its timers can be found.
         m_sinkObjects = std::make_unique<QObject>();
         m_sink = std::make_unique<QAudioSink>(device, format, m_sinkObjects.get());
-        m_sink->setBufferSize(format.bytesForDuration(bufferMs * 1000));
-        m_stream = m_sink->start();
-        if (!m_stream || m_sink->error() != QAudio::NoError) return false;
-        SlowSinkTicks();
+        m_format = format;
         m_timer = std::make_unique<QTimer>();
         m_timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(m_timer.get(), &QTimer::timeout, [this] { Feed(); });
-        m_timer->start(std::max(10, bufferMs / 4));
-        Feed();
+        if (!OpenStream()) return false;
+        if (!m_long) {
+            // The effects' output starts awake, as after a sound.
+            {
+                std::lock_guard<std::mutex> guard(m_core->lock);
+                m_core->idle = false;
+            }
+            Feed();
+        }
         return true;
     }
 
@@ -304,32 +221,64 @@ public:
     {
         m_timer.reset();
         if (m_sink) m_sink->stop();
+        m_stream = nullptr;
         m_sink.reset();
         m_sinkObjects.reset();
-        m_mixer.reset();
+        m_mix.reset();
     }
 
+    // A buffer started playing while the output was idle.
     void Resume()
     {
         if (!m_sink || !m_timer || m_timer->isActive()) return;
-        m_stream = m_sink->start();
-        if (!m_stream || m_sink->error() != QAudio::NoError) {
-            m_stream = nullptr;
-            m_core->suspended = true;  // the next buffer played tries again
+        if (!m_stream && !OpenStream()) {
+            std::lock_guard<std::mutex> guard(m_core->lock);
+            m_core->idle = true;  // the next buffer played tries again
             return;
         }
-        SlowSinkTicks();
         Feed();
-        m_timer->start();
+    }
+
+    // A playing buffer was stopped.
+    void Drop()
+    {
+        if (!m_long || !m_stream) return;
+        m_sink->stop();
+        m_stream = nullptr;
+        if (!OpenStream()) {
+            m_timer->stop();
+            std::lock_guard<std::mutex> guard(m_core->lock);
+            m_core->idle = true;
+            return;
+        }
+        Feed();
     }
 
 private:
+    bool OpenStream()
+    {
+        // The sink keeps the size the server granted; each stream asks anew.
+        m_sink->setBufferSize(m_format.bytesForDuration((m_long ? kLongBufferMs : kEffectsBufferMs) * 1000));
+        m_stream = m_sink->start();
+        if (!m_stream || m_sink->error() != QAudio::NoError) {
+            m_stream = nullptr;
+            return false;
+        }
+        // A long output is topped up when half of what the server granted
+        // has played; the effects' every quarter of what they asked for.
+        const qint64 granted = m_format.durationForBytes(static_cast<qint32>(m_sink->bufferSize())) / 1000;
+        m_feedMs = static_cast<int>(m_long ? std::max<qint64>(kAfterEndMs, granted / 2) : kEffectsBufferMs / 4);
+        SlowSinkTicks();
+        return true;
+    }
+
     // A sink written to, as ours is, has nothing to do at its own tick, but
-    // Qt's PulseAudio sink ticks every 20 ms while it plays, whatever its
-    // buffer: most of the processor time music took went to waking this
-    // thread for it. Its timers are registered again at a slow pace under
-    // the same ids, so the sink still stops them as usual; the output's own
-    // timer does the feeding.
+    // Qt's PulseAudio sink ticks every 20 ms while its stream is open,
+    // whatever its buffer: most of the processor time music took went to
+    // waking this thread for it, and even once a second it was a third of
+    // what a quiet output cost. Its timers are registered again at a pace of
+    // never under the same ids, so the sink still stops them as usual; the
+    // output's own timer does the feeding.
     void SlowSinkTicks()
     {
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
@@ -344,21 +293,39 @@ private:
 
     void Feed()
     {
-        const qint64 free = m_sink->bytesFree();
-        if (free > 0) {
-            m_block.resize(static_cast<size_t>(free));
-            const qint64 bytes = m_mixer->Mix(m_block.data(), free);
-            m_stream->write(m_block.data(), bytes);
+        if (!m_stream) return;
+        const int frameBytes = m_mix->Format().BytesPerFrame();
+        const qint64 frames = m_sink->bytesFree() / frameBytes;
+        SoundMix::Block block;
+        bool rest = false;
+        {
+            std::lock_guard<std::mutex> guard(m_core->lock);
+            m_block.resize(static_cast<size_t>(std::max<qint64>(frames, 0) * frameBytes));
+            if (frames > 0) block = m_mix->Mix(m_core->voices, m_block.data(), frames);
+            const bool playing = std::any_of(m_core->voices.begin(), m_core->voices.end(), [](const auto& v) { return v->playing; });
+            // Decided under the lock, so that a buffer played meanwhile wakes the output.
+            rest = !playing && (m_long ? frames > 0 : m_mix->SilentFrames() > m_mix->Format().rate);
+            if (rest) m_core->idle = true;
         }
-        if (m_mixer->Quiet() && !m_core->suspended.exchange(true)) {
+        if (block.frames > 0) m_stream->write(m_block.data(), block.frames * frameBytes);
+        if (rest) {
             m_timer->stop();
-            m_sink->stop();
-            m_stream = nullptr;
+            if (!m_long) {
+                m_sink->stop();
+                m_stream = nullptr;
+            }
+        } else {
+            // A long output looks again soon after a sound's end.
+            const int next = m_long && block.ended ? kAfterEndMs : m_feedMs;
+            if (!m_timer->isActive() || m_timer->interval() != next) m_timer->start(next);
         }
     }
 
+    bool m_long = false;
+    QAudioFormat m_format;
+    int m_feedMs = 25;
     std::shared_ptr<MixerCore> m_core;
-    std::unique_ptr<Mixer> m_mixer;
+    std::unique_ptr<SoundMix> m_mix;
     std::unique_ptr<QObject> m_sinkObjects;
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_stream = nullptr;
@@ -368,10 +335,17 @@ private:
 
 void Wake(MixerCore& core)
 {
-    if (core.suspended.exchange(false)) QMetaObject::invokeMethod(core.output, [&core] { core.output->Resume(); }, Qt::QueuedConnection);
+    if (!core.idle || !core.output) return;
+    core.idle = false;
+    QMetaObject::invokeMethod(core.output, [output = core.output] { output->Resume(); }, Qt::QueuedConnection);
 }
 
-// The one audio output of the program and its thread, shared by every device.
+void Interrupt(MixerCore& core)
+{
+    if (core.output) QMetaObject::invokeMethod(core.output, [output = core.output] { output->Drop(); }, Qt::QueuedConnection);
+}
+
+// One audio output and its thread, shared by every device of its latency.
 class SharedOutput {
 public:
     SharedOutput()
@@ -384,15 +358,19 @@ public:
 
     ~SharedOutput()
     {
+        {
+            std::lock_guard<std::mutex> guard(m_core->lock);
+            m_core->output = nullptr;
+        }
         QMetaObject::invokeMethod(&m_output, [this] { m_output.Finish(); }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
 
-    bool Start(const QAudioDevice& device, int bufferMs)
+    bool Start(const QAudioDevice& device, bool longBuffer)
     {
         bool started = false;
-        QMetaObject::invokeMethod(&m_output, [&] { started = m_output.Start(device, m_core, bufferMs); },
+        QMetaObject::invokeMethod(&m_output, [&] { started = m_output.Start(device, m_core, longBuffer); },
                                   Qt::BlockingQueuedConnection);
         return started;
     }
@@ -435,21 +413,20 @@ public:
     // Devices of one latency opened while another lives share its output.
     std::unique_ptr<SoundDevice> CreateDevice(SoundLatency latency) override
     {
-        const bool music = latency == SoundLatency::Music;
-        std::weak_ptr<SharedOutput>& shared = music ? m_music : m_effects;
+        std::weak_ptr<SharedOutput>& shared = m_outputs[static_cast<size_t>(latency)];
         std::shared_ptr<SharedOutput> output = shared.lock();
         if (!output) {
             const QAudioDevice device = QMediaDevices::defaultAudioOutput();
             if (device.isNull()) return nullptr;
             output = std::make_shared<SharedOutput>();
-            if (!output->Start(device, music ? kMusicBufferMs : kEffectsBufferMs)) return nullptr;
+            if (!output->Start(device, latency != SoundLatency::Effects)) return nullptr;
             shared = output;
         }
         return std::make_unique<QtSoundDevice>(output);
     }
 
 private:
-    std::weak_ptr<SharedOutput> m_effects, m_music;
+    std::weak_ptr<SharedOutput> m_outputs[3];  // by latency
 };
 
 }  // namespace

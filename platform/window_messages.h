@@ -26,6 +26,10 @@ enum : UINT {
 
 enum : WPARAM { WA_INACTIVE = 0, WA_ACTIVE = 1 };
 
+// The window menu's own commands (WM_SYSCOMMAND; the low four bits are the
+// system's); a program's items there use ids below 0xF000.
+enum : UINT { SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_CLOSE = 0xF060, SC_RESTORE = 0xF120 };
+
 struct HWND__;
 using HWND = HWND__*;
 

@@ -24,6 +24,14 @@ const DialogControlTemplate kOk[] = {
     {IDOK, ControlKind::Button, "OK", 49, 9, 45, 14, kDefaultButton},
 };
 
+// 100: the transfer tool's about box: its icon, name and version.
+const DialogControlTemplate kPorterAbout[] = {
+    {-1, ControlKind::Static, "#128", 10, 10, 20, 20, kShown | SS_ICON},
+    {-1, ControlKind::Static, "名冊謄寫器 PartyPorter", 40, 10, 120, 10, kLabel},
+    {-1, ControlKind::Static, "Version 1.0", 40, 23, 120, 10, kLabel},
+    {IDOK, ControlKind::Button, "確定", 112, 40, 50, 14, kDefaultButton},
+};
+
 // 102: the transfer tool's main dialog: the saved game's roster (1000) and
 // the stock's (1004), each side's read/write state (1010, 1011) and buttons.
 const DWORD kStockStyle = kDialogStyle | WS_MINIMIZEBOX;
@@ -114,6 +122,23 @@ const DialogControlTemplate kBattleSettings[] = {
     {-1, ControlKind::Static, "快", 206, 81, 14, 10, kLabel},
     {IDOK, ControlKind::Button, "決定", 62, 104, 52, 14, kDefaultButton | WS_GROUP},
     {IDCANCEL, ControlKind::Button, "取消", 122, 104, 52, 14, kPushButton},
+};
+
+// 450: the test mode's opponents: a formation or a single monster, its
+// number and the region.
+const DialogControlTemplate kTestMonster[] = {
+    {-1, ControlKind::Button, "種類", 7, 4, 88, 26, kGroupBox},
+    {1058, ControlKind::Button, "隊形", 14, 15, 34, 10, kRadio | WS_GROUP},
+    {1059, ControlKind::Button, "怪獸", 52, 15, 34, 10, kRadio},
+    {-1, ControlKind::Static, "號碼:", 104, 8, 40, 10, kLabel},
+    {1011, ControlKind::Edit, "", 104, 17, 64, 14, kControl | WS_BORDER | ES_AUTOHSCROLL | WS_GROUP},
+    {-1, ControlKind::Button, "地方", 7, 36, 168, 26, kGroupBox},
+    {1061, ControlKind::Button, "羅馬魯", 14, 47, 38, 10, kRadio | WS_GROUP},
+    {1062, ControlKind::Button, "香拉巴", 54, 47, 38, 10, kRadio},
+    {1063, ControlKind::Button, "中津", 94, 47, 34, 10, kRadio},
+    {1060, ControlKind::Button, "日出", 132, 47, 34, 10, kRadio},
+    {IDOK, ControlKind::Button, "決定", 36, 70, 52, 14, kDefaultButton | WS_GROUP},
+    {IDCANCEL, ControlKind::Button, "廢除", 96, 70, 52, 14, kPushButton},
 };
 
 // 518: whether to flee.
@@ -301,6 +326,7 @@ const DialogControlTemplate kSaveData[] = {
 };
 
 const DialogTemplate kTemplates[] = {
+    {100, "關於名冊謄寫器", 170, 62, 11, "細明體 & 新細明體(Truetype)", kDialogStyle, kPorterAbout, std::size(kPorterAbout)},
     {102, "名冊謄寫器", 282, 207, 11, "細明體 & 新細明體(Truetype)", kStockStyle, kStock, std::size(kStock)},
     {116, "確定要保存", 157, 54, 14, "FixedSys", kDialogStyle, kSaveConfirm, std::size(kSaveConfirm)},
     {120, "選擇攻擊對象", 124, 156, 14, "FixedSys", kDialogStyle, kSelectTarget, std::size(kSelectTarget)},
@@ -323,6 +349,7 @@ const DialogTemplate kTemplates[] = {
     {213, "載入資料", 315, 131, 14, "FixedSys", kDialogStyle, kLoadData, std::size(kLoadData)},
     {225, "整理道具", 260, 138, 14, "FixedSys", kDialogStyle, kItemSort, std::size(kItemSort)},
     {292, "委託的詳細內容", 262, 172, 14, "FixedSys", kModelessStyle, kScenarioDetails, std::size(kScenarioDetails)},
+    {450, "選擇怪獸", 182, 90, 14, "FixedSys", kDialogStyle, kTestMonster, std::size(kTestMonster)},
     // 451: the choice of a symbol; the dialog draws its own face and buttons.
     {451, "選擇符號", 216, 112, 14, "FixedSys", kDialogStyle, nullptr, 0},
     {464, "風之精珠", 224, 103, 14, "FixedSys", kDialogStyle, kWindOrb, std::size(kWindOrb)},

@@ -12,6 +12,8 @@ namespace resources {
 namespace {
 
 const platform::StringTableEntry kStrings[] = {
+    // The transfer tool's window-menu item, which opens its about box.
+    {101, " Version情報(uty) (&A)..."},
     {128, "VG95"},
     {132, "視訊視窗"},
     {136, "狀態"},

@@ -5,6 +5,7 @@
 #include "adventure/ui/travel_dlg.h"
 #include "base/dib_surface.h"
 #include "base/sound_manager.h"
+#include "battle/ui/test_monster_dlg.h"
 #include "dialogs/child_level_dlg.h"
 #include "dialogs/item_sort_dlg.h"
 #include "dialogs/lottery_dlgs.h"
@@ -338,6 +339,23 @@ void CShellScreen::RunLotteryDialogs()
     if (number.DoModal() != IDOK) return;  // no first number: no tickets either
     CLotteryTicketDlg tickets;
     tickets.DoModal();
+}
+
+int CShellScreen::ChooseTestMonsters(int& mode, int& number, int& region)
+{
+    // It opens while the battle's start shows the wait cursor: over the
+    // dialog the player has the usual one.
+    const HCURSOR waiting = SetCursor(nullptr);
+    CTestMonsterDlg dialog;
+    dialog.Mode = mode;
+    dialog.Number = number;
+    dialog.Region = region;
+    const int result = static_cast<int>(dialog.DoModal());
+    mode = dialog.Mode;
+    number = dialog.Number;
+    region = dialog.Region;
+    SetCursor(waiting);
+    return result;
 }
 
 void CShellScreen::ExplainItem(const ItemRecord& record)

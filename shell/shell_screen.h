@@ -59,6 +59,7 @@ public:
     void ExplainItem(const ItemRecord& record) override;
     void SortItems() override;
     void RunLotteryDialogs() override;
+    int ChooseTestMonsters(int& mode, int& number, int& region) override;
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;

@@ -19,9 +19,13 @@ over the window; the machine may be shared, so what counts is
 the ratio to the bare timer in the same window, printed with the load
 average. --game runs another build of the game beside this one (each on its
 own display, driven step by step together), to set a change against it.
+--anchor runs, with the null sink, tools/sound_anchor beside the bare timer:
+the bare timer with music playing on Qt's audio sink, what the sound path
+costs at the least.
 
 Usage: tools/benchmark_idle.py [--seconds 20] [--rounds 3] [--game PATH]...
                                [--shots FOLDER] [--no-sound] [--sound-only]
+                               [--anchor]
 Needs Xvfb, xdotool, ImageMagick's import and libX11 (and pulseaudio for
 the sink).
 """
@@ -237,7 +241,12 @@ def measure(programs, seconds):
     return [(p.cpu() - s) / seconds for p, s in zip(programs, start)]
 
 
+# Programs measured beside the games in every mode (the sound anchor).
+BESIDE = []
+
+
 def report(mode, games, bare, seconds, rounds, shots):
+    games = games + BESIDE
     rows = {g.name: [] for g in games}
     bare_rows = []
     loads = []
@@ -379,6 +388,7 @@ def main():
     parser.add_argument("--shots")
     parser.add_argument("--no-sound", action="store_true")
     parser.add_argument("--sound-only", action="store_true")
+    parser.add_argument("--anchor", action="store_true")
     args = parser.parse_args()
     binaries = [os.path.join(ROOT, "build", "vg95")] + args.game
     bare_binary = os.path.join(ROOT, "build", "tools", "bare_timer", "bare_timer")
@@ -409,10 +419,15 @@ def main():
         bare = Program("bare", [bare_binary], bare_display, ROOT, bare_display.env)
         names = ["this"] + [f"other{i + 1}" for i in range(len(args.game))]
         games = [Game(n, b, server) for n, b in zip(names, binaries)]
+        BESIDE.clear()
+        if sound and args.anchor:
+            anchor_display = Display()
+            BESIDE.append(Program("anchor", [os.path.join(ROOT, "build", "tools", "sound_anchor", "sound_anchor")],
+                                  anchor_display, ROOT, dict(anchor_display.env, PULSE_SERVER=server)))
         try:
             play(games, bare, args.seconds, args.rounds, args.shots, label, not sound)
         finally:
-            for p in games + [bare]:
+            for p in games + BESIDE + [bare]:
                 p.close()
                 if isinstance(p, Game):
                     shutil.rmtree(p.work, ignore_errors=True)

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
@@ -354,6 +356,34 @@ void ClickClient(CWnd* window, int x, int y)
 {
     if (!window || !window->ClientWidget()) return;
     QTest::mouseClick(platform::detail::QtWidget(window->ClientWidget()), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void RightClickClient(CWnd* window, int x, int y)
+{
+    if (!window || !window->ClientWidget()) return;
+    QWidget* client = platform::detail::QtWidget(window->ClientWidget());
+    QWidget* target = client->childAt(x, y);
+    if (!target) target = client;
+    const QPoint global = client->mapToGlobal(QPoint(x, y));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->mapFromGlobal(global), global);
+    QApplication::sendEvent(target, &event);
+}
+
+std::vector<std::string> PopupMenuItems()
+{
+    std::vector<std::string> texts;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return texts;
+    for (QAction* action : menu->actions()) texts.push_back(action->text().toStdString());
+    return texts;
+}
+
+void ChoosePopupMenuItem(int position)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || position < 0 || position >= menu->actions().size()) return;
+    QAction* action = menu->actions()[position];
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
 }
 
 unsigned PixelOf(CWnd* window, int x, int y)

@@ -3,6 +3,7 @@
 // and the music on a recording disc.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,40 @@ TEST_F(SoundManagerTest, LoadingRegistersEveryRowAndNamesEachFileThatCantBeAdded
     sounds.m_bEffectsOn = 0;
     EXPECT_EQ(sounds.PlayEffect(800, 0), 0);
     EXPECT_TRUE(sound.library.buffers.empty());
+}
+
+TEST_F(SoundManagerTest, AmbientSoundsPlayOnADeviceOfTheirOwnOpenedWithTheFirst)
+{
+    for (const int id : {800, 700, 830, 839}) {
+        std::string path = PathOf(id);
+        for (char& c : path) c = c == '\\' ? '/' : c;
+        folder.WriteFile(path, WaveFile());
+    }
+    testing_support::RecordingSound sound(true);
+    CSoundManager sounds(&frame, nullptr);
+    ASSERT_EQ(sounds.InitDirectSound(&frame), 1);
+    ASSERT_EQ(sounds.LoadEffects(&frame), 1);
+    testing_support::MessageBoxes().Reset();  // the rows without a file
+    sounds.PlayEffect(800, 0);
+    EXPECT_EQ(sound.library.devices, 1);
+    // A town's and a dungeon's ambient sound (priority 5), one of them again
+    // while it plays (a copy); 839 is of the dungeon's draw but priority 4.
+    for (const int id : {700, 830, 700, 839}) sounds.PlayEffect(id, 0);
+    EXPECT_EQ(sound.library.devices, 2);
+    EXPECT_EQ(sound.library.latency, SoundLatency::Ambience);
+    std::vector<SoundLatency> latencies;
+    for (const auto* buffer : sound.library.buffers) latencies.push_back(buffer->latency);
+    EXPECT_EQ(latencies, (std::vector<SoundLatency>{SoundLatency::Effects, SoundLatency::Ambience, SoundLatency::Ambience,
+                                                    SoundLatency::Ambience, SoundLatency::Effects}));
+    // Given up with the device while a movie plays, and back after.
+    EXPECT_EQ(sounds.SuspendDevice(), 1);
+    EXPECT_TRUE(sound.library.buffers.empty());
+    EXPECT_EQ(sounds.ResumeDevice(), 1);
+    EXPECT_EQ(sound.library.devices, 4);
+    latencies.clear();
+    for (const auto* buffer : sound.library.buffers) latencies.push_back(buffer->latency);
+    EXPECT_EQ(std::count(latencies.begin(), latencies.end(), SoundLatency::Ambience), 3);
+    EXPECT_EQ(std::count(latencies.begin(), latencies.end(), SoundLatency::Effects), 2);
 }
 
 TEST_F(SoundManagerTest, WithoutAnOutputEffectsGoToTheSimplePlayerByPriority)

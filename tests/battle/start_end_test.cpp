@@ -1,9 +1,12 @@
 // The start of a battle (terrain, arrangement, kinds, special monsters) and
 // its end (loot, bosses, flight), and the faults built soundly.
+#include <climits>
+#include <cstring>
 #include <numeric>
 
 #include "base/dib_surface.h"
 #include "base/random.h"
+#include "platform/message_box.h"
 #include "tests/battle/battle_test.h"
 #include "tests/support/recording_message_box.h"
 
@@ -223,4 +226,78 @@ TEST_F(StartEndTest, TheBackgroundStartsCleanAndMissingArtIsReported)
     EXPECT_FALSE(battle.SceneFlags & SceneFlagShowBackground);
     battle.IsRunning = 0;
     run.game.m_pVisualSurface = nullptr;
+}
+
+TEST_F(StartEndTest, TheTestModesMonsterPickerChoosesTheOpponents)
+{
+    // One showing of the picker: what the player leaves in it and the button.
+    struct Answer {
+        int mode, number, region, result;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;
+        std::vector<std::string> shown;  // the picker's showings and the notes, in order
+        std::vector<int> cells;          // the opponents' monster types by cell, -1 empty
+        int monsterSet;
+    };
+    using platform::IDCANCEL;
+    using platform::IDOK;
+    const std::string refused = "ShowMessage(DEBUG|指定隊形在此屬性下無法使用)";
+    const std::string kept = "ShowMessage(DEBUG|不進行選擇處理，採用預設的選擇)";
+    const std::vector<int> given = {1000, 1000, -1, -1, -1, -1, -1, -1, -1};
+    const Case cases[] = {
+        // Group 11 is met in region 2 only: refused in region 0, shown again
+        // as it was left, then taken in region 2.
+        {"formation",
+         {{0, 11, 0, IDOK}, {0, 11, 2, IDOK}},
+         {"ChooseTestMonsters(1|0|0)", refused, "ChooseTestMonsters(0|11|0)"},
+         {1009, -1, -1, 1009, 1009, 1009, -1, -1, -1},
+         2},
+        // Group 5 is met everywhere.
+        {"everywhere", {{0, 5, 3, IDOK}}, {"ChooseTestMonsters(1|0|0)"}, {1010, 1010, -1, -1, -1, -1, -1, -1, -1}, 3},
+        {"refused, then one monster",
+         {{0, 11, 1, IDOK}, {1, 13, 1, IDOK}},
+         {"ChooseTestMonsters(1|0|0)", refused, "ChooseTestMonsters(0|11|1)"},
+         {-1, -1, -1, -1, 1013, -1, -1, -1, -1},
+         1},
+        // A group number past the table is an empty group, met nowhere.
+        {"no such group", {{0, 198, 0, IDOK}, {0, 198, 0, IDCANCEL}}, {"ChooseTestMonsters(1|0|0)", refused,
+                                                                       "ChooseTestMonsters(0|198|0)", kept}, given, 0},
+        {"cancelled", {{1, 40, 2, IDCANCEL}}, {"ChooseTestMonsters(1|0|0)", kept}, given, 0},
+        // A number past every monster type leaves the cell empty.
+        {"past every type", {{1, INT_MAX, 0, IDOK}}, {"ChooseTestMonsters(1|0|0)"}, std::vector<int>(9, -1), 0},
+    };
+    run.world.SetWorldName("R8P2WOL");
+    std::strcpy(roster.Record(0).Name, "FoeScanner@@@");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::CallLog().clear();
+        for (const Answer& a : c.answers) {
+            run.screen.testMonsters.push_back([a](int& mode, int& number, int& region) {
+                mode = a.mode;
+                number = a.number;
+                region = a.region;
+                return a.result;
+            });
+        }
+        run.Start(given.data());
+        EXPECT_TRUE(run.screen.testMonsters.empty());
+        std::vector<std::string> shown;
+        for (const std::string& call : testing_support::CallLog())
+            if (call.rfind("ChooseTestMonsters", 0) == 0 || call.rfind("ShowMessage(DEBUG", 0) == 0) shown.push_back(call);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(battle.MonsterSet, c.monsterSet);
+        std::vector<int> cells;
+        for (int id : battle.Formation[1]) cells.push_back(id == -1 ? -1 : battle.Monsters.Slot(id)->TypeId);
+        EXPECT_EQ(cells, c.cells);
+        EXPECT_EQ(battle.Side1Count, 9 - std::count(c.cells.begin(), c.cells.end(), -1));
+        EXPECT_EQ(battle.IsRunning, 1);
+        run.screen.testMonsters.clear();
+        battle.IsRunning = 0;
+    }
+    // Without the test mode no picker is shown: the double would fail.
+    std::strcpy(roster.Record(0).Name, "GoodsScan@@@");
+    run.Start(given.data());
+    EXPECT_EQ(battle.Formation[1][0], 2000);
 }

@@ -14,6 +14,7 @@
 #include "platform/file_claim.h"
 #include "platform/controls.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
 #include "platform/win_app.h"
 #include "tests/partyporter/porter_fixture.h"
 #include "tests/partyporter/save_image.h"
@@ -517,4 +518,50 @@ TEST_F(StockDlgTest, ScreenshotsOfBothRostersAndADetailPopup)
             }
         }
     });
+}
+
+TEST_F(StockDlgTest, TheWindowMenusAboutItemOpensTheAboutBoxModally)
+{
+    CStockDlg dialog;
+    std::vector<std::string> menuItems;
+    int aboutShown = 0;
+    bool ownerUsableDuring = true;
+    Run(dialog, [&](CWnd* d) {
+        const CMenu* menu = static_cast<CDialog*>(d)->GetSystemMenu(0);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->Items().size(), 2u);
+        EXPECT_EQ(menu->Items()[0].id, 0u);  // the separator
+        EXPECT_EQ(menu->Items()[1].id, 16u);
+        // A right click on the dialog between its lists opens the menu; its
+        // item opens the about box once the menu has closed.
+        RECT at{140, 120, 140, 120};
+        static_cast<CDialog*>(d)->MapDialogRect(&at);
+        platform_testing::RightClickClient(d, at.left, at.top);
+        menuItems = platform_testing::PopupMenuItems();
+        AnswerNextModal([&](CWnd* about) {
+            ++aboutShown;
+            EXPECT_EQ(platform_testing::CaptionText(about), "關於名冊謄寫器");
+            ownerUsableDuring = platform_testing::IsWindowUsable(d);
+            ClickButton(about, IDOK);
+        });
+        platform_testing::ChoosePopupMenuItem(0);
+        PumpPendingMessages();
+        EXPECT_TRUE(platform_testing::PopupMenuItems().empty());
+        // The low four bits are the system's: 16 with them set is the item
+        // too. Another command of the window menu is the framework's: no
+        // box for an unknown one, and SC_CLOSE closes the dialog.
+        AnswerNextModal([&](CWnd* about) {
+            ++aboutShown;
+            ClickButton(about, IDOK);
+        });
+        d->SendMessage(WM_SYSCOMMAND, 16 | 0x7);
+        d->SendMessage(WM_SYSCOMMAND, 32);
+        d->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+        PumpPendingMessages();
+        EXPECT_TRUE(static_cast<CDialog*>(d)->IsEnded());
+    });
+    EXPECT_EQ(menuItems, std::vector<std::string>{u8" Version情報(uty) (&A)..."});
+    EXPECT_EQ(aboutShown, 2);
+    EXPECT_FALSE(ownerUsableDuring);
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
 }

@@ -68,6 +68,12 @@ protected:
     {
         Log("scroll " + std::to_string(code) + " " + std::to_string(position) + (bar == GetDlgItem(108) ? "" : " ?"));
     }
+
+    void OnSysCommand(UINT id, LPARAM lParam) override
+    {
+        Log("sys " + std::to_string(id));
+        CDialog::OnSysCommand(id, lParam);
+    }
 };
 
 // A modeless dialog that deletes itself when its window is gone and closes
@@ -372,6 +378,48 @@ TEST_F(DialogTest, EscapeAndTheCloseBoxCancel)
         });
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     }
+}
+
+TEST_F(DialogTest, TheWindowMenuOpensOnARightClickOnceItHoldsAnItem)
+{
+    using platform_testing::PopupMenuItems;
+    using platform_testing::RightClickClient;
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        CMenu* menu = dialog.GetSystemMenu(0);
+        ASSERT_NE(menu, nullptr);
+        RightClickClient(&dialog, 2, 2);
+        EXPECT_TRUE(PopupMenuItems().empty());
+        menu->AppendMenu(MF_SEPARATOR, 0, nullptr);
+        RightClickClient(&dialog, 2, 2);
+        EXPECT_TRUE(PopupMenuItems().empty());  // a separator alone shows nothing
+        menu->AppendMenu(MF_STRING, 0x20, "關於(&A)");
+        menu->AppendMenu(MF_SEPARATOR, 0, nullptr);
+        menu->AppendMenu(MF_STRING, 0x30, "其他");
+        // Over the list the request passes on to the dialog.
+        RECT list{50, 50, 50, 50};
+        dialog.MapDialogRect(&list);
+        RightClickClient(&dialog, list.left, list.top);
+        EXPECT_EQ(PopupMenuItems(), (std::vector<std::string>{u8"關於(&A)", "", u8"其他"}));
+        platform_testing::ChoosePopupMenuItem(2);
+        EXPECT_EQ(dialog.Count("sys 48"), 0);  // handled once the menu has closed
+        PumpPendingMessages();
+        EXPECT_TRUE(PopupMenuItems().empty());
+        EXPECT_EQ(dialog.Count("sys 48"), 1);
+        EXPECT_TRUE(dialog.IsWindowVisible());  // not the framework's: nothing happens
+        dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    // The next window of the same dialog starts with an empty menu; reverting
+    // empties it.
+    AnswerNextModal([&](CWnd*) {
+        EXPECT_TRUE(dialog.GetSystemMenu(0)->Items().empty());
+        dialog.GetSystemMenu(0)->AppendMenu(MF_STRING, 0x20, "關於(&A)");
+        EXPECT_EQ(dialog.GetSystemMenu(1), nullptr);
+        EXPECT_TRUE(dialog.GetSystemMenu(0)->Items().empty());
+        dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(DialogTest, ModalDialogLeavesThePopupsBesideItUsable)

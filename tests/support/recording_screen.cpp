@@ -158,6 +158,19 @@ void RecordingScreen::RunLotteryDialogs()
     if (lottery) lottery();
 }
 
+int RecordingScreen::ChooseTestMonsters(int& mode, int& number, int& region)
+{
+    RecordCall("ChooseTestMonsters(" + std::to_string(mode) + "|" + std::to_string(number) + "|" +
+               std::to_string(region) + ")");
+    if (testMonsters.empty()) {
+        ADD_FAILURE() << "the monster choice shown with no answer for it";
+        return 2;
+    }
+    const auto answer = std::move(testMonsters.front());
+    testMonsters.pop_front();
+    return answer(mode, number, region);
+}
+
 bool RecordingScreen::AskYesNo(CString question)
 {
     RecordCall("AskYesNo(" + Text(question) + ")");

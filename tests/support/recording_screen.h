@@ -85,6 +85,10 @@ public:
     // Recorded as "RunLotteryDialogs"; then `lottery` runs, as the player
     // would choose the tickets.
     void RunLotteryDialogs() override;
+    // Recorded as "ChooseTestMonsters(mode|number|region)" with the values
+    // shown; then `testMonsters` answers as the player would. Without an
+    // answer the test fails.
+    int ChooseTestMonsters(int& mode, int& number, int& region) override;
 
     bool AskYesNo(CString question) override;
     void ShowInfoBox(CString text, CString caption) override;
@@ -129,6 +133,9 @@ public:
     std::function<void()> sortItems;
     // What the player does in the lottery's dialogs; nothing when empty.
     std::function<void()> lottery;
+    // What the player does in the test mode's monster choice: it changes the
+    // values and returns IDOK (1) or IDCANCEL (2); one call each showing.
+    std::deque<std::function<int(int& mode, int& number, int& region)>> testMonsters;
 };
 
 }  // namespace testing_support

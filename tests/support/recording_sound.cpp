@@ -10,7 +10,7 @@ namespace {
 
 class RecordingDevice : public SoundDevice {
 public:
-    explicit RecordingDevice(RecordingSoundLibrary& library) : m_library(library) {}
+    RecordingDevice(RecordingSoundLibrary& library, SoundLatency latency) : m_library(library), m_latency(latency) {}
     bool SetCooperativeLevel(CWnd*) override { return true; }
     DWORD GetCaps() override { return DSCAPS_PRIMARYSTEREO | DSCAPS_PRIMARY16BIT; }
     bool SetPrimaryFormat(const PCMWAVEFORMAT&) override { return true; }
@@ -22,11 +22,14 @@ public:
     std::unique_ptr<SoundBuffer> CreateBuffer(const PCMWAVEFORMAT& format, DWORD bytes, DWORD flags) override
     {
         if (!IsPlayableFormat(format) || bytes == 0) return nullptr;
-        return std::make_unique<RecordingBuffer>(m_library.buffers, format, bytes, flags);
+        auto buffer = std::make_unique<RecordingBuffer>(m_library.buffers, format, bytes, flags);
+        buffer->latency = m_latency;
+        return buffer;
     }
 
 private:
     RecordingSoundLibrary& m_library;
+    SoundLatency m_latency;
 };
 
 }  // namespace
@@ -66,7 +69,7 @@ std::unique_ptr<SoundDevice> RecordingSoundLibrary::CreateDevice(SoundLatency wa
     if (deviceFails) return nullptr;
     ++devices;
     latency = wanted;
-    return std::make_unique<RecordingDevice>(*this);
+    return std::make_unique<RecordingDevice>(*this, wanted);
 }
 
 RecordingSound::RecordingSound(bool withOutput) : m_withOutput(withOutput) { m_previous = SetSoundBackend(this); }

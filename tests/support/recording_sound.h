@@ -37,6 +37,7 @@ public:
 
     platform::PCMWAVEFORMAT format;
     platform::DWORD size, flags;
+    platform::SoundLatency latency = platform::SoundLatency::Effects;  // of its device
     int32_t volume = 0, pan = 0;
     platform::DWORD frequency = 0, position = 0;
     bool playing = false, looping = false, lost = false;

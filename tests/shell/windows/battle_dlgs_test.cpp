@@ -653,5 +653,60 @@ TEST_F(ShoutSheetTest, ASheetClosedWhileItsMessageWaitsGoesAfterTheClick)
     EXPECT_EQ(battle->Command.Command, 9);
 }
 
+TEST_F(BattleDlgTest, TheMonsterChoiceShowsWhatWasLeftAndKeepsTheClicks)
+{
+    struct Shown {
+        bool formation, monster;
+        int region;  // the checked region button, -1 when more than one is
+        std::string number;
+    };
+    auto look = [](CWnd* window) {
+        auto* dialog = static_cast<CDialog*>(window);
+        Shown shown{dialog->IsDlgButtonChecked(1058) != 0, dialog->IsDlgButtonChecked(1059) != 0, 0,
+                    ControlText(window, 1011)};
+        for (int id : {1061, 1062, 1063, 1060})
+            if (dialog->IsDlgButtonChecked(id)) shown.region = shown.region ? -1 : id;
+        return shown;
+    };
+    // The first showing: a single monster, number 0, the first region; the
+    // battle's start waits, but not over the dialog.
+    int mode = 1, number = 0, region = 0;
+    Shown first{};
+    screen.BeginWaitCursor();
+    const HCURSOR waiting = GetCursor();
+    AnswerNextModal([&](CWnd* window) {
+        EXPECT_EQ(GetCursor(), nullptr);
+        EXPECT_EQ(CaptionText(window), "選擇怪獸");
+        first = look(window);
+        ClickButton(window, 1058);
+        ClickButton(window, 1060);
+        static_cast<CDialog*>(window)->SetDlgItemText(1011, "-12");
+        ClickButton(window, IDOK);
+    });
+    EXPECT_EQ(screen.ChooseTestMonsters(mode, number, region), IDOK);
+    EXPECT_EQ(GetCursor(), waiting);
+    screen.EndWaitCursor();
+    EXPECT_TRUE(!first.formation && first.monster);
+    EXPECT_EQ(first.region, 1061);
+    EXPECT_EQ(first.number, "0");
+    EXPECT_EQ(std::vector<int>({mode, number, region}), (std::vector<int>{0, -12, 3}));
+
+    // Shown again as it was left; what isn't a number reads 0, and the
+    // buttons' clicks hold even when the player cancels.
+    Shown again{};
+    AnswerNextModal([&](CWnd* window) {
+        again = look(window);
+        ClickButton(window, 1059);
+        ClickButton(window, 1062);
+        static_cast<CDialog*>(window)->SetDlgItemText(1011, "abc");
+        ClickButton(window, IDCANCEL);
+    });
+    EXPECT_EQ(screen.ChooseTestMonsters(mode, number, region), IDCANCEL);
+    EXPECT_TRUE(again.formation && !again.monster);
+    EXPECT_EQ(again.region, 1060);
+    EXPECT_EQ(again.number, "-12");
+    EXPECT_EQ(std::vector<int>({mode, number, region}), (std::vector<int>{1, 0, 1}));
+}
+
 }  // namespace
 }  // namespace windows_tests

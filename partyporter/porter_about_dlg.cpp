@@ -1,0 +1,9 @@
+#include "partyporter/porter_about_dlg.h"
+
+namespace {
+
+constexpr platform::UINT kTemplate = 100;
+
+}  // namespace
+
+CPorterAboutDlg::CPorterAboutDlg(CWnd* parent) : CDialog(kTemplate, parent) {}

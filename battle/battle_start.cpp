@@ -265,7 +265,10 @@ void CBattle::StartBattle(const int enemyFormationIn[9], int terrain, int arrang
         const bool hasGround = LookOf(Terrain).Ground != kGroundNone;
         if (PauseTicks > 0) {
             ShowBattleBackground();
-            if (PictureWindow) PictureWindow->UpdateWindow();
+            if (PictureWindow) {
+                PictureWindow->Invalidate(false);
+                PictureWindow->UpdateWindow();
+            }
             if (hasGround) BackgroundSurface->CopyTransparentFrom(*ForegroundSurface, {0, 0});
             SceneFlags |= SceneFlagShowBackground;
         } else {

@@ -129,7 +129,7 @@ MCIERROR CdFolderDriver::Play(MCIDEVICEID device, DWORD from, DWORD to, CWnd* no
     m_unheard->timer->setSingleShot(true);
     QObject::connect(m_unheard->timer, &QTimer::timeout, onEnd);
     m_unheard->timer->start(static_cast<int>(static_cast<uint64_t>(last - first) * 1000 / read.format.nSamplesPerSec));
-    m_track.reset();
+    // Unheard, the track stays read: music played over and over is not read again.
     return 0;
 }
 

@@ -18,14 +18,15 @@ public:
         if (m_buffer) m_buffer->Stop();
         m_buffer.reset();
         if (!path) return 1;
-        PCMWAVEFORMAT format;
-        std::vector<uint8_t> samples;
-        if (LoadWaveFile(path, &format, &samples) != WaveError::None) return 0;
+        // Without an output the file is not read at all.
         if (!m_device) {
             SoundLibrary* library = LoadLibrary();
             if (library) m_device = library->CreateDevice(SoundLatency::Effects);
             if (!m_device) return 0;
         }
+        PCMWAVEFORMAT format;
+        std::vector<uint8_t> samples;
+        if (LoadWaveFile(path, &format, &samples) != WaveError::None) return 0;
         m_buffer = m_device->CreateBuffer(format, static_cast<DWORD>(samples.size()), 0);
         if (!m_buffer || !m_buffer->Write(samples.data(), static_cast<DWORD>(samples.size()))) return 0;
         return m_buffer->Play((flags & SND_LOOP) != 0) ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "platform/wnd.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
@@ -330,7 +332,12 @@ void CWnd::InvalidateRect(const RECT* rect, BOOL erase)
 
 void CWnd::UpdateWindow()
 {
-    if (QWidget* client = detail::QtWidget(ClientWidget())) client->repaint();
+    // Paints what is invalid now, and nothing when nothing is: the window's
+    // pending update request, handled at once.
+    QWidget* client = detail::QtWidget(ClientWidget());
+    if (!client || !client->isVisible() || !client->updatesEnabled()) return;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(client, &request);
 }
 
 void CWnd::SetFocus()

@@ -96,6 +96,8 @@ public:
     void Invalidate(platform::BOOL erase = 1);
     // A rectangle of the client area; the whole of it when rect is null.
     void InvalidateRect(const platform::RECT* rect, platform::BOOL erase = 1);
+    // Paints the invalid part of the client area at once; nothing when no
+    // part of it is invalid.
     void UpdateWindow();
     void SetFocus();
     void BringWindowToTop();

@@ -19,8 +19,9 @@ arena's eve (written by tools/arena_eve from a fixed seed, so the same
 world, player and opponents every run) is loaded from the title, the
 player stays one night at the inn, enters the arena and lets his fight run
 until it waits for his command with the picture standing still. Screenshots
-of every mode measured go into the folder given with --shots. The processor time of a process is its user and system time
-from /proc over the window; the machine may be shared, so what counts is
+of every mode measured go into the folder given with --shots. The processor
+time of a process is its CPU clock (process_cpu.py) over the window; the
+machine may be shared, so what counts is
 the ratio to the bare timer in the same window, printed with the load
 average. --game runs another build of the game beside this one (each on its
 own display, driven step by step together), to set a change against it.

@@ -1,11 +1,13 @@
-"""The processor time a running process has used, from /proc, for the
-benchmark scripts beside this file."""
-import os
+"""The processor time a running process has used, for the benchmark scripts
+beside this file: its process-wide CPU clock (every thread's time, ended
+threads' included), read to the nanosecond; /proc/PID/stat counts in 10 ms
+units, too coarse for a program idling at half a percent of a core."""
+import time
 
-TICKS = os.sysconf("SC_CLK_TCK")
+CPUCLOCK_SCHED = 2
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+    # The clock id Linux gives another process's CPU clock (what
+    # clock_getcpuclockid returns).
+    return time.clock_gettime(((~pid) << 3) | CPUCLOCK_SCHED)

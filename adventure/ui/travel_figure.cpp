@@ -114,11 +114,16 @@ void CTravelFigure::DrawTownMarker(int look, int town)
 
 void CTravelFigure::BlinkMarkers()
 {
-    // Only a marker drawn anew is shown again, and only its cell.
-    const bool open = WindowIsOpen();
+    // Only a marker drawn anew is shown again, and only its cell. Most steps
+    // draw none, and the window is looked up only when one is drawn.
+    int open = -1;
+    auto windowOpen = [&] {
+        if (open < 0) open = WindowIsOpen() ? 1 : 0;
+        return open == 1;
+    };
     auto draw = [&](int look, int town) {
         DrawTownMarker(look, town);
-        if (!open || town < 0 || town >= resources::kMapTowns) return;
+        if (!windowOpen() || town < 0 || town >= resources::kMapTowns) return;
         const MapPoint at = resources::TownMarkerPositions[town];
         m_pWindow->InvalidateRect(platform::RECT{at.x, at.y, at.x + kCell, at.y + kCell}, false);
     };
@@ -138,7 +143,7 @@ void CTravelFigure::BlinkMarkers()
             drawn = true;
         }
     }
-    if (drawn && open) m_pWindow->UpdateWindow();
+    if (drawn && windowOpen()) m_pWindow->UpdateWindow();
 }
 
 int CTravelFigure::MoveAlongRoad(int step, int mode)

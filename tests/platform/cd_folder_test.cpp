@@ -123,3 +123,17 @@ TEST_F(CdFolderTest, APlayReadsTheTrackWhoseLengthWasJustAskedOnlyOnce)
     // The samples went to the output: the next play reads the folder again.
     EXPECT_EQ(disc.Play(id, MCI_MAKE_TMSF(5, 0, 0, 0), MCI_MAKE_TMSF(6, 0, 0, 0), &window), MCIERR_OUTOFRANGE);
 }
+
+TEST_F(CdFolderTest, WithoutAnOutputATrackPlayedAgainIsNotReadAgain)
+{
+    CdFolderDriver unheard("cdaudio", [] { return nullptr; });
+    ASSERT_EQ(unheard.Open(&id), 0u);
+    ASSERT_EQ(unheard.Play(id, MCI_MAKE_TMSF(5, 0, 0, 0), MCI_MAKE_TMSF(6, 0, 0, 0), &window), 0u);
+    std::filesystem::remove(folder.Path() / "cdaudio" / "TRACK05.WAV");
+    EXPECT_EQ(unheard.Play(id, MCI_MAKE_TMSF(5, 0, 0, 0), MCI_MAKE_TMSF(6, 0, 0, 0), &window), 0u);
+    EXPECT_EQ(unheard.Stop(id), 0u);
+    EXPECT_EQ(Notifications(), (std::vector<WPARAM>{MCI_NOTIFY_SUPERSEDED, MCI_NOTIFY_ABORTED}));
+    // Another track is read as usual.
+    EXPECT_EQ(unheard.Play(id, MCI_MAKE_TMSF(2, 0, 0, 0), MCI_MAKE_TMSF(2, 0, 1, 0), &window), 0u);
+    EXPECT_EQ(unheard.Play(id, MCI_MAKE_TMSF(5, 0, 0, 0), MCI_MAKE_TMSF(6, 0, 0, 0), &window), MCIERR_OUTOFRANGE);
+}

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dc.h"
 #include "platform/system_metrics.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/wait.h"
 #include "tests/platform/dialog_fixture.h"
 
 using namespace platform;
@@ -132,6 +134,49 @@ TEST_F(MdiChildTest, AMaximisedChildCoversTheClientAreaAndSaysSoInItsPlacement)
     EXPECT_EQ(placement.flags, 0u);
     EXPECT_EQ(placement.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
     EXPECT_TRUE((placement.rcNormalPosition == RECT{40, 50, 250, 200}));
+}
+
+// Fills its whole client area with one colour; the paint is clipped to
+// what was invalid.
+class PaintingChild : public CMDIChildWnd {
+public:
+    void OnPaint(CDC& dc) override
+    {
+        ++paints;
+        picture = dc.GetTarget();
+        dc.FillSolidRect(RECT{0, 0, 1000, 1000}, colour);
+    }
+    uint32_t PixelAt(int x, int y) const { return reinterpret_cast<const uint32_t*>(picture->Row(y))[x]; }
+
+    int paints = 0;
+    COLORREF colour = RGB(0, 0, 255);
+    const DibSection* picture = nullptr;
+};
+
+TEST_F(MdiChildTest, UpdateWindowPaintsOnlyWhatIsInvalidAndAtOnce)
+{
+    PaintingChild child;
+    ASSERT_TRUE(child.Create("地圖", WS_CAPTION, RECT{20, 30, 230, 180}, &frame));
+    child.ShowWindow(SW_SHOW);
+    PumpPendingMessages();
+    ASSERT_GE(child.paints, 1);
+    const uint32_t blue = child.PixelAt(60, 60);
+
+    child.paints = 0;
+    child.UpdateWindow();  // nothing is invalid
+    EXPECT_EQ(child.paints, 0);
+
+    child.colour = RGB(255, 0, 0);
+    const RECT cell{10, 10, 42, 42};
+    child.InvalidateRect(&cell, 0);
+    child.UpdateWindow();
+    EXPECT_EQ(child.paints, 1);
+    EXPECT_NE(child.PixelAt(20, 20), blue);
+    EXPECT_EQ(child.PixelAt(60, 60), blue);  // outside the cell: not painted again
+
+    PumpPendingMessages();  // the update Qt had queued was this one
+    EXPECT_EQ(child.paints, 1);
+    child.DestroyWindow();
 }
 
 TEST_F(MdiChildTest, ChildrenAreListedTopmostFirst)

@@ -346,12 +346,7 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CDialog::OnSysCommand(UINT id, LPARAM)
 {
-    switch (id & 0xFFF0) {
-    case SC_CLOSE: SendMessage(WM_CLOSE); break;
-    case SC_MINIMIZE: ShowWindow(SW_MINIMIZE); break;
-    case SC_RESTORE: ShowWindow(SW_RESTORE); break;
-    default: break;
-    }
+    if ((id & 0xFFF0) == SC_CLOSE) SendMessage(WM_CLOSE);
 }
 
 CMenu* CDialog::GetSystemMenu(BOOL revert)

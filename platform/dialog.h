@@ -112,9 +112,8 @@ protected:
     // A trackbar moved by the player: the code (TB_*), the position.
     virtual void OnHScroll(platform::UINT code, platform::UINT position, CWnd* bar);
     // WM_SYSCOMMAND: an item of the window menu (the low four bits of the
-    // system's commands are theirs). The framework closes (SC_CLOSE),
-    // minimises (SC_MINIMIZE) or restores (SC_RESTORE) the dialog and
-    // ignores anything else.
+    // system's commands are theirs). The framework closes the dialog on
+    // SC_CLOSE and ignores anything else.
     virtual void OnSysCommand(platform::UINT id, platform::LPARAM lParam);
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     void OnClose() override;

@@ -147,6 +147,15 @@ struct CMDIFrameWnd::Impl {
             viewport()->update();
         }
 
+        // Qt's workspace watches every event of the program for its window
+        // switching keys and its windows' moves; a timer's tick is none of
+        // that, and ticks are nearly all the events of a game left waiting.
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Timer) return false;
+            return QMdiArea::eventFilter(watched, event);
+        }
+
     private:
         CMDIFrameWnd* m_owner;
         detail::ClientPicture m_picture;

@@ -13,13 +13,13 @@
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/message_box.h"
 
 namespace {
 
 constexpr int kTestFlagMonsterPicker = 4;
-// The monster picker: its answer for "決定", its single-monster mode, the
-// region mask of a group met everywhere, and its two notes.
-constexpr int kPickerDecided = 1;
+// The monster picker: its single-monster mode, the region mask of a group
+// met everywhere, and its two notes.
 constexpr int kPickSingleMonster = 1;
 constexpr int kEveryRegion = 0xFFFF;
 constexpr const char* kDebugCaption = "DEBUG";
@@ -63,7 +63,7 @@ void CBattle::RunMonsterPicker(int enemyFormation[9], int& monsterSet)
     int number = 0;
     int region = 0;
     for (;;) {
-        if (Screen().ChooseTestMonsters(mode, number, region) != kPickerDecided) {
+        if (Screen().ChooseTestMonsters(mode, number, region) != platform::IDOK) {
             ShowMessage(kDefaultKept, kDebugCaption);
             return;
         }

@@ -323,7 +323,7 @@ private:
 
     bool m_long = false;
     QAudioFormat m_format;
-    int m_feedMs = 25;
+    int m_feedMs = kEffectsBufferMs / 4;
     std::shared_ptr<MixerCore> m_core;
     std::unique_ptr<SoundMix> m_mix;
     std::unique_ptr<QObject> m_sinkObjects;

@@ -166,11 +166,13 @@ int CBattle::CommandToAction(int id, int& command, FighterState& pending, int si
     if (pending.ActionType == ActionDefend) command = BattleCommandDefend;
     if (pending.ActionType == kIdleAction) command = BattleCommandIdle;
 
+    // The carried item of the argument: a spell or item the command uses,
+    // or the item a strike is made with (its weight slows the strike,
+    // whichever command planned it).
     ItemRecord carried{};
-    if ((command == BattleCommandMagic || command == BattleCommandItem) && pending.Argument >= 0) {
-        CopyParticipantItem(carried, id, pending.Argument);
+    if (pending.Argument >= 0) CopyParticipantItem(carried, id, pending.Argument);
+    if ((command == BattleCommandMagic || command == BattleCommandItem) && pending.Argument >= 0)
         if (const int type = ActionOfScript(GetActionScript(carried.UseAction[0]))) pending.ActionType = type;
-    }
 
     int abilities[4];
     EffectiveAbilitiesOf(abilities, id);
@@ -205,7 +207,6 @@ int CBattle::CommandToAction(int id, int& command, FighterState& pending, int si
         d = set(BattleCommandAttack, type == 29 ? 9 : type == 30 ? 12 : 18, special);
     } else if (type == ActionSpell) {
         ActionTypeRecord action;
-        CopyParticipantItem(carried, id, pending.Argument);
         GetGame()->m_pItems->GetActionType(action, carried.UseAction[0]);
         d = set(0, 7, action.MPCost + 55);
     } else if (type == ActionDefend || type == ActionTurn) {

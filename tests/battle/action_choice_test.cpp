@@ -22,12 +22,25 @@ TEST_F(ActionChoiceTest, WaitsByActionAgilityWeightAndRow)
     Give(fighter, 0, -1, false, 100);
     roster.Record(fighter).Items[0].Category = CategorySmallWeapon;
     roster.Record(fighter).Equipment[PosWeapon] = 0;
+    // A staff of weight 200 in slot 3, the argument of every case: the
+    // strikes made with it, planned through the attack command, are slowed
+    // by its weight, not by the weapon's.
+    Give(fighter, 3, 37, false, 200);
     struct Case {
         const char* what;
         int cell, agility, actionType, command, extra, base;
     } const cases[] = {
         {"strike, agility 0", 4, 0, ActionAttack, BattleCommandAttack, 2, 120},
         {"strike, agility 100", 4, 100, ActionAttack, BattleCommandAttack, 2, 40},
+        {"item strike 15, agility 0", 4, 0, 15, BattleCommandAttack, 2, 190},
+        {"item strike 15, agility 100", 4, 100, 15, BattleCommandAttack, 2, 70},
+        {"item strike 22", 4, 50, 22, BattleCommandAttack, 4, 130},
+        {"item strike 25", 4, 50, 25, BattleCommandAttack, 3, 130},
+        {"item strike 26", 4, 50, 26, BattleCommandAttack, 3, 130},
+        {"item strike 29", 4, 50, 29, BattleCommandAttack, 9, 130},
+        {"item strike 30", 4, 50, 30, BattleCommandAttack, 12, 130},
+        {"item strike 31", 4, 50, 31, BattleCommandAttack, 18, 130},
+        {"item strike 37", 4, 50, 37, BattleCommandAttack, 4, 130},
         {"flight, agility 100, front", 1, 100, ActionFlee, BattleCommandFlee, -1, 25},
         {"flight, agility 100, middle", 4, 100, ActionFlee, BattleCommandFlee, -1, 20},
         {"flight, agility 100, rear", 7, 100, ActionFlee, BattleCommandFlee, -1, 10},

@@ -13,8 +13,16 @@ namespace {
 
 using testing_support::BattleRunner;
 
+// A monster below this HP draws every fighter's blows (the target choice
+// adds the most for it).
+constexpr int kNearlyDead = 40;
+
 struct Tally {
-    int priestHeals = 0;    // decisions while an ally is below half its HP
+    // The priest's decisions while an ally is below half its HP: its heals
+    // and its strikes, [0] while a monster above kNearlyDead still stands,
+    // [1] once every monster left is nearly dead.
+    int priestHeals[2] = {0, 0};
+    int priestStrikes[2] = {0, 0};
     int mageCasts = 0;
     int mageStrikes = 0;
     std::map<int, int> mageSpells;  // by use-action
@@ -87,7 +95,15 @@ void Play(uint32_t seed, bool lawfulMage, Tally& tally)
                 for (int a = 0; a < 4; ++a)
                     wounded = wounded || (battle.FormationIndex(a) != -1 && party[a]->HP < party[a]->MaxHP / 2);
                 if (!wounded) continue;
-                tally.priestHeals += spell && battle.GetSide(s.Target) == 0;
+                bool strongFoe = false;
+                for (int id : battle.Formation[1]) {
+                    int hpmp[2];
+                    if (id == -1 || battle.FormationIndex(id) == -1) continue;
+                    battle.GetHPMP(hpmp, id);
+                    strongFoe = strongFoe || hpmp[0] >= kNearlyDead;
+                }
+                tally.priestHeals[!strongFoe] += spell && battle.GetSide(s.Target) == 0;
+                tally.priestStrikes[!strongFoe] += s.ActionType == ActionAttack;
             }
         }
     }
@@ -105,9 +121,18 @@ TEST(AiBattleTest, AMixedPartyDecidesSensiblyOver500Seeds)
     for (const Tally* t : {&lawful, &chaotic}) {
         EXPECT_EQ(t->watchdog, 0);
         EXPECT_EQ(t->astray, 0);
-        EXPECT_GT(t->priestHeals, 0);
         EXPECT_GT(t->mageCasts, t->mageStrikes);
+        // While an ally is hurt and the monsters still stand strong, the
+        // priest heals more than it strikes.
+        EXPECT_GT(t->priestHeals[0], t->priestStrikes[0]);
     }
+    // Beside the lawful mage's bolt it does so over the whole battle. The
+    // chaotic mage's quake strikes every monster at once: by the time an
+    // ally is hurt, the monsters left are as often all nearly dead, and
+    // finishing one off then outweighs healing an ally not yet down to a
+    // third of its HP, so that priest strikes about as often as it heals.
+    EXPECT_GT(lawful.priestHeals[0] + lawful.priestHeals[1], lawful.priestStrikes[0] + lawful.priestStrikes[1]);
+    EXPECT_GT(chaotic.priestStrikes[1], chaotic.priestHeals[1]);
     // The lawful mage favours the bolt (59), the chaotic one the blast (69).
     EXPECT_GT(lawful.mageSpells[59], 2 * lawful.mageSpells[69]);
     EXPECT_GT(chaotic.mageSpells[69], 2 * chaotic.mageSpells[59]);

@@ -8,7 +8,8 @@
 //       then giving a special skill, a shouted order, an item or a turn of
 //       the formation, the members carrying every item that acts in battle
 //       in turn: battles that end and battles the watchdog stops, and how
-//       often each action type started
+//       often each action type started; then each summoning cast by the
+//       player against each boss group
 //   battle_survey balance [worlds]   four new adventurers against road
 //       groups of the lowest dangers and the groups of the easier
 //       dungeons; one alone on the safest roads, fleeing when worn down to
@@ -245,6 +246,56 @@ extern "C" int __wrap__Z16AppendQueueEntryP16BattleQueueEntryiRKS_(BattleQueueEn
 
 namespace {
 
+// The summonings: the spells whose power fills the whole scene (use-action
+// 71, the fire sea's phoenix, action type 53; 72, hell's fire dragon, 54).
+// The casters rarely choose them, so each item that carries one is cast by
+// the player's character, a mage at the highest level, at every command
+// against each boss group in turn. Their starts count with the rest.
+void CastSummonings(std::array<long long, kActionTypes>& started)
+{
+    std::array<long long, kActionTypes> own{};
+    Tally tally;
+    std::string items;
+    for (const resources::ItemTableRow& row : resources::kItemTable) {
+        if (row.UseAction[0] != 71 && row.UseAction[0] != 72) continue;
+        items += (items.empty() ? "" : ", ") + std::to_string(row.Id);
+        for (int b = 0; b < kBossGroups; ++b) {
+            BattleRunner run(static_cast<uint32_t>(row.Id * 16 + b));
+            run.battle->SetAnimationOn(1);
+            for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, i == 0 ? ClassMagic : -1, true);
+            const int slot = run.roster.AddItemById(10, row.Id, 0);
+            const std::vector<int> party = {10, 11, 12, 13};
+            std::vector<int> hp;
+            for (int id : party) hp.push_back(run.roster.Record(id).HP);
+            run.MakeParty(party);
+            run.battle->SetInputTime(10);
+            run.keepTrace = false;
+            EncounterGroup group;
+            GetEncounterGroup(group, kFirstBossGroup + b);
+            g_counted = &run;
+            g_started = &own;
+            run.Start(group.Formation, b % 11, 0, 0, BattleKindBoss);
+            RunEnd end = RunEnd::Watchdog;
+            for (int n = 0; n < kWatchdog; ++n) {
+                if (!run.battle->IsRunning) {
+                    end = RunEnd::Ended;
+                    break;
+                }
+                if (run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone)
+                    run.battle->Command = BattleCommand{BattleCommandMagic, run.battle->Formation[1][4], ActionSpell, slot};
+                run.Step();
+            }
+            g_started = nullptr;
+            g_counted = nullptr;
+            tally.Add(run, end, party, hp);
+        }
+    }
+    const std::string name = "the player casting each summoning (items " + items + ") against each boss group";
+    tally.Print(name.c_str());
+    std::printf("summonings started: type 53 %lld times, type 54 %lld times\n", own[53], own[54]);
+    for (int type = 0; type < kActionTypes; ++type) started[type] += own[type];
+}
+
 void Coverage(int seeds)
 {
     std::array<long long, kActionTypes> started{};
@@ -281,6 +332,7 @@ void Coverage(int seeds)
     }
     std::printf("| fights | victories | defeats | fled | stopped | HP lost |\n");
     tally.Print("casters against the bosses (and ten times the sanctuary's guardian)");
+    CastSummonings(started);
     int reached = 0;
     std::string missing;
     for (int type = 1; type < kActionTypes; ++type) {

@@ -27,6 +27,7 @@ enum Plan {
     Bat,        // wings spread, floating
     Slime,      // a blob
     Beast,      // four legs
+    Bear,       // heavy on four legs, rearing up to strike
     Goblin,     // a small humanoid
     Shambler,   // a bent humanoid: the dead
     Skeleton,
@@ -58,7 +59,7 @@ const Look kLooks[128] = {
     {Wisp, 0x80c0ff, 0xffffff},    {Rodent, 0x8a7868, 0xe0a0a0}, {Bat, 0x5a4a60, 0xc04040},    {Slime, 0x50b0f0, 0xffffff},
     {Beast, 0x9a7a50, 0xf0e0c0},   {Goblin, 0x6a9a40, 0x8a5a30}, {Beast, 0x7a6a50, 0xe0d0b0}, {Spider, 0x3a3030, 0xd04040},
     {Goblin, 0xa07040, 0x606070},  {Winged, 0x8a3030, 0xffd040}, {Goblin, 0xa03030, 0xffd040}, {Winged, 0x403050, 0xff4080},
-    {Beast, 0x6a4a3a, 0xf0e0c0},   {Beast, 0x8a8a90, 0xe0e0e0},  {Beast, 0x6a4a30, 0xc0a080},  {Giant, 0xb09060, 0x6a5a3a},
+    {Beast, 0x6a4a3a, 0xf0e0c0},   {Beast, 0x8a8a90, 0xe0e0e0},  {Bear, 0x6a4a30, 0xc0a080},  {Giant, 0xb09060, 0x6a5a3a},
     {Giant, 0x9a9a70, 0x4a3a2a}, {Giant, 0x6a8a60, 0x4a3a2a}, {Giant, 0xb08a60, 0x6a4a30}, {Skeleton, 0xe8e0c8, 0x605040},
     {Shambler, 0x8a9a90, 0x403830},   {Skeleton, 0xd8d0c0, 0x8a8a90},  {Shambler, 0xd8d0b0, 0x8a8070}, {Wisp, 0xf0d0ff, 0xffffff},
     {Wisp, 0xff8040, 0xffe080},  {Ghost, 0x80b0f0, 0x3060a0}, {Caster, 0x4a3a5a, 0xc0c0d0},  {Ghost, 0xc0f0d0, 0x60a080},
@@ -109,6 +110,112 @@ void Eyes(QPainter& p, QPointF at, double size, const QColor& colour)
     p.drawEllipse(at + QPointF(-size * 2.4, 0), size * 0.8, size * 0.7);
 }
 
+// A bear: on all fours, a heavy body under a shoulder hump, a broad head
+// with round ears and a short pale muzzle; it rears up on its hind legs to
+// wind up and falls forward with a swipe of its claws.
+void PaintBear(QPainter& p, const Look& look, int frame)
+{
+    const QColor body = C(look.body), muzzle = C(look.accent), dark = body.darker(170), far = body.darker(135);
+    const QColor claw(236, 228, 210);
+    const double foot = 138;
+    const QPen outline(dark, 1.2);
+    auto limb = [&](const QColor& colour, QPointF from, QPointF to, double width) {
+        p.setPen(QPen(dark, width + 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, to);
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(from, to);
+    };
+    auto claws = [&](QPointF at, double dx, double dy) {
+        p.setPen(QPen(claw, 1.4, Qt::SolidLine, Qt::RoundCap));
+        for (int k = -1; k <= 1; ++k) p.drawLine(at + QPointF(k * 2.5, 0), at + QPointF(k * 2.5 + dx, dy));
+    };
+    // The head facing right at the point, tilted by the angle; the mouth
+    // open in the blow.
+    auto head = [&](QPointF at, double angle, bool open) {
+        p.save();
+        p.translate(at);
+        p.rotate(angle);
+        p.setPen(outline);
+        p.setBrush(body);
+        for (double ex : {-7.0, 2.0}) p.drawEllipse(QPointF(ex, -10), 4.5, 4.5);
+        p.setBrush(muzzle.darker(115));
+        for (double ex : {-7.0, 2.0}) p.drawEllipse(QPointF(ex, -10), 2, 2);
+        p.setBrush(body);
+        p.drawEllipse(QPointF(0, 0), 12, 10.5);
+        if (open) {
+            p.setBrush(QColor(150, 30, 30));
+            p.drawPolygon(QPolygonF({QPointF(8, 2), QPointF(20, 2), QPointF(16, 9)}));
+            p.setPen(QPen(claw, 1.2));
+            p.drawLine(QPointF(12, 2), QPointF(13, 4.5));
+            p.setPen(outline);
+        }
+        p.setBrush(muzzle);
+        p.drawEllipse(QPointF(12, open ? -1 : 1.5), 9, 6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 20, 20));
+        p.drawEllipse(QPointF(20, open ? -2.5 : 0), 3, 2.4);
+        p.drawEllipse(QPointF(3, -3), 1.7, 1.9);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(3.5, -3.6), 0.6, 0.6);
+        p.restore();
+    };
+    if (frame == 0 || frame == 3) {
+        // On all fours; the recoil rocks back on the haunches.
+        const double back = frame == 3 ? -4 : 0;
+        const double x = 44 + back, y = foot - 30;
+        limb(far, QPointF(x - 20, y + 4), QPointF(x - 16, foot - 3), 9);
+        limb(far, QPointF(x + 16, y + 4), QPointF(x + 20, foot - 3), 9);
+        QPainterPath trunk;
+        trunk.addEllipse(QPointF(x - 4, y), 30, 17);
+        QPainterPath hump;
+        hump.addEllipse(QPointF(x + 10, y - 7), 17, 15);
+        p.setPen(outline);
+        p.setBrush(body);
+        p.drawPath(trunk.united(hump));
+        p.setPen(QPen(body.lighter(125), 1.4));
+        for (int k = 0; k < 4; ++k) p.drawLine(QPointF(x - 20 + k * 9, y - 13 + (k == 3 ? -7 : 0)), QPointF(x - 15 + k * 9, y - 15 + (k == 3 ? -7 : 0)));
+        limb(body, QPointF(x - 24, y + 6), QPointF(x - 22, foot - 3), 10);
+        limb(body, QPointF(x + 12, y + 6), QPointF(x + 14, foot - 3), 10);
+        claws(QPointF(x - 19, foot - 2), 2.5, 2);
+        claws(QPointF(x + 17, foot - 2), 2.5, 2);
+        p.setPen(outline);
+        p.setBrush(body);
+        p.drawEllipse(QPointF(x - 33, y - 6), 3.5, 3);  // the stub of a tail
+        head(QPointF(x + 30, y - 2 + (frame == 3 ? -4 : 0)), frame == 3 ? -12 : 6, false);
+        return;
+    }
+    // Reared up: the wind-up stands tall with its forepaws raised, the
+    // blow leans forward and swipes down.
+    const bool blow = frame == 2;
+    const QPointF hip(40, foot - 26);
+    limb(far, hip + QPointF(4, 0), QPointF(48, foot - 3), 10);
+    p.save();
+    p.translate(hip);
+    p.rotate(blow ? 28 : -4);
+    limb(far, QPointF(6, -50), blow ? QPointF(30, -56) : QPointF(14, -78), 8);
+    QPainterPath trunk;
+    trunk.addEllipse(QPointF(0, -30), 17, 30);
+    QPainterPath hump;
+    hump.addEllipse(QPointF(-4, -50), 13, 12);
+    p.setPen(outline);
+    p.setBrush(body);
+    p.drawPath(trunk.united(hump));
+    p.setBrush(QColor((body.red() + muzzle.red()) / 2, (body.green() + muzzle.green()) / 2,
+                      (body.blue() + muzzle.blue()) / 2));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(6, -26), 8, 17);  // the paler chest
+    p.setPen(QPen(body.lighter(125), 1.4));
+    for (int k = 0; k < 3; ++k) p.drawLine(QPointF(-12, -46 + k * 12), QPointF(-9, -50 + k * 12));
+    const QPointF paw = blow ? QPointF(34, -40) : QPointF(16, -82);
+    limb(body, QPointF(4, -50), paw, 9);
+    claws(paw + QPointF(2, 0), blow ? 4 : 1, blow ? 3 : -4);
+    head(QPointF(4, -66), blow ? 4 : -16, blow);
+    p.restore();
+    limb(body, hip + QPointF(-6, 0), QPointF(30, foot - 3), 11);
+    claws(QPointF(34, foot - 2), 2.5, 2);
+    claws(QPointF(52, foot - 2), 2.5, 2);
+}
+
 // A small monster in a 96 x 144 frame, feet at (48, 138), facing right.
 void PaintSmall(QPainter& p, const Look& look, int frame)
 {
@@ -118,6 +225,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
     p.setBrush(body);
     const double x = 48 + m.lean, foot = 138;
     switch (look.plan) {
+    case Bear: PaintBear(p, look, frame); break;
     case Wisp: {
         const double y = 92 + m.rise * 2;
         p.setPen(Qt::NoPen);

@@ -47,7 +47,7 @@ const Shot kShots[] = {
     {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0, 1,
      "ddd58c133e4a7a27b687dd7df49c8d6ba3a6ccdd5d3b1533d074df04d6f00731"},
     {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0, 1,
-     "26c66949e70b70dfda281fde729e6de583f1d0ca34eff4cf183bbaf92df99526"},
+     "928850ec17ce58b41759783f861c3cdd85669a763a021cd82979f47b26a96f49"},
     {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2, 1,
      "99a567b684219049d257e51acde62ff3d3933b21a2e1698b1e11cc9724a06a05"},
 };

@@ -107,9 +107,10 @@ struct Moment {
 
 // The monsters' attacks follow their tiers: the fights run otherwise up to these moments.
 const Moment kMoments[] = {
-    // The player lifts a healing potion over the priest.
+    // The player lifts a healing potion over the priest: the flask in its
+    // ring of light.
     {"battle_item.png", 26, BattleCommandItem, ActionItem, false, 74, 8,
-     "05aba7fa8400ff449f7710f0a8158496d539a78ae44a79cbc529002f75e6ef27"},
+     "8f5a3a2997499a5bc2c7173525777a518509a1d4de2cb36e3b8153918bf3b41e"},
     // The martial-arts orb's burst on the struck monster.
     {"battle_burst.png", 261, BattleCommandAttack, 22, true, 1, 6,
      "b6de975bb618b6ab6649428aaa151717d35badd03183460835df1bce0a8a336f"},

@@ -114,24 +114,45 @@ QImage Overlay439(int frame)
     return image;
 }
 
-// The item overlay: a pouch and a glint rising from the fighter's hands.
+// The item overlay: a flask held up over the fighter's head in a ring of
+// light, rising a little from frame to frame while glints circle it. The
+// user lifts it through frames 1 to 7 and 0 again; over the one it reaches
+// it comes down from 7 to 0.
 QImage Overlay8194(int frame)
 {
     QImage image = Canvas(96, 144);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double rise = frame * 5.0;
-    p.setPen(QPen(QColor(60, 40, 20), 1.5));
-    p.setBrush(QColor(170, 120, 60));
-    p.drawEllipse(QRectF(38, 70 - rise, 20, 18));
-    p.setBrush(QColor(120, 80, 40));
-    p.drawRect(QRectF(43, 66 - rise, 10, 5));
+    const QPointF c(56, 40 - frame * 1.5);  // the flask's belly
+    const QColor outline(50, 30, 20);
+    // The ring of light behind it.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 250, 200, frame < 6 ? 255 : 140));
-    const double g = 3 + (frame % 4);
-    p.drawPolygon(QPolygonF({QPointF(62, 60 - rise - g), QPointF(64, 62 - rise), QPointF(62 + g, 64 - rise),
-                             QPointF(64, 66 - rise), QPointF(62, 68 - rise + g), QPointF(60, 66 - rise),
-                             QPointF(62 - g, 64 - rise), QPointF(60, 62 - rise)}));
+    p.setBrush(QColor(255, 236, 140));
+    p.drawEllipse(c + QPointF(0, -4), 17, 17);
+    p.setBrush(QColor(255, 252, 220));
+    p.drawEllipse(c + QPointF(0, -4), 12.5, 12.5);
+    // The flask: a round belly of red draught, a neck and a cork.
+    p.setPen(QPen(outline, 1.5));
+    p.setBrush(QColor(210, 230, 240));
+    p.drawRect(QRectF(c.x() - 3.5, c.y() - 17, 7, 9));
+    p.setBrush(QColor(150, 100, 50));
+    p.drawRect(QRectF(c.x() - 4.5, c.y() - 21, 9, 5));
+    p.setBrush(QColor(200, 40, 50));
+    p.drawEllipse(c, 9.5, 9);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 120, 110));
+    p.drawEllipse(c + QPointF(-3.5, -3), 3, 2.5);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c + QPointF(-4, -4), 1.3, 1.3);
+    // Three glints going round, a third of the way apart.
+    for (int k = 0; k < 3; ++k) {
+        const double a = (frame / 8.0 + k / 3.0) * 2 * 3.14159265;
+        const QPointF at = c + QPointF(22 * std::cos(a), -4 + 16 * std::sin(a));
+        const double r = k == 0 ? 5 : 3.5;
+        p.setBrush(QColor(255, 250, 200));
+        p.drawPolygon(QPolygonF({at + QPointF(0, -r), at + QPointF(r / 4, -r / 4), at + QPointF(r, 0), at + QPointF(r / 4, r / 4),
+                                 at + QPointF(0, r), at + QPointF(-r / 4, r / 4), at + QPointF(-r, 0), at + QPointF(-r / 4, -r / 4)}));
+    }
     return image;
 }
 

@@ -2,7 +2,7 @@
 // dragon fading in (8410-8419), the explosion sheet with its fireball
 // (8230), the phoenix (8403-8408), and the sheets of the area spells and
 // group strikes: the quake, the flare, the beam both ways, the dome, the
-// heavenly pillar, the whirlwind, the ice storm, the warding light and the
+// light from heaven, the whirlwind, the ice storm, the warding light and the
 // line strikes across the field in both directions.
 #include <QPainter>
 #include <QPainterPath>
@@ -208,16 +208,77 @@ void Beam(QPainter& p, int w, int h, double t, bool turned)
     p.drawLine(QPointF(w, 10), QPointF(w - reach, 10 + reach * h / w * 0.9));
 }
 
-// A heavenly pillar of light, or a whirlwind, or a storm of ice.
-void Pillar(QPainter& p, int w, int h, double t)
+// A four-pointed glint of light.
+void Glint(QPainter& p, QPointF at, double r, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
-    const double half = 20 + 60 * std::sin(t * kPi);
-    p.setBrush(QColor(255, 250, 200, 200));
-    p.drawRect(QRectF(w / 2.0 - half, 0, 2 * half, h));
-    p.setBrush(QColor(255, 255, 255));
-    p.drawRect(QRectF(w / 2.0 - half / 3, 0, 2 * half / 3, h));
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({at + QPointF(0, -r), at + QPointF(r / 4, -r / 4), at + QPointF(r, 0), at + QPointF(r / 4, r / 4),
+                             at + QPointF(0, r), at + QPointF(-r / 4, r / 4), at + QPointF(-r, 0), at + QPointF(-r / 4, -r / 4)}));
 }
+
+// The light from heaven that heals a side: a break in the sky pours a
+// widening shaft of light down onto a ring on the ground, its rays
+// shimmering and motes of light drifting down through it. The veils of the
+// shaft are stippled so that the field shows through; t runs once round
+// the cycle, which the frames repeat.
+void HeavenlyLight(QPainter& p, int w, int h, double t)
+{
+    const double cx = w / 2.0, ground = h - 26.0;
+    const double topHalf = 26, bottomHalf = w / 2.0 - 14;
+    auto shaft = [&](double spread) {
+        return QPolygonF({QPointF(cx - topHalf * spread, 8), QPointF(cx + topHalf * spread, 8),
+                          QPointF(cx + bottomHalf * spread, ground), QPointF(cx - bottomHalf * spread, ground)});
+    };
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(QColor(255, 244, 190), Qt::Dense6Pattern));
+    p.drawPolygon(shaft(1.0));
+    p.setBrush(QBrush(QColor(255, 250, 215), Qt::Dense4Pattern));
+    p.drawPolygon(shaft(0.55));
+    // The ring of light on the ground, pulsing once a cycle.
+    const double pulse = 0.5 + 0.5 * std::cos(t * 2 * kPi);
+    p.setBrush(QBrush(QColor(255, 246, 200), Qt::Dense4Pattern));
+    p.drawEllipse(QPointF(cx, ground), bottomHalf * 0.9, 16);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(250, 214, 100), 2.5));
+    p.drawEllipse(QPointF(cx, ground), bottomHalf * (0.72 + 0.08 * pulse), 11 + 2 * pulse);
+    p.setPen(QPen(QColor(255, 250, 220), 1.5));
+    p.drawEllipse(QPointF(cx, ground), bottomHalf * (0.5 + 0.06 * pulse), 7 + pulse);
+    // Rays fanning down from the break, each brightening and fading by
+    // turns.
+    for (int k = 0; k < 7; ++k) {
+        const double s = (k - 3) / 3.0;
+        const double glow = 0.5 + 0.5 * std::sin(t * 2 * kPi + k * 1.9);
+        const QPointF from(cx + topHalf * 0.6 * s, 10), to(cx + bottomHalf * 0.85 * s, ground - 4);
+        if (glow > 0.3) {
+            p.setPen(QPen(QColor(255, 236, 150), 2 + 5 * glow, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(from, to);
+        }
+        p.setPen(QPen(QColor(255, 255, 240), 1 + 1.5 * glow, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(from, to);
+    }
+    // The break in the sky: a bright cloud rim round a white core.
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 5; ++k) {
+        p.setBrush(QColor(255, 240, 180));
+        p.drawEllipse(QPointF(cx - 40 + k * 20, 12 + (k % 2) * 3), 16, 9);
+    }
+    p.setBrush(QColor(255, 255, 245));
+    p.drawEllipse(QPointF(cx, 12), 44, 8);
+    // Motes of light drifting down, each at its own pace and place.
+    for (int k = 0; k < 16; ++k) {
+        const double lane = std::sin(k * 2.3) * 0.8;
+        const double fall = std::fmod(k * 0.37 + t * (k % 3 == 0 ? 2 : 1), 1.0);
+        const double y = 24 + fall * (ground - 30);
+        const double half = topHalf + (bottomHalf - topHalf) * (y - 8) / (ground - 8);
+        const QPointF at(cx + lane * half, y);
+        Glint(p, at, k % 4 == 0 ? 6 : 3.5, k % 2 ? QColor(255, 255, 245) : QColor(255, 226, 120));
+    }
+}
+
+// A whirlwind, or a storm of ice.
 
 void Whirlwind(QPainter& p, int w, int h, double t)
 {
@@ -286,7 +347,8 @@ void WriteBattleSceneArt(Output& out)
     }
     const Painter dome = [](QPainter& p, int w, int h, double t) { Rings(p, w, h, t, QColor(160, 220, 255), true); };
     for (int n = 0; n < 4; ++n) write(8202 + n, Frames(352, 320, 2, 2, 4, dome, n / 4.0, n / 4.0 + 0.2));
-    write(8503, Frames(256, 232, 3, 3, 9, Pillar));
+    // Nine frames round the cycle: the ninth leads back into the first.
+    write(8503, Frames(256, 232, 3, 3, 9, HeavenlyLight, 0, 8.0 / 9.0));
     write(8703, Frames(256, 232, 4, 3, 12, Whirlwind, 0, 0.5));
     write(8704, Frames(256, 232, 4, 3, 12, Whirlwind, 0.5, 1));
     for (int n = 0; n < 3; ++n) write(8709 + n, Frames(288, 224, 3, n == 2 ? 1 : 3, n == 2 ? 3 : 9, IceStorm, n / 3.0, n / 3.0 + 0.3));

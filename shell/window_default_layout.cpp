@@ -1,5 +1,8 @@
 // Where a child window first opens when no saved layout places it: the
-// picture window at the top left of the client area, the information window
+// picture window at the left of the client area, beside the column where
+// the tool palette first floats (at the client area's top left corner: it
+// would cover the picture window's corner, where the battle's prompt opens
+// its balloon), the information window
 // beside it with the map window below, the party's status cards in rows of
 // three under the picture, and the detailed status windows stepping down from
 // the picture's right edge. Every window is kept within the client area.
@@ -34,16 +37,19 @@ POINT CWindowManager::DefaultChildPosition(int row) const
     const SIZE info = ChildOuterSize(WND_INFO);
     const SIZE status = ChildOuterSize(WND_STATUS_FIRST);
     POINT at{0, 0};
-    if (row == WND_INFO) {
-        at = POINT{picture.cx, 0};
+    if (row == WND_VISUAL) {
+        at = POINT{kPaletteColumn, 0};
+    } else if (row == WND_INFO) {
+        at = POINT{kPaletteColumn + picture.cx, 0};
     } else if (row == WND_MAP) {
-        at = POINT{picture.cx, info.cy};
+        at = POINT{kPaletteColumn + picture.cx, info.cy};
     } else if (row >= WND_STATUS_FIRST && row < WND_STATUS_FIRST + 6) {
         const int slot = row - WND_STATUS_FIRST;
-        at = POINT{slot % kStatusCardsPerRow * status.cx, picture.cy + slot / kStatusCardsPerRow * status.cy};
+        at = POINT{kPaletteColumn + slot % kStatusCardsPerRow * status.cx,
+                   picture.cy + slot / kStatusCardsPerRow * status.cy};
     } else if (row >= WND_EXSTATUS_FIRST && row < WND_EXSTATUS_FIRST + 6) {
         const int step = (row - WND_EXSTATUS_FIRST) * (GetSystemMetrics(SM_CYCAPTION) + 3);
-        at = POINT{picture.cx + step, step};
+        at = POINT{kPaletteColumn + picture.cx + step, step};
     }
     auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
     const RECT area = CMDIChildWnd::GetClientAreaRect(frame);

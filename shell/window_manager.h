@@ -96,6 +96,11 @@ public:
     // coordinates of the MDI client area), and a child row's window size.
     platform::POINT DefaultChildPosition(int row) const;
     platform::SIZE ChildOuterSize(int row) const;
+    // The column the children leave free at the client area's left for the
+    // tool palette, which first floats at its top-left corner: the widest
+    // palette's three columns of 31-pixel buttons between 5-pixel borders,
+    // and 8 pixels for its window frame on either side.
+    static constexpr int kPaletteColumn = 3 * 31 + 2 * 5 + 2 * 8;
 
     // The window of the row when it is open, else null.
     CWnd* GetOpenWindow(int row) const;

@@ -30,6 +30,14 @@ IndexedImage ToBattle(const QImage& image, int dither)
     return Quantize(image, palette, options);
 }
 
+void Glint(QPainter& p, QPointF at, double r, const QColor& colour)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({at + QPointF(0, -r), at + QPointF(r / 4, -r / 4), at + QPointF(r, 0), at + QPointF(r / 4, r / 4),
+                             at + QPointF(0, r), at + QPointF(-r / 4, r / 4), at + QPointF(-r, 0), at + QPointF(-r / 4, -r / 4)}));
+}
+
 IndexedImage BattleSheet(const std::vector<QImage>& frames, int perRow, int rows)
 {
     const int w = frames.front().width();

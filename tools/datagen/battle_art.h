@@ -16,6 +16,8 @@ class Output;
 // A painted picture in battle indexes (1-245 and 255); transparent pixels
 // become index 0.
 IndexedImage ToBattle(const QImage& image, int dither = 0);
+// A four-pointed glint of light of radius r.
+void Glint(QPainter& p, QPointF at, double r, const QColor& colour);
 // Frames painted one by one into a sheet of perRow x rows cells.
 IndexedImage BattleSheet(const std::vector<QImage>& frames, int perRow, int rows);
 

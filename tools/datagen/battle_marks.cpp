@@ -148,10 +148,7 @@ QImage Overlay8194(int frame)
     for (int k = 0; k < 3; ++k) {
         const double a = (frame / 8.0 + k / 3.0) * 2 * 3.14159265;
         const QPointF at = c + QPointF(22 * std::cos(a), -4 + 16 * std::sin(a));
-        const double r = k == 0 ? 5 : 3.5;
-        p.setBrush(QColor(255, 250, 200));
-        p.drawPolygon(QPolygonF({at + QPointF(0, -r), at + QPointF(r / 4, -r / 4), at + QPointF(r, 0), at + QPointF(r / 4, r / 4),
-                                 at + QPointF(0, r), at + QPointF(-r / 4, r / 4), at + QPointF(-r, 0), at + QPointF(-r / 4, -r / 4)}));
+        Glint(p, at, k == 0 ? 5 : 3.5, QColor(255, 250, 200));
     }
     return image;
 }

@@ -208,15 +208,6 @@ void Beam(QPainter& p, int w, int h, double t, bool turned)
     p.drawLine(QPointF(w, 10), QPointF(w - reach, 10 + reach * h / w * 0.9));
 }
 
-// A four-pointed glint of light.
-void Glint(QPainter& p, QPointF at, double r, const QColor& colour)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(QPolygonF({at + QPointF(0, -r), at + QPointF(r / 4, -r / 4), at + QPointF(r, 0), at + QPointF(r / 4, r / 4),
-                             at + QPointF(0, r), at + QPointF(-r / 4, r / 4), at + QPointF(-r, 0), at + QPointF(-r / 4, -r / 4)}));
-}
-
 // The light from heaven that heals a side: a break in the sky pours a
 // widening shaft of light down onto a ring on the ground, its rays
 // shimmering and motes of light drifting down through it. The veils of the

@@ -268,10 +268,12 @@ TEST_F(WindowsTest, ChildrenOpenBesideOneAnotherAndComeBackInTheirStackingAfterA
     const SIZE picture = windows->ChildOuterSize(3);
     const SIZE card = windows->ChildOuterSize(6);
     ASSERT_GT(picture.cx, 200);
-    EXPECT_TRUE((at(3) == std::pair<int, int>{0, 0}));
-    EXPECT_TRUE((at(4) == std::pair<int, int>{picture.cx, 0}));
-    EXPECT_TRUE((at(6) == std::pair<int, int>{0, picture.cy}));
-    EXPECT_TRUE((at(7) == std::pair<int, int>{card.cx, picture.cy}));
+    // The column at the left stays free for the tool palette.
+    const int left = CWindowManager::kPaletteColumn;
+    EXPECT_TRUE((at(3) == std::pair<int, int>{left, 0}));
+    EXPECT_TRUE((at(4) == std::pair<int, int>{left + picture.cx, 0}));
+    EXPECT_TRUE((at(6) == std::pair<int, int>{left, picture.cy}));
+    EXPECT_TRUE((at(7) == std::pair<int, int>{left + card.cx, picture.cy}));
 
     // Saved with the picture window at the bottom, the others over it.
     static_cast<CMDIChildWnd*>(windows->m_windows[6])->MDIActivate();

@@ -161,6 +161,21 @@ TEST_F(FrameModesLookTest, ACommandOutsideItsModeDoesNothing)
 // neither reaches the frame; the same click afterwards opens the inn.
 class HeldPaletteTest : public FrameModesLookTest {
 protected:
+    void SetUp() override
+    {
+        FrameModesLookTest::SetUp();
+        Command(ID_SHEET_CLOSED);  // the bars take the player's town
+        testing_support::CallLog().clear();
+    }
+
+    static bool InnUsable()
+    {
+        for (const platform_testing::ToolButtonState& button : platform_testing::PaletteButtonStates()) {
+            if (button.command == ID_INN) return button.usable;
+        }
+        return false;
+    }
+
     void TryThePaletteAndTheKeys(CWnd* dialog, const char* caption)
     {
         EXPECT_EQ(platform_testing::CaptionText(dialog), caption);
@@ -175,6 +190,7 @@ protected:
 
 TEST_F(HeldPaletteTest, TheConfirmSaveDialogHoldsThePaletteAtRetirementAndAtQuitting)
 {
+    ASSERT_TRUE(InnUsable());
     testing_support::WindowManagerScript().modalResults = {IDOK};  // "真的要退休嗎？"
     platform_testing::AnswerNextModal([this](CWnd* dialog) { TryThePaletteAndTheKeys(dialog, "確定要保存"); });
     Command(ID_RETIRE);
@@ -185,6 +201,7 @@ TEST_F(HeldPaletteTest, TheConfirmSaveDialogHoldsThePaletteAtRetirementAndAtQuit
     EXPECT_EQ(frame->QueryClose(0), 0);
     EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
 
+    ASSERT_TRUE(InnUsable());
     testing_support::CallLog().clear();
     EXPECT_TRUE(platform_testing::ClickPaletteButton(ID_INN));
     Pump();
@@ -193,6 +210,7 @@ TEST_F(HeldPaletteTest, TheConfirmSaveDialogHoldsThePaletteAtRetirementAndAtQuit
 
 TEST_F(HeldPaletteTest, TheSaveDialogHoldsThePalette)
 {
+    ASSERT_TRUE(InnUsable());
     platform_testing::AnswerNextModal([this](CWnd* dialog) { TryThePaletteAndTheKeys(dialog, "儲存資料"); });
     Command(ID_SAVE);
     EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);

@@ -31,12 +31,12 @@ TEST_F(FrameTest, MoviePlayingOurPrologueToItsEnd)
 
 TEST_F(FrameTest, MoviePlayingPassesOverAPrologueNestedTooDeep)
 {
-    // A player's movie of lists inside lists, 100,000 deep: the prologue is
-    // passed over without a box and the frame goes on.
+    // A player's movie of lists inside lists, 2,000,000 deep (24 MB): the
+    // prologue is passed over without a box and the frame goes on.
     Start();
     if (!platform::MovieDeviceAvailable())
         GTEST_SKIP() << "no display to play a movie on (the offscreen platform has no movie device)";
-    const std::vector<uint8_t> nested = testing_support::NestedMovieLists(100000);
+    const std::vector<uint8_t> nested = testing_support::NestedMovieLists(2000000);
     std::filesystem::create_directory(folder.Path() / "avi");
     folder.WriteFile("avi/OPENING.avi", std::string(nested.begin(), nested.end()));
     testing_support::MessageBoxes().Reset();

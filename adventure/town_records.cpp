@@ -43,16 +43,19 @@ static_assert(kRecordsSize + sizeof(BlockTail) == CTownManager::kSaveSize);
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
+// In one comparison, as the shops' lists hold thousands of indexes: -1 to
+// last are 0 to last + 1 once moved up by one, and every other value is
+// more as an unsigned number.
 void CheckIndex(int32_t& value, int last)
 {
-    if (!InRange(value, -1, last))
+    if (static_cast<uint32_t>(value) + 1u > static_cast<uint32_t>(last) + 1u)
         value = -1;
 }
 
 void CheckItemList(int32_t* list, int count)
 {
-    for (int i = 0; i < count; ++i)
-        CheckIndex(list[i], kLastItemId);
+    for (int32_t* item = list; item != list + count; ++item)
+        CheckIndex(*item, kLastItemId);
 }
 
 // A block may come from a damaged file: every value that later serves as an

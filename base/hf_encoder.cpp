@@ -52,6 +52,7 @@ private:
 // most 23 bits.
 CodeLengths HuffmanLengths(const std::array<uint32_t, 256>& counts)
 {
+    // The leaves in value order, then the joined nodes in the order joined.
     struct Node {
         uint64_t weight;
         int parent;
@@ -64,38 +65,40 @@ CodeLengths HuffmanLengths(const std::array<uint32_t, 256>& counts)
         nodes.push_back({counts[k], -1});
     }
     CodeLengths lengths{};
-    if (nodes.size() == 1) {
+    const int leafCount = static_cast<int>(nodes.size());
+    if (leafCount == 1) {
         for (int k = 0; k < 256; ++k)
             if (leafOf[k] >= 0) lengths[k] = 1;
         return lengths;
     }
-    // Orphans waiting to be joined, by weight and then by age.
-    std::vector<int> open;
-    for (int i = 0; i < static_cast<int>(nodes.size()); ++i) open.push_back(i);
-    const auto lighter = [&nodes](int a, int b) {
-        return nodes[a].weight != nodes[b].weight ? nodes[a].weight > nodes[b].weight : a > b;
+    if (leafCount == 0) return lengths;
+    // Two queues of orphans, each by weight and then by age: the leaves
+    // sorted, and the joined nodes, which come out of the joining in that
+    // order. The lighter head of the two is the lightest orphan; on equal
+    // weights the leaf, which is older.
+    std::vector<int> leaves(static_cast<size_t>(leafCount));
+    for (int i = 0; i < leafCount; ++i) leaves[i] = i;
+    std::stable_sort(leaves.begin(), leaves.end(), [&nodes](int a, int b) { return nodes[a].weight < nodes[b].weight; });
+    int nextLeaf = 0;
+    int nextJoined = leafCount;
+    const auto take = [&]() {
+        const bool leaf = nextLeaf < leafCount && (nextJoined == static_cast<int>(nodes.size()) ||
+                                                   nodes[leaves[nextLeaf]].weight <= nodes[nextJoined].weight);
+        return leaf ? leaves[nextLeaf++] : nextJoined++;
     };
-    std::make_heap(open.begin(), open.end(), lighter);
-    while (open.size() > 1) {
-        std::pop_heap(open.begin(), open.end(), lighter);
-        const int a = open.back();
-        open.pop_back();
-        std::pop_heap(open.begin(), open.end(), lighter);
-        const int b = open.back();
-        open.pop_back();
+    while (static_cast<int>(nodes.size()) < 2 * leafCount - 1) {
+        const int a = take();
+        const int b = take();
         const int parent = static_cast<int>(nodes.size());
         nodes.push_back({nodes[a].weight + nodes[b].weight, -1});
         nodes[a].parent = parent;
         nodes[b].parent = parent;
-        open.push_back(parent);
-        std::push_heap(open.begin(), open.end(), lighter);
     }
-    for (int k = 0; k < 256; ++k) {
-        if (leafOf[k] < 0) continue;
-        int depth = 0;
-        for (int n = leafOf[k]; nodes[n].parent >= 0; n = nodes[n].parent) ++depth;
-        lengths[k] = static_cast<uint8_t>(depth);
-    }
+    // A parent comes after its children: depths from the root down.
+    std::vector<uint8_t> depth(nodes.size(), 0);
+    for (int n = static_cast<int>(nodes.size()) - 2; n >= 0; --n) depth[n] = static_cast<uint8_t>(depth[nodes[n].parent] + 1);
+    for (int k = 0; k < 256; ++k)
+        if (leafOf[k] >= 0) lengths[k] = depth[leafOf[k]];
     return lengths;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/movie_file.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/file.h"
@@ -11,6 +12,10 @@ namespace {
 
 constexpr size_t kMaxMovieBytes = size_t{256} << 20;
 constexpr int kMaxSide = 4096;
+// A movie nests its lists two deep (the stream lists in the header list, the
+// record lists in the frames' list). Each level is a call of its own: a file
+// nested deeper than this is refused, not followed down to the stack's end.
+constexpr int kMaxListDepth = 8;
 
 uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 
@@ -45,12 +50,12 @@ bool MovieFile::Parse()
 {
     if (m_bytes.size() < 12 || !Is(m_bytes.data(), "RIFF") || !Is(m_bytes.data() + 8, "AVI ")) return false;
     const size_t end = std::min(m_bytes.size(), size_t{8} + Le32(m_bytes.data() + 4));
-    if (!ParseList(12, end)) return false;
+    if (!ParseList(12, end, 1)) return false;
     if (!HasVideo()) m_frames.clear();
     return true;
 }
 
-bool MovieFile::ParseList(size_t begin, size_t end)
+bool MovieFile::ParseList(size_t begin, size_t end, int depth)
 {
     size_t at = begin;
     while (at + 8 <= end) {
@@ -59,12 +64,12 @@ bool MovieFile::ParseList(size_t begin, size_t end)
         if (size > end - at - 8) return false;
         const uint8_t* data = chunk + 8;
         if (Is(chunk, "LIST")) {
-            if (size < 4) return false;
+            if (size < 4 || depth >= kMaxListDepth) return false;
             if (Is(data, "strl")) {
                 m_videoStream = false;
-                if (!ParseList(at + 12, at + 8 + size)) return false;
+                if (!ParseList(at + 12, at + 8 + size, depth + 1)) return false;
                 ++m_streamNumber;
-            } else if (!ParseList(at + 12, at + 8 + size)) {
+            } else if (!ParseList(at + 12, at + 8 + size, depth + 1)) {
                 return false;
             }
         } else if (Is(chunk, "avih") && size >= 4) {
@@ -105,7 +110,7 @@ bool MovieFile::ParseList(size_t begin, size_t end)
 
 int MovieFile::LengthMs() const
 {
-    return static_cast<int>(uint64_t{m_frameMicroseconds} * m_frames.size() / 1000);
+    return static_cast<int>(std::min<uint64_t>(uint64_t{m_frameMicroseconds} * m_frames.size() / 1000, INT_MAX));
 }
 
 bool MovieFile::DecodeNext(std::vector<uint8_t>& picture)
@@ -131,16 +136,25 @@ bool MovieFile::DecodeRle(const uint8_t* data, size_t size, std::vector<uint8_t>
 {
     int x = 0, y = 0;
     size_t at = 0;
-    auto put = [&](uint8_t c) {
-        if (x >= 0 && x < m_width && y >= 0 && y < m_height)
-            picture[static_cast<size_t>(m_height - 1 - y) * m_width + x] = c;
-        ++x;
+    // n pixels from x on, the literal bytes or n times the value. Those past
+    // the row's end are dropped and x stops there: it only grows until the
+    // row ends, so nothing further on the row is drawn either way.
+    auto put = [&](int n, const uint8_t* literal, uint8_t value) {
+        const int end = std::min(x + n, m_width);
+        if (y < m_height && x < end) {
+            uint8_t* row = &picture[static_cast<size_t>(m_height - 1 - y) * m_width];
+            if (literal)
+                std::memcpy(row + x, literal, static_cast<size_t>(end - x));
+            else
+                std::memset(row + x, value, static_cast<size_t>(end - x));
+        }
+        x = end;
     };
     while (at + 1 < size) {
         const uint8_t count = data[at], value = data[at + 1];
         at += 2;
         if (count > 0) {
-            for (int i = 0; i < count; ++i) put(value);
+            put(count, nullptr, value);
         } else if (value == 0) {
             x = 0;
             ++y;
@@ -148,12 +162,12 @@ bool MovieFile::DecodeRle(const uint8_t* data, size_t size, std::vector<uint8_t>
             return true;
         } else if (value == 2) {
             if (at + 1 >= size) return false;
-            x += data[at];
+            x = std::min(x + data[at], m_width);
             y += data[at + 1];
             at += 2;
         } else {
             if (at + value > size) return false;
-            for (int i = 0; i < value; ++i) put(data[at + i]);
+            put(value, data + at, 0);
             at += value + (value & 1);
         }
         if (y > m_height) return false;

@@ -14,7 +14,8 @@ namespace platform {
 
 class MovieFile {
 public:
-    // False when the file can't be read or is not a RIFF AVI file.
+    // False when the file can't be read or is not a RIFF AVI file, or when
+    // its chunks overrun their list or nest deeper than a movie's.
     bool Open(const char* path);
     // Also from bytes in memory.
     bool OpenBytes(std::vector<uint8_t> bytes);
@@ -38,7 +39,8 @@ public:
 
 private:
     bool Parse();
-    bool ParseList(size_t begin, size_t end);
+    // The chunks of a list at the given depth (the file's own list is 1).
+    bool ParseList(size_t begin, size_t end, int depth);
     bool DecodeRle(const uint8_t* data, size_t size, std::vector<uint8_t>& picture) const;
 
     std::vector<uint8_t> m_bytes;

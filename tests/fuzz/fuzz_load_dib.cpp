@@ -15,10 +15,13 @@
 
 namespace {
 
+// The file is a copy of exactly the bytes, so that a read behind them is
+// caught.
 void LoadAnyhow(const uint8_t* data, size_t size)
 {
+    const std::vector<uint8_t> bytes(data, data + size);
     platform::CFile file;
-    if (!file.OpenMemory(data, size)) return;
+    if (!file.OpenMemory(bytes.data(), bytes.size())) return;
     if (void* dib = LoadDib(file)) {
         if (!CheckPackedDib(dib, BlockSize(dib))) std::abort();
         CDibSurface surface(64, 48, nullptr, nullptr);

@@ -14,10 +14,13 @@
 
 namespace {
 
+// The file is a copy of exactly the bytes, so that a read behind them is
+// caught.
 void LoadAnyhow(const uint8_t* data, size_t size)
 {
+    const std::vector<uint8_t> bytes(data, data + size);
     platform::CFile file;
-    if (!file.OpenMemory(data, size)) return;
+    if (!file.OpenMemory(bytes.data(), bytes.size())) return;
     if (void* block = LoadFileBlock(file, nullptr)) FreeBlock(block);
     std::vector<uint8_t> buffer(1024);
     if (file.Seek(0, platform::CFile::begin) != 0) std::abort();

@@ -12,6 +12,7 @@
 #include "platform/testing/dialog_probe.h"
 #include "shell/avi_win.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/nested_movie.h"
 
 namespace {
 
@@ -26,6 +27,22 @@ TEST_F(FrameTest, MoviePlayingOurPrologueToItsEnd)
     CAviWin movie(1, 1, 0);
     EXPECT_FALSE(movie.PlayMovie(path.c_str()));  // false: it played
     EXPECT_EQ(movie.GetState(), 2);
+}
+
+TEST_F(FrameTest, MoviePlayingPassesOverAPrologueNestedTooDeep)
+{
+    // A player's movie of lists inside lists, 2,000,000 deep (24 MB): the
+    // prologue is passed over without a box and the frame goes on.
+    Start();
+    if (!platform::MovieDeviceAvailable())
+        GTEST_SKIP() << "no display to play a movie on (the offscreen platform has no movie device)";
+    const std::vector<uint8_t> nested = testing_support::NestedMovieLists(2000000);
+    std::filesystem::create_directory(folder.Path() / "avi");
+    folder.WriteFile("avi/OPENING.avi", std::string(nested.begin(), nested.end()));
+    testing_support::MessageBoxes().Reset();
+    frame->SendMessage(platform::WM_COMMAND, ID_PROLOGUE);
+    EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+    EXPECT_TRUE(frame->IsWindowVisible());
 }
 
 // A popup showing one decoded frame of a movie in the movie's colours.

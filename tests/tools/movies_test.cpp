@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/movie_file.h"
+#include "tests/support/nested_movie.h"
 #include "tools/datagen/avi_writer.h"
 
 namespace {
@@ -62,6 +63,19 @@ TEST(Movies, DamagedFilesAreRefusedOrStopCleanly)
     ASSERT_TRUE(movie.OpenBytes(datagen::WriteAvi(16, 4, datagen::Palette{}, 10, {overrun})));
     std::vector<uint8_t> shown;
     EXPECT_FALSE(movie.DecodeNext(shown));
+}
+
+TEST(Movies, ListsNestedDeeperThanAMovieAreRefused)
+{
+    // 100,000 lists inside lists are refused, not followed down until the
+    // stack runs out; the movie read before is gone.
+    platform::MovieFile movie;
+    ASSERT_TRUE(movie.OpenBytes(datagen::WriteAvi(16, 4, datagen::Palette{}, 10, {{0, 1}})));
+    EXPECT_FALSE(movie.OpenBytes(testing_support::NestedMovieLists(100000)));
+    EXPECT_FALSE(movie.HasVideo());
+    EXPECT_EQ(movie.FrameCount(), 0);
+    // A few lists deep is still a file to read.
+    EXPECT_TRUE(movie.OpenBytes(testing_support::NestedMovieLists(4)));
 }
 
 TEST(Movies, TheGeneratedMoviesPlayWholeAndAreSmall)

@@ -126,11 +126,28 @@ int CGameApp::GetSettingInRange(const char* section, const char* key, int defaul
     return value;
 }
 
+bool CGameApp::TellRefusedStart(const InstanceClaim& claim)
+{
+    if (claim.result == InstanceClaim::Claimed) return true;
+    m_nExitCode = 1;
+    CString text;
+    if (claim.result == InstanceClaim::Taken) {
+        text = "遊戲已經在執行中，不能同時執行兩個。";
+    } else {
+        const char* reason = claim.result == InstanceClaim::NoPermission ? "沒有寫入的權限"
+                             : claim.result == InstanceClaim::NoFolder ? "資料夾不存在"
+                                                                       : "可能是容量不足或是磁碟機不對";
+        text.Format("無法在資料夾 %s 中建立執行用的檔案：%s。\n遊戲無法啟動。", claim.folder.c_str(), reason);
+    }
+    MessageBox(text, "錯誤", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
 BOOL CGameApp::InitInstance()
 {
     CString title;
     title.LoadString(128);
-    if (!ClaimSingleInstance(title)) return 0;
+    if (!TellRefusedStart(ClaimSingleInstance(title))) return 0;
     SetScreen(&m_screen);  // the world reaches the player through the frame from here on
     SeedRandom(timeGetTime());
     m_pGame = nullptr;
@@ -203,5 +220,5 @@ int CGameApp::ExitInstance()
     delete m_pSystemInfo;
     m_pSystemInfo = nullptr;
     if (&Screen() == &m_screen) SetScreen(nullptr);
-    return 0;
+    return m_nExitCode;
 }

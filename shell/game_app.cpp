@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "platform/single_instance.h"
 #include "shell/frame_mode.h"
+#include "shell/load_data_dlg.h"
 #include "shell/main_frame.h"
 
 using namespace platform;
@@ -190,6 +191,8 @@ BOOL CGameApp::InitInstance()
         return 0;
     }
     m_pMainWnd = frame;
+    // What saves killed while writing left in the folder the saves go to.
+    CLoadDataDlg::RemoveStaleTemporaries(frame->m_strSaveFolder);
     frame->RestoreFrameSettings(m_nCmdShow);
     // Told at the opening, over the frame and after the sound device's box.
     m_bDamagedSettingsDue = 1;

@@ -429,10 +429,14 @@ TEST_F(StockDlgTest, AStockFileThatCantBeReadIsWrittenOverOnlyWhenThePlayerSaysS
     }
 }
 
+// What a copy killed while writing left: the stock's temporary file, and a
+// saved game's in USR; a file of another name stays.
 TEST_F(StockDlgTest, TheStockLeftHalfWrittenByAKilledCopyIsRemovedAtStart)
 {
     WriteStock();
     testing_support::WriteBytes(std::string(kStockFileName) + ".new", std::vector<char>(10, 'x'));
+    testing_support::WriteBytes("USR/VESPS012.VGP.new", std::vector<char>(10, 'x'));
+    testing_support::WriteBytes("USR/VESPS012.BAK.new", std::vector<char>(10, 'x'));
     AnswerNextModal([](CWnd* d) {
         EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
         ClickButton(d, IDOK);
@@ -440,6 +444,8 @@ TEST_F(StockDlgTest, TheStockLeftHalfWrittenByAKilledCopyIsRemovedAtStart)
     CStockApp porter;
     porter.InitInstance();
     EXPECT_FALSE(std::filesystem::exists(std::string(kStockFileName) + ".new"));
+    EXPECT_FALSE(std::filesystem::exists("USR/VESPS012.VGP.new"));
+    EXPECT_TRUE(std::filesystem::exists("USR/VESPS012.BAK.new"));
     EXPECT_TRUE(MessageBoxes().boxes.empty());
 }
 

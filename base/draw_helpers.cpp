@@ -3,6 +3,7 @@
 #include "base/wnd_sizer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "base/dib_surface.h"
@@ -40,24 +41,25 @@ void DrawTextLabel(platform::CDC& dc, const CWndSizer& sizer, const platform::RE
 
 namespace {
 
-// A bar of fraction percent from the rectangle's left, kept inside it.
-void Bar(platform::CDC& dc, const platform::RECT& rect, int percent, int colour)
+// A bar of percent from the rectangle's left, kept inside it.
+void Bar(platform::CDC& dc, const platform::RECT& rect, int64_t percent, int colour)
 {
-    percent = std::clamp(percent, 0, 100);
-    const int right = rect.left + (rect.right - rect.left) * percent / 100;
+    percent = std::clamp<int64_t>(percent, 0, 100);
+    const int right = rect.left + static_cast<int>((rect.right - rect.left) * percent / 100);
     dc.FillSolidRect(platform::RECT{rect.left, rect.top, right, rect.bottom}, platform::PALETTEINDEX(colour));
 }
 
 }  // namespace
 
+// The products are taken in 64 bits: a damaged record may hand any int.
 void DrawGaugeBar(platform::CDC& dc, const platform::RECT& rect, int value, int maximum, int mode, int second)
 {
     dc.FillSolidRect(rect, platform::PALETTEINDEX(15));
     if (maximum <= 0) return;
-    const int p = value * 100 / maximum;
+    const int64_t p = int64_t{value} * 100 / maximum;
     if (mode <= 1) {
-        const int k = std::max(70 - maximum / 2, 18);
-        const bool warn = mode == 1 && value <= maximum * k / 100;
+        const int64_t k = std::max<int64_t>(70 - maximum / 2, 18);
+        const bool warn = mode == 1 && value <= int64_t{maximum} * k / 100;
         Bar(dc, rect, p, warn ? 11 : 10);
         return;
     }
@@ -65,7 +67,7 @@ void DrawGaugeBar(platform::CDC& dc, const platform::RECT& rect, int value, int 
         dc.FillSolidRect(rect, platform::PALETTEINDEX(14));
         return;
     }
-    const int q = second * 100 / maximum;
+    const int64_t q = int64_t{second} * 100 / maximum;
     if (second > value) {
         Bar(dc, rect, q, 12);
         Bar(dc, rect, p, 10);

@@ -42,6 +42,20 @@ int WriteBlocks(const CGame& game, platform::CFile& file)
            && game.m_pBands->Save(file) && game.m_pGangs->Save(file) && game.m_pVendors->Save(file);
 }
 
+// A folder under the slot's name or its temporary file's stands in the way
+// of every save of the slot until it is moved: the box names it.
+void TellFailedSave(const char* path, const char* temporary)
+{
+    const char* inTheWay = platform::IsFolder(temporary) ? temporary : platform::IsFolder(path) ? path : nullptr;
+    if (!inTheWay) {
+        Screen().ShowWarningBox("儲存失敗", "錯誤");
+        return;
+    }
+    CString text;
+    text.Format("儲存失敗\n資料夾 %s 擋住了存檔，請把它移走或改名。", inTheWay);
+    Screen().ShowWarningBox(text, "錯誤");
+}
+
 }  // namespace
 
 int CGame::SaveGame(const char* path)
@@ -82,6 +96,6 @@ int CGame::SaveGame(const char* path)
         ShowInfoBox("儲存結束", "報告");
         return 1;
     }
-    if (!told) Screen().ShowWarningBox("儲存失敗", "錯誤");
+    if (!told) TellFailedSave(path, temporary);
     return 0;
 }

@@ -92,6 +92,30 @@ bool IsLodging(int value)
            || value == LodgingPlayerHouse || value == LodgingFamilyHome;
 }
 
+// Past 127 an adventurer dies on the birthday; a player is kept, dead, at 128.
+constexpr int kOldestAge = 128;
+// The longest lifespan the game gives anyone.
+constexpr int kLongestLifespan = 65536;
+
+bool AreAffinitiesSound(const CharRecord& record)
+{
+    for (int32_t value : record.Affinity) {
+        if (!InRange(value, -1, 99))
+            return false;
+    }
+    return true;
+}
+
+// 255 never met, 0-99, 100 family.
+bool AreFamiliaritiesSound(const CharRecord& record)
+{
+    for (uint8_t value : record.Familiarity) {
+        if (value > 100 && value != 255)
+            return false;
+    }
+    return true;
+}
+
 // The name of the first value of an adventurer that lies outside what it can
 // hold, or nullptr when all are sound. Such a record can't be mended without
 // guessing, so the whole block is refused.
@@ -99,18 +123,34 @@ const char* BadValue(const CharRecord& record)
 {
     if (!InRange(record.Sex, 0, 1))
         return "性別";
-    if (record.Age < 0)
+    if (!InRange(record.Age, 0, kOldestAge))
         return "年齡";
+    if (!InRange(record.Lifespan, 0, kLongestLifespan))
+        return "壽命";
     if (!InRange(record.BirthMonth, 1, 12) || !InRange(record.BirthDay, 1, 31))
         return "生日";
     for (int32_t value : record.Alignment) {
         if (!InRange(value, 0, 100))
             return "陣營";
     }
+    if (!InRange(record.PartnerPreference, 0, 7))
+        return "擇偶條件";
+    for (int32_t value : record.TownStanding) {
+        if (!InRange(value, 0, 100))
+            return "名聲";
+    }
     if (!InRange(record.Gold, 0, 100000000))
         return "金錢";
+    if (!AreAffinitiesSound(record))
+        return "好感度";
+    if (!AreFamiliaritiesSound(record))
+        return "熟識度";
     if (!InRange(record.Activity, ActivityIdle, ActivityRetired))
         return "行動";
+    if (record.ActivityDays < 0)
+        return "行動日數";
+    if (!InRange(record.Whereabouts, WhereaboutsGone, WhereaboutsDungeon))
+        return "所在地";
     if (!IsLodging(record.Lodging))
         return "住處";
     return nullptr;

@@ -135,3 +135,34 @@ bool WriteStockFile(const char* path, const CCharRoster& roster)
     ShowError("不能寫入貯存資料");
     return false;
 }
+
+CString FreeStockCopyName(const char* path)
+{
+    CString stem(path);
+    const int dot = stem.ReverseFind('.');
+    if (dot > 0) stem = stem.Left(dot);
+    for (int n = 1; n <= 999; ++n) {
+        CString name;
+        name.Format("%s.%03d", static_cast<const char*>(stem), n);
+        if (!FileExists(name) && !IsFolder(name)) return name;
+    }
+    return CString();
+}
+
+bool CopyStockFile(const char* path, const char* copy)
+{
+    CFile file;
+    std::vector<char> bytes;
+    bool ok = file.Open(path, CFile::modeRead);
+    const int64_t length = ok ? file.GetLength() : -1;
+    ok = length >= 0;
+    if (ok) {
+        bytes.resize(static_cast<size_t>(length));
+        ok = length == 0 || file.Read(bytes.data(), bytes.size()) == static_cast<long>(length);
+    }
+    if (ok && WriteWholeFile(copy, bytes.data(), bytes.size())) return true;
+    CString text;
+    text.Format("無法把原來的貯存資料複製為 %s，沒有寫入。", copy);
+    ShowError(text);
+    return false;
+}

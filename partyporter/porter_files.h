@@ -52,3 +52,11 @@ StockRead ReadStockFile(platform::CFile& file, CCharRoster& fresh);
 // Writes the stock file whole through a temporary file renamed over the old
 // one; false after a box, the old file kept.
 bool WriteStockFile(const char* path, const CCharRoster& roster);
+
+// A name beside the stock file for a copy of it, taken by nothing:
+// "VGSTOCK.001" to "VGSTOCK.999"; empty when all are taken.
+CString FreeStockCopyName(const char* path);
+// Copies the stock file whole to copy (a free name), so that a stock that
+// could not be read is kept when a new one is written over it; false after
+// a box.
+bool CopyStockFile(const char* path, const char* copy);

@@ -5,6 +5,7 @@
 #include "platform/file.h"
 #include "platform/file_claim.h"
 #include "platform/message_box.h"
+#include "shell/load_data_dlg.h"
 
 platform::BOOL CStockApp::InitInstance()
 {
@@ -17,6 +18,7 @@ platform::BOOL CStockApp::InitInstance()
     }
     // What a copy killed while writing the stock left beside it.
     platform::RemoveInterruptedWrite(kStockFileName);
+    CLoadDataDlg::RemoveStaleTemporaries(SaveFolderPlace::AtStart().folder);
     CStockDlg dialog;
     m_pMainWnd = &dialog;
     dialog.DoModal();

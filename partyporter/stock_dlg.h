@@ -90,6 +90,10 @@ private:
     void SaveStock();
     void DeleteStockChar(int row);
     bool ConfirmDiscardStock();
+    // Before a stock file that could not be read is written over: the
+    // player's yes, and the old file copied under a free name said in the
+    // question; false when either fails.
+    bool ConfirmWriteOverUnreadStock();
     // Transfers.
     void CopyToStock();
     void MoveFromStock();

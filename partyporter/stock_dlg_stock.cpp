@@ -27,7 +27,7 @@ void CStockDlg::SaveStock()
 {
     // A stock file that could not be read may still hold adventurers: it is
     // written over only when the player says so.
-    if (m_bStockUnread && !Confirm("貯存資料無法讀取，寫入會覆蓋原來的檔案，要繼續嗎？")) return;
+    if (m_bStockUnread && !ConfirmWriteOverUnreadStock()) return;
     if (!WriteStockFile(kStockFileName, *m_pStockRoster)) return;
     m_bStockModified = 0;
     m_bStockUnread = 0;
@@ -108,4 +108,17 @@ bool CStockDlg::HasMoveInto(int gameSlot) const
 void CStockDlg::CancelAllMoves()
 {
     for (int& target : m_aPendingMove) target = -1;
+}
+
+bool CStockDlg::ConfirmWriteOverUnreadStock()
+{
+    // The file is first copied under a free name, so that the adventurers a
+    // damaged stock may still hold can be recovered.
+    const CString copy = IsRegularFile(kStockFileName) ? FreeStockCopyName(kStockFileName) : CString();
+    CString question = "貯存資料無法讀取，寫入會覆蓋原來的檔案，要繼續嗎？";
+    if (!copy.IsEmpty())
+        question.Format("貯存資料無法讀取，寫入會覆蓋原來的檔案；原來的檔案會先複製為 %s 保留下來。要繼續嗎？",
+                        static_cast<const char*>(copy));
+    if (!Confirm(question)) return false;
+    return copy.IsEmpty() || CopyStockFile(kStockFileName, copy);
 }

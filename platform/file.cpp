@@ -282,6 +282,18 @@ bool FileExists(const char* path)
     return ::stat(ResolvePath(path).c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool IsRegularFile(const char* path)
+{
+    struct stat info;
+    return ::stat(ResolvePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsFolder(const char* path)
+{
+    struct stat info;
+    return ::stat(ResolvePath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool GetFileStamp(const char* path, FileStamp& out)
 {
     struct stat info;

@@ -82,6 +82,11 @@ bool WriteWholeFile(const char* path, const void* bytes, size_t size);
 void RemoveInterruptedWrite(const char* path);
 
 bool FileExists(const char* path);
+// Whether path names a regular file (through a link), not a folder, a pipe
+// or a device.
+bool IsRegularFile(const char* path);
+// Whether path names a folder (through a link).
+bool IsFolder(const char* path);
 // A file's size and last modification time (nanoseconds), to tell whether
 // someone changed it since it was read.
 struct FileStamp {

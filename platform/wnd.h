@@ -35,6 +35,10 @@ enum : int {
     SW_RESTORE = 9,
 };
 
+// Whether a placement's show command shows the window: neither SW_HIDE nor
+// past the highest command there is (11).
+inline bool IsShowingCommand(unsigned command) { return command != SW_HIDE && command <= 11; }
+
 // Ends the mouse capture of whichever window holds it.
 BOOL ReleaseCapture();
 

@@ -2,6 +2,7 @@
 // page's background, then the values, gauges and diamonds. Every label is
 // part of the background pictures; the drawing adds only values.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/town_manager.h"
 #include "base/dib_surface.h"
@@ -40,15 +41,19 @@ CString Birthday(const CharRecord& record)
     return text;
 }
 
+// How far out a diamond's value lies: v x 19 / 100 pixels, a damaged
+// record's value held within the page.
+int DiamondReach(int v) { return static_cast<int>(std::clamp<int64_t>(int64_t{v} * 19 / 100, -1000, 1000)); }
+
 // A closed diamond of the four values top, right, bottom and left around a
-// centre, each value v lying v x 19 / 100 pixels out.
+// centre.
 void Diamond(CDC& dc, POINT centre, int top, int right, int bottom, int left)
 {
-    const POINT points[5] = {{centre.x, centre.y - top * 19 / 100},
-                             {centre.x + right * 19 / 100, centre.y},
-                             {centre.x, centre.y + bottom * 19 / 100},
-                             {centre.x - left * 19 / 100, centre.y},
-                             {centre.x, centre.y - top * 19 / 100}};
+    const POINT points[5] = {{centre.x, centre.y - DiamondReach(top)},
+                             {centre.x + DiamondReach(right), centre.y},
+                             {centre.x, centre.y + DiamondReach(bottom)},
+                             {centre.x - DiamondReach(left), centre.y},
+                             {centre.x, centre.y - DiamondReach(top)}};
     dc.Polyline(points, 5);
 }
 
@@ -79,7 +84,7 @@ void CExStatusPages::DrawPageGraphics(const CharRecord& shown)
         if (shared && shared[1]) {
             for (int i = 0; i < 4; ++i)
                 BlitIconCell(*m_pSurface, *shared[1], POINT{248, 176 + 24 * i},
-                             GrowthCell(shown.AbilityLimit[i] - shown.Ability[i]), 8);
+                             GrowthCell(int64_t{shown.AbilityLimit[i]} - shown.Ability[i]), 8);
         }
         if (items && !IsYoungChildOfPlayer(index)) {
             for (int p = 0; p < 5; ++p) {

@@ -84,10 +84,10 @@ POINT CExStatusPages::AlignmentMarker(const int32_t alignment[4])
     return POINT{230 + ((m * h / r) * sh * 18) / 50, 75 + ((m * v / r) * sv * 18) / 50};
 }
 
-int CExStatusPages::GrowthCell(int room)
+int CExStatusPages::GrowthCell(int64_t room)
 {
     if (room <= 0) return 0;
-    return std::clamp(10 * room / 11, 1, 9);
+    return static_cast<int>(std::clamp<int64_t>(10 * room / 11, 1, 9));
 }
 
 void CExStatusPages::BeforeCreate()

@@ -50,7 +50,7 @@ public:
     static platform::POINT AlignmentMarker(const int32_t alignment[4]);
     // The growth cell of an ability with room d to its limit; 0 when there
     // is none or the ability is above its limit.
-    static int GrowthCell(int room);
+    static int GrowthCell(int64_t room);
 
     CCharRoster* m_pRoster = nullptr;
     CTownManager* m_pTownManager = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "platform/single_instance.h"
 #include "shell/frame_mode.h"
+#include "shell/load_data_dlg.h"
 #include "shell/main_frame.h"
 
 using namespace platform;
@@ -126,11 +127,28 @@ int CGameApp::GetSettingInRange(const char* section, const char* key, int defaul
     return value;
 }
 
+bool CGameApp::TellRefusedStart(const InstanceClaim& claim)
+{
+    if (claim.result == InstanceClaim::Claimed) return true;
+    m_nExitCode = 1;
+    CString text;
+    if (claim.result == InstanceClaim::Taken) {
+        text = "遊戲已經在執行中，不能同時執行兩個。";
+    } else {
+        const char* reason = claim.result == InstanceClaim::NoPermission ? "沒有寫入的權限"
+                             : claim.result == InstanceClaim::NoFolder ? "資料夾不存在"
+                                                                       : "可能是容量不足或是磁碟機不對";
+        text.Format("無法在資料夾 %s 中建立執行用的檔案：%s。\n遊戲無法啟動。", claim.folder.c_str(), reason);
+    }
+    MessageBox(text, "錯誤", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
 BOOL CGameApp::InitInstance()
 {
     CString title;
     title.LoadString(128);
-    if (!ClaimSingleInstance(title)) return 0;
+    if (!TellRefusedStart(ClaimSingleInstance(title))) return 0;
     SetScreen(&m_screen);  // the world reaches the player through the frame from here on
     SeedRandom(timeGetTime());
     m_pGame = nullptr;
@@ -173,6 +191,8 @@ BOOL CGameApp::InitInstance()
         return 0;
     }
     m_pMainWnd = frame;
+    // What saves killed while writing left in the folder the saves go to.
+    CLoadDataDlg::RemoveStaleTemporaries(frame->m_strSaveFolder);
     frame->RestoreFrameSettings(m_nCmdShow);
     // Told at the opening, over the frame and after the sound device's box.
     m_bDamagedSettingsDue = 1;
@@ -203,5 +223,5 @@ int CGameApp::ExitInstance()
     delete m_pSystemInfo;
     m_pSystemInfo = nullptr;
     if (&Screen() == &m_screen) SetScreen(nullptr);
-    return 0;
+    return m_nExitCode;
 }

@@ -1,11 +1,13 @@
 // CGameApp: the game program's application object. It refuses a second
-// copy, owns the palette and surface manager, the system information and,
+// copy (and a start whose claim can't be made) with a box and a non-zero
+// exit status, owns the palette and surface manager, the system information and,
 // while a world exists, the game object, binds the settings file and makes
 // the main frame.
 #pragma once
 
 #include "base/graphics_manager.h"
 #include "base/system_info.h"
+#include "platform/single_instance.h"
 #include "platform/win_app.h"
 #include "shell/shell_screen.h"
 
@@ -56,6 +58,9 @@ public:
 
 private:
     void OnNewWorld();
+    // True for a start whose claim is held; otherwise tells why the start is
+    // refused and makes the exit status 1.
+    bool TellRefusedStart(const platform::InstanceClaim& claim);
     // Tells once, at start, that the settings file can't be read and the
     // defaults are in use; and at exit that it couldn't be written, and why.
     void TellUnreadableSettings();
@@ -68,6 +73,7 @@ private:
     int m_bDamagedSettingsDue = 0;  // from the start to the opening
     CString m_damagedSettings;  // what is used instead, a line each
     CShellScreen m_screen;
+    int m_nExitCode = 0;
 };
 
 // 1 when the processor reports MMX.

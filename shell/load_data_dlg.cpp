@@ -22,7 +22,7 @@ CLoadDataDlg::CLoadDataDlg(UINT templateId, SaveFolderPlace* place, CWnd* parent
     ClearLines();
 }
 
-bool CLoadDataDlg::IsListed(const char* path, int) const { return FileExists(path); }
+bool CLoadDataDlg::IsListed(const char*, int) const { return true; }
 
 CString CLoadDataDlg::MakeSlotFileName(int slot, int kind)
 {
@@ -68,6 +68,11 @@ BOOL CLoadDataDlg::OnInitDialog()
     return 1;
 }
 
+void CLoadDataDlg::RemoveStaleTemporaries(const char* folder)
+{
+    for (int slot = 0; slot < kSlots; ++slot) RemoveInterruptedWrite(CString(folder) + MakeSlotFileName(slot, 0));
+}
+
 void CLoadDataDlg::FillSlotList()
 {
     auto* list = static_cast<CListBox*>(GetDlgItem(kSlotList));
@@ -75,10 +80,12 @@ void CLoadDataDlg::FillSlotList()
     list->ResetContent();
     ClearLines();
     SetDlgItemText(kLineText, "");
+    RemoveStaleTemporaries(m_strFolder[m_nDrive]);
     for (int kind = 0; kind < 2; ++kind) {
         for (int slot = 0; slot < kSlots; ++slot) {
+            // A folder, pipe or device under a slot's name is no saved game.
             const CString path = FolderPath(MakeSlotFileName(slot, kind));
-            if (!IsListed(path, kind)) continue;
+            if (!IsRegularFile(path) || !IsListed(path, kind)) continue;
             list->AddString(MakeSlotCaption(path, kind));
             m_aLines[m_nLineCount++] = {kind, slot};
         }

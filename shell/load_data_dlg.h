@@ -1,9 +1,9 @@
 // CLoadDataDlg: the load dialog ("載入資料", template 152), in which the player
 // picks a saved game: the folders and drives on the left, and one line for
-// every saved game found in the folder shown: first the saved games
-// ("\VESPS000.VGP" to "\VESPS015.VGP") in slot order, then the files of the
-// older kind (".VGE"), shown as 100 to 115. It gives the chosen file's full
-// path (empty: nothing to load) and its kind.
+// every saved game (a regular file) found in the folder shown: first the
+// saved games ("\VESPS000.VGP" to "\VESPS015.VGP") in slot order, then the
+// files of the older kind (".VGE"), shown as 100 to 115. It gives the chosen
+// file's full path (empty: nothing to load) and its kind.
 #pragma once
 
 #include "shell/save_folder_dlg.h"
@@ -28,6 +28,10 @@ public:
     // kind), ": " and its description, or the older-kind text when the file
     // can't be read.
     static CString MakeSlotCaption(const char* path, int kind);
+    // Removes what a save killed while writing left beside the slots of
+    // folder ("\VESPSnnn.VGP.new"), and nothing else: the game and the
+    // transfer tool do this at start and whenever a dialog lists a folder.
+    static void RemoveStaleTemporaries(const char* folder);
 
     int m_nKind = 0;
     int m_nSelKind = 0;
@@ -40,8 +44,8 @@ protected:
     // Another program's build of the dialog: its own template, and a place
     // to start in and remember instead of the main frame.
     CLoadDataDlg(platform::UINT templateId, SaveFolderPlace* place, CWnd* parent);
-    // Whether the file of the slot is listed: the game lists every one that
-    // exists.
+    // Whether the regular file of the slot is listed: the game lists every
+    // one.
     virtual bool IsListed(const char* path, int kind) const;
     platform::BOOL OnInitDialog() override;
     void OnOK() override;

@@ -13,9 +13,6 @@ using namespace platform;
 
 namespace {
 
-// The highest show command a window placement may hold.
-constexpr UINT kLastShowCommand = 11;
-
 const char* Text(unsigned id)
 {
     static CString text;
@@ -119,7 +116,7 @@ void CMainFrame::RestoreFrameSettings(int showCommand)
         // A placement that would hide the frame, or names no show command,
         // shows it as the program was asked to: a hidden frame could never be
         // closed, and its single-instance claim would silence every later start.
-        const bool hidden = placement.showCmd == SW_HIDE || placement.showCmd > kLastShowCommand;
+        const bool hidden = !IsShowingCommand(placement.showCmd);
         if (hidden) app->NoteDamagedSetting("FrameWindowPos：視窗照常顯示");
         if (showCommand != SW_SHOWNORMAL || hidden) placement.showCmd = static_cast<UINT>(showCommand);
         SetWindowPlacement(&placement);

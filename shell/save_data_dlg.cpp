@@ -49,6 +49,7 @@ void CSaveDataDlg::FillSlotList()
     m_nLineCount = 0;
     m_nSelSlot = -1;
     SetDlgItemText(kLineText, "");
+    CLoadDataDlg::RemoveStaleTemporaries(m_strFolder[m_nDrive]);
     // The room where the saves go: the folder's own file system.
     const CGame* game = GetGame();
     const unsigned fit =

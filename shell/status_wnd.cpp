@@ -1,6 +1,7 @@
 #include "shell/status_wnd.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/dib_surface.h"
 #include "base/draw_helpers.h"
@@ -74,9 +75,13 @@ int CStatusWnd::CreateFromLayout(CWndLayout* layout)
     return CBaseChildWnd::CreateFromLayout(layout);
 }
 
-int CStatusWnd::PowerLevel(int power) { return std::clamp(10 * power / 101, 0, 9); }
+// In 64 bits: a damaged record may hand any int.
+int CStatusWnd::PowerLevel(int power) { return static_cast<int>(std::clamp<int64_t>(10LL * power / 101, 0, 9)); }
 
-int CStatusWnd::EvasionLevel(int evasion) { return std::clamp(50 * (evasion - 10) / 101, 0, 9); }
+int CStatusWnd::EvasionLevel(int evasion)
+{
+    return static_cast<int>(std::clamp<int64_t>(50 * (int64_t{evasion} - 10) / 101, 0, 9));
+}
 
 int CStatusWnd::OrderIconCell(int kind)
 {

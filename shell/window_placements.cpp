@@ -74,7 +74,9 @@ void CWindowManager::RestorePlacements()
         slot.length = sizeof(PlacementSlot);
         WINDOWPLACEMENT placement;
         placement.flags = slot.flags;
-        placement.showCmd = slot.showCmd;
+        // A damaged saved game's command that would hide the window, or
+        // names none, shows it: a hidden child could not be found again.
+        placement.showCmd = IsShowingCommand(slot.showCmd) ? slot.showCmd : static_cast<UINT>(SW_SHOWNORMAL);
         placement.ptMinPosition = POINT{slot.minX, slot.minY};
         placement.ptMaxPosition = POINT{slot.maxX, slot.maxY};
         placement.rcNormalPosition = RECT{slot.left, slot.top, slot.right, slot.bottom};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/system_info.h"
@@ -73,6 +75,14 @@ TEST(DrawGaugeBar, ModesAndTheWarningThreshold)
     EXPECT_EQ(g.Draw(300, 100, 0, 0), Bar({{10, 10}}));
     EXPECT_EQ(g.Draw(-5, 100, 0, 0), Bar({{10, 15}}));
     EXPECT_EQ(g.Draw(5, 0, 1, 0), Bar({{10, 15}}));
+    // Whatever a damaged record hands over, at the integer limits.
+    EXPECT_EQ(g.Draw(INT_MIN, 100, 0, 0), Bar({{10, 15}}));
+    EXPECT_EQ(g.Draw(INT_MAX, 100, 0, 0), Bar({{10, 10}}));
+    EXPECT_EQ(g.Draw(INT_MAX, INT_MAX, 1, 0), Bar({{10, 10}}));
+    EXPECT_EQ(g.Draw(INT_MAX / 2, INT_MAX, 1, 0), Bar({{5, 10}, {5, 15}}));
+    EXPECT_EQ(g.Draw(INT_MIN, INT_MAX, 1, 0), Bar({{10, 15}}));
+    EXPECT_EQ(g.Draw(INT_MAX, 1, 2, INT_MIN), Bar({{10, 13}}));
+    EXPECT_EQ(g.Draw(INT_MIN, 100, 2, 100), Bar({{10, 12}}));
 }
 
 TEST(DrawTextLabel, FontUnitsBackgroundAndBottomLine)

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -196,9 +197,18 @@ TEST_F(RosterBlockTest, AValueOutOfItsRangeRefusesTheBlockAndKeepsTheRoster)
                           Case{60, 0, "生日"}, Case{60, 13, "生日"}, Case{64, 0, "生日"}, Case{64, 32, "生日"},
                           Case{76, 101, "陣營"}, Case{88, -1, "陣營"}, Case{224, -1, "金錢"},
                           Case{224, 100000001, "金錢"}, Case{5132, -2, "行動"}, Case{5132, 8, "行動"},
-                          Case{5152, 2, "住處"}, Case{5152, -2, "住處"}, Case{5152, 9, "住處"}}) {
+                          Case{5152, 2, "住處"}, Case{5152, -2, "住處"}, Case{5152, 9, "住處"},
+                          Case{52, 129, "年齡"}, Case{52, INT_MAX, "年齡"}, Case{56, -1, "壽命"},
+                          Case{56, 65537, "壽命"}, Case{100, 8, "擇偶條件"}, Case{156, INT_MIN, "名聲"},
+                          Case{156 + 16 * 4, 101, "名聲"}, Case{3852, 100, "好感度"},
+                          Case{3852 + 255 * 4, -2, "好感度"}, Case{4876 + 7, 101, "熟識度"},
+                          Case{4876 + 255, 254, "熟識度"}, Case{5136, -1, "行動日數"},
+                          Case{5140, 3, "所在地"}, Case{5140, -2, "所在地"}}) {
         std::vector<char> bytes = good;
-        PutInt(bytes, 6 * 6104 + c.offset, c.value);
+        if (c.offset >= 4876 && c.offset < 5132)  // a byte of its own
+            bytes[6 * 6104 + c.offset] = static_cast<char>(c.value);
+        else
+            PutInt(bytes, 6 * 6104 + c.offset, c.value);
         WriteBytes(path, bytes);
         MessageBoxes().boxes.clear();
         CCharRoster other;

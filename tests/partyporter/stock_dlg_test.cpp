@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -402,12 +404,22 @@ TEST_F(StockDlgTest, AnOlderKindOfSaveIsReadOnlyButMayBeCopiedFrom)
     EXPECT_TRUE(std::filesystem::exists(kStockFileName));
 }
 
-TEST_F(StockDlgTest, AStockFileThatCantBeReadIsWrittenOverOnlyWhenThePlayerSaysSo)
+// A stock damaged in one record still holds the others: written over only
+// when the player says so, and then first copied under the free name the
+// question gives.
+TEST_F(StockDlgTest, AStockFileThatCantBeReadIsKeptAsideAndWrittenOverOnlyWhenThePlayerSaysSo)
 {
-    const std::vector<char> damaged(100, 'x');
-    for (int answer : {IDCANCEL, IDOK}) {
+    WriteStock();
+    std::vector<char> damaged = testing_support::ReadBytes(kStockFileName);
+    const int32_t sex = 7;
+    std::memcpy(damaged.data() + 7 * sizeof(CharRecord) + offsetof(CharRecord, Sex), &sex, sizeof sex);
+    const std::string first = "VGSTOCK.001";
+    testing_support::WriteBytes("VGSTOCK.002", {'k', 'e', 'e', 'p'});  // a name in use stays as it is
+    for (int answer : {IDCANCEL, IDOK, IDOK}) {
         SCOPED_TRACE(answer);
         testing_support::WriteBytes(kStockFileName, damaged);
+        const bool firstTaken = std::filesystem::exists(first);
+        const std::string copy = firstTaken ? "VGSTOCK.003" : first;
         MessageBoxes().Reset();
         MessageBoxes().answers = {IDOK, answer};  // the read's box, then the question at exit
         CStockDlg dialog;
@@ -417,22 +429,30 @@ TEST_F(StockDlgTest, AStockFileThatCantBeReadIsWrittenOverOnlyWhenThePlayerSaysS
             ClickButton(d, CStockDlg::kCopyToStock);
         });
         ASSERT_EQ(MessageBoxes().boxes.size(), 2u);
-        EXPECT_EQ(MessageBoxes().boxes[0].text, "不能讀取貯存資料");
-        EXPECT_EQ(MessageBoxes().boxes[1].text, "貯存資料無法讀取，寫入會覆蓋原來的檔案，要繼續嗎？");
+        EXPECT_EQ(MessageBoxes().boxes[0].text, "第7號人物的性別資料不正確，檔案已經損壞，無法讀入。");
+        EXPECT_EQ(MessageBoxes().boxes[1].text, "貯存資料無法讀取，寫入會覆蓋原來的檔案；原來的檔案會先複製為 " + copy
+                                                    + " 保留下來。要繼續嗎？");
         CCharRoster saved;
         if (answer == IDCANCEL) {
             EXPECT_EQ(testing_support::ReadBytes(kStockFileName), damaged);
+            EXPECT_FALSE(std::filesystem::exists(copy));
         } else {
             ASSERT_EQ(ReadStockFile(kStockFileName, saved), StockRead::Read);
             EXPECT_STREQ(saved.Record(5).Name, "劍士");
+            EXPECT_EQ(testing_support::ReadBytes(copy), damaged);
         }
     }
+    EXPECT_EQ(testing_support::ReadBytes("VGSTOCK.002"), (std::vector<char>{'k', 'e', 'e', 'p'}));
 }
 
+// What a copy killed while writing left: the stock's temporary file, and a
+// saved game's in USR; a file of another name stays.
 TEST_F(StockDlgTest, TheStockLeftHalfWrittenByAKilledCopyIsRemovedAtStart)
 {
     WriteStock();
     testing_support::WriteBytes(std::string(kStockFileName) + ".new", std::vector<char>(10, 'x'));
+    testing_support::WriteBytes("USR/VESPS012.VGP.new", std::vector<char>(10, 'x'));
+    testing_support::WriteBytes("USR/VESPS012.BAK.new", std::vector<char>(10, 'x'));
     AnswerNextModal([](CWnd* d) {
         EXPECT_EQ(RowText(d, CStockDlg::kStockList, 7), "  7:勇者旅人");
         ClickButton(d, IDOK);
@@ -440,6 +460,8 @@ TEST_F(StockDlgTest, TheStockLeftHalfWrittenByAKilledCopyIsRemovedAtStart)
     CStockApp porter;
     porter.InitInstance();
     EXPECT_FALSE(std::filesystem::exists(std::string(kStockFileName) + ".new"));
+    EXPECT_FALSE(std::filesystem::exists("USR/VESPS012.VGP.new"));
+    EXPECT_TRUE(std::filesystem::exists("USR/VESPS012.BAK.new"));
     EXPECT_TRUE(MessageBoxes().boxes.empty());
 }
 

@@ -8,6 +8,7 @@
 // the table of GoldenPages.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -58,6 +59,13 @@ TEST(ExStatusPages, CellsStayOnTheirSheet)
     EXPECT_EQ(CStatusWnd::PowerLevel(120), 9);
     EXPECT_EQ(CStatusWnd::EvasionLevel(10), 0);
     EXPECT_EQ(CStatusWnd::EvasionLevel(3), 0);
+    // A damaged record's values at the integer limits.
+    EXPECT_EQ(CExStatusPages::GrowthCell(int64_t{INT_MAX} - INT_MIN), 9);
+    EXPECT_EQ(CExStatusPages::GrowthCell(int64_t{INT_MIN} - INT_MAX), 0);
+    EXPECT_EQ(CStatusWnd::PowerLevel(INT_MAX), 9);
+    EXPECT_EQ(CStatusWnd::PowerLevel(INT_MIN), 0);
+    EXPECT_EQ(CStatusWnd::EvasionLevel(INT_MAX), 9);
+    EXPECT_EQ(CStatusWnd::EvasionLevel(INT_MIN), 0);
 }
 
 class ExStatusTest : public FrameTest {

@@ -336,11 +336,16 @@ TEST_F(SaveDialogTest, TheSaveDialogOffersTheSlotsThereIsRoomForAndThoseThatCanB
     EXPECT_EQ(dialog.m_bConfirmed, 0);
 }
 
-TEST_F(SaveDialogTest, AFifoNamedLikeASlotIsListedAsUnreadableAndNothingWaitsForIt)
+// Only regular files are saved games: a pipe or a folder under a slot's name
+// is not listed, and nothing waits for the pipe.
+TEST_F(SaveDialogTest, AFifoNamedLikeASlotIsNotListedAndNothingWaitsForIt)
 {
     SetFreeSpaceHook([](const char*) { return int64_t{1} << 40; });
     EnterTown();
     ASSERT_EQ(::mkfifo((folder.Path() / "USR" / "VESPS003.VGP").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder.Path() / "USR" / "VESPS001.VGE").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.Path() / "USR" / "VESPS006.VGP");
+    Unreadable("VESPS009.VGP");
     View load;
     AnswerNextModal([&](CWnd* dialog) {
         load = Look(dialog);
@@ -348,8 +353,7 @@ TEST_F(SaveDialogTest, AFifoNamedLikeASlotIsListedAsUnreadableAndNothingWaitsFor
     });
     CLoadDataDlg loadDialog;
     EXPECT_EQ(loadDialog.DoModal(), IDCANCEL);
-    ASSERT_EQ(load.slots.size(), 1u);
-    EXPECT_EQ(load.slots[0], "003: -- 舊形式資料--");
+    EXPECT_EQ(load.slots, std::vector<std::string>{"009: -- 舊形式資料--"});
 
     View save;
     AnswerNextModal([&](CWnd* dialog) {
@@ -366,6 +370,65 @@ TEST_F(SaveDialogTest, AFifoNamedLikeASlotIsListedAsUnreadableAndNothingWaitsFor
     EXPECT_EQ(app->m_pGame->LoadGame((usr + "\\VESPS003.VGP").c_str()), 0);
     ASSERT_EQ(testing_support::MessageBoxes().boxes.size(), 1u);
     EXPECT_NE(testing_support::MessageBoxes().boxes[0].text.find("無法正常讀入"), std::string::npos);
+}
+
+// What saves killed while writing left beside the slots ("VESPSnnn.VGP.new")
+// goes whenever a dialog lists a folder; anything else stays: a folder under
+// such a name, the older kind's and a seventeenth slot's names, others.
+TEST_F(SaveDialogTest, EveryListingRemovesTheSlotsStaleTemporariesAndNothingElse)
+{
+    SetFreeSpaceHook([](const char*) { return int64_t{1} << 40; });
+    const std::vector<std::string> kept = {"VESPS002.VGE.new", "VESPS016.VGP.new", "NOTES.new", "VESPS002.VGP.old",
+                                           "VESPS004.VGP"};
+    std::filesystem::create_directories(folder.Path() / "USR" / "Older");
+    std::filesystem::create_directory(folder.Path() / "USR" / "VESPS003.VGP.new");
+    for (const std::string& name : kept) Unreadable(name);
+    auto plant = [this] {
+        Unreadable("VESPS002.VGP.new");
+        Unreadable("VESPS015.VGP.new");
+        folder.WriteFile("USR/Older/VESPS000.VGP.new", "half a save");
+    };
+    auto gone = [this] {
+        return !std::filesystem::exists(folder.Path() / "USR" / "VESPS002.VGP.new")
+               && !std::filesystem::exists(folder.Path() / "USR" / "VESPS015.VGP.new");
+    };
+    plant();
+    bool goneWhenListed = false;
+    AnswerNextModal([&](CWnd* dialog) {
+        goneWhenListed = gone();
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "USR" / "Older" / "VESPS000.VGP.new"));
+        platform_testing::DoubleClickRow(dialog, 1026, RowOf(dialog, 1026, "Older"));
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "USR" / "Older" / "VESPS000.VGP.new"));
+        platform_testing::DoubleClickRow(dialog, 1026, RowOf(dialog, 1026, ".."));
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CLoadDataDlg load;
+    load.DoModal();
+    EXPECT_TRUE(goneWhenListed);
+
+    plant();
+    AnswerNextModal([&](CWnd* dialog) {
+        goneWhenListed = gone();
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CSaveDataDlg save;
+    save.DoModal();
+    EXPECT_TRUE(goneWhenListed);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "USR" / "VESPS003.VGP.new"));
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder.Path() / "USR" / name)) << name;
+}
+
+class StartFolderTest : public FrameTest {};
+
+TEST_F(StartFolderTest, TheGameRemovesTheSlotsStaleTemporariesAtStart)
+{
+    folder.WriteFile("USR/VESPS007.VGP.new", "half a save");
+    folder.WriteFile("USR/VESPS007.VGP", "the save before");
+    folder.WriteFile("USR/VESPS007.new", "somebody else's");
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "USR" / "VESPS007.VGP.new"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "USR" / "VESPS007.VGP"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "USR" / "VESPS007.new"));
 }
 
 // A run folder whose path is 300 characters long, with Chinese names in it.

@@ -138,14 +138,21 @@ TEST_F(SaveTest, AFailedSaveKeepsTheEarlierSaveAndSaysSoOnce)
     EXPECT_TRUE(Logged("ShowWarningBox").empty());
     EXPECT_TRUE(Logged("ShowInfoBox").empty());
 
-    // The file can't be made at all.
-    ResetRecorders();
-    std::filesystem::create_directory(slot + ".new");
-    EXPECT_EQ(game.SaveGame(slot.c_str()), 0);
-    EXPECT_TRUE(ReadBytes(slot) == earlier);
-    EXPECT_TRUE(MessageBoxes().boxes.empty());
-    EXPECT_EQ(Logged("ShowWarningBox").size(), 1u);
-    std::filesystem::remove(slot + ".new");
+    // The file can't be made at all: a folder has its temporary file's name,
+    // and the box names it (a folder of the slot's own name likewise).
+    for (const std::string& inTheWay : {slot + ".new", folder.File("FOLDER.VGP")}) {
+        ResetRecorders();
+        std::filesystem::create_directory(inTheWay);
+        const std::string target = inTheWay == slot + ".new" ? slot : inTheWay;
+        EXPECT_EQ(game.SaveGame(target.c_str()), 0);
+        EXPECT_TRUE(ReadBytes(slot) == earlier);
+        EXPECT_TRUE(std::filesystem::is_directory(inTheWay));
+        EXPECT_TRUE(MessageBoxes().boxes.empty());
+        EXPECT_EQ(Logged("ShowWarningBox(錯誤|儲存失敗\n資料夾 " + inTheWay + " 擋住了存檔，請把它移走或改名。)").size(),
+                  1u);
+        EXPECT_EQ(Logged("ShowWarningBox").size(), 1u);
+        std::filesystem::remove(inTheWay);
+    }
 
     // A folder that isn't there has no room for a save: nothing is made.
     ResetRecorders();

@@ -87,7 +87,7 @@ POINT CExStatusPages::AlignmentMarker(const int32_t alignment[4])
 int CExStatusPages::GrowthCell(int room)
 {
     if (room <= 0) return 0;
-    return std::clamp(10 * room / 11, 1, 9);
+    return std::clamp(10 * room / 11, 1, kLastGrowthCell);
 }
 
 void CExStatusPages::BeforeCreate()

@@ -305,8 +305,8 @@ TEST_F(ExStatusTest, AMinimisedChildWindowIsLabelledWithTheMembersName)
 }
 
 // The five pages of fixture adventurers: alive and armed (pages 0, 1, 3, 4),
-// dead, a child, a parent whose father is gone, and one in battle with an
-// order.
+// dead, a child, a parent whose father is gone and whose mother has died,
+// and one in battle with an order.
 TEST_F(ExStatusTest, GoldenPages)
 {
     Arm(kPlayer);
@@ -319,7 +319,7 @@ TEST_F(ExStatusTest, GoldenPages)
     std::strcpy(player.FatherName, "老艾");
     player.Father = -1;  // gone from the roster
     std::strcpy(player.MotherName, "莉雅");
-    Make(30, "莉雅", 50, 1, 20);
+    Make(30, "莉雅", 50, 1, 20).Flags |= CharFlagDead;  // dead, but dated
     player.Mother = 30;
     Make(31, "羅蘭", 27, 0, 6);
     player.Spouse = 31;

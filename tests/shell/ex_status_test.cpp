@@ -244,7 +244,8 @@ TEST_F(ExStatusTest, TheGrowthCellsShowEachAbilitysRoomToItsLimit)
     ASSERT_TRUE(levels.LoadBitmap(IDS_WP_LTILE, true));
     ASSERT_GE(levels.Height(), (CExStatusPages::kLastGrowthCell / 8 + 1) * 32);
     CharRecord& c = roster->Record(kPlayer);
-    const int rooms[4] = {0, 5, 22, 60};  // cells 0, 4, 20 and 54
+    const int rooms[4] = {0, 5, 22, 60};
+    const int cells[4] = {0, 4, 20, 54};
     for (int i = 0; i < 4; ++i) {
         c.Ability[i] = 30;
         c.AbilityLimit[i] = 30 + rooms[i];
@@ -254,7 +255,7 @@ TEST_F(ExStatusTest, TheGrowthCellsShowEachAbilitysRoomToItsLimit)
     window.Refresh();
     const CDibSurface& page = *window.GetSurface();
     for (int i = 0; i < 4; ++i) {
-        const int cell = CExStatusPages::GrowthCell(rooms[i]);
+        const int cell = cells[i];
         const int left = cell % 8 * 32, top = cell / 8 * 32;
         int drawn = 0, wrong = 0;
         for (int y = 0; y < 32; ++y)

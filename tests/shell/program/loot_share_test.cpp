@@ -74,6 +74,17 @@ protected:
         }
         ASSERT_EQ(Table(), nullptr);
     }
+    // The pool empty, the next button closes the share-out and time runs
+    // again; the messages' clicks left over are dropped.
+    void CloseTheEmptyShareOut()
+    {
+        ClickButton(Divide(), platform::IDOK);
+        Pump();
+        EXPECT_EQ(Divide(), nullptr);
+        EXPECT_EQ(GetGame()->m_pWorld->DivisionRequired, 0);
+        EXPECT_EQ(frame->m_nMode, ModeTown);
+        PendingWaitActions();
+    }
 };
 
 TEST_F(LootShareProgramTest, ThreeWonItemsAreSharedOutFromTheGamesOwnCommand)
@@ -142,13 +153,7 @@ TEST_F(LootShareProgramTest, ThreeWonItemsAreSharedOutFromTheGamesOwnCommand)
     EXPECT_TRUE(roster.HasItem(player, 46, 1));
     EXPECT_FALSE(world.HasWonItems());
 
-    // Empty: the next button closes the share-out and time runs again.
-    ClickButton(Divide(), platform::IDOK);
-    Pump();
-    EXPECT_EQ(Divide(), nullptr);
-    EXPECT_EQ(world.DivisionRequired, 0);
-    EXPECT_EQ(frame->m_nMode, ModeTown);
-    PendingWaitActions();
+    CloseTheEmptyShareOut();
 }
 
 TEST_F(LootShareProgramTest, ARoadBattlesSpoilsAreClaimedAndWonAtTheCardTable)
@@ -211,8 +216,7 @@ TEST_F(LootShareProgramTest, ARoadBattlesSpoilsAreClaimedAndWonAtTheCardTable)
     // companion wins puts the item back for another.
     bool won = false;
     for (int deal = 0; deal < 30 && !won; ++deal) {
-        const int row = 0;
-        ChooseRow(Divide(), kList, row);
+        ChooseRow(Divide(), kList, 0);
         ClickButton(Divide(), platform::IDOK);
         Pump();
         ASSERT_NE(Table(), nullptr) << "deal " << deal;
@@ -229,12 +233,7 @@ TEST_F(LootShareProgramTest, ARoadBattlesSpoilsAreClaimedAndWonAtTheCardTable)
     }
     ASSERT_TRUE(won);
     EXPECT_FALSE(world.HasWonItems());
-    ClickButton(Divide(), platform::IDOK);
-    Pump();
-    EXPECT_EQ(Divide(), nullptr);
-    EXPECT_EQ(world.DivisionRequired, 0);
-    EXPECT_EQ(frame->m_nMode, ModeTown);
-    PendingWaitActions();
+    CloseTheEmptyShareOut();
 }
 
 }  // namespace

@@ -286,11 +286,19 @@ void CBlackJackGame::AwardPrize(int winner)
     const int prize = m_State.PrizeItem;
     CString item;
     GetGame()->m_pItems->GetItemName(item, prize);
-    const bool give = winner == roster.PlayerIndex ? PlayerMakesRoomFor(item) : roster.MakeRoomForItem(winner, prize);
-    if (give) {
-        roster.AddItemById(winner, prize, 0);
-        ShowMessage(roster.GetName(winner) + "先生得到" + item + "了。", "確定");
+    const CString name = roster.GetName(winner);
+    if (winner == roster.PlayerIndex || roster.MakeRoomForItem(winner, prize)) {
+        // The player may give the prize up rather than sort his bag: it is
+        // gone all the same.
+        if (winner != roster.PlayerIndex || PlayerMakesRoomFor(item)) {
+            roster.AddItemById(winner, prize, 0);
+            ShowMessage(name + "先生得到" + item + "了。", "確定");
+        }
+        TakeFirstWonItem(prize);
+    } else {
+        // A follower whose bag filled up during the game can't take it: the
+        // prize stays to be shared out again.
+        ShowMessage(name + "先生的道具有一堆，" + item + "還沒分配。", "確定");
     }
-    TakeFirstWonItem(prize);
     Screen().RefreshWindows(UPDATE_STATE);
 }

@@ -171,8 +171,9 @@ void CHouseRestPage::TryForChild(int year, int month, int day)
     // A rest cut short within the month it began: the child is born no
     // earlier than the rest began, and no later than it ended, on a day its
     // month has.
-    if (world.GetYear() == year && world.GetMonth() == month && birthDay < day)
-        birthDay = std::min(RandomRange(day, world.GetDay()), length);
+    const int lastDay = world.GetDay();
+    if (world.GetYear() == year && world.GetMonth() == month && (birthDay < day || birthDay > lastDay))
+        birthDay = std::min(RandomRange(day, lastDay), length);
     if (roster.CreateChild(m_nPlayer, spouse, monthIndex + 1, birthDay) != 0) {
         if (CWindowManager* manager = Manager()) manager->RefreshWindows(UPDATE_STATE);
     }

@@ -2,6 +2,7 @@
 
 #include "adventure/scenario_manager.h"
 #include "dialogs/facility_page.h"
+#include "dialogs/item_use_rules.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
@@ -149,8 +150,8 @@ void CItemSortDlg::OnUse()
 {
     CCharRoster* roster = Roster();
     if (!roster || m_nItem < 0 || m_nOwner < 0 || roster->PlayerIndex != m_nOwner) return;
-    const int id = roster->Record(m_nOwner).Items[m_nItem].Id;
-    if (roster->UseItemById(id, m_nOwner, m_nTarget)) roster->RemoveItemAt(m_nOwner, m_nItem);
+    const ItemRecord item = roster->Record(m_nOwner).Items[m_nItem];
+    if (roster->UseItemById(item.Id, m_nOwner, m_nTarget)) RemoveUsedUpItem(*roster, m_nOwner, m_nItem, item);
     Rebuild();
     Screen().RefreshWindows(UPDATE_STATE);
 }

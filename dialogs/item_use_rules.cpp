@@ -139,12 +139,14 @@ int UseMemberItem(CGame& game, int member, int slot, int target)
     CCharRoster& roster = *game.m_pRoster;
     const ItemRecord item = roster.Record(member).Items[slot];
     const int usedUp = roster.UseItem(item, member, target);
-    if (usedUp) {
-        // The use may have re-sorted the bag.
-        const int holding = SlotHolding(roster, member, slot, item);
-        if (holding != -1) roster.RemoveItemAt(member, holding);
-    }
+    if (usedUp) RemoveUsedUpItem(roster, member, slot, item);
     return usedUp;
+}
+
+void RemoveUsedUpItem(CCharRoster& roster, int member, int slot, const ItemRecord& item)
+{
+    const int holding = SlotHolding(roster, member, slot, item);
+    if (holding != -1) roster.RemoveItemAt(member, holding);
 }
 
 bool DiscardMemberItem(CGame& game, int member, int slot)

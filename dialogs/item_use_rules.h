@@ -5,7 +5,9 @@
 
 #include "battle/battle_types.h"
 
+class CCharRoster;
 class CGame;
+struct ItemRecord;
 
 // Outside battle: the player may always use his own items; a dead member's
 // after the question (which costs the followers' goodwill), a living
@@ -21,6 +23,10 @@ bool MayCastMemberSpell(CGame& game, int member);
 // The member's item in the slot used on the target (-1 none); an item used up
 // leaves the bag. Nonzero when it was used up.
 int UseMemberItem(CGame& game, int member, int slot, int target);
+// The item that was in the member's slot before a use that used it up taken
+// out of the bag: the use may have re-sorted it, so the item is found again
+// by what it is.
+void RemoveUsedUpItem(CCharRoster& roster, int member, int slot, const ItemRecord& item);
 // After the question, the member's item in the slot thrown away and the
 // requests told; true when it went.
 bool DiscardMemberItem(CGame& game, int member, int slot);

@@ -188,24 +188,17 @@ void CExStatusPages::DrawFamily(CDC& dc)
         text = "無";
     DrawShadowedText(dc, 140, 97, text);
 
-    // A relative's dates: the birthday and the age, or "死亡" when gone.
-    auto dates = [&](int relative, const char* ageFormat) {
-        if (relative < 0 || relative >= kRosterSize || !m_pRoster->IsUsed(relative)) return CString("死亡");
-        const CharRecord& r = m_pRoster->Record(relative);
-        if (r.Flags & CharFlagDead) return CString("死亡");
-        return Birthday(r) + Number(ageFormat, r.Age);
-    };
     m_pRoster->GetFatherName(text, index);
     DrawShadowedText(dc, 12, 143, text);
-    DrawShadowedText(dc, 136, 143, dates(record.Father, " %3s歲"));
+    DrawShadowedText(dc, 136, 143, FamilyDates(record.Father, Relative::Parent));
     m_pRoster->GetMotherName(text, index);
     DrawShadowedText(dc, 12, 189, text);
-    DrawShadowedText(dc, 136, 189, dates(record.Mother, " %3s歲"));
+    DrawShadowedText(dc, 136, 189, FamilyDates(record.Mother, Relative::Parent));
     if (record.Spouse < 0) {
         DrawShadowedText(dc, 12, 235, "無");
     } else {
         DrawShadowedText(dc, 12, 235, m_pRoster->GetName(record.Spouse));
-        DrawShadowedText(dc, 136, 235, dates(record.Spouse, " %3s歲"));
+        DrawShadowedText(dc, 136, 235, FamilyDates(record.Spouse, Relative::Spouse));
     }
     for (int i = 0; i < 3; ++i) {
         const int child = m_pRoster->FindChild(index, m_nChildScroll + i);
@@ -217,8 +210,16 @@ void CExStatusPages::DrawFamily(CDC& dc)
         const CString name = m_pRoster->GetName(child);
         if (name.IsEmpty()) continue;
         DrawShadowedText(dc, 12, y, name);
-        DrawShadowedText(dc, 136, y, dates(child, "%3s歲"));
+        DrawShadowedText(dc, 136, y, FamilyDates(child, Relative::Child));
     }
+}
+
+CString CExStatusPages::FamilyDates(int relative, Relative kind) const
+{
+    if (!m_pRoster->IsUsed(relative)) return "死亡";
+    const CharRecord& r = m_pRoster->Record(relative);
+    if (kind == Relative::Spouse && (r.Flags & CharFlagDead)) return "死亡";
+    return Birthday(r) + Number(kind == Relative::Child ? "%3s歲" : " %3s歲", r.Age);
 }
 
 void CExStatusPages::DrawCarriedNames(CDC& dc, const CharRecord& shown)

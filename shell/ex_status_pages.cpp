@@ -87,7 +87,7 @@ POINT CExStatusPages::AlignmentMarker(const int32_t alignment[4])
 int CExStatusPages::GrowthCell(int64_t room)
 {
     if (room <= 0) return 0;
-    return static_cast<int>(std::clamp<int64_t>(10 * room / 11, 1, 9));
+    return static_cast<int>(std::clamp<int64_t>(10 * room / 11, 1, kLastGrowthCell));
 }
 
 void CExStatusPages::BeforeCreate()

@@ -48,9 +48,18 @@ public:
     // evil) stands: up for order, left for good, at most 18 pixels from
     // 230,75.
     static platform::POINT AlignmentMarker(const int32_t alignment[4]);
-    // The growth cell of an ability with room d to its limit; 0 when there
-    // is none or the ability is above its limit.
+    // The growth cell of an ability with room d to its limit, 10 d / 11 and
+    // at least 1; 0 when there is none or the ability is above its limit.
+    // The level sheet's last cell (a room of 100, the highest limit above
+    // an ability of 0) bounds it.
+    static constexpr int kLastGrowthCell = 90;
     static int GrowthCell(int64_t room);
+
+    // Whom the family page shows on a line.
+    enum class Relative { Parent, Spouse, Child };
+    // The family page's dates beside a relative: the birthday and the age,
+    // or "死亡" for a relative whose record is gone and for a dead spouse.
+    CString FamilyDates(int relative, Relative kind) const;
 
     CCharRoster* m_pRoster = nullptr;
     CTownManager* m_pTownManager = nullptr;

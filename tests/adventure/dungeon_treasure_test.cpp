@@ -144,6 +144,46 @@ TEST_F(TreasureTest, ThePickTakesLongerWithoutAThiefsClasses)
     }
 }
 
+// A lock opener who has died or left the party hands the pick to the
+// player, whose own agility and classes then set its time.
+TEST_F(TreasureTest, ADeadOrDepartedOpenerHandsThePickToThePlayer)
+{
+    constexpr int kOpener = 30;
+    roster.SetKeySettings(2, 0);
+    CharRecord& player = roster.Record(kPlayer);
+    CharRecord& opener = roster.Record(kOpener);
+    player.PartyLink = kPartyLeader;
+    for (CharRecord* member : {&player, &opener}) {
+        member->Ability[AbilityAgility] = 120;
+        member->Flags &= ~(CharFlagDead | CharFlagStateBits);
+    }
+    player.FirstClass = ClassMagic;
+    player.SecondClass = ClassPriest;
+    opener.FirstClass = opener.SecondClass = ClassThief;
+    const struct {
+        bool dead, inParty;
+        int picker, steps;
+    } cases[] = {
+        {false, true, kOpener, 1},
+        {true, true, kPlayer, 11},
+        {false, false, kPlayer, 11},
+    };
+    for (const auto& c : cases) {
+        opener.PartyLink = c.inParty ? kPlayer : -1;
+        opener.Flags = c.dead ? opener.Flags | CharFlagDead : opener.Flags & ~CharFlagDead;
+        roster.SetLockOpener(kOpener);
+        LockDoor();
+        dungeon.SetCommand(CommandIdle);
+        EXPECT_EQ(dungeon.OpenDoorAhead(), 0);
+        ASSERT_EQ(dungeon.GetCommand(), CommandPickLock);
+        EXPECT_EQ(dungeon.m_nTimedCounter, c.steps) << "dead " << c.dead << ", in the party " << c.inParty;
+        EXPECT_EQ(roster.GetLockOpener(), c.picker) << "dead " << c.dead << ", in the party " << c.inParty;
+        dungeon.m_nTimedCounter = 0;
+        dungeon.SetCommand(CommandIdle);
+    }
+    opener.PartyLink = -1;
+}
+
 TEST_F(TreasureTest, AKeyOnATrappedChestRemovesTheTrapWithoutSpringingIt)
 {
     DungeonTreasureBox& box = BoxAhead(1000, 300, 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "adventure/town_festival_texts.h"
+#include "base/random.h"
 #include "tests/adventure/town_fixture.h"
 
 using testing_support::CallLog;
@@ -104,6 +105,52 @@ TEST_F(FestivalTest, ALotteryWithoutTicketsBoughtWinsNothing)
     EXPECT_EQ(Count(Message((NationName(0) + "小姐").c_str(), "中獎號碼是．．．")), 1);
     for (const std::string& call : CallLog())
         EXPECT_EQ(call.find("恭禧恭禧"), std::string::npos) << call;
+}
+
+// All three digits alike win the first prize, the last two the second, the
+// last one the third: against a drawn 123, the tickets 123, 223 and 233.
+TEST_F(FestivalTest, TheLotterysPrizeFollowsTheLastDigitsAlike)
+{
+    const int town = towns.FindCastleTown(NationOfOrder);
+    const int player = MakePlayerIn(town);
+    constexpr uint32_t kSeed = 5;  // the draw after the dialogs
+    SeedRandom(kSeed);
+    const int drawn = RandomRange(1, 999);
+    const int hundreds = drawn / 100, tens = drawn / 10 % 10, units = drawn % 10;
+    auto ticket = [](int h, int t, int u) { return h % 10 * 100 + t % 10 * 10 + u % 10; };
+    const struct {
+        int ticket;
+        int standing;        // the town's standing gained
+        const char* prize;   // in the line that names it, nullptr for none
+    } cases[] = {
+        {drawn, 5, "頭獎"},
+        {ticket(hundreds + 1, tens, units), 3, "二獎"},
+        {ticket(hundreds, tens + 1, units), 1, "三獎"},
+        {ticket(hundreds + 1, tens + 1, units), 1, "三獎"},
+        {ticket(hundreds, tens, units + 1), 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GE(c.ticket, 1);
+        roster.Record(player).TownStanding[town] = 50;
+        test.screen.answers = {true, false};  // buy, without the rules
+        test.screen.lottery = [&] {
+            towns.SetLotteryFirstNumber(c.ticket);
+            towns.SetLotteryTicketCount(1);
+            SeedRandom(kSeed);
+        };
+        CallLog().clear();
+        towns.RunLottery();
+        EXPECT_EQ(Count(Message((NationName(0) + "小姐").c_str(), std::to_string(drawn) + "號!!")), 1);
+        EXPECT_EQ(roster.Record(player).TownStanding[town], 50 + c.standing) << "ticket " << c.ticket;
+        std::vector<std::string> prizes;
+        for (const std::string& call : CallLog())
+            if (call.find("恭禧恭禧") != std::string::npos) prizes.push_back(call);
+        ASSERT_EQ(prizes.size(), c.prize ? 1u : 0u) << "ticket " << c.ticket;
+        if (c.prize) {
+            EXPECT_NE(prizes[0].find(c.prize), std::string::npos) << prizes[0];
+        }
+    }
+    test.screen.lottery = nullptr;
 }
 
 TEST_F(FestivalTest, TheTournamentEndsCleanlyWhenItsBoutCannotStart)

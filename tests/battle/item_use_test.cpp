@@ -94,7 +94,7 @@ TEST_F(ItemUseTest, EachFrameModeUsesItsOwnUseAction)
     EXPECT_EQ(testing_support::CallLog(), std::vector<std::string>{"ShowMessage(確定|這個道具不能用。)"});
 }
 
-TEST_F(ItemUseTest, OnlyRosterCharactersNeedTheAbilities)
+TEST_F(ItemUseTest, OnlyRosterCharactersNeedTheAbilitiesAndTheMinimumItselfWillDo)
 {
     ItemRecord item = Item(25, -1, -1, -1);
     item.AbilityMinimum[3] = 31;
@@ -103,6 +103,15 @@ TEST_F(ItemUseTest, OnlyRosterCharactersNeedTheAbilities)
     EXPECT_EQ(roster.Record(0).HP, 10);
     EXPECT_EQ(testing_support::CallLog(), std::vector<std::string>{"ShowInfoBox(確定|使用道具須有的能力不夠。)"});
     EXPECT_TRUE(run.screen.effects.empty());
+
+    // An ability that just meets the minimum will do.
+    int abilities[4];
+    roster.GetEffectiveAbilities(abilities, 0);
+    item.AbilityMinimum[3] = abilities[3];
+    EXPECT_EQ(Use(item, 0, 0), 1);
+    EXPECT_GT(roster.Record(0).HP, 10);
+    item.AbilityMinimum[3] = abilities[3] + 1;
+    EXPECT_EQ(Use(item, 0, 0), 0);
 
     battle.Monsters.Slot(monster)->HP = 1;
     EXPECT_EQ(Use(item, monster, monster), 1);

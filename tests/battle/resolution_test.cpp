@@ -509,6 +509,59 @@ TEST_F(ResolutionTest, EachConditionHasItsResistanceThreshold)
     }
 }
 
+// Magic defence up halves what a spell takes, whether it wounds or drains.
+TEST_F(ResolutionTest, MagicDefenceUpHalvesWhatASpellTakes)
+{
+    MonsterSlot& slot = *battle.Monsters.Slot(monster);
+    for (const int effect : {int{EffectDamage}, int{EffectDrainHP}, int{EffectDrainMP}}) {
+        int id = 0;
+        ActionTypeRecord action{};
+        for (; id < 300; ++id) {
+            run.items.GetActionType(action, id);
+            if (action.Id != -1 && action.Effect == effect && action.Power >= 10) break;
+        }
+        ASSERT_LT(id, 300) << "no action of effect " << effect;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            int taken[2];
+            for (const bool up : {false, true}) {
+                slot.Flags = up ? CondMagicDefenseUp : 0;
+                slot.HP = slot.MaxHP = 900;
+                slot.MP = slot.MaxMP = 900;
+                SeedRandom(seed);
+                EXPECT_EQ(battle.ResolveEffectDamage(monster, 0, BattleQueueEntry{0, 1, 49, id, 0}), 1);
+                taken[up] = battle.GetLastDamage(monster);
+            }
+            EXPECT_GE(taken[0], 2) << "effect " << effect;
+            EXPECT_EQ(taken[1], taken[0] / 2) << "effect " << effect << " seed " << seed;
+        }
+    }
+}
+
+// Float lifts a fighter of common size, never a large monster.
+TEST_F(ResolutionTest, FloatNeverLiftsALargeMonster)
+{
+    MonsterSlot& slot = *battle.Monsters.Slot(monster);
+    int id = 0;
+    ActionTypeRecord action{};
+    for (; id < 300; ++id) {
+        run.items.GetActionType(action, id);
+        if (action.Id != -1 && action.Effect == EffectFloat) break;
+    }
+    ASSERT_LT(id, 300);
+    const int kind = slot.KindWord & ~kShadowClassMask;
+    for (const int shadow : {0, 5, 7}) {
+        slot.KindWord = kind | shadow;
+        for (uint32_t seed = 1; seed <= 100; ++seed) {
+            slot.Flags = 0;
+            SeedRandom(seed);
+            const bool lifted = shadow == 0;
+            EXPECT_EQ(battle.ResolveEffectDamage(monster, 0, BattleQueueEntry{0, 1, 49, id, 0}), lifted ? 1 : 0)
+                << "shadow " << shadow << " seed " << seed;
+            EXPECT_EQ((slot.Flags & CondFloat) != 0, lifted) << "shadow " << shadow << " seed " << seed;
+        }
+    }
+}
+
 // Use-action 90 exchanges the caster's HP with the target's (power 0: it
 // always takes hold, but never on the divine).
 TEST_F(ResolutionTest, TheExchangeOfHPSwapsTheCastersAndTheTargetsHP)

@@ -211,17 +211,30 @@ TEST_F(BlackJackGameTest, ComputerSeatsWeighIntelligenceTotalsAndTheDraws)
 
 TEST_F(BlackJackGameTest, ASingleHighestTotalWinsThePrize)
 {
-    SetPrize(prize);
-    CBlackJackGame game(table);
-    SetTable({{30, 7}, {kPlayer, 9}, {31, 18}});  // 9 and 18 count 18: past 10
-    testing_support::CallLog().clear();
-    game.Showdown();
-    EXPECT_TRUE(game.IsOver());
-    EXPECT_EQ(table.closed, 1);
-    EXPECT_TRUE(roster.HasItem(kPlayer, prize, 1));
-    EXPECT_EQ(Count(Message(Name(kPlayer) + "先生得到" + ItemName(prize) + "了。")), 1);
-    EXPECT_EQ(PoolCount(), 0);
-    EXPECT_TRUE(Logged("RefreshWindows(4096)"));
+    const struct {
+        std::vector<std::pair<int, int>> seats;
+        int winner;
+    } cases[] = {
+        {{{30, 7}, {kPlayer, 9}, {31, 18}}, kPlayer},  // 9 and 18 count 18: past 10
+        {{{kPlayer, 9}, {30, 10}, {31, 11}}, 30},      // exactly 10 is the best hand
+        {{{30, 0}, {kPlayer, 12}}, 30},                // a seat that stood twice
+    };
+    for (const auto& c : cases) {
+        SetPrize(prize);
+        RecordingTable shown;
+        CBlackJackGame game(shown);
+        SetTable(c.seats);
+        testing_support::CallLog().clear();
+        game.Showdown();
+        EXPECT_TRUE(game.IsOver());
+        EXPECT_EQ(shown.closed, 1);
+        for (int member : {kPlayer, 30, 31})
+            EXPECT_EQ(roster.HasItem(member, prize, 1), member == c.winner) << "winner " << c.winner;
+        EXPECT_EQ(Count(Message(Name(c.winner) + "先生得到" + ItemName(prize) + "了。")), 1);
+        EXPECT_EQ(PoolCount(), 0);
+        EXPECT_TRUE(Logged("RefreshWindows(4096)"));
+        for (int member : {kPlayer, 30, 31}) roster.ClearInventory(member);
+    }
 }
 
 TEST_F(BlackJackGameTest, ThreeTiedSeatsPlayAgainWithoutTheOthersAndWithoutAClick)
@@ -302,6 +315,26 @@ TEST_F(BlackJackGameTest, AFollowerWinningWithAFullBagMakesRoomThenAndOnlyIt)
     EXPECT_EQ(Carried(30), 16);
     EXPECT_EQ(Carried(31), 16);
     EXPECT_FALSE(roster.HasItem(31, prize, 1));
+}
+
+// A follower seated with room whose bag filled up before the showdown: the
+// prize stays in the pool, and the player is told.
+TEST_F(BlackJackGameTest, AFollowerWhoCanNoLongerMakeRoomLeavesThePrizeInThePool)
+{
+    SetPrize(prize);
+    CBlackJackGame game(table);
+    FillBag(30, prize);  // an item it already carries is never made room for
+    SetTable({{kPlayer, 4}, {30, 8}});
+    testing_support::CallLog().clear();
+    game.Showdown();
+    EXPECT_TRUE(game.IsOver());
+    EXPECT_EQ(table.closed, 1);
+    EXPECT_EQ(Carried(30), 16);
+    EXPECT_FALSE(roster.HasItem(kPlayer, prize, 1));
+    EXPECT_EQ(PoolCount(), 1);
+    EXPECT_EQ(Count(Message(Name(30) + "先生的道具有一堆，" + ItemName(prize) + "還沒分配。")), 1);
+    EXPECT_EQ(Count(Message(Name(30) + "先生得到" + ItemName(prize) + "了。")), 0);
+    EXPECT_TRUE(Logged("RefreshWindows(4096)"));
 }
 
 TEST_F(BlackJackGameTest, TenThousandSeededGamesEnd)

@@ -1,7 +1,10 @@
-// The loot card game's window on the run folder's card art: its caption and
-// frame, the hit test of the cards and the skip button, clicks that play,
-// the seat drawn in red past 10, and a golden picture of the table.
+// The loot card game's window on the run folder's card art and item icons:
+// its caption and frame, the hit test of the cards and the skip button,
+// clicks that play, the prize's icon, the card set by the leader's town, the
+// seat drawn in red past 10, and a golden picture of the table.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
@@ -20,9 +23,9 @@ using namespace platform_testing;
 
 // When the table's drawing or the card art changes on purpose, look at the
 // card table tools/take_screenshots.sh writes (loot_cards.png), then put the
-// digest this test prints here. Last put when the towns got street plans of
-// their own: the fixture's world draws other players for the table.
-constexpr char kGoldenTable[] = "7fc8da66e28d99abcbfc5fe945a6cd39caae3ce03732ecc16346013f1b650f98";
+// digest this test prints here. Last put when the fixture loaded the item
+// icons: the prize's icon stands in the table's corner.
+constexpr char kGoldenTable[] = "f100e302c1ae16b058f95dadd7e35c9181fda266ca174d9f54a0943719e3baf9";
 
 class BlackJackWindowTest : public LootTest {
 protected:
@@ -55,8 +58,25 @@ protected:
         return count;
     }
 
+    // Whether the cell of the sheet is drawn at the place of the table: every
+    // pixel of the cell but its transparent colour 0 is there; false as well
+    // for a cell of nothing but colour 0.
+    static bool ShowsCell(const CDibSurface& table, POINT at, const CDibSurface& sheet, const RECT& cell)
+    {
+        int drawn = 0;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x) {
+                const int pixel = sheet.GetPixel(x, y);
+                if (pixel == 0) continue;
+                if (table.GetPixel(at.x + x - cell.left, at.y + y - cell.top) != pixel) return false;
+                ++drawn;
+            }
+        return drawn > 0;
+    }
+
     testing_support::InFolder runFolder{VG95_RUN_DIR};
     CGraphicsManager graphics;
+    ItemIconSheets icons{test.game};
 };
 
 TEST(BlackJackHitTest, CardsAndTheSkipButtonAnswerTheirAreasOnly)
@@ -117,6 +137,46 @@ TEST_F(BlackJackWindowTest, ASeatPastTenIsDrawnInRedAndOneAtTenInBlack)
     EXPECT_GT(CountIndex(*table->m_pSurface, seat0, kRed), 20);
     EXPECT_EQ(CountIndex(*table->m_pSurface, seat1, kRed), 0);
     EXPECT_GT(CountIndex(*table->m_pSurface, seat1, 0), 20);  // black
+}
+
+TEST_F(BlackJackWindowTest, ThePrizesIconStandsInTheTablesCorner)
+{
+    CBlackJack* table = Open(3);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->Refresh(), 1);
+    ASSERT_LT(prize, 302);
+    const RECT cell{prize % 16 * 32, prize / 16 * 32, prize % 16 * 32 + 32, prize / 16 * 32 + 32};
+    EXPECT_TRUE(ShowsCell(*table->m_pSurface, POINT{8, 8}, icons.SheetOf(prize), cell));
+}
+
+// The table's cards are the set of the nation of the town the party's leader
+// is in; the fairy realm's nation 4 has none of its own and uses the first.
+TEST_F(BlackJackWindowTest, TheCardsAreTheSetOfTheLeadersTownsNation)
+{
+    CBlackJack* table = Open(3);
+    ASSERT_NE(table, nullptr);
+    CDibSurface cards;
+    ASSERT_TRUE(cards.LoadBitmap(IDS_WP_CARD, true));
+    const BlackJackState state = State();
+    int faceDown = 0;
+    while (state.TableFaces[faceDown] != 0) ++faceDown;
+    const POINT at{38 + 84 * (faceDown % 6), faceDown < 6 ? 52 : 124};
+    auto back = [](int set) { return RECT{0, 128 * set, 48, 128 * set + 64}; };
+    std::set<int> used;
+    bool fairy = false;
+    for (int town = 0; town <= 16; ++town) {
+        roster.Record(kPlayer).CurrentTown = town;
+        const int nation = towns.GetTownNation(town);
+        const int set = nation == 4 ? 0 : nation;
+        EXPECT_EQ(table->CardSet(), set) << "town " << town;
+        ASSERT_EQ(table->Refresh(), 1);
+        EXPECT_TRUE(ShowsCell(*table->m_pSurface, at, cards, back(set))) << "town " << town;
+        EXPECT_FALSE(ShowsCell(*table->m_pSurface, at, cards, back((set + 1) % 4))) << "town " << town;
+        used.insert(set);
+        fairy = fairy || nation == 4;
+    }
+    EXPECT_TRUE(fairy);
+    EXPECT_EQ(used.size(), 4u);
 }
 
 TEST_F(BlackJackWindowTest, TheTableAtASeededStateMatchesItsGoldenPicture)

@@ -72,6 +72,7 @@ protected:
 
     testing_support::InFolder runFolder{VG95_RUN_DIR};
     CGraphicsManager graphics;
+    ItemIconSheets icons{test.game};
 };
 
 TEST_F(DivideDlgTest, CancelWaitsWhileTheShareOutIsRequired)

@@ -188,15 +188,16 @@ TEST_F(HouseRestTest, NoChildWhileABabyOfThePlayerLives)
     }
 }
 
-TEST_F(HouseRestTest, ARestEndedInTheMonthItBeganGivesABirthdayFromItsFirstDayOnThatItsMonthHas)
+TEST_F(HouseRestTest, ARestEndedInTheMonthItBeganGivesABirthdayWithinItsDaysOnADayItsMonthHas)
 {
     MarriedOwner();
     const struct {
         int month, startDay, endDay;
-    } rests[] = {{7, 12, 20}, {3, 31, 31}, {5, 30, 31}};
+    } rests[] = {{7, 12, 20}, {3, 31, 31}, {5, 30, 31}, {9, 1, 2}};
     for (const auto& r : rests) {
         bool shorterMonth = false;  // a birth in a month without the first day
-        for (int seed = 1; seed <= 40; ++seed) {
+        bool first = false, last = false;  // births on the rest's first and last days
+        for (int seed = 1; seed <= 100; ++seed) {
             SeedRandom(seed);
             test.SetDate(world.GetYear(), r.month, r.endDay);
             CHouseRestPage page;
@@ -207,12 +208,17 @@ TEST_F(HouseRestTest, ARestEndedInTheMonthItBeganGivesABirthdayFromItsFirstDayOn
             roster.GetBirthday(month, day, baby);
             EXPECT_TRUE(ValidDate(month, day)) << month << "/" << day;
             EXPECT_TRUE(day >= r.startDay || day == CWorld::DaysPerMonth[month - 1]) << month << "/" << day;
+            EXPECT_LE(day, r.endDay) << month << "/" << day;
+            first = first || day == r.startDay;
+            last = last || day == r.endDay;
             EXPECT_TRUE(month == r.month || (r.month - month + 12) % 12 <= 3) << month;
             shorterMonth = shorterMonth || CWorld::DaysPerMonth[month - 1] < r.startDay;
             roster.RemoveCharacter(baby);
         }
         if (r.startDay > 30) {
             EXPECT_TRUE(shorterMonth) << r.month;
+        } else if (r.endDay <= 28) {
+            EXPECT_TRUE(first && last) << r.month << "/" << r.startDay << "-" << r.endDay;
         }
     }
 }

@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/facility_page.h"
 #include "dialogs/item_sort_dlg.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/dialogs/item_fixture.h"
 
 namespace {
 
@@ -182,6 +184,39 @@ TEST_F(ItemSortTest, AFailedUseKeepsTheItemAndRebuildsTheLists)
         EXPECT_EQ(Rows(dialog, kItems), 3);
         EXPECT_TRUE(Logged("RefreshWindows(4096)"));
     });
+}
+
+// With the battle object in place an item is used for real.
+class ItemSortUseTest : public ItemSheetTest {};
+
+// A use that moves the bag's items about: the item used up is found again by
+// what it is, and nothing else leaves the bag.
+TEST_F(ItemSortUseTest, AUsedUpItemIsFoundAgainWhenTheUseMovedTheBag)
+{
+    constexpr int kShortSword = 1;
+    constexpr int kYouthPill = 260;  // tells the player what it did
+    ASSERT_EQ(Give(kPlayer, kShortSword), 0);
+    ASSERT_EQ(Give(kPlayer, kYouthPill), 1);
+    CharRecord& player = roster.Record(kPlayer);
+    bool moved = false;
+    CItemSortDlg dialog;
+    AnswerNextModal([&](CWnd* window) {
+        ChooseRow(&dialog, kItems, 1);
+        ChooseRow(&dialog, kTargets, 0);
+        // The bag is turned round while the use tells its result.
+        testing_support::CallHook() = [&](const std::string&) {
+            if (moved) return;
+            std::swap(player.Items[0], player.Items[1]);
+            moved = true;
+        };
+        ClickButton(&dialog, kUse);
+        testing_support::CallHook() = nullptr;
+        ClickButton(window, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(SlotOf(kPlayer, kYouthPill), -1);
+    EXPECT_NE(SlotOf(kPlayer, kShortSword), -1);
 }
 
 TEST_F(ItemSortTest, EscapeAndTheCloseBoxEndTheDialog)

@@ -79,7 +79,12 @@ TEST_F(ItemRulesTest, ADeadFollowersPotionAsksFirstAndCostsTheOthersGoodwill)
     EXPECT_EQ(roster.Record(kOther).Affinity[kPlayer], 60);
     test.screen.answers = {true};
     EXPECT_TRUE(MayUseMemberItem(game, kFollower, slot));
-    EXPECT_LT(roster.Record(kOther).Affinity[kPlayer], 60);
+    // A change of -5 on the affinity scale, which moves a liking of 60 by 6.
+    const int after = roster.Record(kOther).Affinity[kPlayer];
+    roster.Record(kOther).Affinity[kPlayer] = 60;
+    roster.ChangeAffinity(kOther, kPlayer, -5);
+    EXPECT_EQ(after, roster.Record(kOther).Affinity[kPlayer]);
+    EXPECT_EQ(after, 54);
 }
 
 TEST_F(ItemRulesTest, SpellsNeedAnAffinityOfSeventy)

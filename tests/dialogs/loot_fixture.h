@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/dib_surface.h"
 #include "dialogs/blackjack_game.h"
 #include "game/char_enums.h"
+#include "game/game.h"
 #include "tests/dialogs/facility_fixture.h"
 
 class LootTest : public FacilityTest {
@@ -94,4 +96,30 @@ struct RecordingTable : BlackJackView {
     void CloseTable() override { ++closed; }
     int shown = 0;
     int closed = 0;
+};
+
+// The game object's two item icon sheets, loaded from the current folder for
+// the object's life, so that a window draws the prize's icon.
+class ItemIconSheets {
+public:
+    explicit ItemIconSheets(CGame& game) : m_game(game)
+    {
+        for (int k = 0; k < 2; ++k) {
+            m_sheets[k].LoadBitmap(CGame::kSurfacePictures[kFirst + k], true);
+            m_game.m_pSurface[kFirst + k] = &m_sheets[k];
+        }
+    }
+    ~ItemIconSheets()
+    {
+        for (int k = 0; k < 2; ++k) m_game.m_pSurface[kFirst + k] = nullptr;
+    }
+    ItemIconSheets(const ItemIconSheets&) = delete;
+    ItemIconSheets& operator=(const ItemIconSheets&) = delete;
+    // The sheet holding the id's icon.
+    const CDibSurface& SheetOf(int id) const { return m_sheets[id >= 302 ? 1 : 0]; }
+
+private:
+    static constexpr int kFirst = 4;
+    CGame& m_game;
+    CDibSurface m_sheets[2];
 };

@@ -5,8 +5,10 @@
 #include <set>
 
 #include "base/random.h"
+#include "adventure/scenario_manager.h"
 #include "dialogs/loot_share.h"
 #include "tests/dialogs/loot_fixture.h"
+#include "tests/support/step_record.h"
 
 namespace {
 
@@ -46,6 +48,42 @@ TEST_F(LootShareTest, CrownsRelicsAndOrbsAreNeverContested)
         EXPECT_TRUE(roster.HasItem(kPlayer, id, 1)) << id;
     }
     EXPECT_EQ(PoolCount(), 0);
+}
+
+// An item a request the player is carrying out asks for is his without a
+// game; a request of another taker's, or one not taken, leaves it contested.
+TEST_F(LootShareTest, AnItemThePlayersRequestAsksForGoesToThePlayerWithoutAGame)
+{
+    CScenarioManager& scenarios = test.scenarios;
+    const int i = scenarios.FindFreeRecord();
+    ASSERT_GE(i, 0);
+    ScenarioRecord& request = *scenarios.Records[i];
+    const struct {
+        int taker, state;
+        bool contested;
+    } cases[] = {
+        {30, ScenarioInAction, true},
+        {kPlayer, ScenarioOffered, true},
+        {kPlayer, ScenarioInAction, false},
+    };
+    for (const auto& c : cases) {
+        testing_support::MakeNeutralStep(request, i, 1, 0, 10, c.state, roster.Record(kPlayer).CurrentTown);
+        request.Taker = c.taker;
+        request.Item = prize;
+        world.ClearWonItems();
+        PutInPool(prize);
+        Select(prize);
+        roster.SetBlackJackPrize(-1);
+        testing_support::CallLog().clear();
+        EXPECT_EQ(share.Claim(), c.contested) << c.taker << "/" << c.state;
+        BlackJackState state;
+        roster.GetBlackJackState(state);
+        EXPECT_EQ(state.PrizeItem, c.contested ? prize : -1);
+        EXPECT_EQ(roster.HasItem(kPlayer, prize, 1), !c.contested);
+        EXPECT_EQ(Count(Message(Name(kPlayer) + "得到" + ItemName(prize) + "了。")), c.contested ? 0 : 1);
+        EXPECT_EQ(PoolCount(), c.contested ? 1 : 0);
+    }
+    request.Kind = -1;
 }
 
 TEST_F(LootShareTest, AClaimOnAnItemFollowersCanUseStartsTheCardGame)

@@ -212,10 +212,16 @@ TEST_F(PartingTest, AnUnsharedRewardMakesACompanionComplainAndTurnOnThePlayer)
     EXPECT_TRUE(IsOneOf(Said(kA)[0], resources::RewardComplaintLines, roster.Record(kA).Sex * 3, 3));
     EXPECT_EQ(roster.Record(kA).Affinity[kPlayer], 55);
 
+    ASSERT_EQ(roster.GetPendingEvent(), -1);
     Part(dialog, kA, {true});  // every follower likes the player less; A, now at 20 or less, fights
     EXPECT_LE(roster.Record(kA).Affinity[kPlayer], 20);
     EXPECT_LT(roster.Record(kB).Affinity[kPlayer], 80);
     EXPECT_TRUE(InParty(kA));
+    // The fight against A is posted, to start once the dialog has closed.
+    EXPECT_EQ(roster.GetPendingEvent(), kA);
+    EXPECT_EQ(roster.PendingEventArgument, 0);
+    EXPECT_EQ(test.towns.EventPending, 1);
+    EXPECT_TRUE(Logged("PostPendingEvent"));
     PumpPendingMessages();
     EXPECT_FALSE(windows->GetOpenWindow(WND_REMOVE));
 }

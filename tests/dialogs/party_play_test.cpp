@@ -1,15 +1,17 @@
 // The party's windows played as the player uses them: the formation changed
-// and a battle started with it, a rest in a dungeon, a companion sent away
+// and a battle fought out with it, a rest in a dungeon, a companion sent away
 // in town and lottery tickets bought on a founding day. And, when
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh), pictures of
 // the party talk, the formation dialog and the history sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "adventure/dungeon.h"
+#include "base/random.h"
 #include "battle/battle.h"
 #include "dialogs/formation_dlg.h"
 #include "dialogs/history_sheet.h"
@@ -54,10 +56,23 @@ TEST_F(PartyPlayTest, FormationBattleRestPartingAndLottery)
     test.game.m_pBattle = battle.get();
     const int enemies[9] = {-1, -1, -1, -1, kWolf, -1, -1, -1, -1};
     battle->StartBattle(enemies, 0, 0, 0, 0);
-    EXPECT_EQ(battle->Formation[0][0], kPlayer);
-    EXPECT_EQ(battle->Formation[0][1], -1);
-    EXPECT_EQ(battle->Formation[0][2], kB);
-    EXPECT_EQ(battle->Formation[0][7], kA);
+    const int stood[9] = {kPlayer, -1, kB, -1, -1, -1, -1, kA, -1};
+    EXPECT_TRUE(std::equal(stood, stood + 9, battle->Formation[0]));
+    // Fought out with an attack on the wolf at every prompt, each member
+    // keeping the place the formation gave it.
+    ASSERT_EQ(test.screen.GetMode(), ModeBattle);
+    const int wolf = battle->Formation[1][4];
+    for (int ticks = 0; ticks < 50000 && battle->IsRunning; ++ticks) {
+        if (battle->AwaitingCommand && battle->Command.Command == BattleCommandNone)
+            battle->Command = BattleCommand{BattleCommandAttack, wolf, ActionAttack, -1};
+        test.game.Step(1);
+        if (battle->IsRunning) {
+            ASSERT_TRUE(std::equal(stood, stood + 9, battle->Formation[0])) << "tick " << ticks;
+        }
+    }
+    EXPECT_FALSE(battle->IsRunning);
+    EXPECT_EQ(world.LastBattleResult, BattleResultVictory);
+    EXPECT_NE(test.screen.GetMode(), ModeBattle);
     test.game.m_pBattle = nullptr;
 
     // A rest of four hours in a dungeon.
@@ -89,10 +104,16 @@ TEST_F(PartyPlayTest, FormationBattleRestPartingAndLottery)
     ClickButton(parting, IDCANCEL);
     PumpPendingMessages();
 
-    // A founding day: tickets 500 and 501 for 200 gold.
+    // A founding day: tickets 500 and 501 for 200 gold, and a number drawn
+    // that wins nothing.
+    uint32_t losing = 1;
+    for (;; ++losing) {
+        SeedRandom(losing);
+        if (RandomRange(1, 999) % 10 > 1) break;
+    }
     roster.Record(kPlayer).Gold = 1000;
     test.screen.answers = {true, false};  // buy, no explanation
-    test.screen.lottery = [] {
+    test.screen.lottery = [losing] {
         AnswerNextModal([](CWnd* number) {
             static_cast<CDialog*>(number)->SetDlgItemText(1011, "500");
             ClickButton(number, IDOK);
@@ -105,12 +126,15 @@ TEST_F(PartyPlayTest, FormationBattleRestPartingAndLottery)
         });
         CLotteryTicketDlg count;
         count.DoModal();
+        SeedRandom(losing);
     };
     towns.RunLottery();
     EXPECT_EQ(PendingModalAnswers(), 0);
     EXPECT_EQ(towns.GetLotteryFirstNumber(), 500);
     EXPECT_EQ(towns.LotteryTicketCount, 2);
-    EXPECT_LE(roster.Record(kPlayer).Gold, 800 + 3000);
+    EXPECT_EQ(roster.Record(kPlayer).Gold, 800);
+    for (const std::string& call : testing_support::CallLog())
+        EXPECT_EQ(call.find("恭禧恭禧"), std::string::npos) << call;
     EXPECT_TRUE(Logged("RunLotteryDialogs"));
 }
 

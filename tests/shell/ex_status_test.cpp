@@ -54,13 +54,14 @@ TEST(ExStatusPages, AlignmentMarkerStandsByTheLeaningsSquareRoot)
 TEST(ExStatusPages, CellsStayOnTheirSheet)
 {
     // Growth room: limit minus the ability's base value.
-    const int rooms[][2] = {{41 - 40, 1}, {40 - 40, 0}, {35 - 40, 0}, {11, 9}, {22, 9}, {100, 9}, {6, 5}};
+    const int rooms[][2] = {{41 - 40, 1}, {40 - 40, 0}, {35 - 40, 0}, {10, 9}, {11, 10}, {22, 20},
+                            {100, 90}, {1000, 90}, {6, 5}};
     for (const auto& r : rooms) EXPECT_EQ(CExStatusPages::GrowthCell(r[0]), r[1]) << r[0];
     EXPECT_EQ(CStatusWnd::PowerLevel(120), 9);
     EXPECT_EQ(CStatusWnd::EvasionLevel(10), 0);
     EXPECT_EQ(CStatusWnd::EvasionLevel(3), 0);
     // A damaged record's values at the integer limits.
-    EXPECT_EQ(CExStatusPages::GrowthCell(int64_t{INT_MAX} - INT_MIN), 9);
+    EXPECT_EQ(CExStatusPages::GrowthCell(int64_t{INT_MAX} - INT_MIN), CExStatusPages::kLastGrowthCell);
     EXPECT_EQ(CExStatusPages::GrowthCell(int64_t{INT_MIN} - INT_MAX), 0);
     EXPECT_EQ(CStatusWnd::PowerLevel(INT_MAX), 9);
     EXPECT_EQ(CStatusWnd::PowerLevel(INT_MIN), 0);
@@ -208,6 +209,75 @@ TEST_F(ExStatusTest, TabsAndArrowsFollowThePageTheWorldAndTheFamily)
     EXPECT_EQ(States(window), "o-o--  ");
 }
 
+// The family page dates every relative whose record is there, the dead
+// parents too; only a dead spouse and a record that is gone read "死亡".
+TEST_F(ExStatusTest, TheFamilyPageDatesDeadParentsAndMarksOnlyADeadSpouseAndAGoneRecord)
+{
+    Make(30, "莉雅", 50, 1, 20).Flags |= CharFlagDead;  // born 6/3
+    Make(31, "羅蘭", 27, 0, 6);                          // born 7/4
+    Make(32, "小羅", 3, 0, 6);                           // born 8/5
+    CExStatusPopupWnd& window = Popup(kPlayer);
+    using Relative = CExStatusPages::Relative;
+    const struct {
+        int relative;
+        Relative kind;
+        bool dead;
+        const char* text;
+    } cases[] = {
+        {30, Relative::Parent, true, " 6月 3日生  50歲"},
+        {30, Relative::Parent, false, " 6月 3日生  50歲"},
+        {-1, Relative::Parent, false, "死亡"},
+        {36, Relative::Parent, false, "死亡"},  // an empty slot
+        {31, Relative::Spouse, false, " 7月 4日生  27歲"},
+        {31, Relative::Spouse, true, "死亡"},
+        {32, Relative::Child, false, " 8月 5日生  3歲"},
+        {32, Relative::Child, true, " 8月 5日生  3歲"},
+    };
+    roster->Record(36).Id = -1;
+    for (const auto& c : cases) {
+        if (c.relative >= 0) {
+            int32_t& flags = roster->Record(c.relative).Flags;
+            flags = c.dead ? flags | CharFlagDead : flags & ~CharFlagDead;
+        }
+        EXPECT_EQ(std::string(static_cast<const char*>(window.FamilyDates(c.relative, c.kind))), c.text)
+            << c.relative << (c.dead ? " dead" : "");
+    }
+}
+
+// Each ability's growth room is drawn as its own cell of the level sheet,
+// however large.
+TEST_F(ExStatusTest, TheGrowthCellsShowEachAbilitysRoomToItsLimit)
+{
+    CDibSurface levels;
+    ASSERT_TRUE(levels.LoadBitmap(IDS_WP_LTILE, true));
+    ASSERT_GE(levels.Height(), (CExStatusPages::kLastGrowthCell / 8 + 1) * 32);
+    CharRecord& c = roster->Record(kPlayer);
+    const int rooms[4] = {0, 5, 22, 60};
+    const int cells[4] = {0, 4, 20, 54};
+    for (int i = 0; i < 4; ++i) {
+        c.Ability[i] = 30;
+        c.AbilityLimit[i] = 30 + rooms[i];
+    }
+    CExStatusPopupWnd& window = Popup(kPlayer);
+    window.m_nPage = 0;
+    window.Refresh();
+    const CDibSurface& page = *window.GetSurface();
+    for (int i = 0; i < 4; ++i) {
+        const int cell = cells[i];
+        const int left = cell % 8 * 32, top = cell / 8 * 32;
+        int drawn = 0, wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int pixel = levels.GetPixel(left + x, top + y);
+                if (pixel == 0) continue;
+                ++drawn;
+                wrong += page.GetPixel(248 + x, 176 + 24 * i + y) != pixel;
+            }
+        EXPECT_GT(drawn, 0) << "cell " << cell;
+        EXPECT_EQ(wrong, 0) << "ability " << i << ", cell " << cell;
+    }
+}
+
 TEST_F(ExStatusTest, ANewWorldShowsTheAdventurerBareAndLeavesTheRosterAlone)
 {
     Arm(kPlayer);
@@ -244,8 +314,8 @@ TEST_F(ExStatusTest, AMinimisedChildWindowIsLabelledWithTheMembersName)
 }
 
 // The five pages of fixture adventurers: alive and armed (pages 0, 1, 3, 4),
-// dead, a child, a parent whose father is gone, and one in battle with an
-// order.
+// dead, a child, a parent whose father is gone and whose mother has died,
+// and one in battle with an order.
 TEST_F(ExStatusTest, GoldenPages)
 {
     Arm(kPlayer);
@@ -258,7 +328,7 @@ TEST_F(ExStatusTest, GoldenPages)
     std::strcpy(player.FatherName, "老艾");
     player.Father = -1;  // gone from the roster
     std::strcpy(player.MotherName, "莉雅");
-    Make(30, "莉雅", 50, 1, 20);
+    Make(30, "莉雅", 50, 1, 20).Flags |= CharFlagDead;  // dead, but dated
     player.Mother = 30;
     Make(31, "羅蘭", 27, 0, 6);
     player.Spouse = 31;
@@ -275,7 +345,7 @@ TEST_F(ExStatusTest, GoldenPages)
     };
     const Shot shots[] = {
         {kPlayer, 0, false, "basic",
-         "cb1393b03cf999311c2f18065334bb0f2defec83b83595e210d3abad81d9271c"},
+         "f1890476702ce37a529f35ae61ab5249d5251ee17281927df6e1bee64ef5a81d"},
         {kPlayer, 1, false, "battle_values",
          "438ea305647722d5fc3622a5b4b1997504700905f52c88d8c1a508eb3add0f4e"},
         {kPlayer, 2, false, "family",
@@ -285,11 +355,11 @@ TEST_F(ExStatusTest, GoldenPages)
         {kPlayer, 4, false, "items2",
          "e20aa481f24f022bdf972fe3c7f5979404f94da07b208e60f870c60d6f9f71cf"},
         {33, 0, false, "dead",
-         "871220f9b6465c2fa32871178f8f55e64ebace85ce169017efe79c400e49897d"},
+         "30c58ec943ee8d74aa4b145a2c57de9ef9b334fbdf373108f330db6d8ec4e6be"},
         {34, 0, false, "child",
-         "c21b11ce139c031171f85e5f726bd196884d55ca2151a4c8de13a3bfd44d8717"},
+         "789d86b89485211694a9ad7f0fa44f55f874d44bcb144feffc35f73441d7f0d1"},
         {35, 0, true, "in_battle",
-         "08218ba6b727276104e6e19691e3fa6ec705bff1de6b400a3432501ffd5eca5e"},
+         "468e1b03f9f0fdea5206606ad681fff68eb58a4ee446f42503e62b1e00451023"},
     };
     roster->FighterStateOf(35).Command = 6;
     const char* folder = std::getenv("VG95_SCREENSHOTS");

@@ -18,8 +18,8 @@ TEST_F(FrameTest, TheGameObjectHoldsTheSharedPicturesWhileItLives)
     struct Size {
         int width, height;
     };
-    // Marks, level cells, window icons, the status card and the item icon sheets.
-    const Size sizes[6] = {{256, 32}, {256, 64}, {256, 32}, {200, 120}, {512, 608}, {512, 288}};
+    // Marks, level cells 0-90, window icons, the status card and the item icon sheets.
+    const Size sizes[6] = {{256, 32}, {256, 384}, {256, 32}, {200, 120}, {512, 608}, {512, 288}};
     for (int i = 0; i < 6; ++i) {
         ASSERT_NE(game.m_pSurface[i], nullptr) << i;
         EXPECT_EQ(game.m_pSurface[i]->Width(), sizes[i].width) << CGame::kSurfacePictures[i];

@@ -226,13 +226,13 @@ TEST_F(GameData, SheetsHoldEveryCellTheirReadersDraw)
         unsigned id;
         int perRow, cells;
     };
-    // Alignment marker cell 0, level cells 0-9, condition icons 0-7, item
+    // Alignment marker cell 0, level cells 0-90, condition icons 0-7, item
     // icons of ids 0-301 and 302-445, the battle map's six members and nine
     // enemy kinds, the ten battle orders.
     const Sheet sheets[] = {{IDS_WP_LIGHT, 8, 1},
                             {IDS_WP_MBICO, 8, 15},
                             {IDS_WP_BOICO, 10, 10},
-                            {IDS_WP_LTILE, 8, 10},
+                            {IDS_WP_LTILE, 8, 91},
                             {IDS_WP_WIICO, 8, 8},
                             {IDS_WP_ITEM, 16, 302},
                             {IDS_WP_ITEM2, 16, 144}};
@@ -295,7 +295,7 @@ TEST_F(GameData, ConditionIconsFitTheirSixteenPixelSpacing)
 TEST_F(GameData, LevelCellsLeaveRoomForTheLabelsAbove)
 {
     const Picture p = Load(IDS_WP_LTILE);
-    for (int n = 0; n < 10; ++n) EXPECT_TRUE(CellIsEmpty(p, (n % 8) * 32, (n / 8) * 32, 32, 7)) << n;
+    for (int n = 0; n < 91; ++n) EXPECT_TRUE(CellIsEmpty(p, (n % 8) * 32, (n / 8) * 32, 32, 7)) << n;
 }
 
 TEST_F(GameData, PalettesShareTheEntriesEveryWindowUses)

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTransform>
+#include <string>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/sprite_art.h"
@@ -38,16 +39,19 @@ IndexedImage AlignmentMarker()
     return out;
 }
 
-// Level cells 0-9: a badge (columns 3-26, rows 8-25 of the cell) with the
-// level's digit and as many lit pips;
-// the rows above stay clear for the label the window's picture carries.
+// Level cells 0-90: a badge (columns 3-26, rows 8-25 of the cell) with the
+// level's number; the levels below 10 with as many lit pips beside their
+// digit. The battle values use cells 0-9, an ability's growth room all of
+// them. The rows above stay clear for the label the window's picture
+// carries.
 IndexedImage LevelCells()
 {
-    QImage image = Canvas(256, 64);
+    constexpr int kLevels = 91;
+    QImage image = Canvas(256, (kLevels + 7) / 8 * 32);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, true);
-        for (int level = 0; level < 10; ++level) {
+        for (int level = 0; level < kLevels; ++level) {
             const int x = (level % 8) * 32, y = (level / 8) * 32;
             const int ramp = level < 3 ? kParchment + 7 : level < 6 ? kGrey + 5 : level < 9 ? kGold + 3 : kRed + 3;
             QLinearGradient g(x, y + 8, x, y + 26);
@@ -56,6 +60,7 @@ IndexedImage LevelCells()
             p.setPen(QPen(Ui(kParchment + 14), 1));
             p.setBrush(g);
             p.drawRoundedRect(QRectF(x + 3.5, y + 8.5, 23, 17), 4, 4);
+            if (level >= 10) continue;
             // Pips for the level beside the digit.
             for (int i = 0; i < 9; ++i) {
                 p.setPen(Qt::NoPen);
@@ -65,10 +70,15 @@ IndexedImage LevelCells()
         }
     }
     IndexedImage out = SpriteToInterface(image);
-    for (int level = 0; level < 10; ++level) {
+    for (int level = 0; level < kLevels; ++level) {
         const int x = (level % 8) * 32, y = (level / 8) * 32;
-        DrawDigit(out, level, x + 7, y + 11, 1, Grey(15));
-        DrawDigit(out, level, x + 6, y + 10, 1, Grey(0));
+        // One digit at the badge's left, two in its middle.
+        const int left = level < 10 ? x + 6 : x + 9;
+        const std::string digits = std::to_string(level);
+        for (size_t i = 0; i < digits.size(); ++i) {
+            DrawDigit(out, digits[i] - '0', left + 1 + 6 * static_cast<int>(i), y + 11, 1, Grey(15));
+            DrawDigit(out, digits[i] - '0', left + 6 * static_cast<int>(i), y + 10, 1, Grey(0));
+        }
     }
     return out;
 }

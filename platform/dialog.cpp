@@ -280,6 +280,7 @@ int CDialog::DoModal()
     CWnd* owner = parent ? parent : AfxGetMainWnd();
     // A dialog that is the program's main window has no owner to block.
     if (owner == this) owner = nullptr;
+    const detail::ActivationReturn activation;
     detail::DisableOwnerInput(owner);
     // A system-modal dialog (a question) blocks every window of the program,
     // not only its owner, and stays above them until it is answered.

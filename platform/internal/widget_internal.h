@@ -50,7 +50,8 @@ void SetCellFont(QWidget* widget, int pixelHeight);
 // lies inside. A close box click sends WM_CLOSE to the window's object; the
 // caption drags the window. A caption too long for one line wraps onto more
 // lines and the window grows downwards. style: WS_CAPTION, WS_SYSMENU,
-// WS_BORDER, WS_DLGFRAME, DS_MODALFRAME.
+// WS_BORDER, WS_DLGFRAME, DS_MODALFRAME. A window with an owner stays above
+// it whatever the desktop (a dialog, a mini frame, a popup).
 QWidget* CreateTopWindow(QWidget* owner, DWORD style, bool dialog);
 
 // What an MDI child's frame reports to its window: the minimise box, a
@@ -93,5 +94,19 @@ void EnableOwnerInput(CWnd* owner);
 // disabled, to be given back when it ends.
 std::vector<QPointer<QWidget>> DisableProgramInput(QWidget* except);
 void RestoreProgramInput(const std::vector<QPointer<QWidget>>& disabled);
+
+// The window that was active when a modal loop began is active again when it
+// ends: the desktop would hand the activation to the loop's owner (the main
+// frame), which may lie below the sheet the player was using.
+class ActivationReturn {
+public:
+    ActivationReturn();
+    ~ActivationReturn();
+    ActivationReturn(const ActivationReturn&) = delete;
+    ActivationReturn& operator=(const ActivationReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 }  // namespace platform::detail

@@ -4,9 +4,7 @@
 // their owners. Not for the game's folders.
 #pragma once
 
-#include <QPointer>
 #include <string>
-#include <vector>
 
 #include "platform/win_types.h"
 #include "platform/wnd.h"
@@ -89,11 +87,6 @@ QWidget* MainWindowWidget();
 void DisableOwnerInput(CWnd* owner);
 void EnableOwnerInput(CWnd* owner);
 
-// A system-modal window takes the input from every other window of the
-// program (the main frame's parts, sheets, palettes, popups): the parts it
-// disabled, to be given back when it ends.
-std::vector<QPointer<QWidget>> DisableProgramInput(QWidget* except);
-void RestoreProgramInput(const std::vector<QPointer<QWidget>>& disabled);
 
 // The window that was active when a modal loop began is active again when it
 // ends: the desktop would hand the activation to the loop's owner (the main

@@ -4,6 +4,7 @@
 // their owners. Not for the game's folders.
 #pragma once
 
+#include <QPointer>
 #include <string>
 
 #include "platform/win_types.h"

@@ -1,8 +1,9 @@
-// The facility's sheet opens inside the frame's client: the house's sheet,
-// wider than the inn's, in a frame 960 pixels wide where the player left the
-// inn's sheet on the right.
+// The facility's sheet opens inside the frame's client: the house's sheet in
+// a frame 960 pixels wide where the player left the inn's sheet half out of
+// it on the right.
 #include <gtest/gtest.h>
 
+#include "adventure/town_manager.h"
 #include "game/char_roster.h"
 #include "game/screen.h"
 #include "platform/mdi_child.h"
@@ -14,7 +15,7 @@ using platform::RECT;
 
 class SheetPlacementTest : public NewGameTest {};
 
-TEST_F(SheetPlacementTest, TheHouseSheetOpensInsideTheFrameWhereTheInnsWasLeft)
+TEST_F(SheetPlacementTest, TheHouseSheetOpensInsideTheFrameWhereTheInnsWasLeftHalfOut)
 {
     NewWorld(1995);
     ExpectInTownWithTheFramesWindows();
@@ -31,7 +32,7 @@ TEST_F(SheetPlacementTest, TheHouseSheetOpensInsideTheFrameWhereTheInnsWasLeft)
     ASSERT_NE(inn, nullptr);
     RECT rect;
     inn->GetParent()->GetWindowRect(&rect);
-    inn->GetParent()->SetWindowPos(client.right - (rect.right - rect.left), client.top + 52);
+    inn->GetParent()->SetWindowPos(client.right - (rect.right - rect.left) / 2, client.top + 52);
 
     frame->SendMessage(platform::WM_COMMAND, ID_HOUSE);
     Pump();
@@ -39,9 +40,9 @@ TEST_F(SheetPlacementTest, TheHouseSheetOpensInsideTheFrameWhereTheInnsWasLeft)
     ASSERT_NE(house, nullptr);
     RECT houseRect;
     house->GetParent()->GetWindowRect(&houseRect);
-    EXPECT_GT(houseRect.right - houseRect.left, rect.right - rect.left) << "the house's sheet is the wider";
+    EXPECT_GE(GetGame()->m_pTowns->CurrentFacility, 7);  // at home
     EXPECT_GE(houseRect.left, client.left);
-    EXPECT_LE(houseRect.right, client.right);
+    EXPECT_EQ(houseRect.right, client.right);
     EXPECT_EQ(houseRect.top, client.top + 52);
     EXPECT_LE(houseRect.bottom, client.bottom);
 }

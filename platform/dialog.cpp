@@ -281,6 +281,7 @@ int CDialog::DoModal()
     CWnd* owner = parent ? parent : AfxGetMainWnd();
     // A dialog that is the program's main window has no owner to block.
     if (owner == this) owner = nullptr;
+    const detail::ActivationReturn activation;
     detail::DisableOwnerInput(owner);
     QWidget* widget = detail::QtWidget(Widget());
     // A system-modal dialog (a question) also blocks the windows opened while

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -20,6 +21,8 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -114,6 +117,31 @@ protected:
         event->ignore();
         if (CWnd* owner = detail::WndOf(this)) owner->PostMessage(WM_CLOSE);
     }
+};
+
+// The help key reaches the frame's command from a modal window too, as the
+// desktop's help key does from any window; the other accelerators wait
+// while a modal window holds the program.
+class HelpKeyUnderModal : public QObject {
+public:
+    HelpKeyUnderModal(std::function<void()> run, QWidget* frame) : QObject(frame), m_run(std::move(run))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !QApplication::activeModalWidget()) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+        // Only while the frame holds its window (see FrameWindow).
+        if (!key->isAutoRepeat() && detail::WndOf(static_cast<QWidget*>(parent()))) m_run();
+        return true;
+    }
+
+private:
+    std::function<void()> m_run;
 };
 
 }  // namespace
@@ -255,7 +283,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
             shortcut->setContext(Qt::ApplicationShortcut);
             const UINT id = entry.command;
             const bool help = entry.virtualKey == VK_F1;
-            QObject::connect(shortcut, &QShortcut::activated, [this, id, help] {
+            const std::function<void()> run = [this, id, help] {
                 // While a modal window holds the frame's input its keys are
                 // the modal window's; only the help key is everywhere.
                 if (!help && m_pImpl->client && !m_pImpl->client->isEnabled()) return;
@@ -263,7 +291,9 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
                 ui.m_nID = id;
                 OnUpdateCmdUI(&ui);
                 if (ui.m_bEnabled) SendMessage(WM_COMMAND, id);
-            });
+            };
+            QObject::connect(shortcut, &QShortcut::activated, run);
+            if (help && !entry.ctrl) new HelpKeyUnderModal(run, window);
             m_pImpl->shortcuts.push_back(shortcut);
         }
     }

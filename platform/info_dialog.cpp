@@ -11,6 +11,7 @@
 #include "platform/internal/frame_internal.h"
 #include "platform/frame_wnd.h"
 #include "platform/internal/resource_image.h"
+#include "platform/internal/widget_internal.h"
 #include "platform/win_app.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ namespace platform {
 void ShowInfoDialog(const char* caption, UINT iconId, const char* text, const char* buttonText)
 {
     detail::EnsureApplication();
+    const detail::ActivationReturn activation;
     // Over the main window; on the heap, as the window it lies over takes
     // it along when it goes.
     auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());

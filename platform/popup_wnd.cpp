@@ -54,6 +54,9 @@ BOOL CPopupWnd::CreatePopupEx(const char* caption, DWORD style, const RECT& wind
     if (!(style & WS_CAPTION)) style &= ~WS_SYSMENU;
     QWidget* ownerWidget = owner ? detail::QtWidget(owner->Widget()) : detail::MainWindowWidget();
     QWidget* window = detail::CreateTopWindow(ownerWidget, style | WS_POPUP, false);
+    // A popup takes clicks, never the keyboard: a click on it leaves the
+    // window the player works in active.
+    window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     const int frameWidth = 2 * detail::TopWindowBorder(window);
     const int frameHeight = 2 * detail::TopWindowBorder(window) + detail::TopWindowCaption(window);
     const int width = windowRect.right - windowRect.left - frameWidth;

@@ -1,8 +1,9 @@
 // A popup window: a top-level window of a fixed size, with or without a
 // caption, whose client area the program paints (OnPaint draws into a
 // 32-bit section of the client's size). It lies above its owner (the main
-// frame when none is given) and stays usable while a modal dialog runs.
-// WM_CLOSE destroys it.
+// frame when none is given) and stays usable while a modal dialog runs. It
+// takes clicks but never the keyboard: a click on it leaves the active window
+// active. WM_CLOSE destroys it.
 #pragma once
 
 #include "platform/dc.h"

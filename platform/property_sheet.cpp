@@ -283,6 +283,7 @@ int CPropertySheet::RunModal()
 {
     if (!Widget()) return -1;
     CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    const detail::ActivationReturn activation;
     detail::DisableOwnerInput(owner);
     m_bModal = true;
     m_bEnded = false;

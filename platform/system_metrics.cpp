@@ -43,6 +43,8 @@ unsigned GetSysColor(SystemColour colour)
     case COLOR_WINDOW: return 0xFFFFFF;        // white
     case COLOR_APPWORKSPACE: return 0x808080;  // grey
     case COLOR_BTNFACE: return 0xC0C0C0;       // light grey
+    case COLOR_GRAYTEXT: return 0x808080;      // grey
+    case COLOR_BTNHIGHLIGHT: return 0xFFFFFF;  // white
     }
     return 0;
 }

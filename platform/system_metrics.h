@@ -25,6 +25,8 @@ enum SystemColour {
     COLOR_WINDOW = 5,
     COLOR_APPWORKSPACE = 12,
     COLOR_BTNFACE = 15,
+    COLOR_GRAYTEXT = 17,
+    COLOR_BTNHIGHLIGHT = 20,
 };
 
 // The colours of the window system's parts, as RGB values (a COLORREF).

@@ -264,8 +264,19 @@ void EnableOwnerInput(CWnd* owner)
     }
 }
 
+ActivationReturn::ActivationReturn() : m_window(QApplication::activeWindow()) {}
+
+ActivationReturn::~ActivationReturn()
+{
+    // Asked for even when it seems active still: the loop's own window may
+    // have been activated and gone before the window system said so.
+    if (m_window && m_window->isVisible()) m_window->activateWindow();
+}
+
 TopWindow::TopWindow(QWidget* owner, DWORD style, bool dialog)
-    : QWidget(owner, (dialog ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint), m_style(style)
+    // An owned window is a dialog to the desktop: transient for its owner,
+    // which every window manager keeps it above.
+    : QWidget(owner, (dialog || owner ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint), m_style(style)
 {
     Init();
 }

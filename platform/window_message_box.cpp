@@ -8,6 +8,7 @@
 
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
+#include "platform/internal/widget_internal.h"
 
 namespace platform {
 
@@ -50,6 +51,7 @@ public:
     int Show(const char* text, const char* caption, unsigned type) override
     {
         detail::EnsureApplication();
+        const detail::ActivationReturn activation;
         // On the heap and watched: the window it sits over may be destroyed
         // while the box is open, and takes the box with it.
         QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());

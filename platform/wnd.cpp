@@ -1,5 +1,6 @@
 #include "platform/wnd.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -203,6 +204,10 @@ BOOL CWnd::ShowWindow(int showCommand)
     QWidget* widget = detail::QtWidget(m_hWidget);
     if (!widget) return 0;
     const BOOL wasVisible = widget->isVisible();
+    const bool activates = showCommand != SW_HIDE && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE;
+    // A window shown without activation leaves the keyboard where it is,
+    // also with a window manager that would hand it to every new window.
+    if (showCommand != SW_HIDE && widget->isWindow()) widget->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
     switch (showCommand) {
     case SW_HIDE: widget->hide(); break;
     case SW_SHOWMINIMIZED:
@@ -212,8 +217,7 @@ BOOL CWnd::ShowWindow(int showCommand)
     case SW_RESTORE: widget->showNormal(); break;
     default: widget->show(); break;
     }
-    if (showCommand != SW_HIDE && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE && widget->isWindow())
-        widget->activateWindow();
+    if (activates && widget->isWindow()) widget->activateWindow();
     m_dwStyle = widget->isHidden() ? (m_dwStyle & ~WS_VISIBLE) : (m_dwStyle | WS_VISIBLE);
     return wasVisible;
 }
@@ -343,6 +347,12 @@ void CWnd::UpdateWindow()
 void CWnd::SetFocus()
 {
     if (m_hWidget) detail::QtWidget(m_hWidget)->setFocus(Qt::OtherFocusReason);
+}
+
+CWnd* CWnd::GetActiveWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? detail::WndOf(active) : nullptr;
 }
 
 void CWnd::BringWindowToTop()

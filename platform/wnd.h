@@ -105,6 +105,9 @@ public:
     void UpdateWindow();
     void SetFocus();
     void BringWindowToTop();
+    // The program's active top-level window (the one that has the keyboard),
+    // or null while another program's window is active.
+    static CWnd* GetActiveWindow();
     // The mouse capture: the window that holds it is told of the cursor's
     // moves when it leaves the window too (CMDIChildWnd::OnMouseMove), until
     // ReleaseCapture or its end. Returns the window that held it, or null.

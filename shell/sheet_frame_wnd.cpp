@@ -4,6 +4,7 @@
 #include "platform/win_app.h"
 #include "shell/base_sheet.h"
 #include "shell/window_manager.h"
+#include "shell/wnd_layout.h"
 
 using namespace platform;
 
@@ -29,7 +30,11 @@ void CSheetFrameWnd::CenterOnOwner()
     if (CWnd* main = AfxGetMainWnd()) main->GetWindowRect(&owner);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    SetWindowPos(owner.left + (owner.right - owner.left - width) / 2, owner.top + (owner.bottom - owner.top - height) / 2);
+    const int left = owner.left + (owner.right - owner.left - width) / 2;
+    const int top = owner.top + (owner.bottom - owner.top - height) / 2;
+    RECT rect{left, top, left + width, top + height};
+    ShiftRectIntoFrame(rect);
+    SetWindowPos(rect.left, rect.top);
 }
 
 void CSheetFrameWnd::OnSetFocus()

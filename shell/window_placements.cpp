@@ -104,6 +104,6 @@ void CWindowManager::RestorePlacement(CWnd* window, int row, int width, int heig
     if (slot.left == 0 && slot.top == 0) return;
     RECT rect{slot.left, slot.top, slot.left + width, slot.top + height};
     main->ClientToScreen(&rect);
-    ClampRectToScreen(rect);
+    ShiftRectIntoFrame(rect);
     window->SetWindowPos(rect.left, rect.top);
 }

@@ -1,5 +1,7 @@
 #include "shell/wnd_layout.h"
 
+#include <algorithm>
+
 #include "game/game.h"
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"
@@ -31,7 +33,70 @@ RECT PictureRect()
     return MdiClientRect();
 }
 
+// The part of the MDI client that lies on the screen; empty without a frame.
+RECT VisibleClientRect()
+{
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    if (!frame) return RECT{0, 0, 0, 0};
+    const RECT client = CMDIChildWnd::GetClientAreaRect(frame);
+    return RECT{std::max(client.left, 0), std::max(client.top, 0),
+                std::min(client.right, GetSystemMetrics(SM_CXFULLSCREEN)),
+                std::min(client.bottom, GetSystemMetrics(SM_CYFULLSCREEN))};
+}
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The window the popup is placed for: its owner, or the dialog or sheet the
+// player is working in; null when that is the main frame.
+CWnd* Opener(CWnd* owner)
+{
+    CWnd* opener = owner ? owner : CWnd::GetActiveWindow();
+    return opener == AfxGetMainWnd() ? nullptr : opener;
+}
+
+// Moves the rectangle beside the opener's window when it would cover it: to
+// its left, else to its right, when it fits there inside the visible client;
+// with room on neither side it stays where its placement put it.
+void MoveBesideOpener(RECT& rect, CWnd* owner, const RECT& visible)
+{
+    CWnd* opener = Opener(owner);
+    if (!opener || !opener->GetSafeHwnd() || !opener->IsWindowVisible()) return;
+    RECT beside;
+    opener->GetWindowRect(&beside);
+    if (!Overlap(rect, beside)) return;
+    const int width = rect.right - rect.left;
+    int x = rect.left;
+    if (beside.left - visible.left >= width) {
+        x = beside.left - width;
+    } else if (visible.right - beside.right >= width) {
+        x = beside.right;
+    }
+    rect.left = x;
+    rect.right = x + width;
+}
+
 }  // namespace
+
+void ShiftRectIntoFrame(RECT& rect)
+{
+    const RECT visible = VisibleClientRect();
+    if (visible.right > visible.left && visible.bottom > visible.top) {
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        // The right and bottom edges in first, then the left and top, so that
+        // a window larger than the client shows its caption.
+        if (rect.right > visible.right) rect.left = visible.right - width;
+        if (rect.left < visible.left) rect.left = visible.left;
+        if (rect.bottom > visible.bottom) rect.top = visible.bottom - height;
+        if (rect.top < visible.top) rect.top = visible.top;
+        rect.right = rect.left + width;
+        rect.bottom = rect.top + height;
+    }
+    ClampRectToScreen(rect);
+}
 
 void CWndLayout::PlaceWindow(RECT& rect) const
 {
@@ -69,7 +134,8 @@ void CWndLayout::PlaceWindow(RECT& rect) const
     default: return;
     }
     rect = RECT{x, y, x + width, y + height};
-    ClampRectToScreen(rect);
+    if (Placement == 3) MoveBesideOpener(rect, OwnerWindow, VisibleClientRect());
+    ShiftRectIntoFrame(rect);
 }
 
 void ClampRectToScreen(RECT& rect)

@@ -26,9 +26,17 @@ public:
     CWnd* OwnerWindow = nullptr;      // a popup's owner; null: the main frame
 
     // Moves a rectangle (screen coordinates) of the window's size to the
-    // place of Placement, then into the screen (mode 0 leaves it).
+    // place of Placement, then into the frame's visible client and the
+    // screen (mode 0 leaves it). A popup in the client's corner (mode 3)
+    // that would cover the dialog or sheet it is opened for lies beside it
+    // when there is room.
     void PlaceWindow(platform::RECT& rect) const;
 };
+
+// Shifts a rectangle without resizing it into the part of the main frame's
+// MDI client that lies on the screen (its top-left kept in view when it is
+// larger), then into the screen (ClampRectToScreen).
+void ShiftRectIntoFrame(platform::RECT& rect);
 
 // Shifts a rectangle without resizing it into the full-screen work area:
 // left to 0, right edge inside, top to 0, bottom inside, in that order.

@@ -29,8 +29,9 @@
 # spells in mid-flight (a mage's fire on a wolf, a priest's heal on a
 # warrior, the escape taking the party away, and from the whole program a
 # mage's fire on the road's enemies); PartyPorter's main dialog with both rosters,
-# and its character detail popup on its status and first item page) into a
-# folder, default build/screenshots. Run after a build.
+# and its character detail popup on its status and first item page; the lock
+# dialog with keys first, its key choices disabled; the help F1 opens in a new
+# world's town) into a folder, default build/screenshots. Run after a build.
 set -e
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$here/build/screenshots}
@@ -49,6 +50,8 @@ VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/shell/program/program_tests" --gtest_filter='*Screenshot*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/battle/battle_tests" --gtest_filter='SpellGolden.*'
+VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
+    "$here/build/tests/shell/program/program_tests" --gtest_filter='HelpEverywhereTest.*'
 VG95_SCREENSHOTS=$out QT_QPA_PLATFORM=offscreen \
     "$here/build/tests/partyporter/partyporter_tests" --gtest_filter='StockDlgTest.Screenshot*:DetailWndTest.Screenshot*'
 ls "$out"

@@ -4,6 +4,7 @@
 // their owners. Not for the game's folders.
 #pragma once
 
+#include <QPointer>
 #include <string>
 
 #include "platform/win_types.h"
@@ -48,7 +49,8 @@ void SetCellFont(QWidget* widget, int pixelHeight);
 // lies inside. A close box click sends WM_CLOSE to the window's object; the
 // caption drags the window. A caption too long for one line wraps onto more
 // lines and the window grows downwards. style: WS_CAPTION, WS_SYSMENU,
-// WS_BORDER, WS_DLGFRAME, DS_MODALFRAME.
+// WS_BORDER, WS_DLGFRAME, DS_MODALFRAME. A window with an owner stays above
+// it whatever the desktop (a dialog, a mini frame, a popup).
 QWidget* CreateTopWindow(QWidget* owner, DWORD style, bool dialog);
 
 // What an MDI child's frame reports to its window: the minimise box, a
@@ -86,5 +88,19 @@ QWidget* MainWindowWidget();
 void DisableOwnerInput(CWnd* owner);
 void EnableOwnerInput(CWnd* owner);
 
+
+// The window that was active when a modal loop began is active again when it
+// ends: the desktop would hand the activation to the loop's owner (the main
+// frame), which may lie below the sheet the player was using.
+class ActivationReturn {
+public:
+    ActivationReturn();
+    ~ActivationReturn();
+    ActivationReturn(const ActivationReturn&) = delete;
+    ActivationReturn& operator=(const ActivationReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 }  // namespace platform::detail

@@ -2,6 +2,8 @@
 // a dungeon and the game speed, worked as the player works them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,10 +13,13 @@
 #include "dialogs/game_speed_dlg.h"
 #include "dialogs/key_dlg.h"
 #include "dialogs/rest_dlg.h"
+#include "platform/system_metrics.h"
+#include "platform/testing/frame_probe.h"
 #include "platform/window_styles.h"
 #include "resources/vg95_dialogs.h"
 #include "tests/dialogs/party_fixture.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/sha256.h"
 
 namespace {
 
@@ -24,6 +29,10 @@ using namespace platform_testing;
 constexpr int kA = 30;
 constexpr int kB = 31;
 constexpr int kC = 32;
+
+// The key dialog with keys first: both key choices disabled, drawn as the
+// desktop draws disabled labels.
+constexpr char kGoldenKeysFirst[] = "d4768e0aecc91b4893cbe3d741e655f68afe1a9c2e7a47a74ae9d47b787ff063";
 
 class PartySettingsTest : public PartyTest {
 protected:
@@ -134,6 +143,51 @@ TEST_F(PartySettingsTest, KeysFirstForcesUsingKeysAndOkStoresTheListedOpener)
     EXPECT_EQ(party.KeysFirst, 1);
     EXPECT_EQ(party.UseKeys, 2);
     EXPECT_EQ(party.LockOpener, kC);
+}
+
+// Pixels of a window's label whose ink stands out from the dialog's face (the
+// radio's mark left out): the label is readable.
+int LabelInk(CDialog* dialog, int id, const std::vector<uint32_t>& pixels, int width)
+{
+    RECT window;
+    RECT control;
+    dialog->GetWindowRect(&window);
+    dialog->GetDlgItem(id)->GetWindowRect(&control);
+    const unsigned face = GetSysColor(COLOR_BTNFACE) & 0xFF;
+    int ink = 0;
+    for (int y = control.top - window.top; y < control.bottom - window.top; ++y) {
+        for (int x = control.left - window.left + 16; x < control.right - window.left; ++x) {
+            const uint32_t pixel = pixels[static_cast<size_t>(y * width + x)];
+            const unsigned grey = ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3;
+            if (grey + 48 <= face) ++ink;
+        }
+    }
+    return ink;
+}
+
+TEST_F(PartySettingsTest, KeysFirstScreenshotsKeepTheDisabledKeyChoicesReadable)
+{
+    roster.SetKeySettings(2, 0);
+    roster.SetLockOpener(kB);
+    auto* dialog = Open<CKeyDlg>(WND_KEY);
+    ASSERT_NE(dialog, nullptr);
+    ClickButton(dialog, 1043);  // 鑰匙優先
+    ASSERT_FALSE(IsControlEnabled(dialog, 1044));
+    ASSERT_FALSE(IsControlEnabled(dialog, 1045));
+    RECT rect;
+    dialog->GetWindowRect(&rect);
+    const int width = rect.right - rect.left;
+    const std::vector<uint32_t> pixels = platform_testing::TopLevelWindowPixels(width, rect.bottom - rect.top);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(width * (rect.bottom - rect.top)));
+    EXPECT_GT(LabelInk(dialog, 1044, pixels, width), 20) << "使用";
+    EXPECT_GT(LabelInk(dialog, 1045, pixels, width), 20) << "不使用";
+    const std::string digest = testing_support::Sha256Hex(pixels.data(), pixels.size() * sizeof(uint32_t));
+    EXPECT_EQ(digest, kGoldenKeysFirst) << "the key dialog's digest now: " << digest;
+    if (const char* folder = std::getenv("VG95_SCREENSHOTS")) {
+        EXPECT_TRUE(SaveWindowPicture(dialog, std::string(folder) + "/key_dialog_keys_first.png"));
+    }
+    ClickButton(dialog, IDCANCEL);
+    PumpPendingMessages();
 }
 
 TEST_F(PartySettingsTest, AnOpenerWhoLeftShowsTheLeaderAndAPartyChangeKeepsTheChoices)

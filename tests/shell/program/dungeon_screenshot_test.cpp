@@ -11,7 +11,6 @@
 #include <string>
 
 #include "adventure/dungeon.h"
-#include "adventure/ui/dungeon_dlg.h"
 #include "battle/battle.h"
 #include "game/char_roster.h"
 #include "game/screen.h"
@@ -22,24 +21,6 @@ namespace {
 
 class DungeonScreenshotTest : public NewGameTest {
 protected:
-    // Enters the first dungeon of the town's list that is not a castle's
-    // prison, as the player chooses it in the dungeon dialog.
-    void EnterTheTownsDungeon()
-    {
-        platform::SetModalHook([this](CWnd* dialog) {
-            auto* chooser = dynamic_cast<CDungeonDlg*>(dialog);
-            if (!chooser) {
-                Answer(dialog);
-                return;
-            }
-            int row = 0;
-            while (row + 1 < CDungeonDlg::kRows && chooser->m_Rows[row] >= 66) ++row;
-            platform_testing::ChooseRow(chooser, 1029, row);
-            platform_testing::ClickButton(chooser, platform::IDOK);
-        });
-        frame->SendMessage(platform::WM_COMMAND, ID_GO_TO_DUNGEON);
-        Pump();
-    }
     // A lit cell within sight of the party, neither its own nor blocked.
     bool FreeCellInSight(CDungeon& d, int nearest, int skipX, int skipY, int& x, int& y) const
     {

@@ -10,6 +10,7 @@
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
 #include "game/screen.h"
+#include "platform/mdi_child.h"
 #include "platform/testing/frame_probe.h"
 #include "tests/shell/program/new_game_fixture.h"
 
@@ -34,9 +35,14 @@ TEST_F(HouseScreenshotTest, ScreenshotOfTheStoragePageAtHome)
     Pump();
     ASSERT_NE(Manager()->GetOpenWindow(WND_TOWN_FACILITY), nullptr);
     ArrangeWindowsForAPicture();
-    // The sheet's frame to the right, so that the house shows beside it.
-    if (CWnd* sheet = Manager()->GetOpenWindow(WND_TOWN_FACILITY); sheet && sheet->GetParent())
-        sheet->GetParent()->SetWindowPos(470, 60);
+    // The sheet's frame against the client's right edge, so that as much of
+    // the house as can shows beside it.
+    if (CWnd* sheet = Manager()->GetOpenWindow(WND_TOWN_FACILITY); sheet && sheet->GetParent()) {
+        platform::RECT rect;
+        sheet->GetParent()->GetWindowRect(&rect);
+        const platform::RECT client = CMDIChildWnd::GetClientAreaRect(frame);
+        sheet->GetParent()->SetWindowPos(client.right - (rect.right - rect.left), client.top + 8);
+    }
     roster.DrawHouseItems(0);
     frame->ForceRepaint();
     EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/frame_house_storage.png"));

@@ -4,7 +4,8 @@
 // world's creation over the map, the choice and making of an adventurer, yes
 // to every question (unless told otherwise) and no to a save first; any other
 // window as every test's (an answer queued for it, else a failure); the
-// world's draws from a fixed seed when the test asks for one.
+// world's draws from a fixed seed when the test asks for one; the town's
+// first dungeon entered through the dungeon dialog.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/ui/dungeon_dlg.h"
 #include "base/random.h"
 #include "battle/battle.h"
 #include "dialogs/balance_popup_wnd.h"
@@ -105,6 +107,25 @@ protected:
         for (int row : {int(WND_VISUAL), int(WND_INFO), int(WND_MAP), int(WND_STATUS_FIRST)})
             EXPECT_NE(manager->GetOpenWindow(row), nullptr) << row;
         EXPECT_EQ(GetGame()->m_pWorld->FreshWorld, 0);
+    }
+
+    // Enters the first dungeon of the town's list that is not a castle's
+    // prison, as the player chooses it in the dungeon dialog.
+    void EnterTheTownsDungeon()
+    {
+        platform::SetModalHook([this](CWnd* dialog) {
+            auto* chooser = dynamic_cast<CDungeonDlg*>(dialog);
+            if (!chooser) {
+                Answer(dialog);
+                return;
+            }
+            int row = 0;
+            while (row + 1 < CDungeonDlg::kRows && chooser->m_Rows[row] >= 66) ++row;
+            platform_testing::ChooseRow(chooser, 1029, row);
+            platform_testing::ClickButton(chooser, platform::IDOK);
+        });
+        frame->SendMessage(platform::WM_COMMAND, ID_GO_TO_DUNGEON);
+        Pump();
     }
 
     // Attacks the first enemy of the list at every prompt, through the

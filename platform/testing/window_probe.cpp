@@ -1,0 +1,43 @@
+#include "platform/testing/window_probe.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/internal/widget_internal.h"
+
+namespace platform_testing {
+
+namespace {
+
+// The window kinds a window manager keeps above the window they are
+// transient for; it stacks a plain window on its own, owner or not.
+bool KeptAboveOwner(Qt::WindowType type)
+{
+    switch (type) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Drawer: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+CWnd* TransientOwner(CWnd* window)
+{
+    QWidget* widget = window && window->Widget() ? platform::detail::QtWidget(window->Widget()) : nullptr;
+    if (!widget || !widget->isWindow() || !widget->windowHandle()) return nullptr;
+    const QWindow* handle = widget->windowHandle();
+    if (!KeptAboveOwner(handle->type()) || !handle->transientParent()) return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == handle->transientParent()) return platform::detail::WndOf(top);
+    }
+    return nullptr;
+}
+
+}  // namespace platform_testing

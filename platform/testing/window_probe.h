@@ -1,0 +1,14 @@
+// Test hooks: the program's top-level windows as the desktop stacks them.
+#pragma once
+
+class CWnd;
+
+namespace platform_testing {
+
+// The window a top-level window is transient for, as the desktop's window
+// manager reads it (a dialog's or tool's owner, which it keeps the window
+// above); null for a window the desktop stacks on its own, and for one not
+// on the screen yet.
+CWnd* TransientOwner(CWnd* window);
+
+}  // namespace platform_testing

@@ -1,0 +1,117 @@
+// The windows the frame owns stay above it, and the one the player works in
+// is active again after a question; popups lie beside what they were opened
+// for and every window opens inside the frame's client.
+#include <gtest/gtest.h>
+
+#include "game/screen.h"
+#include "platform/mdi_child.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/testing/window_probe.h"
+#include "platform/wait.h"
+#include "shell/sheet_frame_wnd.h"
+#include "shell/window_manager.h"
+#include "shell/wnd_layout.h"
+#include "tests/shell/windows/test_windows.h"
+
+using namespace platform;
+using namespace windows_tests;
+
+namespace {
+
+RECT WindowRect(CWnd* window)
+{
+    RECT rect;
+    window->GetWindowRect(&rect);
+    return rect;
+}
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST_F(WindowsTest, ASheetStaysAboveTheFrameAndIsActiveAgainAfterItsQuestion)
+{
+    CWndLayout layout;
+    layout.Id = 40000;
+    auto* sheet = dynamic_cast<CBaseSheet*>(windows->OpenWindow(WND_EQUIP, &layout));
+    ASSERT_NE(sheet, nullptr);
+    CWnd* host = sheet->GetParent();
+    host->BringWindowToTop();
+    PumpPendingMessages();
+    ASSERT_EQ(CWnd::GetActiveWindow(), host);
+    EXPECT_EQ(platform_testing::TransientOwner(host), &frame);
+
+    for (const int answer : {IDOK, IDCANCEL}) {
+        platform_testing::AnswerNextModal([answer](CWnd* dialog) {
+            EXPECT_EQ(platform_testing::TransientOwner(dialog), AfxGetMainWnd());
+            platform_testing::ClickButton(dialog, answer);
+        });
+        EXPECT_EQ(AskYesNo("要住宿嗎？"), answer == IDOK);
+        PumpPendingMessages();
+        EXPECT_EQ(CWnd::GetActiveWindow(), host) << answer;
+    }
+
+    CWnd* popup = windows->ShowStatusPopup(7, 0);
+    ASSERT_NE(popup, nullptr);
+    PumpPendingMessages();
+    EXPECT_EQ(platform_testing::TransientOwner(popup), &frame);
+    windows->CloseAll();
+}
+
+TEST_F(WindowsTest, AStatusPopupOpensBesideTheSheetItIsOpenedForWhenThereIsRoom)
+{
+    CWndLayout layout;
+    layout.Id = 40000;
+    CWnd* host = windows->OpenWindow(WND_EQUIP, &layout)->GetParent();
+    const int sheetWidth = WindowRect(host).right - WindowRect(host).left;
+    // A frame with room on the sheet's right, and one with room on neither side.
+    for (const bool room : {true, false}) {
+        frame.MoveWindow(0, 0, sheetWidth + (room ? 400 : 100), 700);
+        PumpPendingMessages();
+        const RECT client = CMDIChildWnd::GetClientAreaRect(&frame);
+        // The sheet in the client's top-left corner, where the popup would lie.
+        host->SetWindowPos(client.left + 20, client.top + 20);
+        host->BringWindowToTop();
+        PumpPendingMessages();
+        ASSERT_EQ(CWnd::GetActiveWindow(), host);
+        CWnd* popup = windows->ShowStatusPopup(7, 0);
+        ASSERT_NE(popup, nullptr);
+        const RECT sheetRect = WindowRect(host);
+        const RECT popupRect = WindowRect(popup);
+        EXPECT_EQ(popupRect.left, room ? sheetRect.right : client.left + 8) << room;  // no room on its left
+        EXPECT_EQ(popupRect.top, client.top + 8);
+        EXPECT_EQ(Overlap(popupRect, sheetRect), !room);
+        EXPECT_TRUE(Inside(popupRect, client));
+        windows->CloseWindow(WND_STATUS_POPUP);
+    }
+    windows->CloseAll();
+}
+
+TEST_F(WindowsTest, ASheetReopensInsideTheFrameWhereverItWasLeft)
+{
+    frame.MoveWindow(0, 0, 640, 700);
+    PumpPendingMessages();
+    const RECT client = CMDIChildWnd::GetClientAreaRect(&frame);
+    CWndLayout layout;
+    layout.Id = 40000;
+    CWnd* host = windows->OpenWindow(WND_EQUIP, &layout)->GetParent();
+    const RECT opened = WindowRect(host);
+    EXPECT_TRUE(Inside(opened, client));
+    // Left by the player half out of the frame, on its right.
+    host->SetWindowPos(client.right - (opened.right - opened.left) / 2, client.top + 30);
+    windows->CloseWindow(WND_EQUIP);
+    host = windows->OpenWindow(WND_EQUIP, &layout)->GetParent();
+    const RECT reopened = WindowRect(host);
+    EXPECT_TRUE(Inside(reopened, client));
+    EXPECT_EQ(reopened.right, client.right);
+    EXPECT_EQ(reopened.top, client.top + 30);
+    windows->CloseAll();
+}
+
+}  // namespace

@@ -68,9 +68,11 @@ protected:
     // The game's data files, as the build wrote them, in the test's folder.
     void LinkGameData()
     {
-        const std::filesystem::path res = folder.Path() / "res";
-        if (!std::filesystem::exists(res))
-            std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / "res", res);
+        for (const char* data : {"res", "avi"}) {
+            const std::filesystem::path link = folder.Path() / data;
+            if (!std::filesystem::exists(link))
+                std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / data, link);
+        }
     }
 
     // The opening has run and a world is in town.

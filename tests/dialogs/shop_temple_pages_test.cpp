@@ -205,4 +205,27 @@ TEST_F(TemplePagesTest, ARelicFoundNowhereIsHiddenInADungeonOfTheTownAndThePries
     EXPECT_EQ(said(), std::vector<std::string>{"ShowMessage(僧侶|" + needed + ")"});
 }
 
+TEST_F(TemplePagesTest, WithNoFreeBoxToHideTheRelicInThePriestNamesNoPlace)
+{
+    MakeParty(10000);
+    Kill(31);
+    const int relic = kRevivalRelics[towns.GetTownNation(town)];
+    for (int d = 0; d < 70; ++d)
+        for (DungeonTreasureBox& box : test.dungeon.GetState(d).Boxes) {
+            if (box.Present && box.Content == relic) box.Content = 1000;
+            box.Present = 1;  // every box holds something
+        }
+    items.SetItemPresent(relic, 0);
+    CString relicName;
+    items.GetItemName(relicName, relic);
+    CShopCurePage& page = OpenTemple(3).m_curePage;
+    testing_support::CallLog().clear();
+    platform_testing::DoubleClickRow(&page, 1000, 0);
+    std::vector<std::string> said;
+    for (const std::string& call : testing_support::CallLog())
+        if (call.rfind("ShowMessage(", 0) == 0) said.push_back(call);
+    EXPECT_EQ(said, std::vector<std::string>{"ShowMessage(僧侶|要復活必須有" + std::string(relicName) + "。)"});
+    EXPECT_EQ(items.IsItemPresent(relic), 0);  // still to be hidden on a later visit
+}
+
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
 // no box, and the next adventurer of the same world.
 TEST_F(NewGameTest, OldAgeTheCrownsAndGodhoodEndTheLifeWithTheirChronicleAndLegend)
 {
+    LinkMovies();  // the crowns and godhood end with the ending roll
     NewWorld();
     ASSERT_NE(GetGame(), nullptr);
     constexpr int kOldAge = -1;

@@ -18,7 +18,8 @@ constexpr int kRevivalRelicCategory = 120;
 constexpr int kRevivalFee = 10000;
 
 // Hides the relic in a free treasure box of a dungeon near the town, or near
-// a random town when the town has none; -1 when it was not hidden.
+// a random town when the town has none; -1 when it was not hidden (no
+// dungeon, or no free box in the one drawn).
 int HideRelic(int town, int relic)
 {
     CGame& game = *GetGame();
@@ -27,8 +28,7 @@ int HideRelic(int town, int relic)
         dungeon = game.m_pTowns->PickTownDungeon(RandomRange(0, 15));
     if (dungeon == -1)
         return -1;
-    game.m_pDungeon->PlaceInTreasureBox(dungeon, relic, 0);
-    return dungeon;
+    return game.m_pDungeon->PlaceInTreasureBox(dungeon, relic, 0) ? dungeon : -1;
 }
 
 }  // namespace

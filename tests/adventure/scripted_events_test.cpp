@@ -258,19 +258,203 @@ TEST_F(ScriptedEventsTest, TheDarkGuildFreesACaughtMemberAfterWeeksAndRestoresTh
     roster.SetFlags(kPlayer, CharFlagDarkGuild | CharFlagDead);
     for (int& a : roster.Record(kPlayer).Ability) a = 100;  // level 9 beats every draw but 9 and 10
     roster.Record(kPlayer).Gold = 50000;
+    // A unique item, whose presence the catalogue keeps, is confiscated.
+    roster.ClearInventory(kPlayer);
+    int unique = 0;
+    while (unique < 400 && (!items.IsUniqueItem(unique) || items.IsItemPresent(unique))) ++unique;
+    ASSERT_GE(roster.AddItemById(kPlayer, unique, 0), 0);
+    ASSERT_EQ(items.IsItemPresent(unique), 1);
     const int day = world.GetDayCount();
     test.screen.mode = ModeBattle;
-    SeedRandom(3);
+    SeedRandom(3);  // the guild's draw comes out below the level
     roster.PendingEvent = 900;
     roster.OnEventBattleEnd(0);
-    if (!(roster.Record(kPlayer).Flags & CharFlagDead)) {
-        EXPECT_GE(world.GetDayCount() - day, 21);
-        EXPECT_LE(world.GetDayCount() - day, 28);
-        EXPECT_LE(roster.Record(kPlayer).Gold, 1400);
-        EXPECT_EQ(test.screen.mode, ModeTown);
-        EXPECT_EQ(towns.TownViewOn, 1);
+    ASSERT_FALSE(roster.Record(kPlayer).Flags & CharFlagDead);
+    EXPECT_TRUE(Said("「啐！你這廢物！越獄的事就拜託你了...」"));
+    EXPECT_FALSE(roster.HasItem(kPlayer, unique, 1));  // confiscated
+    EXPECT_GE(world.GetDayCount() - day, 21);
+    EXPECT_LE(world.GetDayCount() - day, 28);
+    EXPECT_GE(roster.Record(kPlayer).Gold, 1100);
+    EXPECT_LE(roster.Record(kPlayer).Gold, 1400);
+    EXPECT_EQ(test.screen.mode, ModeTown);
+    EXPECT_EQ(towns.TownViewOn, 1);
+    EXPECT_EQ(roster.PendingEvent, -1);
+    EXPECT_TRUE(Said("好不容易讓你逃獄"));
+}
+
+// The end of each kind of event's battle, won or lost, from a setting of its
+// own: the guards' bounty for a wanted man beaten in town (and none on the
+// road), the captive of an arrest or a kidnapping taken along, the spirits
+// and the robbers driven off or not, and the masters' words when they win.
+TEST_F(ScriptedEventsTest, EachEventsEndBringsItsOwnOutcome)
+{
+    enum Setting { Bounty, BountyOnTheRoad, Arrest, Kidnapping, Spirit, Robbers, Master };
+    const struct {
+        Setting setting;
+        int code;  // the event; -1: the beaten adventurer's own fight
+        int won;
+        int sex;
+        std::vector<std::string> said;  // the first messages, "speaker|text"; "%s" the beaten one's name
+    } cases[] = {
+        {Bounty, -1, 1, 0,
+         {"確定|警衛往這邊走來了！", "警衛|...這傢伙是「%s」吧。這下可去領賞金了。等一下...",
+          "警衛|喂，是3000G。交給你了，辛苦了。"}},
+        {BountyOnTheRoad, -1, 1, 0, {}},
+        {Arrest, -1, 1, 0, {}},
+        {Kidnapping, -1, 1, 1, {}},
+        {Spirit, 901, 1, 0, {}},
+        {Spirit, 904, 1, 0, {}},
+        {Spirit, 902, 0, 0, {}},
+        {Robbers, 905, 1, 0, {"竹取|今天就這麼算了，饒了你！"}},
+        {Robbers, 905, 0, 0, {}},
+        {Master, SlotMartialMaster, 0, 0, {"%s|哎呀，你還是再多鍛鍊一下的好。等你變強了再來。"}},
+        {Master, SlotMartialMaster, 0, 1, {"%s|我想你還是再多鍛鍊一下的好。等你變強了再來試試看。"}},
+        {Master, SlotMagicMaster, 0, 1, {"%s|要向我挑戰，你的智力好像還欠缺磨練呢。"}},
+        {Master, SlotNinjaMaster, 0, 0, {"%s|忍術之道不是那麼簡單的。你鍛鍊得不夠，差遠呢。"}},
+        {Master, SlotNinjaMaster, 0, 1, {"%s|忍術之道不是那麼簡單的。你鍛鍊得還不夠哦。"}},
+    };
+    constexpr int kCarried = 1;
+    const int follower = FreeAdventurer(150);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.setting << " " << c.code << " won " << c.won << " sex " << c.sex);
+        scenarios.Reset();
+        world.ClearWonItems();
+        world.EndingKind = -1;
+        roster.ClearInventory(kPlayer);
+        roster.Record(kPlayer).PartyLink = -1;
+        roster.Record(follower).PartyLink = -1;
+        Follow(follower);
+        roster.Record(kPlayer).Gold = 1000;
+        roster.Record(follower).Gold = 1000;
+        test.screen.mode = c.setting == BountyOnTheRoad ? ModeTravelling : ModeTown;
+        const int victim = FreeAdventurer(60);
+        roster.Record(victim).Sex = c.sex;
+        roster.AddItemById(victim, kCarried, 0);
+        int code = c.code == -1 ? victim : c.code;
+        switch (c.setting) {
+        case Bounty:
+        case BountyOnTheRoad:
+            roster.SetFlags(victim, CharFlagWanted);
+            AddRequest(120, ScenarioOffered, -1, victim, -1, 3000);
+            break;
+        case Arrest: AddRequest(110, ScenarioInAction, kPlayer, victim); break;
+        case Kidnapping: AddRequest(50, ScenarioInAction, kPlayer, victim); break;
+        case Spirit: world.SpiritClock[code - 901] = 0; break;
+        case Master: roster.Record(code).Sex = c.sex; break;
+        default: break;
+        }
+        roster.SetFlags(victim, CharFlagDead);
+        const int history = test.game.GetHistoryCount();
+        const int standing = roster.Record(kPlayer).TownStanding[0];
+        testing_support::CallLog().clear();
+        roster.PendingEvent = code;
+        roster.OnEventBattleEnd(c.won);
+
+        std::vector<std::string> said;
+        for (const std::string& call : testing_support::CallLog())
+            if (call.rfind("ShowMessage(", 0) == 0) said.push_back(call.substr(12, call.size() - 13));
+        const std::string name(roster.GetName(c.setting == Master ? code : victim));
+        std::vector<std::string> expected;
+        for (std::string line : c.said) {
+            if (const size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, name);
+            expected.push_back(line);
+        }
+        ASSERT_GE(said.size(), expected.size()) << (said.empty() ? "" : said[0]);
+        EXPECT_EQ(std::vector<std::string>(said.begin(), said.begin() + expected.size()), expected);
         EXPECT_EQ(roster.PendingEvent, -1);
-        EXPECT_TRUE(Said("好不容易讓你逃獄"));
+        EXPECT_EQ(towns.EventPending, 0);
+        const bool onTheRoad = (c.setting == Spirit || c.setting == Robbers) && !c.won;
+        EXPECT_EQ(Count("PostCommand(32840)"), onTheRoad ? 1 : 0);
+
+        switch (c.setting) {
+        case Bounty:
+            EXPECT_TRUE(Logged("ShowGoldGained(確定|3000)"));
+            EXPECT_EQ(roster.Record(kPlayer).Gold, 2500);  // shared in the party
+            EXPECT_EQ(roster.Record(follower).Gold, 2500);
+            EXPECT_FALSE(roster.HasItem(victim, kCarried, 1));
+            break;
+        case BountyOnTheRoad:
+            EXPECT_TRUE(said.empty());
+            EXPECT_EQ(roster.Record(kPlayer).Gold, 1000);
+            EXPECT_TRUE(roster.HasItem(victim, kCarried, 1));  // the guards will take him as he is
+            break;
+        case Arrest:
+        case Kidnapping:
+            EXPECT_FALSE(roster.Record(victim).Flags & CharFlagDead);
+            EXPECT_TRUE(roster.IsSameParty(kPlayer, victim));
+            // The status windows follow the party, its members in roster order.
+            EXPECT_TRUE(Logged("ReassignStatusWindows(" + std::to_string(kPlayer) + "," + std::to_string(follower)
+                               + ",-1,-1,-1,-1|" + std::to_string(kPlayer) + ","
+                               + std::to_string(std::min(follower, victim)) + ","
+                               + std::to_string(std::max(follower, victim)) + ",-1,-1,-1)"));
+            break;
+        case Spirit:
+        case Robbers:
+            EXPECT_EQ(test.game.GetHistoryCount(), history + c.won);
+            if (c.won) {
+                EXPECT_EQ(test.game.GetHistoryKind(history + 1), HistoryDefeatedWindSpirit + (code - 901));
+                CString town;
+                GetTownName(town, 0);
+                EXPECT_EQ(std::string(test.game.GetHistoryText1(history + 1)), std::string(town));
+                EXPECT_EQ(roster.Record(kPlayer).TownStanding[0],
+                          std::min(100, standing + (c.setting == Spirit ? 31 : 23)));
+            } else {
+                EXPECT_TRUE(said.empty());
+            }
+            if (c.setting == Spirit && c.won) {
+                EXPECT_GE(world.SpiritClock[code - 901], 5475);
+                EXPECT_LE(world.SpiritClock[code - 901], 7300);
+            }
+            break;
+        case Master:
+            EXPECT_EQ(said.size(), 1u);
+            EXPECT_EQ(test.game.GetHistoryCount(), history);
+            break;
+        }
+        roster.LeaveParty(victim);
+    }
+}
+
+// The events' fights as they start: the spirit guardians and the robbers on
+// the road, and a challenger for the player's mastery with his own party.
+TEST_F(ScriptedEventsTest, TheRoadsAndTheChallengersFightsLineUpTheirOwnEnemies)
+{
+    const int challenger = FreeAdventurer(80);
+    const int R = 1063;
+    const struct {
+        int code;
+        const char* says;
+        std::vector<int> enemies;
+        int kind;
+    } cases[] = {
+        {901, "訊息|不要去精靈橫行的城市！", {-1, -1, -1, -1, 1121, -1, -1, -1, -1}, 1},
+        {904, "訊息|不要去精靈橫行的城市！", {-1, -1, -1, -1, 1124, -1, -1, -1, -1}, 1},
+        {905, "竹取|你也被剝了啊！", {R, R, R, R, R, R, -1, R, -1}, 0},
+        {910, "挑戰者|你是忍術高手吧。你不覺得讓是世代交替的時候了。", {}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        towns.OrbItem = 263;
+        towns.OrbSeeker = challenger;
+        testing_support::CallLog().clear();
+        if (c.code == 910) {
+            roster.PostPendingEvent(c.code, 0);
+            roster.RunPendingEvent();
+        } else {
+            roster.RunTravelEvent(c.code - 901);
+        }
+        EXPECT_TRUE(Logged("ShowMessage(" + std::string(c.says) + ")"));
+        const std::vector<int> enemies = Enemies();
+        if (c.code == 910) {
+            EXPECT_EQ(std::count(enemies.begin(), enemies.end(), challenger), 1);
+        } else {
+            EXPECT_EQ(enemies, c.enemies);
+        }
+        EXPECT_EQ(battle.BattleKind, c.kind);
+        EXPECT_EQ(battle.Terrain, 2);
+        EXPECT_EQ(towns.EventPending, 1);
+        roster.PendingEvent = -1;
+        towns.EventPending = 0;
     }
 }
 

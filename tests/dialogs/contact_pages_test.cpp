@@ -10,9 +10,11 @@
 
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
+#include "battle/battle.h"
 #include "resources/contact_speech_lines.h"
 #include "resources/roster_speech_lines.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "platform/testing/unanswered_modal.h"
 #include "tests/support/step_record.h"
 
 namespace {
@@ -469,6 +471,105 @@ TEST_F(ContactPagesTest, AStolenWornItemLeavesTheVictimReequippedAndACaughtThief
             EXPECT_EQ(said, (std::vector<std::string>{"確定|竊取失敗了。", "確定|而且還被發現了！"}));
         windows->CloseWindow(WND_CONTACT);
     }
+}
+
+TEST_F(ContactPagesTest, EachPageShowsItsButtonsAndLabelsAndTheTheftExplainsTheChosenItem)
+{
+    constexpr int kShortSword = 1;
+    MakePlayerIn(2);
+    CShopSheet* sheet = OpenContact();
+    ASSERT_NE(sheet, nullptr);
+    const struct {
+        CContactPage* page;
+        std::string texts;
+    } pages[] = {
+        {&sheet->m_talkPage, "探險家： | 說話 | 詳細"},
+        {&sheet->m_contactJoinPage, "探險家 | 邀請 | 詳細"},
+        {&sheet->m_attackPage, "探險家 | 襲擊 | 詳細"},
+        {&sheet->m_stealPage, "探險家： | 攜帶物： | 竊取 | 說明 | 詳細"},
+    };
+    for (const auto& p : pages) {
+        ASSERT_TRUE(sheet->SetActivePage(p.page));
+        std::string shown = platform_testing::ShownTexts(p.page);
+        shown.erase(0, platform_testing::CaptionText(p.page).size() + 3);  // the controls' texts
+        EXPECT_EQ(shown, p.texts);
+    }
+
+    // The theft page's 說明 explains the chosen item of the chosen
+    // adventurer, and nothing before both are chosen.
+    const int victim = Idler(30, 2, 0);
+    roster.ClearInventory(victim);
+    roster.AddItemById(victim, 0, 0);
+    roster.AddItemById(victim, kShortSword, 0);
+    CContactStealPage& page = sheet->m_stealPage;
+    ASSERT_TRUE(sheet->SetActivePage(&sheet->m_talkPage));
+    ASSERT_TRUE(sheet->SetActivePage(&page));
+    testing_support::CallLog().clear();
+    platform_testing::ClickButton(&page, 1004);
+    const std::vector<int> listed = Listed(page);
+    const auto row = std::find(listed.begin(), listed.end(), victim);
+    ASSERT_NE(row, listed.end());
+    platform_testing::ChooseRow(&page, 1000, static_cast<int>(row - listed.begin()));
+    platform_testing::ClickButton(&page, 1004);
+    EXPECT_TRUE(testing_support::CallLog().empty());
+    // The second row's item, whichever the bag put there.
+    ASSERT_EQ(page.ItemCount, 2);
+    const std::string explained = "ExplainItem(" + std::to_string(roster.Record(victim).Items[page.ItemSlots[1]].Id) + ")";
+    platform_testing::ChooseRow(&page, 1008, 1);
+    platform_testing::ClickButton(&page, 1004);
+    EXPECT_EQ(testing_support::CallLog(), std::vector<std::string>{explained});
+    testing_support::CallLog().clear();
+    platform_testing::DoubleClickRow(&page, 1008, 1);
+    EXPECT_EQ(testing_support::CallLog(), std::vector<std::string>{explained});
+    EXPECT_TRUE(roster.HasItem(victim, kShortSword, 0));  // only explained
+    EXPECT_TRUE(roster.HasItem(victim, 0, 0));
+    windows->CloseWindow(WND_CONTACT);
+}
+
+TEST_F(ContactPagesTest, AMastersChallengeAcceptedOnTheTalkPageIsAFightOfKindFour)
+{
+    MakePlayerIn(2);
+    const int master = SlotMartialMaster;
+    CharRecord& m = roster.Record(master);
+    m.CurrentTown = 2;
+    m.Lodging = LodgingTown;
+    m.Dungeon = -1;
+    m.PartyLink = -1;
+    m.Flags = CharFlagAlive;
+    CBattle battle;
+    test.game.m_pBattle = &battle;
+    const std::string says = std::string(roster.GetName(master)) + "|";
+    const struct {
+        int sex;
+        bool accept;
+        std::vector<std::string> said;
+    } cases[] = {
+        {0, false, {says + "我是武林中的頂尖好手．．．。想跟我挑戰嗎？"}},
+        {1, true, {says + "我是武林中的頂尖好手。想跟我挑戰嗎？", says + "接招吧！光明正大的一對一決勝負！"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sex);
+        ClearEvent();
+        world.MasterChallenge = 0;
+        m.Sex = c.sex;
+        CShopSheet* sheet = OpenContact();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(sheet->SetActivePage(&sheet->m_talkPage));
+        ActOn(sheet->m_talkPage, master, {c.accept});
+        EXPECT_EQ(Said(), c.said);
+        EXPECT_EQ(Said("AskYesNo("), std::vector<std::string>{"要挑戰嗎？"});
+        EXPECT_EQ(world.MasterChallenge, c.accept ? 1 : 0);
+        EXPECT_EQ(roster.GetPendingEvent(), c.accept ? master : -1);
+        windows->CloseWindow(WND_CONTACT);
+        if (!c.accept) continue;
+        // The frame runs the posted event: the master alone, one to one.
+        roster.RunPendingEvent();
+        EXPECT_EQ(battle.BattleKind, 4);
+        std::vector<int> enemies;
+        for (int id : battle.OpponentList) enemies.push_back(id == -1 ? -1 : battle.GetTypeId(id));
+        EXPECT_EQ(enemies, (std::vector<int>{-1, master, -1, -1, -1, -1, -1, -1, -1}));
+    }
+    test.game.m_pBattle = nullptr;
 }
 
 }  // namespace

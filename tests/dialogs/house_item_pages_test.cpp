@@ -3,7 +3,9 @@
 // the house picture drawn on each move.
 #include <gtest/gtest.h>
 
+#include "base/dib_surface.h"
 #include "tests/dialogs/house_fixture.h"
+#include "tests/support/in_folder.h"
 
 namespace {
 
@@ -130,6 +132,49 @@ TEST_F(HouseItemsTest, TheExhibitPageMovesItemsToTheShelvesAndBack)
     EXPECT_EQ(roster.Exhibit[0].Id, -1);
     EXPECT_EQ(roster.Record(player).Items[0].Id, 13);
     EXPECT_EQ(Rows(page, 1027), (std::vector<std::string>{ItemName(13)}));
+}
+
+TEST_F(HouseItemsTest, ThePictureOfTheHouseIsDrawnAgainAfterEachPutAndTake)
+{
+    testing_support::InFolder runFolder{VG95_RUN_DIR};  // the house pictures and the item icons
+    CDibSurface icons{383, nullptr, nullptr, true};
+    CDibSurface picture{624, 336, nullptr, nullptr};
+    test.game.m_pSurface[4] = &icons;
+    test.game.m_pVisualSurface = &picture;
+    constexpr int kWiped = 7;
+    const auto pixels = [](const CDibSurface& surface) {
+        std::string all;
+        for (int y = 0; y < surface.Height(); ++y)
+            all.append(reinterpret_cast<const char*>(surface.Row(y)), surface.Width());
+        return all;
+    };
+    // The storage as the player should see it now, drawn apart.
+    const auto expected = [&] {
+        CDibSurface work{624, 336, nullptr, nullptr};
+        work.FillRect({0, 0, 624, 336}, kWiped);
+        test.game.m_pVisualSurface = &work;
+        roster.DrawHouseItems(0);
+        test.game.m_pVisualSurface = &picture;
+        return pixels(work);
+    };
+    const int player = MakeOwner();
+    roster.AddItemById(player, 1, 0);
+    CHouseStragePage& page = OpenHouse()->m_stragePage;
+    const std::string empty = expected();
+
+    picture.FillRect({0, 0, 624, 336}, kWiped);
+    platform_testing::DoubleClickRow(&page, 1008, 0);  // put in
+    ASSERT_NE(roster.Storage[0].Id, -1);
+    const std::string stored = expected();
+    EXPECT_NE(stored, empty);  // the item's icon is in the picture
+    EXPECT_TRUE(pixels(picture) == stored);
+
+    picture.FillRect({0, 0, 624, 336}, kWiped);
+    platform_testing::DoubleClickRow(&page, 1025, 0);  // taken out again
+    ASSERT_EQ(roster.Storage[0].Id, -1);
+    EXPECT_TRUE(pixels(picture) == empty);
+    test.game.m_pVisualSurface = nullptr;
+    test.game.m_pSurface[4] = nullptr;
 }
 
 }  // namespace

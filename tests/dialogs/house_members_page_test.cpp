@@ -3,6 +3,7 @@
 // and the crowding complaint.
 #include <gtest/gtest.h>
 
+#include "shell/status_wnd.h"
 #include "tests/dialogs/house_fixture.h"
 
 namespace {
@@ -123,6 +124,43 @@ TEST_F(HouseMembersTest, TheFirstResidentComplainsByTheExcessOverTheRooms)
         roster.SetPartyLink(211, -1);
         roster.SetPartyLink(kPlayer, -1);
     }
+}
+
+TEST_F(HouseMembersTest, TheStatusCardsFollowThePartyAfterAJoinAndALeave)
+{
+    MakeOwner();
+    Person(200, 0);
+    Person(202, 1, 30, LodgingTown);
+    Follow(202);
+    CHouseMemchanPage& page = OpenMembers();
+    // The cards of the party as it stands, open: the player's and the follower's.
+    CWnd* cards[2] = {};
+    for (int slot = 0; slot < 2; ++slot) {
+        for (int tries = 0; tries < 2 && !(cards[slot] && cards[slot]->GetSafeHwnd()); ++tries)
+            cards[slot] = windows->OpenWindow(WND_STATUS_FIRST + slot, nullptr);
+        ASSERT_NE(cards[slot], nullptr);
+        ASSERT_TRUE(cards[slot]->GetSafeHwnd());
+    }
+    const auto row = [this](CWnd* card) {
+        for (int slot = 0; slot < 6; ++slot)
+            if (windows->GetOpenWindow(WND_STATUS_FIRST + slot) == card) return slot;
+        return -1;
+    };
+
+    // The resident joins ahead of the follower, whose card moves down with him.
+    platform_testing::DoubleClickRow(&page, 1032, 0);
+    ASSERT_EQ(StatusMembers(), (std::vector<int>{kPlayer, 200, 202}));
+    EXPECT_EQ(row(cards[0]), 0);
+    EXPECT_EQ(row(cards[1]), 2);
+    EXPECT_EQ(static_cast<CStatusWnd*>(cards[1])->m_nRow, WND_STATUS_FIRST + 2);
+    EXPECT_TRUE(cards[1]->GetSafeHwnd());
+
+    // The follower stays at home: his card closes, the player's stays.
+    platform_testing::DoubleClickRow(&page, 1033, 1);
+    ASSERT_EQ(StatusMembers(), (std::vector<int>{kPlayer, 200}));
+    EXPECT_FALSE(cards[1]->GetSafeHwnd());
+    EXPECT_EQ(row(cards[0]), 0);
+    EXPECT_TRUE(cards[0]->GetSafeHwnd());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "shell/ex_status_wnd.h"
+#include "shell/wnd_layout.h"
 #include "tests/dialogs/facility_fixture.h"
 
 namespace {
@@ -55,10 +57,19 @@ TEST_F(JoinPageTest, OnlyIdleAdventurersAtTheTavernOfTheTownAreListedAndLoseThei
     static_cast<CListBox*>(page.GetDlgItem(1000))->GetText(1, name);
     EXPECT_EQ(std::string(name), std::string(roster.GetName(guests[3])));
 
-    // A double click shows the details; nobody is invited.
+    // A double click shows the details of the adventurer of the row; nobody
+    // is invited. 詳細 shows the one chosen next in the same popup.
     platform_testing::DoubleClickRow(&page, 1000, 0);
     EXPECT_EQ(Listed(page).size(), 2u);
     EXPECT_EQ(roster.CountPartyMembers(kPlayer), 1);
+    auto* popup = dynamic_cast<CExStatusPopupWnd*>(windows->GetOpenWindow(WND_STATUS_POPUP));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->m_pLayout, nullptr);
+    EXPECT_EQ(popup->m_pLayout->CharacterId, guests[0]);
+    platform_testing::ChooseRow(&page, 1000, 1);
+    platform_testing::ClickButton(&page, 1004);
+    EXPECT_EQ(windows->GetOpenWindow(WND_STATUS_POPUP), popup);
+    EXPECT_EQ(popup->m_pLayout->CharacterId, guests[3]);
 }
 
 TEST_F(JoinPageTest, TheSongsAreHeardOnlyInTheBardsTown)

@@ -1,9 +1,11 @@
 // The temple's revival of the party's dead and its donations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "adventure/dungeon.h"
 #include "tests/dialogs/facility_fixture.h"
 
 namespace {
@@ -158,6 +160,72 @@ TEST_F(TemplePagesTest, ADonationThePlayerCantPayTakesNothing)
     EXPECT_FALSE(Logged("ShowMessage(僧侶|謝謝。)"));
     EXPECT_EQ(roster.GetGold(kPlayer), 999);
     EXPECT_EQ(world.OrderTrend + world.GoodTrend, trend);
+}
+
+TEST_F(TemplePagesTest, ARelicFoundNowhereIsHiddenInADungeonOfTheTownAndThePriestSaysWhere)
+{
+    MakeParty(10000);
+    Kill(31);
+    const int relic = kRevivalRelics[towns.GetTownNation(town)];
+    // Wherever it was, the relic is gone from the world.
+    for (int d = 0; d < 70; ++d)
+        for (DungeonTreasureBox& box : test.dungeon.GetState(d).Boxes)
+            if (box.Present && box.Content == relic) box.Present = 0;
+    items.SetItemPresent(relic, 0);
+    CString relicName;
+    items.GetItemName(relicName, relic);
+    const std::string needed = "要復活必須有" + std::string(relicName) + "。";
+    CShopCurePage& page = OpenTemple(3).m_curePage;
+    testing_support::CallLog().clear();
+    platform_testing::DoubleClickRow(&page, 1000, 0);
+
+    int hidden = -1;
+    for (int d = 0; d < 70; ++d)
+        for (const DungeonTreasureBox& box : test.dungeon.GetState(d).Boxes)
+            if (box.Present && box.Content == relic) hidden = d;
+    ASSERT_NE(hidden, -1);
+    EXPECT_NE(std::find(std::begin(towns.TownDungeonTable[town]), std::end(towns.TownDungeonTable[town]), hidden),
+              std::end(towns.TownDungeonTable[town]));
+    EXPECT_EQ(items.IsItemPresent(relic), 1);
+    const auto said = [] {
+        std::vector<std::string> messages;
+        for (const std::string& call : testing_support::CallLog())
+            if (call.rfind("ShowMessage(", 0) == 0) messages.push_back(call);
+        return messages;
+    };
+    EXPECT_EQ(said(), (std::vector<std::string>{
+                        "ShowMessage(僧侶|" + needed + ")",
+                        "ShowMessage(僧侶|" + needed + "聽說" + std::string(CDungeon::GetDungeonName(hidden))
+                            + "那個地方好像有......)"}));
+    EXPECT_TRUE(roster.Record(31).Flags & CharFlagDead);
+
+    // Now that it lies in the dungeon the priest only names it.
+    testing_support::CallLog().clear();
+    platform_testing::DoubleClickRow(&page, 1000, 0);
+    EXPECT_EQ(said(), std::vector<std::string>{"ShowMessage(僧侶|" + needed + ")"});
+}
+
+TEST_F(TemplePagesTest, WithNoFreeBoxToHideTheRelicInThePriestNamesNoPlace)
+{
+    MakeParty(10000);
+    Kill(31);
+    const int relic = kRevivalRelics[towns.GetTownNation(town)];
+    for (int d = 0; d < 70; ++d)
+        for (DungeonTreasureBox& box : test.dungeon.GetState(d).Boxes) {
+            if (box.Present && box.Content == relic) box.Content = 1000;
+            box.Present = 1;  // every box holds something
+        }
+    items.SetItemPresent(relic, 0);
+    CString relicName;
+    items.GetItemName(relicName, relic);
+    CShopCurePage& page = OpenTemple(3).m_curePage;
+    testing_support::CallLog().clear();
+    platform_testing::DoubleClickRow(&page, 1000, 0);
+    std::vector<std::string> said;
+    for (const std::string& call : testing_support::CallLog())
+        if (call.rfind("ShowMessage(", 0) == 0) said.push_back(call);
+    EXPECT_EQ(said, std::vector<std::string>{"ShowMessage(僧侶|要復活必須有" + std::string(relicName) + "。)"});
+    EXPECT_EQ(items.IsItemPresent(relic), 0);  // still to be hidden on a later visit
 }
 
 }  // namespace

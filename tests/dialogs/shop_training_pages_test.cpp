@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "adventure/robber_bands.h"
+#include "base/random.h"
+#include "battle/battle.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/game/roster_fixture.h"
 #include "tests/support/call_log.h"
 
 namespace {
@@ -164,6 +169,76 @@ TEST_F(TrainingPagesTest, TrainingStrengthSkipsTheFestivalsOfItsTwoWeeks)
         EXPECT_EQ(festival, tab == 1) << tab;
         windows->CloseWindow(WND_TOWN_FACILITY);
     }
+}
+
+// The draws of two weeks of training that end with the challenge of an
+// adventurer at hand (about one seed in ten does; when the world's days
+// change their draws, take another that does).
+constexpr uint32_t kDojoSeed = 3;
+
+TEST_F(TrainingPagesTest, FollowersWhoCanPayTrainTooAndAChallengerMayCallAtTheEnd)
+{
+    const int town = TownWith(FACILITY_TRAINING_HALL);
+    MakePlayerIn(town, 1000);
+    SetAbility(AbilityStrength, 40, 90, 90);
+    constexpr int kKeen = 200;
+    constexpr int kPoor = 201;
+    for (int follower : {kKeen, kPoor}) {
+        CharRecord& c = MakeAdventurer(roster, follower, 25);
+        c.FirstClass = c.SecondClass = ClassWarrior;
+        c.CurrentTown = town;
+        c.Whereabouts = WhereaboutsTown;
+        c.Lodging = LodgingTown;
+        for (int k = 0; k < 4; ++k) {
+            c.Ability[k] = 40;
+            c.AbilityLimit[k] = c.AbilityMaximum[k] = c.AbilityAptitude[k] = 90;
+        }
+        c.Gold = follower == kKeen ? 5300 : 5299;  // the fee of 300 and 5000 to spare
+        roster.SetPartyLink(follower, kPlayer);
+    }
+    roster.SetPartyLink(kPlayer, 999);
+    // An idle adventurer about the town once the weeks are over, in
+    // nobody's request.
+    int challenger = 202;
+    while (test.scenarios.IsCharacterInvolved(challenger)) ++challenger;
+    testing_support::CallHook() = [&](const std::string& call) {
+        if (call.rfind("ShowMessage(訓練結果|", 0) != 0) return;
+        CharRecord& c = MakeAdventurer(roster, challenger, 30);
+        c.CurrentTown = town;
+        c.Whereabouts = WhereaboutsTown;
+        c.Lodging = LodgingTown;
+        ASSERT_FALSE(test.scenarios.IsCharacterInvolved(challenger));
+    };
+    CBattle battle;
+    test.game.m_pBattle = &battle;
+    CShopStrengthPage& page = OpenTraining(0).m_strengthPage;
+    SeedRandom(kDojoSeed);
+    test.screen.answers = {true, true};
+    CallLog().clear();
+    platform_testing::ClickButton(&page, 1);
+    test.game.m_pBattle = nullptr;
+    testing_support::CallHook() = nullptr;
+
+    EXPECT_EQ(roster.GetGold(kKeen), 5000);
+    EXPECT_GT(roster.Record(kKeen).Ability[AbilityStrength], 40);
+    EXPECT_EQ(roster.Record(kPoor).Ability[AbilityStrength], 40);
+    EXPECT_GT(roster.Record(kPlayer).Ability[AbilityStrength], 40);
+    // The challenger comes once the player's training is told.
+    const std::vector<std::string>& log = CallLog();
+    const auto at = [&log](const std::string& prefix) {
+        for (size_t i = 0; i < log.size(); ++i)
+            if (log[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    const int told = at("ShowMessage(訓練結果|");
+    const int challenge = at("ShowMessage(道場師傅代理人|有人來踢館了，有誰要站出來接受挑戰的。)");
+    ASSERT_NE(told, -1);
+    ASSERT_GT(challenge, told);
+    EXPECT_EQ(at("AskYesNo(要比賽嗎？)"), challenge + 1);
+    EXPECT_EQ(battle.BattleKind, 4);
+    EXPECT_EQ(test.bands.Formation[1], challenger);
+    EXPECT_EQ(test.bands.TownFightPending, TOWN_FIGHT_DOJO);
+    windows->CloseWindow(WND_TOWN_FACILITY);
 }
 
 }  // namespace

@@ -66,11 +66,14 @@ protected:
     static void Pump() { PumpPendingMessages(); }
 
     // The game's data files, as the build wrote them, in the test's folder.
-    void LinkGameData()
+    void LinkGameData() { LinkRunFolder("res"); }
+    // The movies too, for a test that plays them.
+    void LinkMovies() { LinkRunFolder("avi"); }
+    void LinkRunFolder(const char* data)
     {
-        const std::filesystem::path res = folder.Path() / "res";
-        if (!std::filesystem::exists(res))
-            std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / "res", res);
+        const std::filesystem::path link = folder.Path() / data;
+        if (!std::filesystem::exists(link))
+            std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / data, link);
     }
 
     // The opening has run and a world is in town.

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/world.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_table.h"
@@ -68,6 +70,91 @@ TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
         EXPECT_GE(roster.PlayerIndex, 0);
         EXPECT_EQ(game->m_pWorld->EndPending, 0);
         EXPECT_EQ(game->m_pWorld->EndingKind, -1);
+        ExpectInTownWithTheFramesWindows();
+    }
+}
+
+// Old age, the four crowns and godhood, each begun by the game and ended
+// through the retire command: the life's last chronicle entry and, for the
+// crowns and godhood, a legend with the player's name, the life's record,
+// no box, and the next adventurer of the same world.
+TEST_F(NewGameTest, OldAgeTheCrownsAndGodhoodEndTheLifeWithTheirChronicleAndLegend)
+{
+    LinkMovies();  // the crowns and godhood end with the ending roll
+    NewWorld();
+    ASSERT_NE(GetGame(), nullptr);
+    constexpr int kOldAge = -1;
+    const struct {
+        int ending;  // the event's choice, or old age
+        int entry;
+        int legend;  // -1 none
+    } cases[] = {
+        {kOldAge, HistoryDied, -1},        {3, HistoryBecameKing, 39}, {4, HistoryBecameKing, 40},
+        {5, HistoryBecameKing, 41},        {6, HistoryBecameKing, 42}, {7, HistoryBecameGod, LegendBecameGod},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ending);
+        CGame* game = GetGame();
+        ASSERT_NE(game, nullptr);
+        CCharRoster& roster = *game->m_pRoster;
+        CWorld& world = *game->m_pWorld;
+        const int player = roster.PlayerIndex;
+        ASSERT_GE(player, 0);
+        CharRecord& me = roster.Record(player);
+        const std::string name(roster.GetName(player));
+        const int homeNation = game->m_pTowns->GetTownNation(me.HomeTown);
+        if (c.ending == kOldAge)
+            me.Age = me.Lifespan;
+        else
+            world.EndingKind = c.ending;
+        world.EndPending = 1;  // the game began the end and posts the command
+        const int legends = game->GetLegendCount();
+        // The chronicle as the life's record shows it (it is cleared afterwards).
+        int kind = -1;
+        std::string text;
+        int year = -1;
+        int age = -1;
+        answerFirst = [&](CWnd* dialog) {
+            if (dynamic_cast<CHistorySheet*>(dialog)) {
+                const int last = game->GetHistoryCount();
+                kind = game->GetHistoryKind(last);
+                text = game->GetHistoryText1(last);
+                year = game->GetHistoryYear(last);
+                age = game->GetHistoryAge(last);
+            }
+            return false;
+        };
+        seen.clear();
+        testing_support::MessageBoxes().Reset();
+        frame->SendMessage(WM_COMMAND, ID_RETIRE);
+        Pump();
+        answerFirst = nullptr;
+        ASSERT_EQ(GetGame(), game);
+        ASSERT_GE(seen.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 3),
+                  (std::vector<std::string>{"history 人生的記錄", "ask 要繼續在這個世界探險嗎？", "choice"}));
+        std::vector<std::string> boxes;
+        for (const auto& box : testing_support::MessageBoxes().boxes) boxes.push_back(box.text);
+        EXPECT_EQ(boxes, std::vector<std::string>{});
+
+        EXPECT_EQ(kind, c.entry);
+        EXPECT_EQ(year, world.GetYear());
+        EXPECT_EQ(age, me.Age);
+        if (c.entry == HistoryBecameKing) {
+            CString nation;
+            CWorld::GetNationName(nation, c.ending - 3);
+            EXPECT_EQ(text, std::string(nation));
+        }
+        EXPECT_EQ(game->GetLegendCount(), legends + (c.legend == -1 ? 0 : 1));
+        if (c.legend != -1) {
+            const int last = game->GetLegendCount();
+            EXPECT_EQ(game->GetLegendKind(last), c.legend);
+            EXPECT_EQ(std::string(game->GetLegendText(last)), name);
+            EXPECT_EQ(game->GetLegendNation(last), c.entry == HistoryBecameKing ? c.ending - 3 : homeNation);
+        }
+        EXPECT_EQ(world.EndingKind, -1);
+        EXPECT_EQ(world.PreviousPlayer, player);
+        EXPECT_NE(roster.PlayerIndex, player);
         ExpectInTownWithTheFramesWindows();
     }
 }

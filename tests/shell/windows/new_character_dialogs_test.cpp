@@ -19,6 +19,7 @@
 #include "game/item_catalog.h"
 #include "game/world.h"
 #include "platform/testing/dialog_probe.h"
+#include "shell/base_popup_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/windows/test_windows.h"
 #include "tests/support/counting_wait.h"
@@ -160,23 +161,35 @@ TEST_F(NewCharacterTest, SortingIsStableAndBrowsingWrapsAround)
 {
     PeopleTheRoster();
     roster.Record(8).MaxHP = 80;  // as much as 5 and 7
+    // The adventurer the status popup beside the choice shows.
+    const auto shown = [this] {
+        auto* popup = dynamic_cast<CBasePopupWnd*>(windows->GetOpenWindow(WND_STATUS_POPUP));
+        return popup && popup->m_pLayout ? popup->m_pLayout->CharacterId : -1;
+    };
     platform_testing::AnswerNextModal([&](CWnd* window) {
         auto* dialog = dynamic_cast<CCharTypeDlg*>(window);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(Listed(*dialog), (std::vector<int>{5, 6, 7, 8}));  // relation: roster order
+        EXPECT_EQ(shown(), 5);
         platform_testing::ClickButton(dialog, 1071);
         EXPECT_EQ(Listed(*dialog), (std::vector<int>{5, 7, 8, 6}));
         platform_testing::ClickButton(dialog, 1072);
         EXPECT_EQ(Listed(*dialog), (std::vector<int>{6, 8, 7, 5}));
+        EXPECT_EQ(shown(), 6);
         platform_testing::ClickButton(dialog, 1070);
         EXPECT_EQ(Listed(*dialog), (std::vector<int>{7, 6, 5, 8}));
+        EXPECT_EQ(shown(), 7);
         platform_testing::ClickButton(dialog, 1012);  // from the first to the last
         EXPECT_EQ(dialog->Position, 3);
+        EXPECT_EQ(shown(), 8);
         platform_testing::ClickButton(dialog, 1064);
         EXPECT_EQ(dialog->Position, 0);
+        EXPECT_EQ(shown(), 7);
         platform_testing::ClickButton(dialog, 1064);
+        EXPECT_EQ(shown(), 6);
         platform_testing::ClickButton(dialog, 1070);  // the same key again starts over
         EXPECT_EQ(dialog->Position, 0);
+        EXPECT_EQ(shown(), 7);
         platform_testing::PressKeyIn(dialog, 0x1B);   // no way out but a choice
         EXPECT_TRUE(dialog->IsWindowVisible());
         platform_testing::ClickButton(dialog, 1064);

@@ -371,7 +371,7 @@ void Roads(int fights)
 void RoadGroups(int fights)
 {
     for (int cls : kClasses) NewcomerHP(cls);
-    constexpr int kLand = 0x3D, kSea = 0x02;
+    constexpr int kLand = 0x3C, kSea = 0x02;  // the terrain kinds the roads cross
     for (int g = 0; g < resources::kEncounterGroupCount; ++g) {
         EncounterGroup group;
         GetEncounterGroup(group, g);

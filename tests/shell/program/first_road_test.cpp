@@ -179,12 +179,13 @@ TEST_F(FirstRoadTest, APartyOfFourCrossesARoadOfDangerOne)
         roster.RecruitToParty({player, i, 1});
     }
     ASSERT_EQ(roster.CountPartyMembers(player), 4);
-    const auto partyHP = [&] {
+    // The party's hit points, or its full hit points.
+    const auto partyHP = [&](bool full) {
         PartyRecord party{};
         roster.GetPlayerParty(party);
         int hp = 0;
         for (int m : party.Members)
-            if (m >= 0) hp += roster.Record(m).HP;
+            if (m >= 0) hp += full ? roster.Record(m).MaxHP : roster.Record(m).HP;
         return hp;
     };
     // There and back on the road of danger 1 nearest to hand, until a
@@ -208,19 +209,12 @@ TEST_F(FirstRoadTest, APartyOfFourCrossesARoadOfDangerOne)
         Pump();
         for (int tick = 0; tick < 5000 && frame->m_nMode != ModeOutsideTown; ++tick) {
             if (frame->m_nMode == ModeBattle) {
-                const int before = partyHP();
-                const int full = [&] {
-                    PartyRecord party{};
-                    roster.GetPlayerParty(party);
-                    int sum = 0;
-                    for (int m : party.Members)
-                        if (m >= 0) sum += roster.Record(m).MaxHP;
-                    return sum;
-                }();
+                const int before = partyHP(false);
+                const int full = partyHP(true);
                 EXPECT_TRUE(FightOrFlee(player));
                 ++fights;
                 std::printf("the party's fight: %d of %d HP before, %d after (%d %% of its full HP)\n", before, full,
-                            partyHP(), full ? (before - partyHP()) * 100 / full : 0);
+                            partyHP(false), full ? (before - partyHP(false)) * 100 / full : 0);
                 continue;
             }
             Tick();

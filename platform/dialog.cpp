@@ -18,6 +18,7 @@
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
+#include "platform/internal/program_hold.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "platform/internal/widget_internal.h"
@@ -281,15 +282,14 @@ int CDialog::DoModal()
     // A dialog that is the program's main window has no owner to block.
     if (owner == this) owner = nullptr;
     detail::DisableOwnerInput(owner);
-    // A system-modal dialog (a question) blocks every window of the program,
-    // not only its owner, and stays above them until it is answered.
-    std::vector<QPointer<QWidget>> blocked;
+    QWidget* widget = detail::QtWidget(Widget());
+    // A system-modal dialog (a question) also blocks the windows opened while
+    // it waits, and stays above every window until it is answered.
     if (m_pImpl->tmpl->style & DS_SYSMODAL) {
-        QWidget* widget = detail::QtWidget(Widget());
         widget->setWindowModality(Qt::ApplicationModal);
         widget->setWindowFlag(Qt::WindowStaysOnTopHint);
-        blocked = detail::DisableProgramInput(widget);
     }
+    auto hold = std::make_unique<detail::ProgramHold>(widget);
     if (OnInitDialog()) FocusFirstControl();
     if (!m_pImpl->ended && Widget()) {
         CentreOnOwner(detail::QtWidget(Widget()));
@@ -298,7 +298,7 @@ int CDialog::DoModal()
         if (!m_pImpl->ended) RunModalLoop();
     }
     const int result = m_pImpl->result;
-    detail::RestoreProgramInput(blocked);
+    hold.reset();
     detail::EnableOwnerInput(owner);
     if (GetSafeHwnd()) DestroyWindow();
     return result;

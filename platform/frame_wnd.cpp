@@ -254,7 +254,11 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
             auto* shortcut = new QShortcut(key, window);
             shortcut->setContext(Qt::ApplicationShortcut);
             const UINT id = entry.command;
-            QObject::connect(shortcut, &QShortcut::activated, [this, id] {
+            const bool help = entry.virtualKey == VK_F1;
+            QObject::connect(shortcut, &QShortcut::activated, [this, id, help] {
+                // While a modal window holds the frame's input its keys are
+                // the modal window's; only the help key is everywhere.
+                if (!help && m_pImpl->client && !m_pImpl->client->isEnabled()) return;
                 CCmdUI ui;
                 ui.m_nID = id;
                 OnUpdateCmdUI(&ui);
@@ -326,7 +330,10 @@ void CMDIFrameWnd::SetMenu(CMenu* menu)
         for (const CMenu::Item& item : menu->Items()) {
             if (item.popup) {
                 QMenu* sub = bar->addMenu(detail::QtText(item.text));
-                sub->menuAction()->setEnabled(!item.grayed);
+                // Greyed as a window, not only as the bar's entry: the bar's
+                // entry follows its menu whenever the bar is enabled again
+                // (after a modal loop held the frame's input).
+                sub->setEnabled(!item.grayed);
                 Impl::AttachMenu(this, sub, *item.popup);
             } else if (!item.text.empty()) {
                 QAction* action = bar->addAction(detail::QtText(item.text));

@@ -8,6 +8,7 @@
 
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
+#include "platform/internal/program_hold.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
@@ -289,8 +290,9 @@ int CPropertySheet::RunModal()
     if (QWidget* ownerWidget = window->parentWidget()) {
         window->move(ownerWidget->frameGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
     }
-    ShowWindow(SW_SHOW);
     {
+        const detail::ProgramHold hold(window);
+        ShowWindow(SW_SHOW);
         const ModalHookRun answered(this, [this] { return m_bEnded; });
         if (!m_bEnded) RunModalLoop();
     }

@@ -112,6 +112,7 @@ struct CToolBar::Impl : QObject {
                 }
                 ++image;
                 const UINT id = ids[i];
+                button->setObjectName(QString::number(id));
                 const QString prompt = detail::CommandPrompt(id);
                 const QString tip = CommandToolTip(id);
                 button->setToolTip(tip.isEmpty() ? prompt : tip);

@@ -264,30 +264,6 @@ void EnableOwnerInput(CWnd* owner)
     }
 }
 
-std::vector<QPointer<QWidget>> DisableProgramInput(QWidget* except)
-{
-    std::vector<QPointer<QWidget>> disabled;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == except || top->isHidden()) continue;
-        // The parts of each window, not the window: a window disabled would
-        // take the windows it owns (the modal one among them) with it.
-        for (QObject* child : top->children()) {
-            auto* part = qobject_cast<QWidget*>(child);
-            if (!part || part->isWindow() || !part->isEnabled()) continue;
-            part->setEnabled(false);
-            disabled.emplace_back(part);
-        }
-    }
-    return disabled;
-}
-
-void RestoreProgramInput(const std::vector<QPointer<QWidget>>& disabled)
-{
-    for (const QPointer<QWidget>& part : disabled) {
-        if (part) part->setEnabled(true);
-    }
-}
-
 TopWindow::TopWindow(QWidget* owner, DWORD style, bool dialog)
     : QWidget(owner, (dialog ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint), m_style(style)
 {

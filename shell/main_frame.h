@@ -139,7 +139,10 @@ private:
     // is refused with a message.
     CWnd* OpenRow(int row, CWndLayout* layout, int* result = nullptr);
     // The commands of the play modes, by menu; 1 when id was one of them.
+    // One that is not enabled now (another mode, a stale menu or button)
+    // does nothing.
     platform::BOOL OnPlayCommand(platform::UINT id);
+    bool CommandEnabled(platform::UINT id);
     void OnWindowCommand(platform::UINT id);
     void OnPartyCommand(platform::UINT id);
     void OnTownCommand(platform::UINT id);

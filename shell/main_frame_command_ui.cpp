@@ -64,7 +64,7 @@ bool CMainFrame::PartyCommandEnabled(UINT id) const
 
 bool CMainFrame::TownCommandEnabled(UINT id) const
 {
-    if (!IsPlayMode()) return false;
+    if (m_nMode != ModeTown) return false;
     CGame* game = GetGame();
     if (!game || !game->m_pTowns) return false;
     const CCharRoster& roster = *game->m_pRoster;
@@ -96,8 +96,10 @@ void CMainFrame::OnUpdateCmdUI(CCmdUI* ui)
         ui->Enable(PartyCommandEnabled(id));
     } else if (id >= ID_INN && id <= ID_GO_TO_OTHER_TOWN) {
         ui->Enable(TownCommandEnabled(id));
-    } else if ((id >= 32850 && id <= 32860) || (id >= ID_BATTLE_FIRST && id <= ID_BATTLE_LAST)) {
-        ui->Enable(IsPlayMode());
+    } else if (id >= 32850 && id <= 32860) {
+        ui->Enable(m_nMode == ModeDungeon);
+    } else if (id >= ID_BATTLE_FIRST && id <= ID_BATTLE_LAST) {
+        ui->Enable(m_nMode == ModeBattle);
     } else if (id == ID_CHANGE_TITLE || id == ID_CHANGE_SYMBOL) {
         ui->Enable(m_nMode == ModeTown || m_nMode == ModeDungeon || m_nMode == ModeOutsideTown);
     } else if (id == ID_GAME_SETTINGS || id == ID_BATTLE_SETTINGS) {

@@ -135,8 +135,25 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     return CMDIFrameWnd::OnCommand(wParam, lParam);
 }
 
+bool CMainFrame::CommandEnabled(UINT id)
+{
+    CCmdUI ui;
+    ui.m_nID = id;
+    OnUpdateCmdUI(&ui);
+    return ui.m_bEnabled;
+}
+
 BOOL CMainFrame::OnPlayCommand(UINT id)
 {
+    const bool play = (id >= ID_WINDOW_VISUAL && id <= ID_WINDOW_EXSTATUS_ALL) ||
+                      (id >= ID_STATUS_MEMBER_FIRST && id <= ID_EXSTATUS_MEMBER_LAST) ||
+                      (id >= ID_CLOSE_PARTY_WINDOWS && id <= ID_REST) || (id >= ID_INN && id <= ID_GO_TO_OTHER_TOWN) ||
+                      (id >= ID_MOVE_NORTH && id <= ID_TEST_BATTLE) || (id >= ID_BATTLE_FIRST && id <= ID_BATTLE_LAST) ||
+                      (id >= ID_CHANGE_TITLE && id <= ID_BATTLE_SETTINGS);
+    if (!play) return 0;
+    // The share-out is also asked for by the game itself, at the end of a
+    // battle, a journey or a hand-over, whatever the mode then.
+    if (id != ID_DIVIDE_ITEMS && !CommandEnabled(id)) return 1;
     if (id >= ID_WINDOW_VISUAL && id <= ID_WINDOW_EXSTATUS_ALL) {
         OnWindowCommand(id);
         return 1;
@@ -307,6 +324,7 @@ void CMainFrame::OnDungeonCommand(UINT id)
 
 void CMainFrame::OnBattleCommand(UINT id)
 {
+    if (m_nMode != ModeBattle) return;
     CGame* game = GetGame();
     CBattle* battle = game ? game->m_pBattle : nullptr;
     if (!battle) return;

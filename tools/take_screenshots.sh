@@ -1,7 +1,9 @@
 #!/bin/sh
 # Takes offscreen pictures of the game's windows (a yes/no question, a
 # message popup, a framed sheet with two pages, the frame in town with its
-# windows, an item's explanation popup, the dungeon view in three dungeons
+# windows, the frame in a dungeon after a rest (its town and battle menus
+# grey) and held by the retirement's confirm-save dialog with the held
+# palette, an item's explanation popup, the dungeon view in three dungeons
 # of different build, the inn, the weapon shop's buying page, the equipment
 # sheet, the house's storage and rest pages, the inn's request board and a
 # request's details, the party talk, the formation and the history sheet's

@@ -4,9 +4,7 @@
 // their owners. Not for the game's folders.
 #pragma once
 
-#include <QPointer>
 #include <string>
-#include <vector>
 
 #include "platform/win_types.h"
 #include "platform/wnd.h"
@@ -88,10 +86,5 @@ QWidget* MainWindowWidget();
 void DisableOwnerInput(CWnd* owner);
 void EnableOwnerInput(CWnd* owner);
 
-// A system-modal window takes the input from every other window of the
-// program (the main frame's parts, sheets, palettes, popups): the parts it
-// disabled, to be given back when it ends.
-std::vector<QPointer<QWidget>> DisableProgramInput(QWidget* except);
-void RestoreProgramInput(const std::vector<QPointer<QWidget>>& disabled);
 
 }  // namespace platform::detail

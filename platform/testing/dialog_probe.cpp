@@ -317,6 +317,20 @@ bool IsMainFrameUsable()
     return window->centralWidget()->isEnabled() && !QApplication::activeModalWidget();
 }
 
+void ActivateWindow(CWnd* window)
+{
+    if (!window || !window->Widget()) return;
+    QWidget* top = platform::detail::QtWidget(window->Widget())->window();
+    top->raise();
+    top->activateWindow();
+}
+
+bool IsActiveWindow(CWnd* window)
+{
+    if (!window || !window->Widget()) return false;
+    return QApplication::activeWindow() == platform::detail::QtWidget(window->Widget())->window();
+}
+
 std::string CaptionText(CWnd* window)
 {
     if (!window || !window->Widget()) return std::string();

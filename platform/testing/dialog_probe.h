@@ -74,6 +74,10 @@ bool IsWindowUsable(CWnd* window);
 bool IsProgramModal(CWnd* window);
 // The main frame's own parts (menu, bars, client) take input.
 bool IsMainFrameUsable();
+// The player activates a top-level window (clicks its caption); whether the
+// window is the active one.
+void ActivateWindow(CWnd* window);
+bool IsActiveWindow(CWnd* window);
 // The caption text of a top-level window.
 std::string CaptionText(CWnd* window);
 // The pixels of a window's caption text: as drawn in its caption bar (left

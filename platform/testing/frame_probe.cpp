@@ -78,6 +78,63 @@ std::vector<std::string> OpenedMenuItems(const std::vector<int>& path)
     return texts;
 }
 
+std::vector<TopMenu> OpenedMenuStates(const std::vector<int>& path)
+{
+    std::vector<TopMenu> items;
+    QMainWindow* window = MainWindow();
+    if (!window || path.empty()) return items;
+    QList<QAction*> actions = window->menuBar()->actions();
+    for (int position : path) {
+        if (position < 0 || position >= actions.size() || !actions[position]->menu()) return items;
+        QMenu* menu = actions[position]->menu();
+        emit menu->aboutToShow();
+        actions = menu->actions();
+    }
+    for (QAction* action : actions) items.push_back({action->text().toStdString(), action->isEnabled()});
+    return items;
+}
+
+namespace {
+
+// The command buttons on screen of the docked bars, or of the palettes (the
+// floating tool windows of the main window); a button's name is its command.
+std::vector<QToolButton*> CommandButtons(bool palette)
+{
+    std::vector<QToolButton*> buttons;
+    QMainWindow* window = MainWindow();
+    if (!window) return buttons;
+    for (QToolButton* button : window->findChildren<QToolButton*>()) {
+        bool numbered = false;
+        button->objectName().toUInt(&numbered);
+        if (!numbered || !button->isVisible()) continue;
+        if ((button->window()->windowType() == Qt::Tool) == palette) buttons.push_back(button);
+    }
+    return buttons;
+}
+
+std::vector<ToolButtonState> StatesOf(const std::vector<QToolButton*>& buttons)
+{
+    std::vector<ToolButtonState> states;
+    for (QToolButton* button : buttons) states.push_back({button->objectName().toUInt(), button->isEnabled()});
+    return states;
+}
+
+}  // namespace
+
+std::vector<ToolButtonState> ToolBarButtonStates() { return StatesOf(CommandButtons(false)); }
+
+std::vector<ToolButtonState> PaletteButtonStates() { return StatesOf(CommandButtons(true)); }
+
+bool ClickPaletteButton(unsigned command)
+{
+    for (QToolButton* button : CommandButtons(true)) {
+        if (button->objectName().toUInt() != command) continue;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        return true;
+    }
+    return false;
+}
+
 void PressToolBarButton(int index)
 {
     if (QWidget* item = ToolBarItem(index)) QTest::mousePress(item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
@@ -118,6 +175,13 @@ bool SaveMainWindowPicture(const std::string& path)
     }
     painter.end();
     return picture.save(QString::fromStdString(path), "PNG");
+}
+
+bool SavePalettePicture(const std::string& path)
+{
+    const std::vector<QToolButton*> buttons = CommandButtons(true);
+    if (buttons.empty()) return false;
+    return buttons.front()->window()->grab().save(QString::fromStdString(path), "PNG");
 }
 
 std::vector<uint32_t> TopLevelWindowPixels(int width, int height)

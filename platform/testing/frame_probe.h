@@ -18,6 +18,10 @@ std::vector<TopMenu> MainMenuBar();
 // path[0], then the submenu at each further position, each opened in turn.
 std::vector<std::string> OpenedMenuItems(const std::vector<int>& path);
 
+// The items of a menu of the main window's menu bar as the player sees them
+// when he opens it (as OpenedMenuItems): text and enabled.
+std::vector<TopMenu> OpenedMenuStates(const std::vector<int>& path);
+
 // Presses or releases the left mouse button on the index-th item of the main
 // window's docked tool bar.
 void PressToolBarButton(int index);
@@ -31,6 +35,18 @@ struct ToolButtonTexts {
 };
 std::vector<ToolButtonTexts> ToolButtons();
 
+// The buttons on screen of the main window's tool bar (docked) and of its
+// tool palette, in order: the command of each and whether it takes a click.
+struct ToolButtonState {
+    unsigned command;
+    bool usable;
+};
+std::vector<ToolButtonState> ToolBarButtonStates();
+std::vector<ToolButtonState> PaletteButtonStates();
+// A left click on the tool palette's button of the command, as the player
+// clicks it; false when the palette shows no such button.
+bool ClickPaletteButton(unsigned command);
+
 // Another window takes the activation from the main window, which then takes
 // it back, as when the player switches away and returns; false when either
 // doesn't become active.
@@ -39,6 +55,10 @@ bool SwitchAwayFromMainWindowAndBack();
 // Saves a picture of the main window (with its popups) as a PNG file; false
 // when there is no main window.
 bool SaveMainWindowPicture(const std::string& path);
+
+// Saves a picture of the main window's tool palette as PNG; false when it
+// is not on screen.
+bool SavePalettePicture(const std::string& path);
 
 // The client area of the visible top-level window (not the main window) of
 // that size, painted as the window paints itself: 0xRRGGBB values row by

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/menu.h"
 #include "platform/popup_wnd.h"
 #include "platform/resources.h"
 #include "platform/wait.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/testing/frame_probe.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 
@@ -422,23 +424,6 @@ TEST_F(DialogTest, TheWindowMenuOpensOnARightClickOnceItHoldsAnItem)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
-TEST_F(DialogTest, ModalDialogLeavesThePopupsBesideItUsable)
-{
-    CPopupWnd popup;
-    ASSERT_TRUE(popup.CreatePopupEx("狀態", WS_CAPTION | WS_SYSMENU | WS_BORDER, RECT{10, 10, 210, 110}, nullptr));
-    popup.ShowWindow(SW_SHOW);
-    EXPECT_TRUE(platform_testing::IsMainFrameUsable());
-    TestDlg dialog;
-    AnswerNextModal([&](CWnd*) {
-        EXPECT_TRUE(platform_testing::IsWindowUsable(&popup));
-        EXPECT_TRUE(platform_testing::IsWindowUsable(&dialog));
-        EXPECT_FALSE(platform_testing::IsMainFrameUsable());
-        dialog.EndDialog(IDOK);
-    });
-    dialog.DoModal();
-    EXPECT_TRUE(platform_testing::IsMainFrameUsable());
-}
-
 // A popup that counts the clicks it takes.
 class ClickedPopup : public CPopupWnd {
 public:
@@ -451,6 +436,113 @@ protected:
         CPopupWnd::OnLButtonDown(point);
     }
 };
+
+TEST_F(DialogTest, ModalDialogHoldsEveryOtherWindowButThoseItOpens)
+{
+    ClickedPopup sheet;
+    ASSERT_TRUE(sheet.CreatePopupEx("表", WS_CAPTION | WS_SYSMENU | WS_BORDER, RECT{10, 10, 210, 110}, nullptr));
+    sheet.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(platform_testing::IsMainFrameUsable());
+    ClickedPopup status;
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        EXPECT_FALSE(platform_testing::IsWindowUsable(&sheet));
+        EXPECT_FALSE(platform_testing::IsMainFrameUsable());
+        platform_testing::ClickClient(&sheet, 20, 20);  // the window beneath takes no click
+        EXPECT_EQ(sheet.clicks, 0);
+        // A popup the dialog opens is its own: the player works it.
+        ASSERT_TRUE(status.CreatePopupEx("狀態", WS_CAPTION | WS_BORDER, RECT{300, 10, 400, 110}, nullptr));
+        status.ShowWindow(SW_SHOW);
+        EXPECT_TRUE(platform_testing::IsWindowUsable(&status));
+        platform_testing::ClickClient(&status, 20, 20);
+        EXPECT_EQ(status.clicks, 1);
+        EXPECT_TRUE(platform_testing::IsWindowUsable(&dialog));
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(platform_testing::IsMainFrameUsable());
+    EXPECT_TRUE(platform_testing::IsWindowUsable(&sheet));
+    platform_testing::ClickClient(&sheet, 20, 20);
+    EXPECT_EQ(sheet.clicks, 1);
+}
+
+const MenuResourceLine kHeldMenuLines[] = {
+    {0, 0, "檔案"}, {1, 1001, "開啟"}, {0, 0, "城鎮"}, {1, 1002, "旅館"}, {0, 0, "洞窟"}, {1, 1003, "調查"},
+};
+const MenuResource kHeldMenu[] = {{9100, kHeldMenuLines, std::size(kHeldMenuLines)}};
+
+TEST_F(DialogTest, TheMenusGreyedBeforeAModalLoopStayGreyAfterIt)
+{
+    InstallMenuResources(kHeldMenu, std::size(kHeldMenu));
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(9100));
+    menu.EnableMenuItem(1, MF_BYPOSITION | MF_GRAYED);
+    frame.SetMenu(&menu);
+    const auto enabled = [] {
+        std::string flags;
+        for (const platform_testing::TopMenu& top : platform_testing::MainMenuBar()) flags += top.enabled ? '1' : '0';
+        return flags;
+    };
+    EXPECT_EQ(enabled(), "101");
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        EXPECT_EQ(enabled(), "000");  // the frame is held
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(enabled(), "101");
+    CDialog question(9004);
+    AnswerNextModal([&](CWnd*) { platform_testing::ClickButton(&question, IDOK); });
+    question.DoModal();
+    EXPECT_EQ(enabled(), "101");
+    frame.SetMenu(nullptr);
+    InstallMenuResources(nullptr, 0);
+}
+
+TEST_F(DialogTest, ModalDialogOpenedFromAModalDialogHoldsItUntilItEnds)
+{
+    ClickedPopup sheet;
+    ASSERT_TRUE(sheet.CreatePopupEx("表", WS_CAPTION | WS_SYSMENU | WS_BORDER, RECT{10, 10, 210, 110}, nullptr));
+    sheet.ShowWindow(SW_SHOW);
+    TestDlg outer;
+    TestDlg inner;
+    AnswerNextModal([&](CWnd*) {
+        AnswerNextModal([&](CWnd*) {
+            EXPECT_TRUE(platform_testing::IsWindowUsable(&inner));
+            EXPECT_FALSE(platform_testing::IsWindowUsable(&outer));
+            EXPECT_FALSE(platform_testing::IsWindowUsable(&sheet));
+            EXPECT_FALSE(platform_testing::IsMainFrameUsable());
+            platform_testing::ClickButton(&outer, IDOK);  // the outer dialog takes no click
+            EXPECT_FALSE(outer.IsEnded());
+            platform_testing::ClickButton(&inner, IDOK);
+        });
+        EXPECT_EQ(inner.DoModal(), IDOK);
+        // The outer dialog has its input back; the rest stays held.
+        EXPECT_TRUE(platform_testing::IsWindowUsable(&outer));
+        EXPECT_FALSE(platform_testing::IsWindowUsable(&sheet));
+        EXPECT_FALSE(platform_testing::IsMainFrameUsable());
+        platform_testing::ClickButton(&outer, IDCANCEL);
+    });
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
+    EXPECT_TRUE(platform_testing::IsWindowUsable(&sheet));
+    EXPECT_TRUE(platform_testing::IsMainFrameUsable());
+}
+
+TEST_F(DialogTest, AHeldWindowActivatedGivesTheActivationBackToTheModalDialog)
+{
+    CPopupWnd sheet;
+    ASSERT_TRUE(sheet.CreatePopupEx("表", WS_CAPTION | WS_SYSMENU | WS_BORDER, RECT{10, 10, 210, 110}, nullptr));
+    sheet.ShowWindow(SW_SHOW);
+    TestDlg dialog;
+    AnswerNextModal([&](CWnd*) {
+        PumpPendingMessages();
+        platform_testing::ActivateWindow(&sheet);
+        PumpPendingMessages();
+        EXPECT_TRUE(platform_testing::IsActiveWindow(&dialog));
+        dialog.EndDialog(IDOK);
+    });
+    dialog.DoModal();
+}
 
 TEST_F(DialogTest, PendingQuestionBlocksEveryOtherWindowAndStaysOnTop)
 {

@@ -12,73 +12,18 @@
 #include "game/char_roster.h"
 #include "game/world.h"
 #include "platform/testing/dialog_probe.h"
-#include "tests/shell/frame_fixture.h"
+#include "tests/shell/frame_command_fixture.h"
 #include "tests/support/recording_message_box.h"
 
 using namespace platform;
 
 namespace {
 
-using Calls = std::vector<std::string>;
 using Modes = std::set<int>;
 
 const Modes kPlay = {ModeTown, ModeDungeon, ModeBattle, ModeOutsideTown, ModeTournament, ModeArena};
 const Modes kPartyPlay = {ModeTown, ModeDungeon, ModeOutsideTown};
-
-// A world in town 3 with the player 5 leading 7 and 9.
-class FrameCommandTest : public FrameTest {
-protected:
-    void SetUp() override
-    {
-        Start();
-        EnterTown();
-        CCharRoster& roster = Roster();
-        for (int index : {5, 7, 9}) {
-            CharRecord& c = roster.Record(index);
-            c.Id = index;
-            c.Flags = CharFlagAlive;
-            c.PartyLink = index == 5 ? kPartyLeader : 5;
-            c.CurrentTown = 3;
-            c.House.State = -1;
-        }
-        roster.PlayerIndex = 5;
-        testing_support::MessageBoxes().Reset();
-        testing_support::CallLog().clear();
-    }
-
-    CCharRoster& Roster() { return *app->m_pGame->m_pRoster; }
-
-    void Command(UINT id) { frame->SendMessage(WM_COMMAND, id); }
-
-    bool Enabled(UINT id)
-    {
-        CCmdUI ui;
-        ui.m_nID = id;
-        frame->OnUpdateCmdUI(&ui);
-        return ui.m_bEnabled;
-    }
-    int Checked(UINT id)
-    {
-        CCmdUI ui;
-        ui.m_nID = id;
-        frame->OnUpdateCmdUI(&ui);
-        return ui.m_nCheck;
-    }
-
-    // The window manager's calls of a command, the minstrel's look left out.
-    Calls CallsOf(UINT id)
-    {
-        testing_support::CallLog().clear();
-        Command(id);
-        Calls calls;
-        for (const std::string& call : testing_support::CallLog()) {
-            if (call.rfind("OpenWindow", 0) == 0 || call.rfind("CloseWindow", 0) == 0 ||
-                call.rfind("RefreshWindows", 0) == 0 || call == "ClosePartyCommandWindows")
-                calls.push_back(call);
-        }
-        return calls;
-    }
-};
+const Modes kTown = {ModeTown};
 
 TEST_F(FrameCommandTest, EachCommandIsEnabledInTheModesOfItsRule)
 {
@@ -93,10 +38,11 @@ TEST_F(FrameCommandTest, EachCommandIsEnabledInTheModesOfItsRule)
         {32819, {ModeTown, ModeDungeon}},
         {32822, {}},                       // no won items
         {32823, {ModeDungeon}},            // rest
-        {32831, kPlay}, {32832, kPlay}, {32833, {}}, {32834, kPlay}, {32835, {}}, {32837, kPlay},
+        {32831, kTown}, {32832, kTown}, {32833, {}}, {32834, kTown}, {32835, {}}, {32837, kTown},
         {32838, {}},                       // no house
-        {32839, kPlay}, {32840, kPlay},
-        {32851, kPlay}, {32856, kPlay}, {32859, kPlay}, {32866, kPlay}, {32873, kPlay},
+        {32839, kTown}, {32840, kTown},
+        {32851, {ModeDungeon}}, {32856, {ModeDungeon}}, {32859, {ModeDungeon}},
+        {32866, {ModeBattle}}, {32873, {ModeBattle}},
         {32880, kPartyPlay}, {32881, kPartyPlay}, {32882, kPlay}, {32883, kPlay},
         {57603, {ModeTown}}, {32792, {ModeNoGame, ModeTown}},
         {57602, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
@@ -180,7 +126,6 @@ TEST_F(FrameCommandTest, EachCommandOpensItsRowWithItsLayout)
         {32820, {"OpenWindow(23,-1,-1)"}},
         {32821, {"OpenWindow(29,-1,-1)"}},
         {32822, {"OpenWindow(30,-1,-1)"}},
-        {32823, {"OpenWindow(31,-1,-1)"}},
         {32831, {"CloseWindow(28)", "OpenWindow(19,33100,0)"}},
         {32832, {"CloseWindow(28)", "OpenWindow(19,33101,0)"}},
         {32833, {"CloseWindow(28)", "OpenWindow(19,33102,0)"}},
@@ -194,6 +139,17 @@ TEST_F(FrameCommandTest, EachCommandOpensItsRowWithItsLayout)
         {102, {"RefreshWindows(4096)"}},
         {32880, {"RefreshWindows(4096)"}},
     };
+    // The party in a town with every facility, where the player owns a house.
+    const CTownManager& towns = *app->m_pGame->m_pTowns;
+    int town = 0;
+    while (town < 16 && !(towns.HasFacility(town, FACILITY_ITEM_SHOP) && towns.HasFacility(town, FACILITY_TRAINING_HALL) &&
+                          towns.HasFacility(town, FACILITY_INN) && towns.HasFacility(town, FACILITY_WEAPON_SHOP) &&
+                          towns.HasFacility(town, FACILITY_TEMPLE) && towns.HasFacility(town, FACILITY_INFORMATION_BROKER)))
+        ++town;
+    ASSERT_LT(town, 16);
+    for (int index : {5, 7, 9}) Roster().Record(index).CurrentTown = town;
+    Roster().Record(5).House.State = 0;
+    Roster().Record(5).House.Town = town;
     // The new title's input, left with the title it offers.
     platform_testing::AnswerNextModal([](CWnd* input) { platform_testing::PressKeyIn(input, 0x1B); });
     for (const auto& c : cases) EXPECT_EQ(CallsOf(c.id), c.calls) << "command " << c.id;
@@ -274,6 +230,7 @@ TEST_F(FrameCommandTest, TheGameSpeedDialogWaitsWhileThePlayersEndIsPending)
 TEST_F(FrameCommandTest, TheDungeonCommandsSetThePartysCommand)
 {
     CDungeon& dungeon = *app->m_pGame->m_pDungeon;
+    frame->m_nMode = ModeDungeon;
     const struct {
         UINT id;
         int command;

@@ -1,0 +1,34 @@
+// A modal window holds the rest of the program: every other window of it that
+// is on screen when the modal one opens (the main frame's parts, sheets,
+// palettes, popups, an outer modal window) takes no input until it ends, and
+// the modal window takes the activation back when the player activates one of
+// them. Holds nest: the innermost holds every other window, the outer one
+// among them, and gives them back when it ends. Windows opened while a hold
+// lasts (a popup of the modal dialog) are not held.
+#pragma once
+
+#include <QPointer>
+#include <cstddef>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace platform::detail {
+
+class ProgramHold {
+public:
+    explicit ProgramHold(QWidget* holder);
+    ~ProgramHold();
+    ProgramHold(const ProgramHold&) = delete;
+    ProgramHold& operator=(const ProgramHold&) = delete;
+
+private:
+    QPointer<QWidget> m_holder;
+    std::vector<QPointer<QWidget>> m_disabled;
+    std::vector<QPointer<QWidget>> m_watched;
+    QObject* m_activation;
+    size_t m_depth = 0;
+};
+
+}  // namespace platform::detail

@@ -1,11 +1,16 @@
 #include "battle/encounter_groups.h"
 
+#include <algorithm>
+
 #include "base/random.h"
 
 namespace {
 
 using resources::kEncounterGroupCount;
 using resources::kEncounterTable;
+
+// The strength mask of the road's groups by the world's danger level 0-5.
+constexpr int kRoadStrengthMask[6] = {1, 3, 2, 14, 56, 96};
 
 void MakeEmpty(EncounterGroup& out)
 {
@@ -75,4 +80,12 @@ void FillEncounterGroup(EncounterGroup& out, const EncounterGroup& group, int mo
     out = group;
     for (int32_t& cell : out.Formation)
         if (cell != -1) cell = monsterType;
+}
+
+int RoadMonsterChance(int roadDanger, int terrainKind) { return 10 * roadDanger + 5 * terrainKind; }
+
+void PickRoadEncounterGroup(EncounterGroup& out, bool people, bool sea, int worldDanger, int nation, int terrainKind)
+{
+    const int kinds = people ? 1 : sea ? 0xFFFF : 6;
+    PickEncounterGroup(out, kinds, kRoadStrengthMask[std::clamp(worldDanger, 0, 5)], 1 << nation, 1 << terrainKind);
 }

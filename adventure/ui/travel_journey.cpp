@@ -33,8 +33,6 @@ constexpr int kWindOrbCost = 100;
 constexpr int kSpecialMonster = 1110;
 constexpr int kTallWomanGift = 439;
 constexpr const char* kLowGoldWarning = "攜帶的金錢不夠時移動的話，會急速消耗体力，非常危險！";
-// The strength mask of the encounter groups by the world's danger level 0-5.
-constexpr int kStrengthMask[6] = {1, 3, 2, 14, 56, 96};
 const char* const kSpiritNames[4] = {"席魯夫", "火蛇", "風怪", "貝斯摩絲"};
 
 bool Pays(const CharRecord& member, int index, int player)
@@ -263,15 +261,14 @@ void CTravelDlg::RollRoadEncounter()
         m_Encounter.Group = EncounterGroup{nation, 128, 1, 0xFFFF, {-1, -1, -1, -1, kSpecialMonster, -1, -1, -1, -1}};
         return;
     }
-    const int strength = kStrengthMask[std::clamp(danger, 0, 5)];
     const bool sea = kind == resources::PATH_SEA;
     const int r = RandomRange(0, 1000);
-    if (r < 10 * resources::RoadDangerTable[road] + 5 * kind) {
-        PickEncounterGroup(m_Encounter.Group, sea ? 0xFFFF : 6, strength, 1 << nation, 1 << kind);
+    if (r < RoadMonsterChance(resources::RoadDangerTable[road], kind)) {
+        PickRoadEncounterGroup(m_Encounter.Group, false, sea, danger, nation, kind);
     } else {
         const int chance = m_pGame->m_pRoster->GetEncounterChance();
         if (!(chance > RandomRange(0, 1000) && !sea)) return;
-        PickEncounterGroup(m_Encounter.Group, 1, strength, 1 << nation, 1 << kind);
+        PickRoadEncounterGroup(m_Encounter.Group, true, sea, danger, nation, kind);
     }
     m_Encounter.Step = m_nStep;
     m_Encounter.Nation = nation;

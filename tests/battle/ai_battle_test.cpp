@@ -67,9 +67,13 @@ void Play(uint32_t seed, bool lawfulMage, Tally& tally)
     r.StartEncounter(static_cast<int>(seed % 5));
     CBattle& battle = *r.battle;
     // Sturdy enough that the mage's area spells, which kill at their end,
-    // don't win before anyone is hurt.
-    for (int id : battle.Formation[1])
-        if (id != -1) battle.Monsters.Slot(id)->HP = battle.Monsters.Slot(id)->MaxHP *= 3;
+    // don't win before anyone is hurt, and striking hard enough (20,
+    // whatever the tables give these small ones) that someone is.
+    for (int id : battle.Formation[1]) {
+        if (id == -1) continue;
+        battle.Monsters.Slot(id)->HP = battle.Monsters.Slot(id)->MaxHP *= 3;
+        battle.Monsters.Slot(id)->AttackPower += std::max(0, 20 - battle.Monsters.GetAttackPower(id));
+    }
 
     int waits[4];
     for (int step = 0; battle.IsRunning; ++step) {

@@ -222,8 +222,10 @@ TEST_F(BattleTest, TheSameSeedGivesTheSameTraceAndAReplayRepeatsIt)
     // fighter's target, action type and slot beside its command and wait;
     // then when flight, shouted orders, speech lines and the special skills
     // came to play out; then when the monsters' attacks came to follow
-    // their tiers (the imp and the puppet of group 150 strike otherwise).
-    const char* kGoldenDigest = "202c51e98d865c3d1a052f32b3ba6b02a566989c52c9cf24421ef026446ce69e";
+    // their tiers (the imp and the puppet of group 150 strike otherwise);
+    // then when the creatures a newcomer meets on the roads near home came
+    // to strike at most 10 (the imps of group 150 among them).
+    const char* kGoldenDigest = "cd45c3e41076547a3dc13587cefb724aaa7c738f04c9562370a563610e9e8236";
     auto play = [](const std::vector<testing_support::ScriptedCommand>& commands,
                    std::vector<testing_support::ScriptedCommand>* given) {
         testing_support::BattleRunner r(42);

@@ -84,9 +84,13 @@ TEST(SpellBattleTest, AMageAndAPriestCastFireAHealAndAFloatUntilVictory)
     run.commands.push_back({0, BattleCommand{magic, 0, ActionSpell, 1}});
     for (int n = 0; n < 8; ++n) run.commands.push_back({0, BattleCommand{magic, kRat, ActionSpell, 0}});
     run.StartEncounter(18);
-    // Sturdy enough to stand through the first fire.
-    for (int id : battle.Formation[1])
-        if (id != -1) battle.Monsters.Slot(id)->HP = battle.Monsters.Slot(id)->MaxHP *= 4;
+    // Sturdy enough to stand through the first fire, and biting hard enough
+    // (15, whatever the tables give them) that the warrior needs a second heal.
+    for (int id : battle.Formation[1]) {
+        if (id == -1) continue;
+        battle.Monsters.Slot(id)->HP = battle.Monsters.Slot(id)->MaxHP *= 4;
+        battle.Monsters.Slot(id)->AttackPower += 15 - battle.Monsters.GetAttackPower(id);
+    }
 
     std::vector<std::string> log;
     std::map<int, std::set<int>> shown;      // the casts and reactions each fighter shows

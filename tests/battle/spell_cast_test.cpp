@@ -179,6 +179,8 @@ TEST_F(SpellCastAloneTest, ACasterKilledByItsOwnCostFallsOnceAndTheBattleIsLost)
     battle.SetAnimationOn(0);
     roster.Record(0).HP = 10;
     roster.Record(0).Items[0] = Medium(37);  // costs 10 HP
+    // A wolf whose bite takes 10 hit points whatever the tables give it.
+    battle.Monsters.Slot(Cell(0))->AttackPower = 40;
     run.commands.push_back({0, BattleCommand{BattleCommandMagic, Cell(0), 38, 0}});
     // The death is queued once, when the cost empties the caster's HP.
     int deaths = 0;

@@ -10,18 +10,28 @@
 //       in turn: battles that end and battles the watchdog stops, and how
 //       often each action type started; then each summoning cast by the
 //       player against each boss group
-//   battle_survey balance [worlds]   four new adventurers against road
-//       groups of the lowest dangers and the groups of the easier
-//       dungeons; one alone on the safest roads, fleeing when worn down to
-//       a third of its hit points; four at the highest level against the
-//       deeper dungeons' groups and each boss group (300 worlds unless
-//       given): victories, defeats, flights and the hit points it cost
+//   battle_survey roads [fights]   the road as the journey meets it
+//       (300 fights a row unless given): a lone new adventurer of each
+//       class at the world's dangers 0 and 1, by the encounter rule's
+//       branches (beasts, people, sea, and all three as the rule draws
+//       them), fleeing when worn down to a third of its hit points; a lone
+//       newcomer and four new adventurers by the region's monster set; four
+//       new adventurers by danger and branch
+//   battle_survey balance [worlds]   four new adventurers in the easier
+//       dungeons, four at the highest level in the deeper ones and against
+//       each boss group and the god's true form (300 worlds unless given),
+//       each world a region's own monster set
+//   Each row: victories, defeats, flights, the hit points it cost, the
+//   hardest single blow in percent of its target's full hit points (of a
+//   new adventurer of its class on the roads), and the share of the
+//   opponents' hit points left at the end.
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -31,13 +41,19 @@
 #include "resources/item_table.h"
 #include "resources/vg95_strings.h"
 #include "tests/battle/battle_runner.h"
+#include "tests/battle/road_fights.h"
 
 namespace {
 
 using testing_support::BattleRunner;
+using testing_support::FightOnRoad;
+using testing_support::FightOut;
+using testing_support::FightTally;
+using testing_support::MakeNewAdventurer;
+using testing_support::NewcomerHP;
+using testing_support::RoadBranch;
 using testing_support::RunEnd;
 
-constexpr int kWatchdog = 30000;
 constexpr int kFirstBossGroup = 187;
 constexpr int kBossGroups = 11;
 constexpr int kActionTypes = 106;
@@ -97,34 +113,14 @@ void MakeAdventurer(BattleRunner& run, int index, int cls, bool top)
     }
 }
 
-struct Tally {
-    int fights = 0, victories = 0, defeats = 0, flights = 0, stopped = 0;
-    long long hpLost = 0, hpHad = 0;
-    void Add(BattleRunner& run, RunEnd end, const std::vector<int>& party, const std::vector<int>& hpBefore)
-    {
-        ++fights;
-        if (end == RunEnd::Watchdog) {
-            ++stopped;
-            return;
-        }
-        const int result = run.world.LastBattleResult;
-        if (result == BattleResultDefeatSomeFled)
-            ++flights;  // the player got away
-        else if (result >= BattleResultDefeat)
-            ++defeats;
-        else if (result != BattleResultNone)
-            ++victories;
-        for (size_t i = 0; i < party.size(); ++i) {
-            hpHad += hpBefore[i];
-            hpLost += hpBefore[i] - std::max(0, static_cast<int>(run.roster.Record(party[i]).HP));
-        }
-    }
-    void Print(const char* name) const
-    {
-        std::printf("| %s | %d | %d | %d | %d | %d | %lld %% |\n", name, fights, victories, defeats, flights, stopped,
-                    hpHad ? hpLost * 100 / hpHad : 0);
-    }
-};
+// A row of the table: fights, victories, defeats, flights, stopped, the
+// share of hit points lost, the hardest single blow and the share of the
+// opponents' hit points left at the end.
+void Print(const char* name, const FightTally& t)
+{
+    std::printf("| %s | %d | %d | %d | %d | %d | %d %% | %d %% | %d %% |\n", name, t.fights, t.victories, t.defeats,
+                t.flights, t.stopped, t.HpLostPercent(), t.worstBlowPercent, t.EnemyHpLeftPercent());
+}
 
 // A draw from 0 to n - 1 of the player's own choices.
 int Draw(std::minstd_rand& choices, int n) { return std::uniform_int_distribution<int>(0, n - 1)(choices); }
@@ -164,54 +160,37 @@ BattleCommand ChosenItem(BattleRunner& run, std::minstd_rand& choices, int enemy
 
 // One fight of the party against the group to its end.
 RunEnd Fight(BattleRunner& run, const std::vector<int>& party, const EncounterGroup& group, int terrain, int kind,
-             Tally& tally, bool playerCommands = false)
+             FightTally& tally, bool playerCommands = false)
 {
-    run.MakeParty(party);
-    run.battle->SetInputTime(10);
-    run.keepTrace = false;
-    std::vector<int> hp;
-    for (int id : party) hp.push_back(run.roster.Record(id).HP);
-    run.Start(group.Formation, terrain, 0, 0, kind);
-    RunEnd end = RunEnd::Watchdog;
-    std::minstd_rand choices(static_cast<uint32_t>(run.battle->DecisionSerial + 17 + party[0]));
-    for (int n = 0; n < kWatchdog; ++n) {
-        if (!run.battle->IsRunning) {
-            end = RunEnd::Ended;
-            break;
-        }
-        // Alone, the player runs once worn down to a third.
-        const CharRecord& player = run.roster.Record(party[0]);
-        if (party.size() == 1 && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone &&
-            player.HP * 3 < player.MaxHP)
-            run.battle->Command = BattleCommand{BattleCommandFlee, -1, ActionFlee, -1};
-        // In the survey of the action types the player also gives the
-        // commands only a player gives: special skills, shouted orders,
-        // items and now and then a turn of the formation.
-        if (playerCommands && run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone) {
-            const int pick = Draw(choices, 12);
-            int target = -1;
-            for (int id : run.battle->Formation[1])
-                if (id != -1 && !run.battle->TestFlags(id, kFlagOut) && target == -1) target = id;
-            if (pick < 3 && target != -1)
-                run.battle->Command = BattleCommand{BattleCommandSkill, target, 0, -1};
-            else if (pick < 6)
-                run.battle->Command = ShoutedOrder(run, choices, target);
-            else if (pick < 8 && target != -1)
-                run.battle->Command = BattleCommand{BattleCommandItem, target, ActionItem, -1};
-            else if (pick == 8)
-                run.battle->Command = BattleCommand{BattleCommandTurn, run.battle->CommandActor, ActionTurn,
-                                                    Draw(choices, 2)};
-            else if (pick < 11 && target != -1)
-                run.battle->Command = ChosenItem(run, choices, target);
-            // The target sheets mark the fighter the player points at.
-            if (run.battle->Command.Target >= 0 && run.battle->Command.Target < PARTICIPANT_SCENE)
-                run.battle->HighlightTarget(run.battle->Command.Target);
-        }
-        run.Step();
-    }
-    if (end == RunEnd::Watchdog && !run.battle->IsRunning) end = RunEnd::Ended;
-    tally.Add(run, end, party, hp);
-    return end;
+    std::optional<std::minstd_rand> choices;
+    // In the survey of the action types the player also gives the commands
+    // only a player gives: special skills, shouted orders, items and now and
+    // then a turn of the formation.
+    const auto command = [&] {
+        // The player's own draws start with the battle.
+        if (!choices) choices.emplace(static_cast<uint32_t>(run.battle->DecisionSerial + 17 + party[0]));
+        if (!run.battle->AwaitingCommand || run.battle->Command.Command != BattleCommandNone) return;
+        const int pick = Draw(*choices, 12);
+        int target = -1;
+        for (int id : run.battle->Formation[1])
+            if (id != -1 && !run.battle->TestFlags(id, kFlagOut) && target == -1) target = id;
+        if (pick < 3 && target != -1)
+            run.battle->Command = BattleCommand{BattleCommandSkill, target, 0, -1};
+        else if (pick < 6)
+            run.battle->Command = ShoutedOrder(run, *choices, target);
+        else if (pick < 8 && target != -1)
+            run.battle->Command = BattleCommand{BattleCommandItem, target, ActionItem, -1};
+        else if (pick == 8)
+            run.battle->Command =
+                BattleCommand{BattleCommandTurn, run.battle->CommandActor, ActionTurn, Draw(*choices, 2)};
+        else if (pick < 11 && target != -1)
+            run.battle->Command = ChosenItem(run, *choices, target);
+        // The target sheets mark the fighter the player points at.
+        if (run.battle->Command.Target >= 0 && run.battle->Command.Target < PARTICIPANT_SCENE)
+            run.battle->HighlightTarget(run.battle->Command.Target);
+    };
+    return FightOut(run, party, group.Formation, terrain, 0, kind, ModeDungeon, tally,
+                    playerCommands ? std::function<void()>(command) : std::function<void()>());
 }
 
 // Every action that starts is appended to an action queue: the program is
@@ -254,7 +233,7 @@ namespace {
 void CastSummonings(std::array<long long, kActionTypes>& started)
 {
     std::array<long long, kActionTypes> own{};
-    Tally tally;
+    FightTally tally;
     std::string items;
     for (const resources::ItemTableRow& row : resources::kItemTable) {
         if (row.UseAction[0] != 71 && row.UseAction[0] != 72) continue;
@@ -264,34 +243,20 @@ void CastSummonings(std::array<long long, kActionTypes>& started)
             run.battle->SetAnimationOn(1);
             for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, i == 0 ? ClassMagic : -1, true);
             const int slot = run.roster.AddItemById(10, row.Id, 0);
-            const std::vector<int> party = {10, 11, 12, 13};
-            std::vector<int> hp;
-            for (int id : party) hp.push_back(run.roster.Record(id).HP);
-            run.MakeParty(party);
-            run.battle->SetInputTime(10);
-            run.keepTrace = false;
             EncounterGroup group;
             GetEncounterGroup(group, kFirstBossGroup + b);
             g_counted = &run;
             g_started = &own;
-            run.Start(group.Formation, b % 11, 0, 0, BattleKindBoss);
-            RunEnd end = RunEnd::Watchdog;
-            for (int n = 0; n < kWatchdog; ++n) {
-                if (!run.battle->IsRunning) {
-                    end = RunEnd::Ended;
-                    break;
-                }
+            FightOut(run, {10, 11, 12, 13}, group.Formation, b % 11, 0, BattleKindBoss, ModeDungeon, tally, [&] {
                 if (run.battle->AwaitingCommand && run.battle->Command.Command == BattleCommandNone)
                     run.battle->Command = BattleCommand{BattleCommandMagic, run.battle->Formation[1][4], ActionSpell, slot};
-                run.Step();
-            }
+            });
             g_started = nullptr;
             g_counted = nullptr;
-            tally.Add(run, end, party, hp);
         }
     }
     const std::string name = "the player casting each summoning (items " + items + ") against each boss group";
-    tally.Print(name.c_str());
+    Print(name.c_str(), tally);
     std::printf("summonings started: type 53 %lld times, type 54 %lld times\n", own[53], own[54]);
     for (int type = 0; type < kActionTypes; ++type) started[type] += own[type];
 }
@@ -299,7 +264,7 @@ void CastSummonings(std::array<long long, kActionTypes>& started)
 void Coverage(int seeds)
 {
     std::array<long long, kActionTypes> started{};
-    Tally tally;
+    FightTally tally;
     const int classes[6] = {ClassMagic, ClassPriest, ClassMagic, ClassPriest, ClassWarrior, ClassThief};
     // Every item that acts in battle, the special weapons, orbs and other
     // unique ones too, handed round eight to a member and seed by seed.
@@ -330,8 +295,8 @@ void Coverage(int seeds)
         if (end == RunEnd::Watchdog)
             std::printf("seed %d: stopped by the watchdog against the centre's %d\n", seed, group.Formation[4]);
     }
-    std::printf("| fights | victories | defeats | fled | stopped | HP lost |\n");
-    tally.Print("casters against the bosses (and ten times the sanctuary's guardian)");
+    std::printf("| fights | victories | defeats | fled | stopped | HP lost | hardest blow | enemy HP left |\n");
+    Print("casters against the bosses (and ten times the sanctuary's guardian)", tally);
     CastSummonings(started);
     int reached = 0;
     std::string missing;
@@ -367,79 +332,155 @@ struct PartyValues {
 };
 
 // Four adventurers (new, or at the top level) against one group of the
-// given strength and place, picked as the journey or the dungeon picks.
-void FightPicked(uint32_t seed, int members, bool top, int kinds, int strength, int region, int place, int terrain,
-                 Tally& tally, PartyValues& values)
+// given strength, picked as the dungeon picks in the region of the monster
+// set.
+void FightInDungeon(uint32_t seed, bool top, int strength, int monsterSet, FightTally& tally, PartyValues& values)
 {
     BattleRunner run(seed);
-    std::vector<int> party;
-    for (int i = 0; i < members; ++i) {
-        MakeAdventurer(run, 10 + i, -1, top);
-        party.push_back(10 + i);
-    }
+    const std::vector<int> party = {10, 11, 12, 13};
+    for (int id : party) MakeAdventurer(run, id, -1, top);
     values.Add(run.roster, party);
     EncounterGroup group;
-    PickEncounterGroup(group, kinds, strength, region, place);
-    Fight(run, party, group, terrain, 0, tally);
+    PickEncounterGroup(group, 0xFFFF, strength, 1 << monsterSet, kDungeonPlace);
+    run.MakeParty(party);
+    FightOut(run, party, group.Formation, 0, monsterSet, 0, ModeDungeon, tally);
 }
 
+const char* const kBranchNames[] = {"beasts", "people", "sea", "as the rule draws them"};
+const char* const kClassNames[] = {"fighter", "caster", "priest", "thief"};
+constexpr int kClasses[] = {ClassWarrior, ClassMagic, ClassPriest, ClassThief};
+
+// The road as the journey meets it: the lone newcomer of each class and a
+// party of four by the world's danger, the branch and the region's set.
+void Roads(int fights)
+{
+    struct Row {
+        std::string name;
+        int members, cls, danger, set;
+        RoadBranch branch;
+        FightTally tally;
+    };
+    std::vector<Row> rows;
+    for (int c = 0; c < 4; ++c)
+        for (int danger = 0; danger < 2; ++danger)
+            for (int b = 0; b < 4; ++b)
+                rows.push_back({std::string("a lone new ") + kClassNames[c] + ", danger " + std::to_string(danger) + ", " +
+                                    kBranchNames[b],
+                                1, kClasses[c], danger, -1, RoadBranch(b), {}});
+    for (int set = 0; set < 4; ++set)
+        rows.push_back({"a lone newcomer (each class in turn), danger 1, monster set " + std::to_string(set), 1, -2, 1,
+                        set, RoadBranch::Any, {}});
+    for (int danger = 0; danger < 4; ++danger)
+        rows.push_back({"four new adventurers, danger " + std::to_string(danger) + ", as the rule draws them", 4, -1,
+                        danger, -1, RoadBranch::Any, {}});
+    for (int b = 0; b < 3; ++b)
+        rows.push_back({std::string("four new adventurers, danger 1, ") + kBranchNames[b], 4, -1, 1, -1, RoadBranch(b), {}});
+    for (int set = 0; set < 4; ++set)
+        rows.push_back({"four new adventurers, danger 1, monster set " + std::to_string(set), 4, -1, 1, set,
+                        RoadBranch::Any, {}});
+    PartyValues byClass[4];
+    for (int cls : kClasses) NewcomerHP(cls);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        Row& row = rows[r];
+        row.tally.byNewcomer = true;
+        for (int n = 0; n < fights; ++n) {
+            const uint32_t seed = static_cast<uint32_t>(r * 100000 + n + 1);
+            const int cls = row.cls == -2 ? kClasses[n % 4] : row.cls;
+            const std::vector<int> classes(static_cast<size_t>(row.members), cls);
+            FightOnRoad(seed, classes, row.branch, row.danger, row.set, row.tally);
+        }
+    }
+    for (int c = 0; c < 4; ++c) {
+        for (int n = 0; n < 50; ++n) {
+            BattleRunner run(static_cast<uint32_t>(n + 1));
+            MakeNewAdventurer(run, 10, kClasses[c]);
+            byClass[c].Add(run.roster, {10});
+        }
+    }
+    std::printf("| fight | fights | victories | defeats | fled | stopped | HP lost | hardest blow | enemy HP left |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
+    for (const Row& row : rows) Print(row.name.c_str(), row.tally);
+    for (int c = 0; c < 4; ++c) byClass[c].Print((std::string("a new ") + kClassNames[c]).c_str());
+}
+
+// Each group the roads hold at the world's dangers 0 and 1, one by one:
+// how a lone newcomer of each class fares against it in each region's set
+// (won in percent, the hardest blow in percent of full HP).
+void RoadGroups(int fights)
+{
+    for (int cls : kClasses) NewcomerHP(cls);
+    constexpr int kLand = 0x3C, kSea = 0x02;  // the terrain kinds the roads cross
+    for (int g = 0; g < resources::kEncounterGroupCount; ++g) {
+        EncounterGroup group;
+        GetEncounterGroup(group, g);
+        const bool met = (group.Mask1 & 3) && (((group.Mask2 & 7) && (group.Mask3 & kLand)) || (group.Mask3 & kSea));
+        if (!met) continue;
+        std::printf("group %3d (strength %d, kinds %#x, places %#x, regions %#x):", g, group.Mask1, group.Mask2,
+                    group.Mask3, group.Mask0);
+        for (int set = 0; set < 4; ++set) {
+            if (!(group.Mask0 & (1 << set))) continue;
+            FightTally all;
+            all.byNewcomer = true;
+            for (int n = 0; n < fights; ++n) {
+                BattleRunner run(static_cast<uint32_t>(g * 1000 + set * 100 + n));
+                MakeNewAdventurer(run, 10, kClasses[n % 4]);
+                FightOut(run, {10}, group.Formation, 9, set, 0, ModeTravelling, all);
+            }
+            std::printf("  set %d: %d %% won, %d %% lost HP, blow %d %%", set, all.WinPercent(), all.HpLostPercent(),
+                        all.worstBlowPercent);
+        }
+        std::printf("\n");
+    }
+}
+
+// The dungeons and the guardians: four new adventurers in the easier
+// dungeons, four at the highest level in the deeper ones and against each
+// boss group and the god's true form, the regions' sets in turn.
 void Balance(int worlds)
 {
-    // Roads by the world's danger (strength masks of dangers 0, 2 and 3)
-    // and dungeons by their strength masks, from the easiest on.
     struct Row {
         const char* name;
-        int members;
         bool top;
         int strength;
-        bool road;
-        Tally tally;
+        FightTally tally;
     };
     Row rows[] = {
-        {"four new adventurers, road of danger 0", 4, false, 1, true, {}},
-        {"four new adventurers, road of danger 1", 4, false, 3, true, {}},
-        {"four new adventurers, road of danger 2", 4, false, 2, true, {}},
-        {"four new adventurers, road of danger 3", 4, false, 14, true, {}},
-        {"four new adventurers, easiest dungeons", 4, false, kDungeonStrength, false, {}},
-        {"four new adventurers, dungeons of strength 6", 4, false, 6, false, {}},
-        {"four new adventurers, dungeons of strength 12", 4, false, 12, false, {}},
-        {"one new adventurer alone, road of danger 0", 1, false, 1, true, {}},
-        {"one new adventurer alone, road of danger 1", 1, false, 3, true, {}},
-        {"four at the top level, dungeons of strength 24", 4, true, 24, false, {}},
-        {"four at the top level, dungeons of strength 48", 4, true, 48, false, {}},
-        {"four at the top level, dungeons of strength 96", 4, true, 96, false, {}},
+        {"four new adventurers, easiest dungeons", false, kDungeonStrength, {}},
+        {"four new adventurers, dungeons of strength 6", false, 6, {}},
+        {"four new adventurers, dungeons of strength 12", false, 12, {}},
+        {"four at the top level, dungeons of strength 24", true, 24, {}},
+        {"four at the top level, dungeons of strength 48", true, 48, {}},
+        {"four at the top level, dungeons of strength 96", true, 96, {}},
     };
     PartyValues fresh, top;
-    Tally bosses[kBossGroups];
+    FightTally bosses[kBossGroups + 1];
     for (int world = 1; world <= worlds; ++world) {
         uint32_t seed = static_cast<uint32_t>(world);
         for (Row& row : rows) {
-            const int region = 1 << (world % 4);
-            if (row.road)
-                FightPicked(seed, row.members, row.top, 6, row.strength, region, 1 << (world % 5), world % 5,
-                            row.tally, row.top ? top : fresh);
-            else
-                FightPicked(seed, row.members, row.top, 0xFFFF, row.strength, region, kDungeonPlace, 0, row.tally,
-                            row.top ? top : fresh);
+            FightInDungeon(seed, row.top, row.strength, world % 4, row.tally, row.top ? top : fresh);
             seed += 100000;
         }
         if (world <= worlds / 10 + 1) {
-            for (int b = 0; b < kBossGroups; ++b) {
+            // The boss groups, then the god's true form alone.
+            for (int b = 0; b <= kBossGroups; ++b) {
                 BattleRunner run(static_cast<uint32_t>(world) * 16 + b + 300000);
                 for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, -1, true);
                 top.Add(run.roster, {10, 11, 12, 13});
                 EncounterGroup group;
                 GetEncounterGroup(group, kFirstBossGroup + b);
+                if (b == kBossGroups) group = EncounterGroup{0xFFFF, 128, 0x100, 0, {-1, -1, -1, -1, 1112, -1, -1, -1, -1}};
                 Fight(run, {10, 11, 12, 13}, group, 0, BattleKindBoss, bosses[b]);
             }
         }
     }
-    std::printf("| fight | fights | victories | defeats | fled | stopped | HP lost |\n|---|---|---|---|---|---|---|\n");
-    for (const Row& row : rows) row.tally.Print(row.name);
+    std::printf("| fight | fights | victories | defeats | fled | stopped | HP lost | hardest blow | enemy HP left |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
+    for (const Row& row : rows) Print(row.name, row.tally);
     for (int b = 0; b < kBossGroups; ++b) {
         const std::string name = "four at the top level, boss group " + std::to_string(kFirstBossGroup + b);
-        bosses[b].Print(name.c_str());
+        Print(name.c_str(), bosses[b]);
     }
+    Print("four at the top level, the god's true form (1112)", bosses[kBossGroups]);
     fresh.Print("new adventurers");
     top.Print("adventurers at the top level");
 }
@@ -448,16 +489,20 @@ void Balance(int worlds)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || (std::strcmp(argv[1], "coverage") != 0 && std::strcmp(argv[1], "balance") != 0)) {
-        std::fprintf(stderr, "usage: battle_survey coverage|balance [count]\n");
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode != "coverage" && mode != "balance" && mode != "roads" && mode != "groups") {
+        std::fprintf(stderr, "usage: battle_survey coverage|balance|roads|groups [count]\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     resources::InstallVg95StringTable();
-    const bool coverage = std::strcmp(argv[1], "coverage") == 0;
-    const int count = argc > 2 ? std::atoi(argv[2]) : coverage ? 1000 : 300;
-    if (coverage)
+    const int count = argc > 2 ? std::atoi(argv[2]) : mode == "coverage" ? 1000 : 300;
+    if (mode == "coverage")
         Coverage(count);
+    else if (mode == "roads")
+        Roads(count);
+    else if (mode == "groups")
+        RoadGroups(count);
     else
         Balance(count);
     return 0;

@@ -136,6 +136,11 @@ TEST_F(ItemSheetsPlayTest, InADungeonAndThenInABattle)
     const int enemies[9] = {-1, -1, -1, -1, kWolf, -1, -1, -1, -1};
     battle->StartBattle(enemies, 0, 0, 0, 0);
     ASSERT_EQ(test.screen.mode, ModeBattle);
+    // A wolf that stands through the potion and the spell, whatever the
+    // tables give it.
+    MonsterSlot* wolf = battle->Monsters.Slot(battle->Formation[1][4]);
+    ASSERT_NE(wolf, nullptr);
+    wolf->HP = wolf->MaxHP = 500;
     ASSERT_TRUE(StepUntilPlayersTurn());
     items = Open<CItemSheet>(WND_ITEM, 33111);
     ASSERT_NE(items, nullptr);

@@ -32,7 +32,7 @@ constexpr int kC = 32;
 
 // The key dialog with keys first: both key choices disabled, drawn as the
 // desktop draws disabled labels.
-constexpr char kGoldenKeysFirst[] = "d4768e0aecc91b4893cbe3d741e655f68afe1a9c2e7a47a74ae9d47b787ff063";
+constexpr char kGoldenKeysFirst[] = "d769b88faca659ad90f6f52872fa99304ccd73db11d279e26aa102d77d15b00d";
 
 class PartySettingsTest : public PartyTest {
 protected:

@@ -1,7 +1,7 @@
 // F1 in a new world's town opens the help of the place the player is at,
 // wherever the keyboard is: the picture window, the frame, a facility's
-// sheet, a modeless and a modal dialog, and the picture window again in a
-// dungeon. Takes a
+// sheet, a modeless and a modal dialog, a question, and the picture window
+// again in a dungeon. Takes a
 // picture of the help over the town when VG95_SCREENSHOTS names a folder.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/testing/input_probe.h"
+#include "shell/wnd_layout.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 namespace {
@@ -75,6 +76,21 @@ TEST_F(HelpEverywhereTest, F1OpensTheHelpOfThePlaceFromTheWindowThePlayerIsIn)
     frame->SendMessage(platform::WM_COMMAND, ID_GAME_SETTINGS);
     Pump();
     EXPECT_EQ(fromModal, u8"旅館");
+    // A question holds every window of the program until it is answered.
+    std::string fromQuestion;
+    answerFirst = [&](CWnd* dialog) {
+        if (!dynamic_cast<CYesnoDlg*>(dialog)) return false;
+        fromQuestion = HelpFrom(dialog);
+        platform_testing::ClickButton(dialog, platform::IDCANCEL);
+        return true;
+    };
+    CWndLayout question;
+    question.Caption = "?";
+    int answer = -1;
+    manager->OpenWindow(WND_YESNO, &question, &answer);
+    Pump();
+    EXPECT_EQ(answer, platform::IDCANCEL);
+    EXPECT_EQ(fromQuestion, u8"旅館");
     manager->CloseTownWindows();
     Pump();
 

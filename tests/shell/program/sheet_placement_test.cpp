@@ -1,6 +1,6 @@
 // The facility's sheet opens inside the frame's client: the house's sheet in
-// a frame 960 pixels wide where the player left the inn's sheet half out of
-// it on the right.
+// a frame 760 pixels wide, inside the screen, where the player left the inn's
+// sheet half out of it on the right.
 #include <gtest/gtest.h>
 
 #include "adventure/town_manager.h"
@@ -22,7 +22,7 @@ TEST_F(SheetPlacementTest, TheHouseSheetOpensInsideTheFrameWhereTheInnsWasLeftHa
     CCharRoster& roster = *GetGame()->m_pRoster;
     const int player = roster.PlayerIndex;
     roster.Record(player).House = HouseRecord{roster.Record(player).CurrentTown, 0, 0, 1, 48, 4, 0, 0};
-    frame->MoveWindow(0, 0, 960, 640);
+    frame->MoveWindow(0, 0, 760, 640);
     Pump();
     const RECT client = CMDIChildWnd::GetClientAreaRect(frame);
 

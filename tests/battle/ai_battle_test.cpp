@@ -66,12 +66,13 @@ void Play(uint32_t seed, bool lawfulMage, Tally& tally)
     r.keepTrace = false;
     r.StartEncounter(static_cast<int>(seed % 5));
     CBattle& battle = *r.battle;
-    // Sturdy enough that the mage's area spells, which kill at their end,
-    // don't win before anyone is hurt, and striking hard enough (20,
-    // whatever the tables give these small ones) that someone is.
+    // Sturdy enough (at least 200 HP, whatever the tables give these small
+    // ones) that the mage's area spells, which kill at their end, don't win
+    // before anyone is hurt, and striking hard enough (20) that someone is.
     for (int id : battle.Formation[1]) {
         if (id == -1) continue;
-        battle.Monsters.Slot(id)->HP = battle.Monsters.Slot(id)->MaxHP *= 3;
+        battle.Monsters.Slot(id)->HP = battle.Monsters.Slot(id)->MaxHP =
+            std::max(200, battle.Monsters.Slot(id)->MaxHP * 3);
         battle.Monsters.Slot(id)->AttackPower += std::max(0, 20 - battle.Monsters.GetAttackPower(id));
     }
 

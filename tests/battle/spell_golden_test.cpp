@@ -38,17 +38,17 @@ const Shot kShots[] = {
     // The mage's circle turning under rays of light that leave the mage in
     // sight.
     {"spell_circle.png", ClassMagic, 70, kWolf, 0, ActionSpell, 4,
-     "86d8f964afad364a6172b8a36b3b24b93818ea80c2665b423affcfd453947f4b"},
+     "488d989153013a052a8311f0990446957ab5b1389a3f0289721f6fb07caa0d59"},
     // The flames at their height round the wolf.
     {"spell_fire.png", ClassMagic, 70, kWolf, kWolf, 52, 8,
-     "cbd18ac493999877bca23b7d9bc5e16f5c37ce5ecb82ce2746c54c4c1dd03174"},
+     "abb8d2ab8ee12e86085fba5a6b2305e2b269c74d9f0d17dd1e99f0ce36d50cdf"},
     // The green rings rising round the warrior.
     {"spell_heal.png", ClassPriest, 75, 2, 2, 55, 7,
-     "63847a8d76d06d1649b725927d2923361e3b19b8db5b69699eded11764367b82"},
+     "c1ea4e52f9fbc5fa8fb0d848a2154175267764fb6e1e3e62a3526b29045150a8"},
     // The warrior, first of the side, stretched into the air; the two behind
     // already dark.
     {"spell_escape.png", ClassMagic, 64, kWolf, 2, 46, 7,
-     "7e4c56b505f76817d9cc96ce5a5d6deb8e1f90cbbaa2ac650dbd5b9f8e03732d"},
+     "94e5fc8bf239b08a58f4b563b705f189b53bc5b4c2e4d3302a012b7561fa0512"},
 };
 
 // The step of the participant's queued action of the type, or -1.

@@ -32,7 +32,7 @@ constexpr int kC = 32;
 
 // The key dialog with keys first: both key choices disabled, drawn as the
 // desktop draws disabled labels.
-constexpr char kGoldenKeysFirst[] = "d769b88faca659ad90f6f52872fa99304ccd73db11d279e26aa102d77d15b00d";
+constexpr char kGoldenKeysFirst[] = "0a19b062a8d3a7faa56817f8ab358714e00221557c373cc54395e2bb3dc09789";
 
 class PartySettingsTest : public PartyTest {
 protected:

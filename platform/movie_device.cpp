@@ -24,6 +24,7 @@ class MovieScreen : public QWidget {
 public:
     explicit MovieScreen(QWidget* parent) : QWidget(parent)
     {
+        setObjectName(QStringLiteral("movieScreen"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -103,6 +104,7 @@ int MovieDevice::Play(int from, int to)
     // loop delivers paints and that timer, but no heartbeat and no mouse.
     QEventLoop loop;
     QTimer next;
+    next.setObjectName(QStringLiteral("movieFrameTimer"));
     next.setSingleShot(true);
     next.setTimerType(Qt::PreciseTimer);
     QElapsedTimer clock;
@@ -130,6 +132,7 @@ int MovieDevice::Play(int from, int to)
         for (int y = 0; y < m_file.Height(); ++y)
             std::copy_n(&pixels[static_cast<size_t>(y) * m_file.Width()], m_file.Width(), picture.scanLine(y));
         screen.picture = picture;
+        screen.setProperty("frame", frame);  // the number of the frame shown, from 1
         screen.update();
         // The frame stands until the next one's time.
         const qint64 due = frame * period / 1000 - from;

@@ -10,6 +10,7 @@
 #include "platform/movie_device.h"
 #include "platform/popup_wnd.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/testing/movie_probe.h"
 #include "shell/avi_win.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/nested_movie.h"
@@ -26,10 +27,17 @@ TEST_F(FrameTest, MoviePlayingOurPrologueToItsEnd)
     ASSERT_TRUE(file.Open(path.c_str()));
     ASSERT_GT(file.FrameCount(), 0);
     CAviWin movie(1, 1, 0);
+    platform_testing::MovieWatch watch;
     EXPECT_FALSE(movie.PlayMovie(path.c_str()));  // false: it played
     EXPECT_EQ(movie.GetState(), 2);
+    // The play took the movie's length in its own steps: one a frame, and
+    // the one that ends it once the last frame has stood its time.
+    EXPECT_EQ(watch.Steps(), file.FrameCount() + 1);
     const int frameMs = static_cast<int>(file.FrameMicroseconds() / 1000);
     EXPECT_NEAR(file.FrameCount() * frameMs, file.LengthMs(), frameMs + 1);
+    // The frames reached the screen, the last one too.
+    EXPECT_GE(watch.PaintedFrames(), file.FrameCount() / 2);
+    EXPECT_EQ(watch.LastPaintedFrame(), file.FrameCount());
 }
 
 TEST_F(FrameTest, MoviePlayingPassesOverAPrologueNestedTooDeep)

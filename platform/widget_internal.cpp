@@ -157,6 +157,8 @@ public:
     void SetCp950Text(const std::string& text) override;
     std::string Cp950Text() const override { return m_text; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -188,6 +190,7 @@ private:
     FrameHooks* m_hooks = nullptr;
     bool m_active = false;
     bool m_clientShown = true;
+    bool m_toldShown = false;  // inside setVisible, told it shows already
 };
 
 QFont CellFont(int pixelHeight)
@@ -456,10 +459,26 @@ void TopWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TopWindow::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }
 
+// The window hears that it is shown before it is, so that where it places
+// itself is where its native window is made. Moved once made but before it
+// is mapped, it would be placed through the window manager while that takes
+// it in, and the toolkit could be told a place the window never had.
+void TopWindow::setVisible(bool visible)
+{
+    CWnd* window = WndOf(this);
+    if (visible && isHidden() && window) {
+        window->OnShowWindow(1, 0);
+        m_toldShown = true;
+    }
+    QWidget::setVisible(visible);
+    m_toldShown = false;
+}
+
 void TopWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (CWnd* window = WndOf(this); window && !event->spontaneous()) window->OnShowWindow(1, 0);
+    // Shown with its parent rather than by itself: told now.
+    if (CWnd* window = WndOf(this); window && !event->spontaneous() && !m_toldShown) window->OnShowWindow(1, 0);
 }
 
 void TopWindow::hideEvent(QHideEvent* event)

@@ -40,4 +40,10 @@ CWnd* TransientOwner(CWnd* window)
     return nullptr;
 }
 
+bool NativeWindowMade(CWnd* window)
+{
+    const QWidget* widget = window && window->Widget() ? platform::detail::QtWidget(window->Widget()) : nullptr;
+    return widget && widget->window()->testAttribute(Qt::WA_WState_Created);
+}
+
 }  // namespace platform_testing

@@ -1,4 +1,5 @@
-// Test hooks: the program's top-level windows as the desktop stacks them.
+// Test hooks: the program's top-level windows as the desktop stacks them,
+// and whether the desktop has been given a window yet.
 #pragma once
 
 class CWnd;
@@ -10,5 +11,9 @@ namespace platform_testing {
 // above); null for a window the desktop stacks on its own, and for one not
 // on the screen yet.
 CWnd* TransientOwner(CWnd* window);
+
+// Whether the window-system window of a top-level window has been made (a
+// window is made when first shown).
+bool NativeWindowMade(CWnd* window);
 
 }  // namespace platform_testing

@@ -13,6 +13,7 @@
 #include "platform/wait.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/testing/window_probe.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 
@@ -98,6 +99,26 @@ protected:
 
 private:
     bool* m_deleted;
+};
+
+// A modeless dialog that places itself when told it is shown, as the game's
+// dialogs put themselves back where they were last.
+class PlacingDlg : public CDialog {
+public:
+    int told = 0;
+    bool madeWhenTold = true;
+    bool visibleWhenTold = true;
+
+protected:
+    void OnShowWindow(BOOL show, UINT status) override
+    {
+        CDialog::OnShowWindow(show, status);
+        if (!show) return;
+        ++told;
+        madeWhenTold = platform_testing::NativeWindowMade(this);
+        visibleWhenTold = IsWindowVisible();
+        SetWindowPos(37, 41);
+    }
 };
 
 using DialogTest = platform_tests::FrameFixture;
@@ -578,6 +599,29 @@ TEST_F(DialogTest, ModelessDialogClosesItselfFromInsideAHandler)
     platform_testing::ClickButton(dialog, 109);
     EXPECT_TRUE(deleted);
     PumpPendingMessages();
+}
+
+// A window moved after its window-system window is made but before that is
+// mapped is placed through the window manager while it takes the window in,
+// and the toolkit can be told a place the window never had (the screen's
+// corner). Told before it shows, a window places itself before it is made.
+TEST_F(DialogTest, AWindowIsToldItShowsBeforeItIsMadeSoItIsMadeWhereItPlacesItself)
+{
+    PlacingDlg dialog;
+    ASSERT_TRUE(dialog.Create(9001, &frame));
+    ASSERT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(dialog.told, 1);
+    EXPECT_FALSE(dialog.madeWhenTold);
+    EXPECT_FALSE(dialog.visibleWhenTold);
+    RECT rect;
+    dialog.GetWindowRect(&rect);
+    EXPECT_EQ(rect.left, 37);
+    EXPECT_EQ(rect.top, 41);
+    dialog.ShowWindow(SW_SHOW);  // shown already: not told again
+    EXPECT_EQ(dialog.told, 1);
+    dialog.ShowWindow(SW_HIDE);
+    dialog.ShowWindow(SW_SHOW);
+    EXPECT_EQ(dialog.told, 2);
 }
 
 }  // namespace

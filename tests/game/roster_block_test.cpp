@@ -223,4 +223,37 @@ TEST_F(RosterBlockTest, AValueOutOfItsRangeRefusesTheBlockAndKeepsTheRoster)
     }
 }
 
+TEST_F(RosterBlockTest, TheEdgesOfEachRangeLoad)
+{
+    Fill();
+    const std::string path = TempPath("roster_edges.bin");
+    ASSERT_EQ(SaveTo(roster, path), 1);
+    const std::vector<char> good = ReadBytes(path);
+    struct Case {
+        size_t offset;  // within slot 6
+        int32_t value;
+    };
+    for (const Case& c : {Case{76, 0}, Case{88, 100}, Case{156, 0}, Case{156 + 16 * 4, 100}, Case{3852, -1},
+                          Case{3852 + 255 * 4, 99}, Case{4876, 0}, Case{4876 + 7, 100}, Case{4876 + 255, 255},
+                          Case{52, 128}, Case{56, 65536}, Case{100, 7}}) {
+        std::vector<char> bytes = good;
+        if (c.offset >= 4876 && c.offset < 5132)  // a byte of its own
+            bytes[6 * 6104 + c.offset] = static_cast<char>(c.value);
+        else
+            PutInt(bytes, 6 * 6104 + c.offset, c.value);
+        WriteBytes(path, bytes);
+        MessageBoxes().boxes.clear();
+        CCharRoster other;
+        ASSERT_EQ(LoadFrom(other, path), 1) << c.offset << " " << c.value;
+        EXPECT_TRUE(MessageBoxes().boxes.empty()) << c.offset;
+        int32_t loaded = 0;
+        const char* at = reinterpret_cast<const char*>(&other.Record(6)) + c.offset;
+        if (c.offset >= 4876 && c.offset < 5132)
+            loaded = static_cast<uint8_t>(*at);
+        else
+            std::memcpy(&loaded, at, sizeof loaded);
+        EXPECT_EQ(loaded, c.value) << c.offset;
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstring>
 
+#include "platform/internal/event_loop_internal.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/win_app.h"
 
@@ -48,6 +49,7 @@ void ReadRequest(QLocalSocket* socket)
 
 std::unique_ptr<QLocalServer> ListenForForwardRequests(const QString& path)
 {
+    EnsureApplication();  // its event loop hears the connections
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);  // the socket file is 0700
     QLocalServer::removeServer(path);  // what a copy that died left: no other copy listens now
@@ -66,6 +68,7 @@ std::unique_ptr<QLocalServer> ListenForForwardRequests(const QString& path)
 
 bool SendForwardRequest(const QString& path)
 {
+    EnsureApplication();
     QLocalSocket socket;
     socket.connectToServer(path, QIODevice::WriteOnly);
     if (!socket.waitForConnected(kSendLimitMs)) return false;

@@ -60,7 +60,6 @@ std::unique_ptr<QLocalServer> ListenForForwardRequests(const QString& path)
             socket->setReadBufferSize(kRequestLength);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] { ReadRequest(socket); });
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            if (socket->bytesAvailable() > 0) ReadRequest(socket);
         }
     });
     return server;

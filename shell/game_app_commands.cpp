@@ -125,8 +125,7 @@ void CGameApp::StartLoadedGame(int kind)
     }
     if (kind == 1) {
         frame->SetMode(ModeTown);
-        for (UINT window : {ID_WINDOW_VISUAL, ID_WINDOW_INFO, ID_WINDOW_MAP, ID_WINDOW_STATUS_ALL})
-            frame->SendMessage(WM_COMMAND, window);
+        frame->OpenPlayWindows();
         Screen().RefreshWindows(UPDATE_STATE);
         return;
     }

@@ -74,6 +74,10 @@ public:
     // place (after a load).
     WindowPlacements* CollectWindowLayout();
     void RestoreWindowLayout();
+    // A new adventurer's windows where no saved layout places them: the
+    // picture, information, map and status windows by their window commands,
+    // the picture kept in sight.
+    void OpenPlayWindows();
 
     // The battle menu's commands (32865-32875): remembered while the battle
     // is busy, else the command's window.

@@ -1,11 +1,13 @@
 // The frame's part of a saved game's window layout: the tool bar's and the
 // tool palette's state in the placement slots of rows 1 and 2, which have no
-// windows of their own.
+// windows of their own; and a new adventurer's windows where no saved layout
+// places them.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "platform/window_styles.h"
+#include "shell/frame_mode.h"
 #include "shell/main_frame.h"
 #include "shell/window_manager.h"
 #include "shell/wnd_layout.h"
@@ -104,4 +106,11 @@ void CMainFrame::RestoreWindowLayout()
         m_bPalettePlaced = 1;
     }
     RecalcLayout();
+}
+
+void CMainFrame::OpenPlayWindows()
+{
+    for (UINT window : {ID_WINDOW_VISUAL, ID_WINDOW_INFO, ID_WINDOW_MAP, ID_WINDOW_STATUS_ALL})
+        SendMessage(WM_COMMAND, window);
+    if (CWindowManager* manager = Manager()) manager->UncoverPicture();
 }

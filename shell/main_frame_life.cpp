@@ -169,8 +169,7 @@ void CMainFrame::OnNewCharacter()
     world.FreshWorld = 0;
 
     SetMode(ModeTown);
-    for (UINT window : {ID_WINDOW_VISUAL, ID_WINDOW_INFO, ID_WINDOW_MAP, ID_WINDOW_STATUS_ALL})
-        SendMessage(WM_COMMAND, window);
+    OpenPlayWindows();
     Screen().RefreshWindows(UPDATE_STATE);
 }
 

@@ -5,7 +5,8 @@
 // its balloon), the information window
 // beside it with the map window below, the party's status cards in rows of
 // three under the picture, and the detailed status windows stepping down from
-// the picture's right edge. Every window is kept within the client area.
+// the picture's right edge. Every window is kept within the client area;
+// where one has no room beside the picture, the picture stays in front of it.
 #include <algorithm>
 
 #include "base/wnd_sizer.h"
@@ -57,4 +58,23 @@ POINT CWindowManager::DefaultChildPosition(int row) const
     at.x = std::max(0, std::min<int>(at.x, area.right - area.left - own.cx));
     at.y = std::max(0, std::min<int>(at.y, area.bottom - area.top - own.cy));
     return at;
+}
+
+void CWindowManager::UncoverPicture()
+{
+    auto* picture = dynamic_cast<CMDIChildWnd*>(GetOpenWindow(WND_VISUAL));
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    if (!picture || !frame) return;
+    RECT scene;
+    picture->GetWindowRect(&scene);
+    for (CMDIChildWnd* child : CMDIChildWnd::GetChildren(frame)) {
+        if (child == picture) return;  // every window above it is clear of it
+        RECT over;
+        child->GetWindowRect(&over);
+        if (!child->IsIconic() && over.left < scene.right && scene.left < over.right && over.top < scene.bottom &&
+            scene.top < over.bottom) {
+            picture->MDIActivate();
+            return;
+        }
+    }
 }

@@ -96,6 +96,12 @@ public:
     // coordinates of the MDI client area), and a child row's window size.
     platform::POINT DefaultChildPosition(int row) const;
     platform::SIZE ChildOuterSize(int row) const;
+    // Once the windows of a new adventurer are open where they first open:
+    // when one found no room beside the picture window and lies over it (a
+    // client area as narrow as 800 x 600 leaves none for the information and
+    // map windows), the picture comes in front, so that the scene shows
+    // whole; a click on what shows of the others brings them forward.
+    void UncoverPicture();
     // The column the children leave free at the client area's left for the
     // tool palette, which first floats at its top-left corner: the widest
     // palette's three columns of 31-pixel buttons between 5-pixel borders,

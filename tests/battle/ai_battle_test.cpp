@@ -1,11 +1,13 @@
 // Whole battles that the fighters decide for themselves: a warrior, a
-// mage, a priest and a thief against a group, over 500 seeds.
+// mage, a priest and a thief against a pack of beasts, over 500 seeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 
+#include "game/char_enums.h"
 #include "game/item_enums.h"
 #include "tests/battle/battle_runner.h"
 
@@ -42,6 +44,41 @@ void GiveSpell(CharRecord& c, int slot, int useAction, bool spell)
 
 enum { Warrior, Mage, Priest, Thief };
 
+// The monsters are the test's own, not the tables' (whose values follow the
+// game's balance): packs of two to nine of one kind of beast, with the
+// values Pin gives them.
+constexpr int kPacks[][9] = {
+    {1004, -1, 1004, -1, 1004, 1004, 1004, 1004, -1},
+    {1004, -1, -1, -1, 1004, -1, -1, -1, -1},
+    {1004, 1004, 1004, 1004, 1004, 1004, 1004, 1004, -1},
+    {1004, 1004, 1004, 1004, 1004, 1004, 1004, 1004, 1004},
+    {1004, 1004, 1004, 1004, 1004, 1004, -1, 1004, -1},
+};
+
+// A beast on the ground with no spells or items, sturdy enough (200 HP)
+// that the mage's area spells, which kill at their end, don't win before
+// anyone is hurt, and striking hard enough (20) that someone is.
+void Pin(CBattle& battle, int id)
+{
+    MonsterSlot& m = *battle.Monsters.Slot(id);
+    const int32_t alignment[4] = {40, 60, 50, 50};
+    const int32_t abilities[4] = {14, 6, 8, 5};
+    m.FirstClass = m.SecondClass = ClassWarrior;
+    std::copy_n(alignment, 4, m.Alignment);
+    std::copy_n(abilities, 4, m.Abilities);
+    m.HP = m.MaxHP = 200;
+    m.MP = m.MaxMP = 0;
+    std::fill(std::begin(m.HeldItems), std::end(m.HeldItems), -1);
+    m.AttackPower += 20 - battle.Monsters.GetAttackPower(id);  // the bare hands' own counted
+    m.DefencePower = 10;
+    std::fill(std::begin(m.MagicDefence), std::end(m.MagicDefence), 3);
+    m.Tactics = m.RecordTactics = 0x31;  // flight level 1, second level 3
+    m.KindWord = 1;
+    m.BattleFlags &= ~BattleFlagFloating;
+    m.State.Lift = 0;
+    m.Flags &= ~CondFloat;
+}
+
 void Play(uint32_t seed, bool lawfulMage, Tally& tally)
 {
     BattleRunner r(seed);
@@ -64,17 +101,10 @@ void Play(uint32_t seed, bool lawfulMage, Tally& tally)
     r.MakeParty({0, 1, 2, 3}, {0, 4, 5, 1});
     r.battle->SetInputTime(10);
     r.keepTrace = false;
-    r.StartEncounter(static_cast<int>(seed % 5));
+    r.Start(kPacks[seed % std::size(kPacks)]);
     CBattle& battle = *r.battle;
-    // Sturdy enough (at least 200 HP, whatever the tables give these small
-    // ones) that the mage's area spells, which kill at their end, don't win
-    // before anyone is hurt, and striking hard enough (20) that someone is.
-    for (int id : battle.Formation[1]) {
-        if (id == -1) continue;
-        battle.Monsters.Slot(id)->HP = battle.Monsters.Slot(id)->MaxHP =
-            std::max(200, battle.Monsters.Slot(id)->MaxHP * 3);
-        battle.Monsters.Slot(id)->AttackPower += std::max(0, 20 - battle.Monsters.GetAttackPower(id));
-    }
+    for (int id : battle.Formation[1])
+        if (id != -1) Pin(battle, id);
 
     int waits[4];
     for (int step = 0; battle.IsRunning; ++step) {

@@ -241,15 +241,7 @@ TEST_F(FirstRoadTest, ScreenshotsOfARobbersFightAndTheBrownBear)
         GetEncounterGroup(encounter, group);
         Manager()->ClosePartyCommandWindows();
         battle.StartBattle(encounter.Formation, resources::RoadTerrainTable[5], 0, 0, 0);
-        const auto prompted = [&] { return battle.AwaitingCommand != 0; };
-        for (int tick = 0; tick < 2000 && !prompted(); ++tick) {
-            Tick();
-            Pump();
-        }
-        ASSERT_TRUE(prompted());
-        ArrangeWindowsForAPicture();
-        frame->ForceRepaint();
-        EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/" + name + ".png"));
+        ASSERT_TRUE(PictureAtThePrompt(battle, std::string(folder) + "/" + name + ".png"));
         FightOrFlee(game.m_pRoster->PlayerIndex);
         ASSERT_FALSE(battle.IsRunning);
     }

@@ -13,6 +13,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/world.h"
+#include "platform/mdi_child.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_table.h"
 #include "tests/shell/program/new_game_fixture.h"
@@ -33,6 +34,23 @@ TEST_F(NewGameTest, ANewWorldFromTheTitleEndsInTownWithTheChosenAdventurer)
     ASSERT_GE(roster.PlayerIndex, 4);
     EXPECT_EQ(roster.Record(roster.PlayerIndex).Symbol, roster.Record(roster.PlayerIndex).Symbol / 8 * 8 + 5);
     EXPECT_EQ(Manager()->GetOpenWindow(WND_BALANCE), nullptr);  // the map popup closed
+
+    // The frame as it first opens (800 x 600) has no room beside the picture
+    // for the information window: it opens over the picture, and the picture
+    // comes in front of it, every window above the picture clear of it.
+    CWnd* picture = Manager()->GetOpenWindow(WND_VISUAL);
+    const auto overlap = [](CWnd* a, CWnd* b) {
+        RECT ra;
+        RECT rb;
+        a->GetWindowRect(&ra);
+        b->GetWindowRect(&rb);
+        return ra.left < rb.right && rb.left < ra.right && ra.top < rb.bottom && rb.top < ra.bottom;
+    };
+    EXPECT_TRUE(overlap(Manager()->GetOpenWindow(WND_INFO), picture));
+    for (CMDIChildWnd* child : CMDIChildWnd::GetChildren(frame)) {
+        if (child == picture) break;
+        EXPECT_FALSE(overlap(child, picture)) << Manager()->FindRow(child);
+    }
 }
 
 TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)

@@ -1,10 +1,12 @@
 // A new world's player out on the roads: the fixture of the fights met on
 // the way. It leaves town on the most dangerous road until the day brings an
-// encounter (closing a vendor's stall met on the way), and tries the
-// palette's buttons at a prompt.
+// encounter (closing a vendor's stall met on the way), tries the
+// palette's buttons at a prompt and takes the frame's picture there.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "adventure/town_manager.h"
 #include "adventure/ui/travel_dlg.h"
@@ -103,6 +105,23 @@ protected:
             EXPECT_EQ(testing_support::MessageBoxes().boxes[0].text, "這個功能尚未完成。");
             EXPECT_EQ(battle.ActiveMenuCommand, 0);
         }
+    }
+
+    // Steps the battle until it waits for the player's command with the
+    // player's line in its balloon (the tick after the battle begins to wait
+    // shows it), then saves the frame's picture into the file.
+    testing::AssertionResult PictureAtThePrompt(CBattle& battle, const std::string& file)
+    {
+        const auto prompted = [&] { return battle.AwaitingCommand && Manager()->GetOpenWindow(WND_BATTLE_POPUP); };
+        for (int tick = 0; tick < 2000 && !prompted(); ++tick) {
+            Tick();
+            Pump();
+        }
+        if (!prompted()) return testing::AssertionFailure() << "no prompt with its balloon for " << file;
+        ArrangeWindowsForAPicture();
+        frame->ForceRepaint();
+        if (!platform_testing::SaveMainWindowPicture(file)) return testing::AssertionFailure() << file << " not saved";
+        return testing::AssertionSuccess();
     }
 
     static int Experience(const CharRecord& c)

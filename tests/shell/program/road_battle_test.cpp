@@ -113,17 +113,7 @@ TEST_F(RoadBattleTest, ScreenshotsOfASpeechBalloonTheOrderSheetAndAShoutedOrder)
     const int player = game.m_pRoster->PlayerIndex;
     ASSERT_TRUE(TravelUntilABattle());
     CBattle& battle = *game.m_pBattle;
-    // The player's own line at the prompt stands in its balloon: the tick
-    // after the battle begins to wait shows it.
-    const auto prompted = [&] { return battle.AwaitingCommand && Manager()->GetOpenWindow(WND_BATTLE_POPUP); };
-    for (int tick = 0; tick < 2000 && !prompted(); ++tick) {
-        Tick();
-        Pump();
-    }
-    ASSERT_TRUE(prompted());
-    ArrangeWindowsForAPicture();
-    frame->ForceRepaint();
-    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/battle_balloon_scene.png"));
+    ASSERT_TRUE(PictureAtThePrompt(battle, std::string(folder) + "/battle_balloon_scene.png"));
 
     // The order sheet from the battle's palette; the player shouts its first
     // order and stands with the sweat mark under the order's balloon.

@@ -1,7 +1,10 @@
 // The windows the frame owns stay above it, and the one the player works in
 // is active again after a question; popups lie beside what they were opened
-// for and every window opens inside the frame's client.
+// for and every window opens inside the frame's client, the picture in
+// front of any that found no room beside it.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "game/screen.h"
 #include "platform/mdi_child.h"
@@ -91,6 +94,38 @@ TEST_F(WindowsTest, AStatusPopupOpensBesideTheSheetItIsOpenedForWhenThereIsRoom)
         windows->CloseWindow(WND_STATUS_POPUP);
     }
     windows->CloseAll();
+}
+
+// The picture, information and status windows opened where they first open:
+// in a client area with room beside the picture they keep the stacking of
+// their opening; in one too narrow for the information window there, it
+// opens over the picture, which then comes in front of it.
+TEST_F(WindowsTest, ThePictureComesInFrontOfAWindowWithNoRoomBesideIt)
+{
+    const SIZE picture = windows->ChildOuterSize(WND_VISUAL);
+    const SIZE info = windows->ChildOuterSize(WND_INFO);
+    ASSERT_GT(picture.cx, 0);
+    const auto stacking = [this] {
+        std::vector<int> rows;
+        for (CMDIChildWnd* child : CMDIChildWnd::GetChildren(&frame)) rows.push_back(windows->FindRow(child));
+        return rows;
+    };
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room);
+        frame.MoveWindow(0, 0, CWindowManager::kPaletteColumn + picture.cx + (room ? 2 * info.cx : info.cx / 2), 700);
+        PumpPendingMessages();
+        for (int row : {WND_VISUAL, WND_INFO, WND_STATUS_FIRST}) windows->OpenWindow(row, nullptr);
+        const RECT scene = WindowRect(windows->GetOpenWindow(WND_VISUAL));
+        const RECT beside = WindowRect(windows->GetOpenWindow(WND_INFO));
+        EXPECT_TRUE(Inside(beside, CMDIChildWnd::GetClientAreaRect(&frame)));
+        EXPECT_EQ(Overlap(beside, scene), !room);
+        windows->UncoverPicture();
+        const std::vector<int> opened{WND_STATUS_FIRST, WND_INFO, WND_VISUAL};
+        const std::vector<int> uncovered{WND_VISUAL, WND_STATUS_FIRST, WND_INFO};
+        EXPECT_EQ(stacking(), room ? opened : uncovered);
+        for (int row : {WND_VISUAL, WND_INFO, WND_STATUS_FIRST}) windows->CloseWindow(row);
+        PumpPendingMessages();
+    }
 }
 
 TEST_F(WindowsTest, ASheetReopensInsideTheFrameWhereverItWasLeft)

@@ -98,28 +98,29 @@ constexpr int kOldestAge = 128;
 constexpr int kLongestLifespan = 65536;
 
 // Whether every value lies within Low..High, in one pass with no early exit
-// (the compiler checks many values at a time: a roster's check reads over a
-// hundred thousand of them) and one comparison a value: Low..High are
-// 0..High - Low once moved down by Low, and every other value is more as an
-// unsigned number.
+// and no comparison (the compiler checks many values at a time: a roster's
+// check reads over a hundred thousand of them). Moved down by Low, the values
+// Low..High are 0..High - Low as unsigned numbers and every other is more;
+// taking one above the span from the span borrows, and the borrow is the
+// top bit of the 64-bit difference.
 template <int32_t Low, int32_t High, size_t N>
 bool AllInRange(const int32_t (&values)[N])
 {
-    constexpr uint32_t kSpan = static_cast<uint32_t>(High) - static_cast<uint32_t>(Low);
-    bool inside = true;
+    constexpr uint64_t kSpan = static_cast<uint32_t>(High) - static_cast<uint32_t>(Low);
+    uint64_t borrows = 0;
     for (int32_t value : values)
-        inside &= static_cast<uint32_t>(value) - static_cast<uint32_t>(Low) <= kSpan;
-    return inside;
+        borrows |= kSpan - (static_cast<uint32_t>(value) - static_cast<uint32_t>(Low));
+    return (borrows >> 63) == 0;
 }
 
-// 255 never met, 0-99, 100 family.
+// 255 never met, 0-99, 100 family: moved up by one, 255 wraps to 0 and 0-100
+// become 1-101, and the borrow of 101 less the value marks any other.
 bool AreFamiliaritiesSound(const CharRecord& record)
 {
-    // Moved up by one, 255 wraps to 0 and 0-100 become 1-101.
-    bool sound = true;
+    uint32_t borrows = 0;
     for (uint8_t value : record.Familiarity)
-        sound &= static_cast<uint8_t>(value + 1) <= 101;
-    return sound;
+        borrows |= 101u - static_cast<uint8_t>(value + 1);
+    return (borrows >> 31) == 0;
 }
 
 // The name of the first value of an adventurer that lies outside what it can

@@ -97,23 +97,30 @@ constexpr int kOldestAge = 128;
 // The longest lifespan the game gives anyone.
 constexpr int kLongestLifespan = 65536;
 
-bool AreAffinitiesSound(const CharRecord& record)
+// Whether every value lies within Low..High, in one pass with no early exit
+// and no comparison (the compiler checks many values at a time: a roster's
+// check reads over a hundred thousand of them). Moved down by Low, the values
+// Low..High are 0..High - Low as unsigned numbers and every other is more;
+// taking one above the span from the span borrows, and the borrow is the
+// top bit of the 64-bit difference.
+template <int32_t Low, int32_t High, size_t N>
+bool AllInRange(const int32_t (&values)[N])
 {
-    for (int32_t value : record.Affinity) {
-        if (!InRange(value, -1, 99))
-            return false;
-    }
-    return true;
+    constexpr uint64_t kSpan = static_cast<uint32_t>(High) - static_cast<uint32_t>(Low);
+    uint64_t borrows = 0;
+    for (int32_t value : values)
+        borrows |= kSpan - (static_cast<uint32_t>(value) - static_cast<uint32_t>(Low));
+    return (borrows >> 63) == 0;
 }
 
-// 255 never met, 0-99, 100 family.
+// 255 never met, 0-99, 100 family: moved up by one, 255 wraps to 0 and 0-100
+// become 1-101, and the borrow of 101 less the value marks any other.
 bool AreFamiliaritiesSound(const CharRecord& record)
 {
-    for (uint8_t value : record.Familiarity) {
-        if (value > 100 && value != 255)
-            return false;
-    }
-    return true;
+    uint32_t borrows = 0;
+    for (uint8_t value : record.Familiarity)
+        borrows |= 101u - static_cast<uint8_t>(value + 1);
+    return (borrows >> 31) == 0;
 }
 
 // The name of the first value of an adventurer that lies outside what it can
@@ -129,19 +136,15 @@ const char* BadValue(const CharRecord& record)
         return "壽命";
     if (!InRange(record.BirthMonth, 1, 12) || !InRange(record.BirthDay, 1, 31))
         return "生日";
-    for (int32_t value : record.Alignment) {
-        if (!InRange(value, 0, 100))
-            return "陣營";
-    }
+    if (!AllInRange<0, 100>(record.Alignment))
+        return "陣營";
     if (!InRange(record.PartnerPreference, 0, 7))
         return "擇偶條件";
-    for (int32_t value : record.TownStanding) {
-        if (!InRange(value, 0, 100))
-            return "名聲";
-    }
+    if (!AllInRange<0, 100>(record.TownStanding))
+        return "名聲";
     if (!InRange(record.Gold, 0, 100000000))
         return "金錢";
-    if (!AreAffinitiesSound(record))
+    if (!AllInRange<-1, 99>(record.Affinity))
         return "好感度";
     if (!AreFamiliaritiesSound(record))
         return "熟識度";
@@ -185,12 +188,16 @@ int CCharRoster::Load(platform::CFile& file)
 
 int CCharRoster::CheckBlock(const char* block)
 {
-    // A used record with a value outside its range refuses the whole block.
+    // A used record with a value outside its range refuses the whole block;
+    // an empty slot's record is not even read past its index.
     for (int i = 0; i < kRosterSize; ++i) {
+        const char* at = block + i * sizeof(CharRecord);
+        int32_t id;
+        std::memcpy(&id, at + offsetof(CharRecord, Id), sizeof id);
+        if (id != i) continue;
         CharRecord record;
-        std::memcpy(&record, block + i * sizeof(CharRecord), sizeof record);
-        const char* bad = record.Id == i ? BadValue(record) : nullptr;
-        if (bad) {
+        std::memcpy(&record, at, sizeof record);
+        if (const char* bad = BadValue(record)) {
             ShowDamagedRecord(i, bad);
             return 0;
         }
@@ -207,11 +214,12 @@ int CCharRoster::LoadBlock(const char* block)
 
 void CCharRoster::TakeCheckedBlock(const char* block)
 {
-    std::memcpy(m_pRecordBlock, block, kRecordsSize);
-    std::memcpy(static_cast<RosterSavedTail*>(this), block + kRecordsSize, sizeof(RosterSavedTail));
-
-    for (int i = 0; i < kRosterSize; ++i)
+    // Each record is mended as it is copied, while it is still in the cache.
+    for (int i = 0; i < kRosterSize; ++i) {
+        std::memcpy(Records[i], block + i * sizeof(CharRecord), sizeof(CharRecord));
         CheckRecord(*Records[i], i);
+    }
+    std::memcpy(static_cast<RosterSavedTail*>(this), block + kRecordsSize, sizeof(RosterSavedTail));
     CheckIndex(PlayerIndex, kRosterSize - 1);
     CheckIndex(LockOpener, kRosterSize - 1);
     for (int32_t& cell : Formation)

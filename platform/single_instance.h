@@ -1,5 +1,6 @@
 // One running copy per user: the first start claims the program's title for
-// the whole run; a later start finds it taken.
+// the whole run; a later start finds it taken and can ask the copy that
+// holds it to bring its main window forward.
 #pragma once
 
 #include <string>
@@ -18,6 +19,14 @@ struct InstanceClaim {
     std::string folder;  // where the claim is kept, code page 950
 };
 
+// Claims the title. The process that holds it listens for the request of
+// AskClaimHolderForward: its main window comes forward (shown as it was
+// before it was minimised, raised and activated). The claim is made whether
+// or not the listening can start.
 InstanceClaim ClaimSingleInstance(const char* title);
+
+// Asks the process that holds the title's claim to bring its main window
+// forward; true when the request was handed to it.
+bool AskClaimHolderForward(const char* title);
 
 }  // namespace platform

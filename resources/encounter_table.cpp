@@ -11,8 +11,12 @@
 // (strengths 1 and 2) a traveller meets one or two beasts or lesser things,
 // or one of the larger beasts (the wisps and slimes excepted, harmless in
 // any number), on every terrain a road crosses (the mountain roads, most of
-// the roads' days, have their own pairs of rats and dogs and the lone
-// goblin), and at sea a lesser demon with a bat, or an imp; the people
+// the roads' days, have their own pairs of rats and dogs), or a kobold
+// hexer alone (21 near home on the hills and mountains; 27 and 33 on every
+// land road of a world of danger 1 or more, 30 and 42 on its mountains: the
+// fights a party pays for; the bear and the boar wait for worlds of danger
+// 3 and the dungeons),
+// and at sea a lesser demon with a bat, or an imp; the people
 // there are a robber of the region with a footpad, or two of the lesser
 // kind; the packs of four and more wait in the dungeons
 // or, at strength 4, on the roads of a dangerous world; people (robbers of each
@@ -48,19 +52,19 @@ const EncounterGroup kEncounterTable[kEncounterGroupCount] = {
     {0xFFFF,   1, 0x002,   1, {1001, 1001, 1001,   -1,   -1,   -1,   -1,   -1,   -1}},  // 18
     {0x0001,   2, 0x002,  64, {1006, 1006,   -1, 1006, 1006, 1006,   -1, 1014,   -1}},  // 19
     {0xFFFF,   1, 0x002,  36, {1004, 1004,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 20
-    {0xFFFF,   1, 0x004,  40, {1005,   -1,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 21
+    {0xFFFF,   1, 0x004,  40, {  -1, 1008,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 21
     {0xFFFF,   1, 0x010,  80, {1002, 1002, 1002, 1002, 1002, 1002,   -1, 1002, 1002}},  // 22
     {0x0002,   1, 0x002,  32, {  -1, 1006,   -1,   -1,   -1,   -1,   -1, 1004,   -1}},  // 23
     {0xFFFF,   2, 0x002,  64, {1001, 1001,   -1, 1001, 1001, 1001, 1012,   -1, 1012}},  // 24
     {0xFFFF,   2, 0x002,  65, {1006,   -1, 1006,   -1,   -1,   -1,   -1,   -1,   -1}},  // 25
     {0xFFFF,   4, 0x006,  66, {  -1, 1017, 1012, 1017, 1012, 1017,   -1,   -1,   -1}},  // 26
-    {0xFFFF,   2, 0x002,  68, {  -1, 1006,   -1,   -1,   -1, 1004,   -1,   -1,   -1}},  // 27
+    {0xFFFF,   2, 0x004, 124, {  -1, 1008,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 27
     {0x0001,   4, 0x004,  72, {1015,   -1, 1015,   -1, 1015, 1015,   -1,   -1,   -1}},  // 28
     {0xFFFF,   2, 0x002,  64, {1007, 1007, 1007, 1007, 1007, 1007,   -1, 1013, 1013}},  // 29
-    {0xFFFF,   2, 0x002,  96, {  -1, 1014,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 30
+    {0xFFFF,   2, 0x004,  96, {  -1, 1008,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 30
     {0xFFFF,   2, 0x040,  65, {  -1, 1009, 1009, 1009, 1009, 1009,   -1,   -1,   -1}},  // 31
     {0x0002,   2, 0x004,  66, {  -1, 1017,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 32
-    {0xFFFF,   2, 0x006,  68, {  -1,   -1, 1008,   -1,   -1, 1001,   -1,   -1,   -1}},  // 33
+    {0xFFFF,   2, 0x004, 124, {  -1,   -1, 1008,   -1,   -1,   -1,   -1,   -1,   -1}},  // 33
     {0xFFFF,   4, 0x004,  72, {1016, 1016, 1016, 1016, 1016, 1016,   -1,   -1,   -1}},  // 34
     {0xFFFF,   2, 0x044,  80, {1010,   -1,   -1,   -1, 1000,   -1,   -1,   -1,   -1}},  // 35
     {0x0004,   4, 0x004,  96, {1017,   -1, 1017, 1017, 1017, 1017,   -1,   -1,   -1}},  // 36
@@ -69,7 +73,7 @@ const EncounterGroup kEncounterTable[kEncounterGroupCount] = {
     {0xFFFF,   2, 0x004,  64, {1005, 1005, 1005, 1005, 1005, 1005, 1015,   -1, 1015}},  // 39
     {0x0008,   2, 0x002,  72, {  -1, 1013,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 40
     {0xFFFF,   2, 0x006,  64, {1005,   -1, 1007, 1007, 1007, 1005,   -1, 1016,   -1}},  // 41
-    {0xFFFF,   2, 0x002,  96, {  -1, 1012,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 42
+    {0xFFFF,   2, 0x004,  96, {1008,   -1,   -1,   -1,   -1,   -1,   -1,   -1,   -1}},  // 42
     {0xFFFF,   2, 0x004,  65, {1005,   -1, 1005,   -1,   -1,   -1,   -1,   -1,   -1}},  // 43
     {0x0001,   4, 0x006,  66, {1017, 1013, 1017, 1013, 1017, 1013,   -1,   -1,   -1}},  // 44
     {0xFFFF,   2, 0x040,  68, {1010, 1010, 1010,   -1,   -1,   -1,   -1,   -1,   -1}},  // 45

@@ -127,7 +127,7 @@ int CGameApp::GetSettingInRange(const char* section, const char* key, int defaul
     return value;
 }
 
-bool CGameApp::TellRefusedStart(const InstanceClaim& claim)
+bool CGameApp::TellRefusedStart(const InstanceClaim& claim, const char* title)
 {
     if (claim.result == InstanceClaim::Claimed) return true;
     m_nExitCode = 1;
@@ -141,6 +141,10 @@ bool CGameApp::TellRefusedStart(const InstanceClaim& claim)
         text.Format("無法在資料夾 %s 中建立執行用的檔案：%s。\n遊戲無法啟動。", claim.folder.c_str(), reason);
     }
     MessageBox(text, "錯誤", MB_OK | MB_ICONEXCLAMATION);
+    // The running copy comes forward once the player has closed the box, so
+    // that the two don't take the front from each other: the player reads
+    // why, then finds the game he already has in front, with the keyboard.
+    if (claim.result == InstanceClaim::Taken) AskClaimHolderForward(title);
     return false;
 }
 
@@ -148,7 +152,7 @@ BOOL CGameApp::InitInstance()
 {
     CString title;
     title.LoadString(128);
-    if (!TellRefusedStart(ClaimSingleInstance(title))) return 0;
+    if (!TellRefusedStart(ClaimSingleInstance(title), title)) return 0;
     SetScreen(&m_screen);  // the world reaches the player through the frame from here on
     SeedRandom(timeGetTime());
     m_pGame = nullptr;

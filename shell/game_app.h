@@ -1,8 +1,8 @@
 // CGameApp: the game program's application object. It refuses a second
 // copy (and a start whose claim can't be made) with a box and a non-zero
-// exit status, owns the palette and surface manager, the system information and,
-// while a world exists, the game object, binds the settings file and makes
-// the main frame.
+// exit status (the running copy then comes forward), owns the palette and
+// surface manager, the system information and, while a world exists, the
+// game object, binds the settings file and makes the main frame.
 #pragma once
 
 #include "base/graphics_manager.h"
@@ -59,8 +59,9 @@ public:
 private:
     void OnNewWorld();
     // True for a start whose claim is held; otherwise tells why the start is
-    // refused and makes the exit status 1.
-    bool TellRefusedStart(const platform::InstanceClaim& claim);
+    // refused, makes the exit status 1 and, when another copy holds the
+    // title, asks that copy to bring its frame forward.
+    bool TellRefusedStart(const platform::InstanceClaim& claim, const char* title);
     // Tells once, at start, that the settings file can't be read and the
     // defaults are in use; and at exit that it couldn't be written, and why.
     void TellUnreadableSettings();

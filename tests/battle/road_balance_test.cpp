@@ -5,6 +5,7 @@
 // with the row that broke.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ using testing_support::RoadBranch;
 constexpr int kFights = 30;
 constexpr int kLoneWinsAtDanger[2] = {70, 65};  // targets 80 % and 75 %
 constexpr int kHardestBlow = 50;                // percent of a newcomer's full HP
+constexpr int kPartyPaysAtDanger1 = 3;          // percent of its HP a fight (4-7 measured)
 
 const char* const kBranchNames[] = {"beasts", "people", "sea"};
 
@@ -58,8 +60,8 @@ TEST(RoadBalanceTest, ALoneNewcomerOfEachClassSurvivesTheRoadsNearHome)
     }
 }
 
-// Four new adventurers cross the roads of a new world at little cost, and
-// pay more where the world is dangerous.
+// Four new adventurers cross the roads of a new world at a cost (the kobold
+// hexers' flame), and pay more where the world is dangerous.
 TEST(RoadBalanceTest, FourNewAdventurersPayMoreWithDanger)
 {
     const std::vector<int> four(4, -1);
@@ -69,7 +71,28 @@ TEST(RoadBalanceTest, FourNewAdventurersPayMoreWithDanger)
                                     << " % HP lost; danger 3: " << far.victories << " won, " << far.HpLostPercent()
                                     << " % HP lost");
     EXPECT_EQ(near.victories, kFights);
+    EXPECT_GE(near.HpLostPercent(), kPartyPaysAtDanger1);
     EXPECT_LE(near.HpLostPercent(), 25);
     EXPECT_LE(near.worstBlowPercent, kHardestBlow);
     EXPECT_GT(far.HpLostPercent(), near.HpLostPercent());
+}
+
+// The draws reach every branch of a day's encounter and the roads' several
+// terrains, not only the first road's first points.
+TEST(RoadBalanceTest, TheDrawsReachEveryBranchAndTerrain)
+{
+    testing_support::BattleRunner run(5);
+    int branches[4] = {};
+    std::set<int> terrains;
+    for (int n = 0; n < 2000; ++n) {
+        const testing_support::RoadDraw draw = testing_support::DrawRoadEncounter(RoadBranch::Any, 1, -1, 10);
+        ++branches[int(draw.branch)];
+        terrains.insert(draw.terrain);
+    }
+    SCOPED_TRACE(testing::Message() << branches[0] << " beasts, " << branches[1] << " people, " << branches[2]
+                                    << " sea; " << terrains.size() << " battle grounds");
+    EXPECT_GT(branches[int(RoadBranch::Beasts)], branches[int(RoadBranch::People)]);
+    EXPECT_GT(branches[int(RoadBranch::People)], 0);
+    EXPECT_GT(branches[int(RoadBranch::Sea)], 0);
+    EXPECT_GE(terrains.size(), 4u);
 }

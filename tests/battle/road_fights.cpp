@@ -52,7 +52,8 @@ RoadDraw DrawRoadEncounter(RoadBranch branch, int worldDanger, int monsterSet, i
     for (const WeightedPoint& p : points) total += p.weight;
     RoadDraw draw{};
     if (total == 0) return draw;
-    long long at = RandomRange(0, static_cast<int>(total - 1));
+    // The generator gives 15 bits a draw; the weights need two draws.
+    long long at = (static_cast<long long>(RandomRange(0, 0x7FFF)) << 15 | RandomRange(0, 0x7FFF)) % total;
     size_t n = 0;
     while (at >= points[n].weight) at -= points[n++].weight;
     const WeightedPoint& p = points[n];

@@ -7,8 +7,8 @@
 // the saved game, 1 the older kind, 2 the stock file), then the bytes that
 // overwrite the file from the offset. The readers read the patched file
 // from memory, as they would a file on disk; what was read then goes
-// through the tool's record operations, and a saved game the tool may write
-// has its roster block written again.
+// through the tool's record operations. (Writing a roster block back is two
+// copies of fixed size whatever was read: the unit tests cover it.)
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -156,7 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // than the reading.
     static CCharRoster stock;
     static PorterSave save;
-    static std::vector<char> written(CCharRoster::kSaveSize);
     if (size < 5) return 0;
 
     const int which = (data[4] >> 1) % 3;
@@ -172,10 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (which == 2) {
         if (ReadStockFile(input, stock) == StockRead::Read) Transfer(stock, nullptr, items);
     } else {
-        if (ReadPorterSave(input, which, save)) {
-            Transfer(*save.roster, save.scenarios.get(), items);
-            if (save.writable) save.roster->SaveBlock(written.data());
-        }
+        if (ReadPorterSave(input, which, save)) Transfer(*save.roster, save.scenarios.get(), items);
     }
     SetGame(nullptr);
     game.m_pItems = nullptr;

@@ -1,7 +1,7 @@
 // Feeds the roster reader damaged roster blocks, in memory: the input is the
 // start of a block (the seeds are the first adventurers of real worlds), the
-// rest comes from a small valid block; then asks every reading operation
-// about every slot.
+// rest comes from a small valid block; then, when the block is taken, asks
+// every reading operation about every slot.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "adventure/scenario_manager.h"
+#include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "platform/file.h"
@@ -131,8 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     game.m_pScenarios = &scenarios;
     game.m_pRoster = &roster;
     SetGame(&game);
-    roster.LoadBlock(block.data());
-    AskEverything(roster);
+    // Every input draws the same names, and a refused block leaves the roster
+    // of the input before, which is not asked about again.
+    SeedRandom(1);
+    if (roster.LoadBlock(block.data())) AskEverything(roster);
     SetGame(nullptr);
     game.m_pScenarios = nullptr;  // owned here, not by the game object
     game.m_pRoster = nullptr;

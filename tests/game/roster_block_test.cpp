@@ -57,6 +57,30 @@ protected:
         roster.Exhibit[63].Id = 25;
         roster.StolenItemLog[0].Id = 3;
     }
+
+    // Fill()'s block with one value of slot 6 changed, written to path and
+    // loaded into into after the recorded boxes are cleared; LoadFrom's
+    // result. A familiarity is a byte of its own.
+    int LoadWithValue(CCharRoster& into, const std::string& path, size_t offset, int32_t value)
+    {
+        if (good.empty()) {
+            Fill();
+            EXPECT_EQ(SaveTo(roster, path), 1);
+            good = ReadBytes(path);
+        }
+        std::vector<char> bytes = good;
+        if (IsFamiliarity(offset))
+            bytes[6 * 6104 + offset] = static_cast<char>(value);
+        else
+            PutInt(bytes, 6 * 6104 + offset, value);
+        WriteBytes(path, bytes);
+        MessageBoxes().boxes.clear();
+        return LoadFrom(into, path);
+    }
+
+    static bool IsFamiliarity(size_t offset) { return offset >= 4876 && offset < 5132; }
+
+    std::vector<char> good;
 };
 
 TEST_F(RosterBlockTest, RoundTripsByteForByteAtTheFieldOffsets)
@@ -184,10 +208,7 @@ TEST_F(RosterBlockTest, BadIndexesInALoadedBlockBecomeAbsent)
 
 TEST_F(RosterBlockTest, AValueOutOfItsRangeRefusesTheBlockAndKeepsTheRoster)
 {
-    Fill();
     const std::string path = TempPath("roster_range.bin");
-    ASSERT_EQ(SaveTo(roster, path), 1);
-    const std::vector<char> good = ReadBytes(path);
     struct Case {
         size_t offset;  // within slot 6
         int32_t value;
@@ -204,22 +225,36 @@ TEST_F(RosterBlockTest, AValueOutOfItsRangeRefusesTheBlockAndKeepsTheRoster)
                           Case{3852 + 255 * 4, -2, "好感度"}, Case{4876 + 7, 101, "熟識度"},
                           Case{4876 + 255, 254, "熟識度"}, Case{5136, -1, "行動日數"},
                           Case{5140, 3, "所在地"}, Case{5140, -2, "所在地"}}) {
-        std::vector<char> bytes = good;
-        if (c.offset >= 4876 && c.offset < 5132)  // a byte of its own
-            bytes[6 * 6104 + c.offset] = static_cast<char>(c.value);
-        else
-            PutInt(bytes, 6 * 6104 + c.offset, c.value);
-        WriteBytes(path, bytes);
-        MessageBoxes().boxes.clear();
         CCharRoster other;
         other.PlayerIndex = 9;
-        EXPECT_EQ(LoadFrom(other, path), 0) << c.offset << " " << c.value;
+        EXPECT_EQ(LoadWithValue(other, path, c.offset, c.value), 0) << c.offset << " " << c.value;
         EXPECT_EQ(other.PlayerIndex, 9);
         EXPECT_EQ(other.Record(5).Id, -1);
         ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
         EXPECT_EQ(MessageBoxes().boxes[0].text,
                   std::string("第6號人物的") + c.what + "資料不正確，檔案已經損壞，無法讀入。");
         EXPECT_EQ(MessageBoxes().boxes[0].caption, "警告");
+    }
+}
+
+TEST_F(RosterBlockTest, TheEdgesOfEachRangeLoad)
+{
+    const std::string path = TempPath("roster_edges.bin");
+    struct Case {
+        size_t offset;  // within slot 6
+        int32_t value;
+    };
+    for (const Case& c : {Case{76, 0}, Case{88, 100}, Case{156, 0}, Case{156 + 16 * 4, 100}, Case{3852, -1},
+                          Case{3852 + 255 * 4, 99}, Case{4876, 0}, Case{4876 + 7, 100}, Case{4876 + 255, 255},
+                          Case{52, 128}, Case{56, 65536}, Case{100, 7}}) {
+        CCharRoster other;
+        ASSERT_EQ(LoadWithValue(other, path, c.offset, c.value), 1) << c.offset << " " << c.value;
+        EXPECT_TRUE(MessageBoxes().boxes.empty()) << c.offset;
+        const char* at = reinterpret_cast<const char*>(&other.Record(6)) + c.offset;
+        int32_t loaded = static_cast<uint8_t>(*at);
+        if (!IsFamiliarity(c.offset))
+            std::memcpy(&loaded, at, sizeof loaded);
+        EXPECT_EQ(loaded, c.value) << c.offset;
     }
 }
 

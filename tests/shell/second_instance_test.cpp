@@ -1,14 +1,21 @@
 // Starts the game refuses: a second copy while the first (the built program,
 // started as a process) holds its claim, and a start whose claim can't be
 // written. Each says why in one box and ends with exit status 1, without
-// writing the settings file.
+// writing the settings file; the second copy then asks the first to come
+// forward.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +23,7 @@
 
 #include "resources/vg95_art.h"
 #include "resources/vg95_menus.h"
+#include "platform/testing/instance_probe.h"
 #include "shell/game_app.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/recording_message_box.h"
@@ -54,6 +62,82 @@ struct FirstCopy {
     }
 };
 
+// Waits for the file to appear in the folder (made there or moved there);
+// false when it doesn't within the time limit.
+bool WaitForFile(const fs::path& path)
+{
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0) return false;
+    inotify_add_watch(watch, path.parent_path().c_str(), IN_CREATE | IN_MOVED_TO);
+    bool found = fs::exists(path);
+    pollfd ready{watch, POLLIN, 0};
+    while (!found && poll(&ready, 1, 10000) > 0) {
+        alignas(inotify_event) char events[4096];
+        while (read(watch, events, sizeof events) > 0) {}
+        found = fs::exists(path);
+    }
+    close(watch);
+    return found;
+}
+
+// A listening socket put in place of the channel at path, as the running copy
+// would listen: what a refused start sends arrives here.
+struct ChannelStandIn {
+    int socket = -1;
+    explicit ChannelStandIn(const std::string& path)
+    {
+        unlink(path.c_str());
+        socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(socket, 4) != 0) {
+            close(socket);
+            socket = -1;
+        }
+    }
+    ~ChannelStandIn()
+    {
+        if (socket >= 0) close(socket);
+    }
+    // Whether a connection is waiting to be taken.
+    bool HasConnection() const
+    {
+        pollfd ready{socket, POLLIN, 0};
+        return poll(&ready, 1, 0) > 0;
+    }
+    // Everything the waiting connection sent before it closed ("" when none).
+    std::string Received() const
+    {
+        const int connection = accept4(socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection < 0) return std::string();
+        std::string bytes;
+        char buffer[256];
+        ssize_t got;
+        while ((got = read(connection, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(got));
+        close(connection);
+        return bytes;
+    }
+};
+
+// The message boxes go to the recorder; each notes whether a request had
+// reached the channel when it opened.
+struct BoxesBeforeRequest : platform::MessageBoxBackend {
+    const ChannelStandIn& channel;
+    std::vector<bool> requestBefore;
+    platform::MessageBoxBackend* previous;
+    explicit BoxesBeforeRequest(const ChannelStandIn& channel)
+        : channel(channel), previous(platform::SetMessageBoxBackend(this))
+    {
+    }
+    ~BoxesBeforeRequest() override { platform::SetMessageBoxBackend(previous); }
+    int Show(const char* text, const char* caption, unsigned type) override
+    {
+        requestBefore.push_back(channel.HasConnection());
+        return testing_support::MessageBoxes().Show(text, caption, type);
+    }
+};
+
 bool HasLockFile(const fs::path& folder)
 {
     for (const auto& entry : fs::directory_iterator(folder))
@@ -83,24 +167,38 @@ fs::path PrivateFolder(const fs::path& path)
     return path;
 }
 
-TEST(SecondInstance, IsToldThatTheGameRunsAndEndsWithStatusOne)
+TEST(SecondInstance, IsToldThatTheGameRunsEndsWithStatusOneAndAsksTheFirstForward)
 {
     testing_support::TempFolder folder;
     const fs::path runtime = PrivateFolder(folder.Path() / "runtime");
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const std::string channelPath = platform_testing::InstanceChannelPath("VG95");
 
-    // The first start holds its claim (and waits at its first box, offscreen)
-    // until the test ends it.
+    // The first start holds its claim and listens beside it (and waits at its
+    // first box, offscreen) until the test ends it.
     const FirstCopy first{StartGame(runtime.string())};
     ASSERT_GT(first.pid, 0);
-    for (int waited = 0; waited < 10000 && !HasLockFile(runtime); waited += 20) usleep(20000);
+    ASSERT_TRUE(WaitForFile(channelPath));
     EXPECT_TRUE(HasLockFile(runtime));
+    const ChannelStandIn channel(channelPath);
+    ASSERT_GE(channel.socket, 0);
 
-    EXPECT_EQ(StartHere(runtime), 1);
+    int status = 0;
+    std::vector<bool> requestBeforeBox;
+    {
+        BoxesBeforeRequest boxes(channel);
+        status = StartHere(runtime);
+        requestBeforeBox = boxes.requestBefore;
+    }
+    EXPECT_EQ(status, 1);
     const auto& boxes = testing_support::MessageBoxes().boxes;
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "遊戲已經在執行中，不能同時執行兩個。");
     EXPECT_EQ(boxes[0].caption, "錯誤");
     EXPECT_FALSE(fs::exists(folder.Path() / "vg95.ini"));
+    // The request goes once the player has closed the box.
+    EXPECT_EQ(requestBeforeBox, std::vector<bool>{false});
+    EXPECT_EQ(channel.Received(), "vg95 forward\n");
 }
 
 TEST(SecondInstance, AClaimThatCantBeWrittenNamesItsFolderAndEndsWithStatusOne)
@@ -120,9 +218,10 @@ TEST(SecondInstance, AClaimThatCantBeWrittenNamesItsFolderAndEndsWithStatusOne)
     EXPECT_FALSE(HasLockFile(runtime));
     EXPECT_FALSE(fs::exists(folder.Path() / "vg95.ini"));
 
-    // Once the disk has room, the game starts.
+    // Once the disk has room, the game starts, and listens beside its claim.
     testing_support::MessageBoxes().Reset();
     EXPECT_EQ(StartHere(runtime), -1);
+    EXPECT_TRUE(fs::exists(platform_testing::InstanceChannelPath("VG95")));
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // third. Three worlds for each of three classes: a lone newcomer arrives
 // alive in at least two. A party of four crosses a road of danger 1 until
 // it meets a fight, and what the fight cost is printed. And, when
-// VG95_SCREENSHOTS names a folder, the frame in a robbers' fight and in the
-// brown bear's.
+// VG95_SCREENSHOTS names a folder, the frame in a robbers' fight, the
+// brown bear's and a kobold hexer's.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -226,19 +226,26 @@ TEST_F(FirstRoadTest, APartyOfFourCrossesARoadOfDangerOne)
     EXPECT_EQ(roster.CountPartyMembers(player), 4);
 }
 
-// The frame in a fight with the western robbers (group 171) and with the
-// brown bear (group 30), each started as the frame's test battle starts
-// one, on the ground of the road's most common terrain.
-TEST_F(FirstRoadTest, ScreenshotsOfARobbersFightAndTheBrownBear)
+// The frame in a fight with the western robbers (group 171), with the
+// brown bear alone and with a kobold hexer (group 33), each started as the
+// frame's test battle starts one, on the ground of the road's most common
+// terrain.
+TEST_F(FirstRoadTest, ScreenshotsOfARobbersFightTheBrownBearAndAHexer)
 {
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
     NewWorldAs(kWorlds[0], ClassMagic);
     CGame& game = *GetGame();
     CBattle& battle = *game.m_pBattle;
-    for (const auto& [group, name] : {std::pair{171, "road_robbers_fight"}, std::pair{30, "road_brown_bear"}}) {
+    constexpr int kBear = -1;
+    for (const auto& [group, name] : {std::pair{171, "road_robbers_fight"}, std::pair{kBear, "road_brown_bear"},
+                                      std::pair{33, "road_kobold_hexer"}}) {
         EncounterGroup encounter;
         GetEncounterGroup(encounter, group);
+        if (group == kBear) encounter.Formation[1] = 1014;
+        CharRecord& me = game.m_pRoster->Record(game.m_pRoster->PlayerIndex);
+        me.Flags &= ~CharFlagDead;
+        me.HP = me.MaxHP;  // each fight from the start
         Manager()->ClosePartyCommandWindows();
         battle.StartBattle(encounter.Formation, resources::RoadTerrainTable[5], 0, 0, 0);
         ASSERT_TRUE(PictureAtThePrompt(battle, std::string(folder) + "/" + name + ".png"));

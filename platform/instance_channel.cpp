@@ -1,0 +1,80 @@
+// A connection carries one fixed request and nothing more: the listener
+// reads at most its length, acts when every byte matches and closes the
+// connection, and closes it at the first byte that doesn't.
+#include "platform/internal/instance_channel.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QWidget>
+#include <cstring>
+
+#include "platform/internal/event_loop_internal.h"
+#include "platform/internal/widget_internal.h"
+#include "platform/win_app.h"
+
+namespace platform::detail {
+
+namespace {
+
+constexpr char kForwardRequest[] = "vg95 forward\n";
+constexpr qint64 kRequestLength = sizeof kForwardRequest - 1;
+// How long a refused start waits for the channel to take its request.
+constexpr int kSendLimitMs = 2000;
+
+// The main window shown again as it was before it was minimised (normal or
+// maximised), raised and activated; a window the program hasn't shown yet
+// stays hidden.
+void BringMainWindowForward()
+{
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !main->Widget()) return;
+    QWidget* window = QtWidget(main->Widget())->window();
+    if (!window->isVisible()) return;
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+}
+
+void ReadRequest(QLocalSocket* socket)
+{
+    const QByteArray received = socket->peek(kRequestLength);
+    const bool matches = std::memcmp(received.constData(), kForwardRequest, received.size()) == 0;
+    if (matches && received.size() < kRequestLength) return;  // the rest is still coming
+    socket->abort();
+    socket->deleteLater();
+    if (matches) BringMainWindowForward();
+}
+
+}  // namespace
+
+std::unique_ptr<QLocalServer> ListenForForwardRequests(const QString& path)
+{
+    EnsureApplication();  // its event loop hears the connections
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);  // the socket file is 0700
+    QLocalServer::removeServer(path);  // what a copy that died left: no other copy listens now
+    if (!server->listen(path)) return nullptr;
+    QLocalServer* listener = server.get();
+    QObject::connect(listener, &QLocalServer::newConnection, listener, [listener] {
+        while (QLocalSocket* socket = listener->nextPendingConnection()) {
+            socket->setReadBufferSize(kRequestLength);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] { ReadRequest(socket); });
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    return server;
+}
+
+bool SendForwardRequest(const QString& path)
+{
+    EnsureApplication();
+    QLocalSocket socket;
+    socket.connectToServer(path, QIODevice::WriteOnly);
+    if (!socket.waitForConnected(kSendLimitMs)) return false;
+    const bool sent = socket.write(kForwardRequest, kRequestLength) == kRequestLength &&
+                      (socket.bytesToWrite() == 0 || socket.waitForBytesWritten(kSendLimitMs));
+    socket.disconnectFromServer();
+    return sent;
+}
+
+}  // namespace platform::detail

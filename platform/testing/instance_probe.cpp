@@ -1,0 +1,52 @@
+#include "platform/testing/instance_probe.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLocalSocket>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/internal/instance_channel.h"
+#include "platform/internal/widget_internal.h"
+
+namespace platform_testing {
+
+namespace {
+constexpr int kLimitMs = 10000;
+}
+
+std::string InstanceChannelPath(const char* title)
+{
+    return platform::detail::ClaimFilePath(title, "sock").toStdString();
+}
+
+bool SendOnInstanceChannel(const char* title, const std::string& bytes)
+{
+    QLocalSocket socket;
+    QEventLoop loop;
+    bool closed = false;
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, [&] {
+        closed = true;
+        loop.quit();
+    });
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop, [&](QLocalSocket::LocalSocketError error) {
+        closed = error == QLocalSocket::PeerClosedError;
+        loop.quit();
+    });
+    QTimer::singleShot(kLimitMs, &loop, &QEventLoop::quit);
+    socket.connectToServer(platform::detail::ClaimFilePath(title, "sock"));
+    if (!socket.waitForConnected(kLimitMs)) return false;
+    socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    loop.exec();
+    return closed;
+}
+
+bool WaitUntilForward(CWnd* window)
+{
+    if (!window || !window->Widget()) return false;
+    QWidget* top = platform::detail::QtWidget(window->Widget())->window();
+    return QTest::qWaitFor([top] { return QApplication::activeWindow() == top && !top->isMinimized(); }, kLimitMs);
+}
+
+}  // namespace platform_testing

@@ -1,0 +1,137 @@
+// The channel of the single-instance claim: a refused start's request brings
+// the claim holder's main window forward, nothing else on the channel does,
+// and a socket file left by a copy that died doesn't keep the channel shut.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/single_instance.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/testing/instance_probe.h"
+#include "platform/wait.h"
+#include "tests/platform/dialog_fixture.h"
+#include "tests/support/temp_folder.h"
+
+using namespace platform;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kTitle[] = "VG95";
+
+// A main frame, minimised, with another window of the program active, and
+// the claim of its own runtime folder held.
+class ClaimHolderTest : public platform_tests::FrameFixture {
+protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        runtime = folder.Path() / "runtime";
+        fs::create_directory(runtime);
+        chmod(runtime.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        other.LoadFrame(1);
+        other.ShowWindow(SW_SHOW);
+    }
+
+    void TearDown() override
+    {
+        other.DestroyWindow();
+        FrameFixture::TearDown();
+    }
+
+    // Claims the title, minimises the main frame and activates the other.
+    void ClaimAndPutAside()
+    {
+        ASSERT_EQ(ClaimSingleInstance(kTitle).result, InstanceClaim::Claimed);
+        frame.ShowWindow(SW_MINIMIZE);
+        platform_testing::ActivateWindow(&other);
+        PumpPendingMessages();
+        ASSERT_TRUE(IsMinimized());
+        ASSERT_TRUE(platform_testing::IsActiveWindow(&other));
+    }
+
+    bool IsMinimized() const
+    {
+        WINDOWPLACEMENT placement;
+        frame.GetWindowPlacement(&placement);
+        return placement.showCmd == SW_SHOWMINIMIZED;
+    }
+
+    testing_support::TempFolder folder;
+    fs::path runtime;
+    CMDIFrameWnd other;
+};
+
+TEST_F(ClaimHolderTest, ARefusedStartsRequestBringsTheMainFrameForward)
+{
+    ClaimAndPutAside();
+    ASSERT_TRUE(AskClaimHolderForward(kTitle));
+    EXPECT_TRUE(platform_testing::WaitUntilForward(&frame));
+    EXPECT_FALSE(IsMinimized());
+}
+
+TEST_F(ClaimHolderTest, TheChannelTakesItsRequestFromThisUserOnly)
+{
+    ClaimAndPutAside();
+    struct stat info {};
+    ASSERT_EQ(stat(platform_testing::InstanceChannelPath(kTitle).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u);
+}
+
+TEST_F(ClaimHolderTest, AnythingElseOnTheChannelIsClosedAndLeavesTheFrameAsItWas)
+{
+    ClaimAndPutAside();
+    const std::string request = "vg95 forward\n";
+    const std::string garbage[] = {
+        "x",
+        "vg95 forward!",
+        "VG95 FORWARD\n",
+        "vg95 forward\r\n",
+        std::string(1, '\0') + request,
+        std::string(100000, 'v'),
+    };
+    for (const std::string& bytes : garbage) {
+        EXPECT_TRUE(platform_testing::SendOnInstanceChannel(kTitle, bytes)) << bytes.substr(0, 20);
+        PumpPendingMessages();
+        EXPECT_TRUE(IsMinimized()) << bytes.substr(0, 20);
+        EXPECT_TRUE(platform_testing::IsActiveWindow(&other)) << bytes.substr(0, 20);
+    }
+    // The request itself, sent the same way, is answered.
+    EXPECT_TRUE(platform_testing::SendOnInstanceChannel(kTitle, request));
+    EXPECT_TRUE(platform_testing::WaitUntilForward(&frame));
+}
+
+TEST_F(ClaimHolderTest, ASocketLeftByACopyThatDiedIsReplaced)
+{
+    // A copy killed while it held the claim left its socket: nothing listens.
+    const std::string path = platform_testing::InstanceChannelPath(kTitle);
+    const int stale = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(stale);
+    ASSERT_TRUE(fs::exists(path));
+
+    ClaimAndPutAside();
+    ASSERT_TRUE(AskClaimHolderForward(kTitle));
+    EXPECT_TRUE(platform_testing::WaitUntilForward(&frame));
+}
+
+TEST_F(ClaimHolderTest, WithNoCopyHoldingTheClaimTheRequestGoesNowhere)
+{
+    EXPECT_FALSE(AskClaimHolderForward(kTitle));
+}
+
+}  // namespace

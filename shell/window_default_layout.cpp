@@ -16,6 +16,7 @@
 #include "platform/win_app.h"
 #include "shell/base_child_wnd.h"
 #include "shell/window_manager.h"
+#include "shell/wnd_layout.h"
 
 using namespace platform;
 
@@ -71,8 +72,7 @@ void CWindowManager::UncoverPicture()
         if (child == picture) return;  // every window above it is clear of it
         RECT over;
         child->GetWindowRect(&over);
-        if (!child->IsIconic() && over.left < scene.right && scene.left < over.right && over.top < scene.bottom &&
-            scene.top < over.bottom) {
+        if (!child->IsIconic() && RectsOverlap(over, scene)) {
             picture->MDIActivate();
             return;
         }

@@ -44,11 +44,6 @@ RECT VisibleClientRect()
                 std::min(client.bottom, GetSystemMetrics(SM_CYFULLSCREEN))};
 }
 
-bool Overlap(const RECT& a, const RECT& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // The window the popup is placed for: its owner, or the dialog or sheet the
 // player is working in; null when that is the main frame.
 CWnd* Opener(CWnd* owner)
@@ -66,7 +61,7 @@ void MoveBesideOpener(RECT& rect, CWnd* owner, const RECT& visible)
     if (!opener || !opener->GetSafeHwnd() || !opener->IsWindowVisible()) return;
     RECT beside;
     opener->GetWindowRect(&beside);
-    if (!Overlap(rect, beside)) return;
+    if (!RectsOverlap(rect, beside)) return;
     const int width = rect.right - rect.left;
     int x = rect.left;
     if (beside.left - visible.left >= width) {
@@ -79,6 +74,11 @@ void MoveBesideOpener(RECT& rect, CWnd* owner, const RECT& visible)
 }
 
 }  // namespace
+
+bool RectsOverlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 void ShiftRectIntoFrame(RECT& rect)
 {

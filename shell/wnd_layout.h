@@ -38,6 +38,9 @@ public:
 // larger), then into the screen (ClampRectToScreen).
 void ShiftRectIntoFrame(platform::RECT& rect);
 
+// Whether two rectangles share any point inside both (touching edges don't).
+bool RectsOverlap(const platform::RECT& a, const platform::RECT& b);
+
 // Shifts a rectangle without resizing it into the full-screen work area:
 // left to 0, right edge inside, top to 0, bottom inside, in that order.
 void ClampRectToScreen(platform::RECT& rect);

@@ -16,6 +16,7 @@
 #include "platform/mdi_child.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_table.h"
+#include "shell/wnd_layout.h"
 #include "tests/shell/program/new_game_fixture.h"
 #include "tests/support/recording_message_box.h"
 
@@ -44,7 +45,7 @@ TEST_F(NewGameTest, ANewWorldFromTheTitleEndsInTownWithTheChosenAdventurer)
         RECT rb;
         a->GetWindowRect(&ra);
         b->GetWindowRect(&rb);
-        return ra.left < rb.right && rb.left < ra.right && ra.top < rb.bottom && rb.top < ra.bottom;
+        return RectsOverlap(ra, rb);
     };
     EXPECT_TRUE(overlap(Manager()->GetOpenWindow(WND_INFO), picture));
     for (CMDIChildWnd* child : CMDIChildWnd::GetChildren(frame)) {

@@ -33,11 +33,6 @@ bool Inside(const RECT& inner, const RECT& outer)
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
 }
 
-bool Overlap(const RECT& a, const RECT& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 TEST_F(WindowsTest, ASheetStaysAboveTheFrameAndIsActiveAgainAfterItsQuestion)
 {
     CWndLayout layout;
@@ -89,7 +84,7 @@ TEST_F(WindowsTest, AStatusPopupOpensBesideTheSheetItIsOpenedForWhenThereIsRoom)
         const RECT popupRect = WindowRect(popup);
         EXPECT_EQ(popupRect.left, room ? sheetRect.right : client.left + 8) << room;  // no room on its left
         EXPECT_EQ(popupRect.top, client.top + 8);
-        EXPECT_EQ(Overlap(popupRect, sheetRect), !room);
+        EXPECT_EQ(RectsOverlap(popupRect, sheetRect), !room);
         EXPECT_TRUE(Inside(popupRect, client));
         windows->CloseWindow(WND_STATUS_POPUP);
     }
@@ -118,7 +113,7 @@ TEST_F(WindowsTest, ThePictureComesInFrontOfAWindowWithNoRoomBesideIt)
         const RECT scene = WindowRect(windows->GetOpenWindow(WND_VISUAL));
         const RECT beside = WindowRect(windows->GetOpenWindow(WND_INFO));
         EXPECT_TRUE(Inside(beside, CMDIChildWnd::GetClientAreaRect(&frame)));
-        EXPECT_EQ(Overlap(beside, scene), !room);
+        EXPECT_EQ(RectsOverlap(beside, scene), !room);
         windows->UncoverPicture();
         const std::vector<int> opened{WND_STATUS_FIRST, WND_INFO, WND_VISUAL};
         const std::vector<int> uncovered{WND_VISUAL, WND_STATUS_FIRST, WND_INFO};

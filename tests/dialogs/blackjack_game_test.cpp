@@ -190,6 +190,9 @@ TEST_F(BlackJackGameTest, ComputerSeatsWeighIntelligenceTotalsAndTheDraws)
         {-5, 8, 0, [](int, int) { return false; }},           // level 0: always draws
         {90, 8, 12, [](int, int r2) { return r2 < 8; }},      // a seat past 10 leads nobody
         {90, 10, 0, [](int, int) { return true; }},           // at 10 a clever seat stands
+        {90, 5, 10, [](int, int) { return false; }},          // a seat at exactly 10 leads
+        {90, 5, 11, [](int, int) { return true; }},           // one at 11 leads nobody
+        {90, 10, 10, [](int, int) { return true; }},          // an equal 10 leads nobody
     };
     roster.SetBlackJackPrize(prize);
     for (const Case& c : cases) {

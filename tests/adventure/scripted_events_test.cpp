@@ -50,9 +50,12 @@ TEST_F(ScriptedEventsTest, TheGuardsComeInNumbersByTheDaysThePartyIsWanted)
         int days;
         std::vector<int> guards;
     } cases[] = {
+        {1, {-1, G, G, -1, -1, -1, -1, -1, -1}},
         {365, {-1, G, G, -1, -1, -1, -1, -1, -1}},
         {366, {G, G, G, G, -1, -1, -1, -1, -1}},
+        {1095, {G, G, G, G, -1, -1, -1, -1, -1}},
         {1096, {G, G, G, G, G, G, -1, G, -1}},
+        {1825, {G, G, G, G, G, G, -1, G, -1}},
     };
     for (const auto& c : cases) {
         test.screen.mode = ModeTown;

@@ -108,30 +108,40 @@ TEST_F(FestivalTest, ALotteryWithoutTicketsBoughtWinsNothing)
 }
 
 // All three digits alike win the first prize, the last two the second, the
-// last one the third: against a drawn 123, the tickets 123, 223 and 233.
+// last one the third: against a drawn 123, the tickets 123, 223 and 233. The
+// second and third prizes are items of the town's nation priced from 3,000
+// and 500 up to a fifth more; a nation with no such item pays that gold.
 TEST_F(FestivalTest, TheLotterysPrizeFollowsTheLastDigitsAlike)
 {
-    const int town = towns.FindCastleTown(NationOfOrder);
-    const int player = MakePlayerIn(town);
     constexpr uint32_t kSeed = 5;  // the draw after the dialogs
     SeedRandom(kSeed);
     const int drawn = RandomRange(1, 999);
     const int hundreds = drawn / 100, tens = drawn / 10 % 10, units = drawn % 10;
     auto ticket = [](int h, int t, int u) { return h % 10 * 100 + t % 10 * 10 + u % 10; };
+    const int order = towns.FindCastleTown(NationOfOrder);
+    const int chaos = towns.FindCastleTown(NationOfChaos);  // nothing of its own at 500-600
+    constexpr int kFairyLand = 16;                          // nothing of its own at either value
     const struct {
+        int town;
         int ticket;
         int standing;        // the town's standing gained
         const char* prize;   // in the line that names it, nullptr for none
+        int value;           // the least price of the item won; 0 none
+        int gold;            // paid in place of an item
     } cases[] = {
-        {drawn, 5, "頭獎"},
-        {ticket(hundreds + 1, tens, units), 3, "二獎"},
-        {ticket(hundreds, tens + 1, units), 1, "三獎"},
-        {ticket(hundreds + 1, tens + 1, units), 1, "三獎"},
-        {ticket(hundreds, tens, units + 1), 0, nullptr},
+        {order, drawn, 5, "頭獎", 0, 0},
+        {order, ticket(hundreds + 1, tens, units), 3, "中了二獎", 3000, 0},
+        {order, ticket(hundreds, tens + 1, units), 1, "三獎得主", 500, 0},
+        {order, ticket(hundreds + 1, tens + 1, units), 1, "三獎得主", 500, 0},
+        {order, ticket(hundreds, tens, units + 1), 0, nullptr, 0, 0},
+        {chaos, ticket(hundreds, tens + 1, units), 1, "三獎是500G!", 0, 500},
+        {kFairyLand, ticket(hundreds + 1, tens, units), 3, "二獎獎金是3000G!", 0, 3000},
     };
     for (const auto& c : cases) {
         ASSERT_GE(c.ticket, 1);
-        roster.Record(player).TownStanding[town] = 50;
+        const int player = MakePlayerIn(c.town);
+        roster.ClearInventory(player);
+        roster.Record(player).TownStanding[c.town] = 50;
         test.screen.answers = {true, false};  // buy, without the rules
         test.screen.lottery = [&] {
             towns.SetLotteryFirstNumber(c.ticket);
@@ -140,14 +150,38 @@ TEST_F(FestivalTest, TheLotterysPrizeFollowsTheLastDigitsAlike)
         };
         CallLog().clear();
         towns.RunLottery();
-        EXPECT_EQ(Count(Message((NationName(0) + "小姐").c_str(), std::to_string(drawn) + "號!!")), 1);
-        EXPECT_EQ(roster.Record(player).TownStanding[town], 50 + c.standing) << "ticket " << c.ticket;
+        const int nation = towns.GetTownNation(c.town);
+        const std::string host = NationName(nation) + "小姐";
+        EXPECT_EQ(Count(Message(host.c_str(), std::to_string(drawn) + "號!!")), 1);
+        EXPECT_EQ(roster.Record(player).TownStanding[c.town], 50 + c.standing) << "ticket " << c.ticket;
+        EXPECT_EQ(roster.Record(player).Gold, 100000 + c.gold) << "ticket " << c.ticket;
         std::vector<std::string> prizes;
         for (const std::string& call : CallLog())
             if (call.find("恭禧恭禧") != std::string::npos) prizes.push_back(call);
         ASSERT_EQ(prizes.size(), c.prize ? 1u : 0u) << "ticket " << c.ticket;
         if (c.prize) {
             EXPECT_NE(prizes[0].find(c.prize), std::string::npos) << prizes[0];
+        }
+
+        const int won = roster.Record(player).Items[0].Id;
+        EXPECT_EQ(roster.Record(player).Items[1].Id, -1);
+        if (c.standing == 5) {
+            EXPECT_TRUE(won == 260 || won == 426) << won;
+        } else if (c.value > 0) {
+            ASSERT_GE(won, 0) << "ticket " << c.ticket;
+            const bool own = (won >= nation * 64 && won < nation * 64 + 64) ||
+                             (won >= 302 + nation * 28 && won < 302 + nation * 28 + 28);
+            EXPECT_TRUE(own) << won;
+            EXPECT_FALSE(items.IsUniqueItem(won)) << won;
+            EXPECT_GE(items.GetItemPrice(won), c.value) << won;
+            EXPECT_LE(items.GetItemPrice(won), c.value * 6 / 5) << won;
+        } else {
+            EXPECT_EQ(won, -1) << "ticket " << c.ticket;
+        }
+        if (won >= 0) {
+            const std::string name = towns_detail::ItemName(won).GetString();
+            EXPECT_NE(prizes[0].find(name), std::string::npos) << prizes[0];
+            EXPECT_EQ(Count(Message("確定", "得到" + name + "了。")), 1);
         }
     }
     test.screen.lottery = nullptr;

@@ -136,7 +136,11 @@ int MovieDevice::Play(int from, int to)
         screen.update();
         // The frame stands until the next one's time.
         const qint64 due = frame * period / 1000 - from;
-        next.start(static_cast<int>(std::clamp<qint64>(due - clock.elapsed(), 0, 1000)));
+        const qint64 now = clock.elapsed();
+        // When the next step is due in the movie's time and when it was asked.
+        next.setProperty("due", due);
+        next.setProperty("askedAt", now);
+        next.start(static_cast<int>(std::clamp<qint64>(due - now, 0, 1000)));
     });
     clock.start();
     next.start(0);

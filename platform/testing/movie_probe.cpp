@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QVariant>
 
 namespace platform_testing {
@@ -19,6 +20,9 @@ public:
     {
         if (event->type() == QEvent::Timer && watched->objectName() == QLatin1String("movieFrameTimer")) {
             ++steps;
+            auto* timer = qobject_cast<QTimer*>(watched);
+            taken.push_back({watched->property("due").toLongLong(), watched->property("askedAt").toLongLong(),
+                             timer ? timer->interval() : -1});
         } else if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("movieScreen")) {
             const int frame = watched->property("frame").toInt();
             if (frame > 0) {
@@ -30,6 +34,7 @@ public:
     }
 
     int steps = 0;
+    std::vector<MovieWatch::Step> taken;
     std::set<int> painted;
     int last = 0;
 };
@@ -39,6 +44,8 @@ MovieWatch::MovieWatch() : m_filter(std::make_unique<Filter>()) {}
 MovieWatch::~MovieWatch() = default;
 
 int MovieWatch::Steps() const { return m_filter->steps; }
+
+std::vector<MovieWatch::Step> MovieWatch::StepsTaken() const { return m_filter->taken; }
 
 int MovieWatch::PaintedFrames() const { return static_cast<int>(m_filter->painted.size()); }
 

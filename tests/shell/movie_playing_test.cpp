@@ -4,7 +4,10 @@
 // (tests/shell/CMakeLists.txt) where xvfb-run is installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/dib_surface.h"
 #include "platform/movie_device.h"
@@ -31,10 +34,24 @@ TEST_F(FrameTest, MoviePlayingOurPrologueToItsEnd)
     EXPECT_FALSE(movie.PlayMovie(path.c_str()));  // false: it played
     EXPECT_EQ(movie.GetState(), 2);
     // The play took the movie's length in its own steps: one a frame, and
-    // the one that ends it once the last frame has stood its time.
+    // the one that ends it once the last frame has stood its time. Each step
+    // was due a frame's time after the one before, in the movie's time, and
+    // its timer waited until then on the device's clock (not at all when
+    // that time had passed).
     EXPECT_EQ(watch.Steps(), file.FrameCount() + 1);
-    const int frameMs = static_cast<int>(file.FrameMicroseconds() / 1000);
-    EXPECT_NEAR(file.FrameCount() * frameMs, file.LengthMs(), frameMs + 1);
+    const std::vector<platform_testing::MovieWatch::Step> steps = watch.StepsTaken();
+    ASSERT_EQ(steps.size(), static_cast<size_t>(file.FrameCount()) + 1);
+    const double frameMs = file.FrameMicroseconds() / 1000.0;
+    size_t kept = 0;
+    for (; kept < steps.size(); ++kept) {
+        const platform_testing::MovieWatch::Step& step = steps[kept];
+        if (std::abs(static_cast<double>(step.due) - static_cast<double>(kept) * frameMs) > 1.0 ||
+            step.waitMs != std::max(0LL, step.due - step.askedAt))
+            break;
+    }
+    ASSERT_EQ(kept, steps.size()) << "step " << kept << " due at " << steps[kept].due << " ms, asked at "
+                                  << steps[kept].askedAt << " ms to wait " << steps[kept].waitMs << " ms";
+    EXPECT_EQ(steps.back().due, file.LengthMs());
     // The frames reached the screen, the last one too.
     EXPECT_GE(watch.PaintedFrames(), file.FrameCount() / 2);
     EXPECT_EQ(watch.LastPaintedFrame(), file.FrameCount());

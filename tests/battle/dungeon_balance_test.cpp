@@ -31,6 +31,11 @@ constexpr int kGroupFights = 24;
 // groups (strength 8 or less), and the deeper ones of strength 16.
 constexpr int kGroupFleeingAlive = 40;
 constexpr int kDeeperGroupFleeingAlive = 10;
+// The heaviest single blow of those groups, a critical one included: under a
+// new adventurer's full hit points (72 on average) in the shallower ones
+// (61 measured), and under two and a half times that in the deeper (160).
+constexpr int kHeaviestBlow = 72;
+constexpr int kDeeperHeaviestBlow = 180;
 constexpr int kSlimeFights = 40;
 constexpr int kSlimeWins = 55;          // target 60 %
 constexpr int kDungeonPlace = 64;
@@ -94,7 +99,8 @@ TEST(DungeonBalanceTest, ANewPartyCanReadTheDangerAndGetAway)
 
 // No single group a dungeon of strength 24 or less can hold traps a new
 // party: its player, fleeing from the first turn, mostly gets away from the
-// shallower ones, and now and then even from the packs of strength 16.
+// shallower ones, and now and then even from the packs of strength 16; no
+// blow of the shallower ones fells a new adventurer at its full hit points.
 TEST(DungeonBalanceTest, EveryGroupOfTheShallowerDungeonsLetsANewPartyGo)
 {
     for (int g = 0; g < resources::kEncounterGroupCount; ++g) {
@@ -102,8 +108,11 @@ TEST(DungeonBalanceTest, EveryGroupOfTheShallowerDungeonsLetsANewPartyGo)
         GetEncounterGroup(group, g);
         if (!(group.Mask3 & kDungeonPlace) || !(group.Mask1 & 0x1F)) continue;
         const FightTally t = FleeFromGroup(g, group);
-        SCOPED_TRACE(testing::Message() << "group " << g << ": " << t.AlivePercent() << " % alive");
-        EXPECT_GE(t.AlivePercent(), group.Mask1 & 0x10 ? kDeeperGroupFleeingAlive : kGroupFleeingAlive);
+        SCOPED_TRACE(testing::Message() << "group " << g << ": " << t.AlivePercent() << " % alive, heaviest blow "
+                                        << t.heaviestBlow);
+        const bool deeper = group.Mask1 & 0x10;
+        EXPECT_GE(t.AlivePercent(), deeper ? kDeeperGroupFleeingAlive : kGroupFleeingAlive);
+        EXPECT_LE(t.heaviestBlow, deeper ? kDeeperHeaviestBlow : kHeaviestBlow);
     }
 }
 

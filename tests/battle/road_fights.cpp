@@ -115,6 +115,7 @@ void FightTally::Merge(const FightTally& other)
     enemyHpLeft += other.enemyHpLeft;
     enemyHpHad += other.enemyHpHad;
     worstBlowPercent = std::max(worstBlowPercent, other.worstBlowPercent);
+    heaviestBlow = std::max(heaviestBlow, other.heaviestBlow);
 }
 
 RunEnd FightOut(BattleRunner& run, const std::vector<int>& party, const int formation[9], int terrain,
@@ -152,6 +153,7 @@ RunEnd FightOut(BattleRunner& run, const std::vector<int>& party, const int form
             const int full = tally.byNewcomer ? NewcomerHP(c.FirstClass) : c.MaxHP;
             if (now < before[i] && blow > 0 && full > 0)
                 tally.worstBlowPercent = std::max(tally.worstBlowPercent, std::min(blow, before[i] - now) * 100 / full);
+            if (now < before[i]) tally.heaviestBlow = std::max(tally.heaviestBlow, blow);
             before[i] = now;
         }
     }

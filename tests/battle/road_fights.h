@@ -55,6 +55,8 @@ struct FightTally {
     // target's own.
     int worstBlowPercent = 0;
     bool byNewcomer = false;
+    // The heaviest single blow, in hit points, whatever its target had left.
+    int heaviestBlow = 0;
     int WinPercent() const { return fights ? victories * 100 / fights : 0; }
     // Fights the player's character came out of alive: won, or got away.
     int AlivePercent() const { return fights ? (fights - leaderDown - stopped) * 100 / fights : 0; }

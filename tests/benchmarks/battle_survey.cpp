@@ -416,8 +416,8 @@ void Roads(int fights)
     std::printf("| fight | fights | victories | defeats | fled | stopped | HP lost | hardest blow | enemy HP left |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (const Row& row : rows) Print(row.name.c_str(), row.tally);
-    // The pack of nine slimes the mountain passes and hills (terrain kind
-    // 3) bring near home, by class and region.
+    // The pack of nine slimes the road points of terrain kind 3 bring near
+    // home, by class and region.
     EncounterGroup slimes;
     GetEncounterGroup(slimes, kSlimes);
     for (int c = 0; c < 4; ++c) {

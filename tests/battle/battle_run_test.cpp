@@ -224,8 +224,11 @@ TEST_F(BattleTest, TheSameSeedGivesTheSameTraceAndAReplayRepeatsIt)
     // came to play out; then when the monsters' attacks came to follow
     // their tiers (the imp and the puppet of group 150 strike otherwise);
     // then when the creatures a newcomer meets on the roads near home came
-    // to strike at most 10 (the imps of group 150 among them).
-    const char* kGoldenDigest = "cd45c3e41076547a3dc13587cefb724aaa7c738f04c9562370a563610e9e8236";
+    // to strike at most 10 (the imps of group 150 among them); then when
+    // the creatures of the shallower dungeons came to strike a quarter of
+    // their tier's blow with seven tenths of its hit points (the puppets of
+    // group 150).
+    const char* kGoldenDigest = "2a49e1a00ac55eb23829a1ddde7171520b8439a1aa07747cd737f247b553ceb0";
     auto play = [](const std::vector<testing_support::ScriptedCommand>& commands,
                    std::vector<testing_support::ScriptedCommand>* given) {
         testing_support::BattleRunner r(42);

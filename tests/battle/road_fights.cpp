@@ -108,11 +108,14 @@ void FightTally::Merge(const FightTally& other)
     defeats += other.defeats;
     flights += other.flights;
     stopped += other.stopped;
+    leaderDown += other.leaderDown;
+    downBeforeTurn += other.downBeforeTurn;
     hpLost += other.hpLost;
     hpHad += other.hpHad;
     enemyHpLeft += other.enemyHpLeft;
     enemyHpHad += other.enemyHpHad;
     worstBlowPercent = std::max(worstBlowPercent, other.worstBlowPercent);
+    heaviestBlow = std::max(heaviestBlow, other.heaviestBlow);
 }
 
 RunEnd FightOut(BattleRunner& run, const std::vector<int>& party, const int formation[9], int terrain,
@@ -126,6 +129,7 @@ RunEnd FightOut(BattleRunner& run, const std::vector<int>& party, const int form
     run.Start(formation, terrain, 0, monsterSet, kind, fromMode);
     ++tally.fights;
     std::vector<int> before = hp;
+    bool turnCame = false;
     for (int n = 0; n < kWatchdog && run.battle->IsRunning; ++n) {
         // Alone, the player runs once worn down to a third.
         const CharRecord& player = run.roster.Record(party[0]);
@@ -134,6 +138,13 @@ RunEnd FightOut(BattleRunner& run, const std::vector<int>& party, const int form
             run.battle->Command = BattleCommand{BattleCommandFlee, -1, ActionFlee, -1};
         if (beforeStep) beforeStep();
         run.Step();
+        // A fighter's countdown stands at 0 from the tick its turn comes
+        // until its action has run.
+        if (const FighterState* state = run.battle->StateOf(party[0]); state && state->WaitTicks == 0) turnCame = true;
+        if (!turnCame && run.roster.Record(party[0]).HP <= 0) {
+            ++tally.downBeforeTurn;
+            turnCame = true;
+        }
         // A member who lost hit points in this step took the blow it shows.
         for (size_t i = 0; i < party.size(); ++i) {
             const CharRecord& c = run.roster.Record(party[i]);
@@ -142,6 +153,7 @@ RunEnd FightOut(BattleRunner& run, const std::vector<int>& party, const int form
             const int full = tally.byNewcomer ? NewcomerHP(c.FirstClass) : c.MaxHP;
             if (now < before[i] && blow > 0 && full > 0)
                 tally.worstBlowPercent = std::max(tally.worstBlowPercent, std::min(blow, before[i] - now) * 100 / full);
+            if (now < before[i]) tally.heaviestBlow = std::max(tally.heaviestBlow, blow);
             before[i] = now;
         }
     }
@@ -149,6 +161,7 @@ RunEnd FightOut(BattleRunner& run, const std::vector<int>& party, const int form
         ++tally.stopped;
         return RunEnd::Watchdog;
     }
+    if (run.roster.Record(party[0]).HP <= 0) ++tally.leaderDown;
     const int result = run.world.LastBattleResult;
     if (result == BattleResultDefeatSomeFled)
         ++tally.flights;  // the player got away

@@ -45,6 +45,9 @@ int NewcomerHP(int cls);
 // How fights ended and what they cost.
 struct FightTally {
     int fights = 0, victories = 0, defeats = 0, flights = 0, stopped = 0;
+    // The player's character out at the end, and out before its first turn
+    // came (before its first command, whatever it was, could start).
+    int leaderDown = 0, downBeforeTurn = 0;
     long long hpLost = 0, hpHad = 0;
     long long enemyHpLeft = 0, enemyHpHad = 0;  // the opponents' at the end and at their full
     // The hardest single blow, in percent of the full HP of a new
@@ -52,7 +55,11 @@ struct FightTally {
     // target's own.
     int worstBlowPercent = 0;
     bool byNewcomer = false;
+    // The heaviest single blow, in hit points, whatever its target had left.
+    int heaviestBlow = 0;
     int WinPercent() const { return fights ? victories * 100 / fights : 0; }
+    // Fights the player's character came out of alive: won, or got away.
+    int AlivePercent() const { return fights ? (fights - leaderDown - stopped) * 100 / fights : 0; }
     int HpLostPercent() const { return hpHad ? static_cast<int>(hpLost * 100 / hpHad) : 0; }
     int EnemyHpLeftPercent() const { return enemyHpHad ? static_cast<int>(enemyHpLeft * 100 / enemyHpHad) : 0; }
     void Merge(const FightTally& other);

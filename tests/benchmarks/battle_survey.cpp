@@ -16,7 +16,15 @@
 //       branches (beasts, people, sea, and all three as the rule draws
 //       them), fleeing when worn down to a third of its hit points; a lone
 //       newcomer and four new adventurers by the region's monster set; four
-//       new adventurers by danger and branch
+//       new adventurers by danger and branch; a lone new adventurer of each
+//       class against the pack of nine slimes in each region's set
+//   battle_survey dungeons [fights]   new parties of three and four
+//       against the groups of dungeons of strength 6, 12 and 24 as the
+//       population places them, in the region's own monster set (300 fights
+//       a row unless given): fought out, and fled (the player flees from
+//       its first turn, its companions decide for themselves); with two more
+//       columns, the fights whose player fell before its first turn came
+//       and those it came out of alive (won or got away)
 //   battle_survey balance [worlds]   four new adventurers in the easier
 //       dungeons, four at the highest level in the deeper ones and against
 //       each boss group and the god's true form (300 worlds unless given),
@@ -39,13 +47,16 @@
 #include "game/char_enums.h"
 #include "game/item_enums.h"
 #include "resources/item_table.h"
+#include "resources/road_tables.h"
 #include "resources/vg95_strings.h"
 #include "tests/battle/battle_runner.h"
+#include "tests/battle/dungeon_fights.h"
 #include "tests/battle/road_fights.h"
 
 namespace {
 
 using testing_support::BattleRunner;
+using testing_support::DungeonPlay;
 using testing_support::FightOnRoad;
 using testing_support::FightOut;
 using testing_support::FightTally;
@@ -61,6 +72,11 @@ constexpr int kActionTypes = 106;
 // The easiest dungeons' groups as their population places them.
 constexpr int kDungeonStrength = 3;
 constexpr int kDungeonPlace = 64;
+
+// The road's pack of nine slimes and the terrain kind of the points it
+// comes on.
+constexpr int kSlimes = 3;
+constexpr int kSlimesTerrain = 3;
 
 // The dearest weapon, shield, helmet and armour the shops sell that the
 // adventurer may wear: what a party of the highest level has bought.
@@ -400,6 +416,25 @@ void Roads(int fights)
     std::printf("| fight | fights | victories | defeats | fled | stopped | HP lost | hardest blow | enemy HP left |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (const Row& row : rows) Print(row.name.c_str(), row.tally);
+    // The pack of nine slimes the road points of terrain kind 3 bring near
+    // home, by class and region.
+    EncounterGroup slimes;
+    GetEncounterGroup(slimes, kSlimes);
+    for (int c = 0; c < 4; ++c) {
+        for (int set = 0; set < 4; ++set) {
+            FightTally tally;
+            tally.byNewcomer = true;
+            for (int n = 0; n < fights; ++n) {
+                BattleRunner run(static_cast<uint32_t>(900000 + c * 10000 + set * 1000 + n + 1));
+                MakeNewAdventurer(run, 10, kClasses[c]);
+                FightOut(run, {10}, slimes.Formation, resources::RoadTerrainTable[kSlimesTerrain], set, 0,
+                         ModeTravelling, tally);
+            }
+            const std::string name = std::string("a lone new ") + kClassNames[c] + ", the nine slimes, monster set " +
+                                     std::to_string(set);
+            Print(name.c_str(), tally);
+        }
+    }
     for (int c = 0; c < 4; ++c) byClass[c].Print((std::string("a new ") + kClassNames[c]).c_str());
 }
 
@@ -430,6 +465,41 @@ void RoadGroups(int fights)
                         all.worstBlowPercent);
         }
         std::printf("\n");
+    }
+}
+
+// New parties in the dungeons as they are entered: three and four new
+// adventurers against the groups of strength 6, 12 and 24, fought out or
+// fled from the first turn, the regions' sets in turn.
+void Dungeons(int fights)
+{
+    struct Row {
+        std::string name;
+        int members, strength;
+        DungeonPlay play;
+        FightTally tally;
+    };
+    std::vector<Row> rows;
+    for (int members = 3; members <= 4; ++members) {
+        for (int strength : {6, 12, 24}) {
+            const std::string party = (members == 3 ? "three" : "four") + std::string(" new adventurers, strength ") +
+                                      std::to_string(strength);
+            rows.push_back({party, members, strength, DungeonPlay::Fight, {}});
+            rows.push_back({party + ", fleeing from the first turn", members, strength, DungeonPlay::Flee, {}});
+        }
+    }
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int n = 0; n < fights; ++n)
+            testing_support::FightInDungeon(static_cast<uint32_t>(r * 100000 + n + 1), rows[r].members, rows[r].strength, n % 4,
+                           rows[r].play, rows[r].tally);
+    std::printf("| fight | fights | victories | defeats | fled | stopped | HP lost | hardest blow | enemy HP left | "
+                "player down before its first turn | player alive (won or got away) |\n"
+                "|---|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const Row& row : rows) {
+        const FightTally& t = row.tally;
+        std::printf("| %s | %d | %d | %d | %d | %d | %d %% | %d %% | %d %% | %d | %d %% |\n", row.name.c_str(), t.fights,
+                    t.victories, t.defeats, t.flights, t.stopped, t.HpLostPercent(), t.worstBlowPercent,
+                    t.EnemyHpLeftPercent(), t.downBeforeTurn, t.AlivePercent());
     }
 }
 
@@ -490,8 +560,8 @@ void Balance(int worlds)
 int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode != "coverage" && mode != "balance" && mode != "roads" && mode != "groups") {
-        std::fprintf(stderr, "usage: battle_survey coverage|balance|roads|groups [count]\n");
+    if (mode != "coverage" && mode != "balance" && mode != "roads" && mode != "groups" && mode != "dungeons") {
+        std::fprintf(stderr, "usage: battle_survey coverage|balance|roads|groups|dungeons [count]\n");
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -503,6 +573,8 @@ int main(int argc, char** argv)
         Roads(count);
     else if (mode == "groups")
         RoadGroups(count);
+    else if (mode == "dungeons")
+        Dungeons(count);
     else
         Balance(count);
     return 0;

@@ -11,6 +11,7 @@
 #include "adventure/town_manager.h"
 #include "battle/battle.h"
 #include "game/char_roster.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/menu.h"
 #include "platform/testing/dialog_probe.h"
@@ -220,6 +221,18 @@ TEST_F(FrameCommandTest, SettingsAreCheckedByTheirSwitches)
 
     delete app->m_pGame;  // without a world the palette's mark stays as it is
     EXPECT_EQ(Checked(ID_TOOL_PALETTE), -1);
+}
+
+// The share-out the world asks for after a battle, a journey or a hand-over
+// opens whatever the mode; the menu's, on a journey, does nothing.
+TEST_F(FrameRuleTest, TheWorldsShareOutOpensInAnyMode)
+{
+    OpenEveryRule();
+    frame->m_nMode = ModeTravelling;
+    EXPECT_EQ(CallsOf(ID_DIVIDE_ITEMS), Calls{});
+    testing_support::CallLog().clear();
+    Screen().SendCommand(ID_DIVIDE_ITEMS);
+    EXPECT_EQ(Count("OpenWindow(30,-1,-1)"), 1);
 }
 
 TEST_F(FrameRuleTest, EachCommandOpensItsRowWithItsLayout)

@@ -176,6 +176,9 @@ public:
     platform::POINT ViewPointToCell(platform::POINT point) const;
 
     // --- Entering, stepping and leaving ---
+    // The party enters dungeon d (0-69; any other is refused and the frame
+    // keeps its mode): the frame switches to the dungeon before the entry
+    // picture shows. Leaving leaves the frame's mode to the caller.
     void Enter(int d);
     void Leave();
     // The party's next command; refused while a timed command runs (the

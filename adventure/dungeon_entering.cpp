@@ -187,7 +187,10 @@ void CDungeon::Enter(int d)
     m_bBossBeaten = 0;
 
     MarkVisibleCells();
-    ShowViewFresh(820, true, true);
+    // The frame wears the dungeon (its menus, palette, windows and music)
+    // before the entry picture shows.
+    Screen().SetMode(ModeDungeon);
+    ShowViewFresh(820, false, true);
     std::copy(std::begin(kWarningPoints), std::end(kWarningPoints), m_WarningPoints);
     Screen().EndWaitCursor();
     if (lit) {

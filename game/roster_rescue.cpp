@@ -71,6 +71,9 @@ int CCharRoster::RescueFallenPlayer()
     CTownManager& towns = *game.m_pTowns;
     StopGameMusic();
     PayGold(rescuer, fee);
+    // The days below pass as in town (they heal the party); the frame keeps
+    // the fall's menus until the rescue is over.
+    const int fallenMode = Screen().GetMode();
     Screen().SetModeQuietly(ModeTown);
 
     // To a castle town whose nation's pass the party holds.
@@ -101,6 +104,8 @@ int CCharRoster::RescueFallenPlayer()
     world.WithdrawLastFallenAdventurer();
     towns.ShowTownView(1);
     Speak(kAfterLines[sex][spouse], name);
+    // A whole change to town: its menus, bars, palette and music.
+    Screen().SetModeQuietly(fallenMode);
     Screen().SetMode(ModeTown);
     return rescuer;
 }

@@ -117,9 +117,11 @@ public:
     // The game speed 0-10 of the heartbeat.
     virtual int GetGameSpeed() const = 0;
     virtual void SetGameSpeed(int speed) = 0;
-    // A command posted to the frame, handled after the current step.
+    // A command posted to the frame, handled after the current step when
+    // the frame's rule for it enables it then, as a menu's.
     virtual void PostCommand(unsigned id) = 0;
-    // A command sent to the frame and handled before the call returns.
+    // A command of the world's own, handled before the call returns,
+    // whatever the frame's mode and its menus' rule for it.
     virtual void SendCommand(unsigned id) = 0;
     // The roster's pending event handed to the frame, which runs it once the
     // game is idle in a mode that can start a battle.

@@ -79,6 +79,11 @@ public:
     // the picture kept in sight.
     void OpenPlayWindows();
 
+    // A command the world gives the frame (the share-out of won items after
+    // a battle, a journey or a hand-over), handled whatever the mode and the
+    // menus' rule for it.
+    void RunWorldCommand(platform::UINT id);
+
     // The battle menu's commands (32865-32875): remembered while the battle
     // is busy, else the command's window.
     void OnBattleCommand(platform::UINT id);
@@ -142,10 +147,12 @@ private:
     // Opens a row of the window table; a row whose window can't be made yet
     // is refused with a message.
     CWnd* OpenRow(int row, CWndLayout* layout, int* result = nullptr);
+    // A command's handler, past its rule; 1 when the frame or the
+    // application handles id.
+    platform::BOOL RunCommand(platform::UINT id);
     // The commands of the play modes, by menu; 1 when id was one of them.
-    // One that is not enabled now (another mode, a stale menu or button)
-    // does nothing.
     platform::BOOL OnPlayCommand(platform::UINT id);
+    // Whether the rule of a command (OnUpdateCmdUI) enables it now.
     bool CommandEnabled(platform::UINT id);
     void OnWindowCommand(platform::UINT id);
     void OnPartyCommand(platform::UINT id);

@@ -62,6 +62,22 @@ CWnd* CMainFrame::OpenRow(int row, CWndLayout* layout, int* result)
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = static_cast<UINT>(wParam & 0xFFFF);
+    // Whatever sent it (a menu opened before the mode changed, a key, a
+    // button, a window), a command does nothing outside the rule that
+    // enables it.
+    if (!CommandEnabled(id)) return 1;
+    if (RunCommand(id)) return 1;
+    return CMDIFrameWnd::OnCommand(wParam, lParam);
+}
+
+void CMainFrame::RunWorldCommand(UINT id)
+{
+    RunCommand(id);
+    UpdateCommandUI();
+}
+
+BOOL CMainFrame::RunCommand(UINT id)
+{
     if (OnPlayCommand(id)) return 1;
     switch (id) {
     case ID_PAUSE:
@@ -131,8 +147,8 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
         UpdateWindow();
         return 1;
     }
-    if (CGameApp* app = CGameApp::Instance(); app && app->OnCommand(id)) return 1;
-    return CMDIFrameWnd::OnCommand(wParam, lParam);
+    CGameApp* app = CGameApp::Instance();
+    return app && app->OnCommand(id);
 }
 
 bool CMainFrame::CommandEnabled(UINT id)
@@ -151,9 +167,6 @@ BOOL CMainFrame::OnPlayCommand(UINT id)
                       (id >= ID_MOVE_NORTH && id <= ID_TEST_BATTLE) || (id >= ID_BATTLE_FIRST && id <= ID_BATTLE_LAST) ||
                       (id >= ID_CHANGE_TITLE && id <= ID_BATTLE_SETTINGS);
     if (!play) return 0;
-    // The share-out is also asked for by the game itself, at the end of a
-    // battle, a journey or a hand-over, whatever the mode then.
-    if (id != ID_DIVIDE_ITEMS && !CommandEnabled(id)) return 1;
     if (id >= ID_WINDOW_VISUAL && id <= ID_WINDOW_EXSTATUS_ALL) {
         OnWindowCommand(id);
         return 1;

@@ -32,7 +32,7 @@ void CMainFrame::OnGoToDungeon()
         CTestDungeonDlg chooser(this);
         if (chooser.DoModal() != -1) m_nChosenDungeon = chooser.m_nChosen;
     }
+    // The entry switches the frame to the dungeon before it shows anything;
+    // a dungeon that can't be entered leaves the party in town.
     game->m_pDungeon->Enter(m_nChosenDungeon);
-    // A dungeon that couldn't be entered leaves the party in town.
-    if (game->m_pDungeon->GetCurrentDungeon() == m_nChosenDungeon) SetMode(ModeDungeon);
 }

@@ -90,7 +90,7 @@ void CShellScreen::PostCommand(unsigned id)
 
 void CShellScreen::SendCommand(unsigned id)
 {
-    if (CMainFrame* frame = CMainFrame::Instance()) frame->SendMessage(WM_COMMAND, id);
+    if (CMainFrame* frame = CMainFrame::Instance()) frame->RunWorldCommand(id);
 }
 
 void CShellScreen::PostPendingEvent()

@@ -1,4 +1,5 @@
-// The frame's play commands: which are enabled in which mode, and what each
+// The frame's commands: the rule of every command the menus, keys, bars and
+// the world can send, which does nothing outside it; and what each command
 // opens, closes and refreshes (the window manager records it).
 #include <gtest/gtest.h>
 
@@ -10,8 +11,11 @@
 #include "adventure/town_manager.h"
 #include "battle/battle.h"
 #include "game/char_roster.h"
+#include "game/screen.h"
 #include "game/world.h"
+#include "platform/menu.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/testing/frame_probe.h"
 #include "tests/shell/frame_command_fixture.h"
 #include "tests/support/recording_message_box.h"
 
@@ -21,38 +25,156 @@ namespace {
 
 using Modes = std::set<int>;
 
+const Modes kAll = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 const Modes kPlay = {ModeTown, ModeDungeon, ModeBattle, ModeOutsideTown, ModeTournament, ModeArena};
 const Modes kPartyPlay = {ModeTown, ModeDungeon, ModeOutsideTown};
 const Modes kTown = {ModeTown};
 
-TEST_F(FrameCommandTest, EachCommandIsEnabledInTheModesOfItsRule)
+struct Rule {
+    UINT first, last;  // the commands
+    Modes modes;       // where the rule enables them
+};
+
+// Every command the frame and the application handle, and the modes in which
+// each is enabled while the party stands in a town with every facility and
+// its own house, a won item waits to be shared out and the player's end is
+// not pending.
+const std::vector<Rule>& Rules()
 {
-    const struct {
-        UINT id;
-        Modes modes;
-    } rules[] = {
-        {32801, kPlay}, {32803, kPlay}, {32805, kPlay}, {32901, kPlay}, {32913, kPlay},
-        {32811, kPartyPlay}, {32812, kPartyPlay}, {32815, kPartyPlay}, {32816, kPartyPlay},
-        {32817, kPartyPlay}, {32820, kPartyPlay},
-        {32818, {ModeTown, ModeDungeon}},  // separate and approach: not outside a town
-        {32819, {ModeTown, ModeDungeon}},
-        {32822, {}},                       // no won items
-        {32823, {ModeDungeon}},            // rest
-        {32831, kTown}, {32832, kTown}, {32833, {}}, {32834, kTown}, {32835, {}}, {32837, kTown},
-        {32838, {}},                       // no house
-        {32839, kTown}, {32840, kTown},
-        {32851, {ModeDungeon}}, {32856, {ModeDungeon}}, {32859, {ModeDungeon}},
-        {32866, {ModeBattle}}, {32873, {ModeBattle}},
-        {32880, kPartyPlay}, {32881, kPartyPlay}, {32882, kPlay}, {32883, kPlay},
-        {57603, {ModeTown}}, {32792, {ModeNoGame, ModeTown}},
-        {57602, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+    static const std::vector<Rule> rules = {
+        {102, 102, kAll},                      // refresh after a sheet closed
+        {32790, 32790, kAll},                  // new adventurer (a world exists)
+        {32791, 32791, kTown},                 // retire
+        {32792, 32792, {ModeNoGame, ModeTown}},  // load during play
+        {32793, 32793, kAll},                  // the tool palette
+        {32801, 32805, kPlay},                 // windows
+        {32811, 32817, kPartyPlay},
+        {32818, 32819, {ModeTown, ModeDungeon}},  // separate, approach: not outside a town
+        {32820, 32822, kPartyPlay},               // formation, keys, share-out
+        {32823, 32823, {ModeDungeon}},            // rest
+        {32825, 32825, kAll},                     // prologue
+        {32831, 32840, kTown},
+        {32851, 32859, {ModeDungeon}},  // moves, search, stop, leave, test battle
+        {32861, 32861, kAll},           // the end of the world
+        {32865, 32875, {ModeBattle}},
+        {32880, 32881, kPartyPlay},  // title, symbol
+        {32882, 32883, kPlay},       // the game's and the battle's settings
+        {32884, 32898, kAll},        // music, effects, movies, wallpaper
+        {32901, 32913, kPlay},       // one member's windows
+        {40003, 40003, kAll},        // pause
+        {57600, 57602, kAll},        // new world, load, close the world
+        {57603, 57603, kTown},       // save
+        {57649, 57651, kAll},        // cascade, tile, arrange
+        {57664, 57664, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14}},  // about: not over a modal window
+        {57665, 57666, kAll},        // exit, help
+        {59392, 59393, kAll},        // tool bar, status bar
     };
+    return rules;
+}
+
+const Rule* RuleOf(UINT id)
+{
+    for (const Rule& rule : Rules())
+        if (id >= rule.first && id <= rule.last) return &rule;
+    return nullptr;
+}
+
+class FrameRuleTest : public FrameCommandTest {
+protected:
+    // The party in a town with every facility, where the player owns a
+    // house, with a won item to share out.
+    void OpenEveryRule()
+    {
+        const CTownManager& towns = *app->m_pGame->m_pTowns;
+        int town = 0;
+        while (town < 16 && !(towns.HasFacility(town, FACILITY_ITEM_SHOP) && towns.HasFacility(town, FACILITY_TRAINING_HALL) &&
+                              towns.HasFacility(town, FACILITY_INN) && towns.HasFacility(town, FACILITY_WEAPON_SHOP) &&
+                              towns.HasFacility(town, FACILITY_TEMPLE) && towns.HasFacility(town, FACILITY_INFORMATION_BROKER)))
+            ++town;
+        ASSERT_LT(town, 16);
+        for (int index : {5, 7, 9}) Roster().Record(index).CurrentTown = town;
+        Roster().Record(5).House.State = 0;
+        Roster().Record(5).House.Town = town;
+        ItemRecord item{};
+        item.Id = 12;
+        app->m_pGame->m_pWorld->AddWonItem(item);
+    }
+};
+
+TEST_F(FrameRuleTest, EachCommandIsEnabledInTheModesOfItsRule)
+{
+    OpenEveryRule();
     for (int mode = 0; mode < FrameModeCount; ++mode) {
         frame->m_nMode = mode;
-        for (const auto& rule : rules) {
-            EXPECT_EQ(Enabled(rule.id), rule.modes.count(mode) == 1) << "command " << rule.id << ", mode " << mode;
+        for (const Rule& rule : Rules()) {
+            for (UINT id = rule.first; id <= rule.last; ++id)
+                EXPECT_EQ(Enabled(id), rule.modes.count(mode) == 1) << "command " << id << ", mode " << mode;
         }
     }
+}
+
+// The menus, keys and bars issue no command without a rule, nor does the
+// world.
+TEST_F(FrameRuleTest, EveryCommandThatCanReachTheFrameHasARule)
+{
+    std::set<UINT> ids = {ID_RETIRE, ID_DIVIDE_ITEMS, ID_WORLD_DESTRUCTION, ID_GO_TO_OTHER_TOWN, ID_SHEET_CLOSED};
+    std::vector<const CMenu*> menus;
+    CMenu loaded[4];
+    for (UINT id = 128; id <= 131; ++id) {
+        ASSERT_TRUE(loaded[id - 128].LoadMenu(id)) << id;
+        menus.push_back(&loaded[id - 128]);
+    }
+    for (size_t i = 0; i < menus.size(); ++i) {
+        for (const CMenu::Item& item : menus[i]->Items()) {
+            if (item.popup) menus.push_back(item.popup.get());
+            if (item.id) ids.insert(item.id);
+        }
+    }
+    const platform::AcceleratorResource* keys = platform::FindAcceleratorResource(128);
+    ASSERT_NE(keys, nullptr);
+    for (size_t i = 0; i < keys->count; ++i) ids.insert(keys->entries[i].command);
+    for (int mode : {ModeTown, ModeDungeon, ModeBattle}) {
+        frame->SetMode(mode);
+        for (const platform_testing::ToolButtonState& button : platform_testing::ToolBarButtonStates())
+            ids.insert(button.command);
+        for (const platform_testing::ToolButtonState& button : platform_testing::PaletteButtonStates())
+            ids.insert(button.command);
+    }
+    for (UINT id : ids) EXPECT_NE(RuleOf(id), nullptr) << "command " << id;
+    // The walk reached the submenus, the keys and the palettes.
+    for (UINT id : {32805u, 32898u, 40003u, 32872u}) EXPECT_EQ(ids.count(id), 1u) << id;
+}
+
+// Whatever sent it (a menu opened before the mode changed, a key, a button),
+// a command reaching the frame outside the modes of its rule opens, closes,
+// asks and changes nothing.
+TEST_F(FrameRuleTest, ACommandOutsideTheModesOfItsRuleDoesNothing)
+{
+    OpenEveryRule();
+    CDungeon& dungeon = *app->m_pGame->m_pDungeon;
+    CBattle& battle = *app->m_pGame->m_pBattle;
+    int refused = 0;
+    for (const Rule& rule : Rules()) {
+        for (UINT id = rule.first; id <= rule.last; ++id) {
+            for (int mode = 0; mode < FrameModeCount; ++mode) {
+                if (rule.modes.count(mode)) continue;
+                frame->m_nMode = mode;
+                battle.AwaitingCommand = 1;  // a battle command would open its window at once
+                battle.ActiveMenuCommand = battle.PendingMenuCommand = 0;
+                const int command = dungeon.GetCommand();
+                testing_support::MessageBoxes().Reset();
+                EXPECT_EQ(CallsOf(id), Calls{}) << "command " << id << ", mode " << mode;
+                EXPECT_EQ(frame->m_nMode, mode) << "command " << id;
+                EXPECT_EQ(dungeon.GetCommand(), command) << "command " << id << ", mode " << mode;
+                EXPECT_EQ(battle.ActiveMenuCommand, 0) << "command " << id << ", mode " << mode;
+                EXPECT_EQ(battle.PendingMenuCommand, 0) << "command " << id << ", mode " << mode;
+                EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty()) << "command " << id << ", mode " << mode;
+                if (HasFailure()) return;  // the first command that slipped its rule
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 500);
 }
 
 TEST_F(FrameCommandTest, PartyAndTownCommandsFollowTheWorld)
@@ -101,7 +223,19 @@ TEST_F(FrameCommandTest, SettingsAreCheckedByTheirSwitches)
     EXPECT_EQ(Checked(ID_TOOL_PALETTE), -1);
 }
 
-TEST_F(FrameCommandTest, EachCommandOpensItsRowWithItsLayout)
+// The share-out the world asks for after a battle, a journey or a hand-over
+// opens whatever the mode; the menu's, on a journey, does nothing.
+TEST_F(FrameRuleTest, TheWorldsShareOutOpensInAnyMode)
+{
+    OpenEveryRule();
+    frame->m_nMode = ModeTravelling;
+    EXPECT_EQ(CallsOf(ID_DIVIDE_ITEMS), Calls{});
+    testing_support::CallLog().clear();
+    Screen().SendCommand(ID_DIVIDE_ITEMS);
+    EXPECT_EQ(Count("OpenWindow(30,-1,-1)"), 1);
+}
+
+TEST_F(FrameRuleTest, EachCommandOpensItsRowWithItsLayout)
 {
     const struct {
         UINT id;
@@ -139,17 +273,7 @@ TEST_F(FrameCommandTest, EachCommandOpensItsRowWithItsLayout)
         {102, {"RefreshWindows(4096)"}},
         {32880, {"RefreshWindows(4096)"}},
     };
-    // The party in a town with every facility, where the player owns a house.
-    const CTownManager& towns = *app->m_pGame->m_pTowns;
-    int town = 0;
-    while (town < 16 && !(towns.HasFacility(town, FACILITY_ITEM_SHOP) && towns.HasFacility(town, FACILITY_TRAINING_HALL) &&
-                          towns.HasFacility(town, FACILITY_INN) && towns.HasFacility(town, FACILITY_WEAPON_SHOP) &&
-                          towns.HasFacility(town, FACILITY_TEMPLE) && towns.HasFacility(town, FACILITY_INFORMATION_BROKER)))
-        ++town;
-    ASSERT_LT(town, 16);
-    for (int index : {5, 7, 9}) Roster().Record(index).CurrentTown = town;
-    Roster().Record(5).House.State = 0;
-    Roster().Record(5).House.Town = town;
+    OpenEveryRule();
     // The new title's input, left with the title it offers.
     platform_testing::AnswerNextModal([](CWnd* input) { platform_testing::PressKeyIn(input, 0x1B); });
     for (const auto& c : cases) EXPECT_EQ(CallsOf(c.id), c.calls) << "command " << c.id;

@@ -237,11 +237,11 @@ TEST_F(ClosingTest, AnyPlacementKeepsTheFrameWithinTheScreen)
 // top, its client under it, and is written back as it came.
 TEST_F(ClosingTest, AFramePlaceIsTheWindowsFrameTitleBarIncluded)
 {
-    ASSERT_GE(GetSystemMetrics(SM_CXSCREEN), 800);
-    ASSERT_GE(GetSystemMetrics(SM_CYSCREEN), 600);
     Start("[Settings]\r\nFrameWindowPos=0,1,-1,-1,-1,-1,0,0,800,600\r\n");
     Tick();
     Pump();
+    ASSERT_GE(GetSystemMetrics(SM_CXSCREEN), 800);
+    ASSERT_GE(GetSystemMetrics(SM_CYSCREEN), 600);
     RECT window;
     frame->GetWindowRect(&window);
     EXPECT_EQ(window.left, 0);

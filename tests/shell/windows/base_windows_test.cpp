@@ -135,7 +135,7 @@ TEST_F(WindowsTest, AWindowOutsideTheVisibleClientIsShiftedIntoItByEachEdge)
 // A popup and the window it is opened for, side by side: the popup moves
 // where it fits beside the window, the window where only the two together
 // fit, within the visible client, else the screen.
-TEST(PlaceBeside, ThePopupGoesBesideItsOpenerAndTheOpenerMovesOnlyWhenItMust)
+TEST_F(WindowsTest, APopupGoesBesideItsOpenerAndTheOpenerMovesOnlyWhenItMust)
 {
     const int sw = GetSystemMetrics(SM_CXFULLSCREEN);
     ASSERT_GE(sw, 760);

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/world.h"
 #include "platform/window_styles.h"
+#include "shell/wnd_layout.h"
 
 using namespace platform;
 
@@ -41,6 +42,12 @@ BOOL CBirthdayDlg::OnInitDialog()
     FillDays();
     StatusPopup = ShowPlayerStatusWhileMaking();
     return 1;
+}
+
+void CBirthdayDlg::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show) LayCornerPopupsBeside(this);
 }
 
 void CBirthdayDlg::FillDays()

@@ -19,6 +19,9 @@ public:
     int InitialDayIndex;
     CWnd* StatusPopup = nullptr;
 
+    // Shown, the dialog lies beside the status popup it opened.
+    void OnShowWindow(platform::BOOL show, platform::UINT status) override;
+
     // The day texts of the list, "１日" to "31日".
     static const char* const DayTexts[31];
 

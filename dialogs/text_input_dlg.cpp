@@ -2,6 +2,7 @@
 
 #include "dialogs/status_popup.h"
 #include "platform/window_styles.h"
+#include "shell/wnd_layout.h"
 
 using namespace platform;
 
@@ -28,6 +29,12 @@ BOOL CTextInputDlg::OnInitDialog()
     }
     StatusPopup = ShowPlayerStatusWhileMaking();
     return 0;
+}
+
+void CTextInputDlg::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show) LayCornerPopupsBeside(this);
 }
 
 BOOL CTextInputDlg::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -20,6 +20,9 @@ public:
     int MaxLength;
     CWnd* StatusPopup = nullptr;
 
+    // Shown, the dialog lies beside the status popup it opened.
+    void OnShowWindow(platform::BOOL show, platform::UINT status) override;
+
 protected:
     platform::BOOL OnInitDialog() override;
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -101,7 +102,61 @@ public:
         });
     }
 
+    // The title bar and borders the window system adds around the client;
+    // none known before the window is framed.
+    QMargins Decoration() const
+    {
+        const QRect frame = frameGeometry();
+        const QRect client = geometry();
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                        frame.bottom() - client.bottom());
+    }
+
+    // Places the window's frame (title bar and borders included) at the
+    // rectangle, brought wholly within the screen's work area. Its
+    // decoration is known only once the window system has framed the
+    // window: until then the rectangle is kept and taken again then.
+    void PlaceFrame(const RECT& r)
+    {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+        const QMargins decoration = Decoration();
+        const QSize edges(decoration.left() + decoration.right(), decoration.top() + decoration.bottom());
+        const QSize least = (minimumSizeHint().expandedTo(minimumSize()) + edges).boundedTo(area.size());
+        const int64_t width = std::clamp<int64_t>(int64_t{r.right} - r.left, std::max(1, least.width()), area.width());
+        const int64_t height = std::clamp<int64_t>(int64_t{r.bottom} - r.top, std::max(1, least.height()), area.height());
+        const int64_t left = std::clamp<int64_t>(r.left, area.left(), area.left() + area.width() - width);
+        const int64_t top = std::clamp<int64_t>(r.top, area.top(), area.top() + area.height() - height);
+        const RECT placed{static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
+                          static_cast<int>(top + height)};
+        m_pending = !decoration.isNull() ? std::nullopt : std::optional<RECT>(placed);
+        resize(std::max(1, placed.right - placed.left - edges.width()),
+               std::max(1, placed.bottom - placed.top - edges.height()));
+        move(placed.left, placed.top);  // a window's position is its frame's
+    }
+
+    // The frame's rectangle in the normal state.
+    RECT NormalFrame() const
+    {
+        const QMargins decoration = Decoration();
+        const QRect normal = (isMaximized() || isMinimized()) && normalGeometry().isValid() ? normalGeometry() : geometry();
+        const QRect frame = normal.marginsAdded(decoration);
+        return RECT{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    }
+
 protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMainWindow::event(event);
+        const QEvent::Type type = event->type();
+        if (m_pending && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible()
+            && windowState() == Qt::WindowNoState && !Decoration().isNull()) {
+            const RECT pending = *m_pending;
+            PlaceFrame(pending);
+        }
+        return handled;
+    }
+
     void changeEvent(QEvent* event) override
     {
         if (event->type() == QEvent::ActivationChange) {
@@ -117,6 +172,9 @@ protected:
         event->ignore();
         if (CWnd* owner = detail::WndOf(this)) owner->PostMessage(WM_CLOSE);
     }
+
+private:
+    std::optional<RECT> m_pending;  // a place asked for before the window was framed
 };
 
 // The help key reaches the frame's command from a modal window too, as the
@@ -387,35 +445,24 @@ void CMDIFrameWnd::TrackPopupMenu(CMenu* popup, POINT screenPoint)
 
 BOOL CMDIFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const
 {
-    QMainWindow* window = m_pImpl->window;
+    FrameWindow* window = m_pImpl->window;
     if (!window || !placement) return 0;
     const bool maximized = window->isMaximized();
     const bool minimized = window->isMinimized();
-    const QRect normal = (maximized || minimized) && window->normalGeometry().isValid() ? window->normalGeometry()
-                                                                                         : window->geometry();
     *placement = WINDOWPLACEMENT();
     placement->flags = maximized ? UINT{WPF_RESTORETOMAXIMIZED} : 0u;
     placement->showCmd = static_cast<UINT>(minimized ? SW_SHOWMINIMIZED : (maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL));
-    placement->rcNormalPosition = RECT{normal.left(), normal.top(), normal.left() + normal.width(),
-                                       normal.top() + normal.height()};
+    placement->rcNormalPosition = window->NormalFrame();
     return 1;
 }
 
 BOOL CMDIFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
 {
-    QMainWindow* window = m_pImpl->window;
+    FrameWindow* window = m_pImpl->window;
     if (!window || !placement) return 0;
     // Any rectangle, even one of a damaged settings file, gives a frame that
     // lies wholly within the screen's work area.
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()).boundedTo(area.size());
-    const RECT& r = placement->rcNormalPosition;
-    const int64_t width = std::clamp<int64_t>(int64_t{r.right} - r.left, std::max(1, least.width()), area.width());
-    const int64_t height = std::clamp<int64_t>(int64_t{r.bottom} - r.top, std::max(1, least.height()), area.height());
-    const int64_t left = std::clamp<int64_t>(r.left, area.left(), area.left() + area.width() - width);
-    const int64_t top = std::clamp<int64_t>(r.top, area.top(), area.top() + area.height() - height);
-    window->setGeometry(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
+    window->PlaceFrame(placement->rcNormalPosition);
     if (window->isVisible()) ShowWindow(static_cast<int>(placement->showCmd));
     return 1;
 }

@@ -77,6 +77,8 @@ public:
     // Shows the popup menu at the screen point; its command goes to the frame.
     void TrackPopupMenu(CMenu* popup, platform::POINT screenPoint);
 
+    // The normal rectangle is the window's frame, title bar and borders
+    // included; set, it is brought wholly within the screen's work area.
     platform::BOOL GetWindowPlacement(platform::WINDOWPLACEMENT* placement) const;
     platform::BOOL SetWindowPlacement(const platform::WINDOWPLACEMENT* placement);
 

@@ -91,6 +91,7 @@ void CBaseDlg::OnShowWindow(BOOL show, UINT status)
         SetWindowPos(rect.left, rect.top);
     }
     if (m_nRow > 0 && manager) manager->RestorePlacement(this, m_nRow, rect.right - rect.left, rect.bottom - rect.top);
+    LayCornerPopupsBeside(this);
 }
 
 void CBaseDlg::OnNcDestroy()

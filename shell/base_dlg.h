@@ -3,7 +3,8 @@
 // close box destroy it (its slot is released, deleting the object); others
 // run modally with the layout's caption in their title bar. A modeless
 // dialog opens centred on the MDI client; every dialog with a row reopens
-// where it was last.
+// where it was last. A dialog that shows over a popup placed in the
+// client's corner (one it opened while it was being made) lies beside it.
 #pragma once
 
 #include "platform/dialog.h"

@@ -20,9 +20,11 @@ CStartPopupWnd::~CStartPopupWnd()
         graphics->DeleteSurface(m_pSurface);
 }
 
-int CStartPopupWnd::CreateFromLayout(const CWndLayout*)
+int CStartPopupWnd::CreateFromLayout(const CWndLayout* layout)
 {
-    if (!CreatePopup(nullptr, POINT{0, 0}, SIZE{kWidth, kHeight})) return 0;
+    RECT rect{0, 0, kWidth, kHeight};
+    if (layout) layout->PlaceWindow(rect);
+    if (!CreatePopup(nullptr, POINT{rect.left, rect.top}, SIZE{kWidth, kHeight})) return 0;
     Refresh();
     return 1;
 }

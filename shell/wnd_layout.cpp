@@ -6,6 +6,7 @@
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
+#include "shell/base_popup_wnd.h"
 #include "shell/window_manager.h"
 
 using namespace platform;
@@ -52,25 +53,55 @@ CWnd* Opener(CWnd* owner)
     return opener == AfxGetMainWnd() ? nullptr : opener;
 }
 
-// Moves the rectangle beside the opener's window when it would cover it: to
-// its left, else to its right, when it fits there inside the visible client;
-// with room on neither side it stays where its placement put it.
-void MoveBesideOpener(RECT& rect, CWnd* owner, const RECT& visible)
+// The full-screen work area.
+RECT ScreenRect() { return RECT{0, 0, GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)}; }
+
+// Lays the popup beside the opener within the columns of the area: to its
+// left, else to its right, where it fits without moving the opener; else,
+// when both fit side by side, the popup at one edge of the area and the
+// opener moved beside it, on the side that moves the opener least. False
+// when the two are wider than the area.
+bool PlaceBesideIn(RECT& popup, RECT& opener, const RECT& area)
+{
+    const int width = popup.right - popup.left;
+    const int openerWidth = opener.right - opener.left;
+    int x = 0;
+    int openerX = opener.left;
+    if (opener.left - area.left >= width) {
+        x = opener.left - width;
+    } else if (area.right - opener.right >= width) {
+        x = opener.right;
+    } else if (width + openerWidth <= area.right - area.left) {
+        const int right = area.left + width;                   // the popup at the left edge
+        const int left = area.right - width - openerWidth;     // or at the right edge
+        if (right - opener.left <= opener.left - left) {
+            x = area.left;
+            openerX = right;
+        } else {
+            x = area.right - width;
+            openerX = left;
+        }
+    } else {
+        return false;
+    }
+    popup.left = x;
+    popup.right = x + width;
+    opener.left = openerX;
+    opener.right = openerX + openerWidth;
+    return true;
+}
+
+// Lays the popup's rectangle and its opener's window side by side; the
+// opener's window moves when it must.
+void MoveBesideOpener(RECT& rect, CWnd* owner)
 {
     CWnd* opener = Opener(owner);
     if (!opener || !opener->GetSafeHwnd() || !opener->IsWindowVisible()) return;
     RECT beside;
     opener->GetWindowRect(&beside);
-    if (!RectsOverlap(rect, beside)) return;
-    const int width = rect.right - rect.left;
-    int x = rect.left;
-    if (beside.left - visible.left >= width) {
-        x = beside.left - width;
-    } else if (visible.right - beside.right >= width) {
-        x = beside.right;
-    }
-    rect.left = x;
-    rect.right = x + width;
+    const RECT before = beside;
+    PlaceBeside(rect, beside, VisibleClientRect());
+    if (beside.left != before.left) opener->SetWindowPos(beside.left, beside.top);
 }
 
 }  // namespace
@@ -78,6 +109,21 @@ void MoveBesideOpener(RECT& rect, CWnd* owner, const RECT& visible)
 bool RectsOverlap(const RECT& a, const RECT& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+void PlaceBeside(RECT& popup, RECT& opener, const RECT& visible)
+{
+    if (!RectsOverlap(popup, opener)) return;
+    if (PlaceBesideIn(popup, opener, visible) || PlaceBesideIn(popup, opener, ScreenRect())) return;
+    // Wider than the screen together: each at its own edge, the overlap as
+    // small as it can be.
+    const RECT screen = ScreenRect();
+    const int width = popup.right - popup.left;
+    const int openerWidth = opener.right - opener.left;
+    popup.left = screen.left;
+    popup.right = screen.left + width;
+    opener.left = std::max(screen.left, screen.right - openerWidth);
+    opener.right = opener.left + openerWidth;
 }
 
 void ShiftRectIntoFrame(RECT& rect)
@@ -131,11 +177,30 @@ void CWndLayout::PlaceWindow(RECT& rect) const
         y = (Placement == 4 || Placement == 6) ? picture.top + caption + kMargin : picture.bottom - kMargin - height;
         break;
     }
-    default: return;
+    default: break;
     }
     rect = RECT{x, y, x + width, y + height};
-    if (Placement == 3) MoveBesideOpener(rect, OwnerWindow, VisibleClientRect());
     ShiftRectIntoFrame(rect);
+    if (Placement == 3) MoveBesideOpener(rect, OwnerWindow);
+}
+
+void LayCornerPopupsBeside(CWnd* window)
+{
+    CGame* game = GetGame();
+    if (!window || !window->GetSafeHwnd() || !game || !game->m_pWindowManager) return;
+    for (CWnd* slot : game->m_pWindowManager->m_windows) {
+        auto* popup = dynamic_cast<CBasePopupWnd*>(slot);
+        if (!popup || popup == window || !popup->m_pLayout || popup->m_pLayout->Placement != 3) continue;
+        if (!popup->GetSafeHwnd() || !popup->IsWindowVisible()) continue;
+        RECT rect;
+        popup->GetWindowRect(&rect);
+        RECT beside;
+        window->GetWindowRect(&beside);
+        const RECT before = beside;
+        PlaceBeside(rect, beside, VisibleClientRect());
+        popup->SetWindowPos(rect.left, rect.top);
+        if (beside.left != before.left) window->SetWindowPos(beside.left, beside.top);
+    }
 }
 
 void ClampRectToScreen(RECT& rect)

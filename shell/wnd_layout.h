@@ -26,12 +26,26 @@ public:
     CWnd* OwnerWindow = nullptr;      // a popup's owner; null: the main frame
 
     // Moves a rectangle (screen coordinates) of the window's size to the
-    // place of Placement, then into the frame's visible client and the
-    // screen (mode 0 leaves it). A popup in the client's corner (mode 3)
-    // that would cover the dialog or sheet it is opened for lies beside it
-    // when there is room.
+    // place of Placement (mode 0 leaves it), then into the frame's visible
+    // client and the screen. A popup in the client's corner (mode 3) that
+    // would cover the dialog or sheet it is opened for lies beside it
+    // (PlaceBeside), that window moved when it must.
     void PlaceWindow(platform::RECT& rect) const;
 };
+
+// Lays a popup's rectangle and the rectangle of the window it is opened for
+// side by side when they overlap: the popup to the opener's left, else its
+// right, where it fits within the columns of the visible client; else both
+// in the client, the popup at one edge and the opener moved beside it (on
+// the side that moves it least); else the same within the screen; wider
+// than the screen together, each at its own edge of the screen. Only the
+// columns change.
+void PlaceBeside(platform::RECT& popup, platform::RECT& opener, const platform::RECT& visible);
+
+// Lays the window manager's open popups placed in the client's corner
+// (mode 3) beside the window, which is being shown: what a dialog opened
+// while it was being made lies beside it, not under it.
+void LayCornerPopupsBeside(CWnd* window);
 
 // Shifts a rectangle without resizing it into the part of the main frame's
 // MDI client that lies on the screen (its top-left kept in view when it is

@@ -13,7 +13,9 @@
 # balloon, the fireball's bursts, the summoned dragon
 # fading in, an area spell and the leaping lord's copies of the scene, the battle's order sheet on its own and over
 # the battle, and a shouted order's balloon with the sweat mark, the world map with the party's figure on a
-# road, the world's creation over the map, the choice of an adventurer, the
+# road, the world's creation over the map, the choice of an adventurer (and
+# in the frame beside the candidate's status popup), the tavern's details
+# beside its sheet, the
 # symbol dialog and the load dialog with a few saved games, the share-out
 # of won items and its card table, the detailed
 # status's five pages and three more adventurers' first page, a frame of

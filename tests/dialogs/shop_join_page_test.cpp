@@ -1,8 +1,11 @@
 // The tavern: who sits there, the marks they lose, the bard's songs.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
+#include "platform/system_metrics.h"
+#include "platform/testing/frame_probe.h"
 #include "shell/ex_status_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/dialogs/facility_fixture.h"
@@ -30,6 +33,24 @@ protected:
     std::vector<int> Listed(const CShopJoinPage& page) const
     {
         return std::vector<int>(page.m_rows.ids, page.m_rows.ids + page.m_rows.count);
+    }
+    // The tavern of town 2 with one guest, its sheet the window the player
+    // works in, and 詳細 clicked on the guest; the sheet, or null.
+    CShopSheet* ShowDetailsOfTheFirstGuest()
+    {
+        const int town = 2;
+        MakePlayerIn(town);
+        if (Guests(town, 1).size() != 1u) return nullptr;
+        CShopSheet* sheet = OpenFacility(33100);
+        if (!sheet || !sheet->SetActivePage(&sheet->m_joinPage)) return nullptr;
+        CWnd* host = sheet->GetParent();
+        host->BringWindowToTop();
+        PumpPendingMessages();
+        EXPECT_EQ(CWnd::GetActiveWindow(), host);
+        platform_testing::ChooseRow(&sheet->m_joinPage, 1000, 0);
+        platform_testing::ClickButton(&sheet->m_joinPage, 1004);
+        PumpPendingMessages();
+        return sheet;
     }
 };
 
@@ -72,6 +93,32 @@ TEST_F(JoinPageTest, OnlyIdleAdventurersAtTheTavernOfTheTownAreListedAndLoseThei
     EXPECT_EQ(popup->m_pLayout->CharacterId, guests[3]);
 }
 
+TEST_F(JoinPageTest, TheDetailsLieBesideTheSheetClearOfItsListOnAnEightHundredScreen)
+{
+    CShopSheet* sheet = ShowDetailsOfTheFirstGuest();
+    ASSERT_NE(sheet, nullptr);
+    CWnd* host = sheet->GetParent();
+    CShopJoinPage& page = sheet->m_joinPage;
+    CWnd* popup = windows->GetOpenWindow(WND_STATUS_POPUP);
+    ASSERT_NE(popup, nullptr);
+    platform::RECT popupRect, sheetRect, listRect;
+    popup->GetWindowRect(&popupRect);
+    host->GetWindowRect(&sheetRect);
+    page.GetDlgItem(1000)->GetWindowRect(&listRect);
+    EXPECT_FALSE(RectsOverlap(popupRect, listRect));
+    // Together a little wider than the screen: only their borders meet.
+    platform::RECT values;
+    popup->GetClientRect(&values);
+    popup->ClientToScreen(&values);
+    EXPECT_FALSE(RectsOverlap(values, sheetRect));
+    const int width = platform::GetSystemMetrics(platform::SM_CXFULLSCREEN);
+    ASSERT_EQ(width, 800);
+    for (const platform::RECT& r : {popupRect, sheetRect}) {
+        EXPECT_GE(r.left, 0);
+        EXPECT_LE(r.right, width);
+    }
+}
+
 TEST_F(JoinPageTest, TheSongsAreHeardOnlyInTheBardsTown)
 {
     MakePlayerIn(2);
@@ -112,6 +159,17 @@ TEST_F(JoinPageTest, RumoursAreToldByTheTownsfolk)
     testing_support::CallLog().clear();
     platform_testing::ClickButton(&sheet->m_joinPage, 1013);
     EXPECT_FALSE(testing_support::CallLog().empty());
+}
+
+// The details beside the tavern's sheet in the frame, as the player sees
+// them; taken only when VG95_SCREENSHOTS names a folder
+// (tools/take_screenshots.sh).
+TEST_F(JoinPageTest, ScreenshotsOfTheDetailsBesideTheTavern)
+{
+    const char* folder = std::getenv("VG95_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    ASSERT_NE(ShowDetailsOfTheFirstGuest(), nullptr);
+    EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/tavern_details.png"));
 }
 
 }  // namespace

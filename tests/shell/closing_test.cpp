@@ -215,18 +215,45 @@ TEST_F(ClosingTest, AnyPlacementKeepsTheFrameWithinTheScreen)
         WINDOWPLACEMENT placement;
         ASSERT_TRUE(frame->GetWindowPlacement(&placement));
         const RECT& r = placement.rcNormalPosition;
-        // Wholly on the screen, but for the frame the window system adds.
-        const int edge = 2;
+        // Wholly on the screen, the frame the window system adds included.
         EXPECT_GE(r.left, 0);
         EXPECT_GE(r.top, 0);
         EXPECT_GT(r.right, r.left);
         EXPECT_GT(r.bottom, r.top);
-        EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN) + edge);
-        EXPECT_LE(r.bottom, GetSystemMetrics(SM_CYSCREEN) + edge);
+        EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN));
+        EXPECT_LE(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+        RECT window;
+        frame->GetWindowRect(&window);
+        EXPECT_EQ(window.left, r.left);
+        EXPECT_EQ(window.top, r.top);
         app->ExitInstance();
         delete app;
         app = nullptr;
     }
+}
+
+// The place is the window's frame, its title bar included: a frame that
+// filled an 800 x 600 screen comes back with its title bar at the screen's
+// top, its client under it, and is written back as it came.
+TEST_F(ClosingTest, AFramePlaceIsTheWindowsFrameTitleBarIncluded)
+{
+    Start("[Settings]\r\nFrameWindowPos=0,1,-1,-1,-1,-1,0,0,800,600\r\n");
+    Tick();
+    Pump();
+    ASSERT_GE(GetSystemMetrics(SM_CXSCREEN), 800);
+    ASSERT_GE(GetSystemMetrics(SM_CYSCREEN), 600);
+    RECT window;
+    frame->GetWindowRect(&window);
+    EXPECT_EQ(window.left, 0);
+    EXPECT_EQ(window.top, 0);
+    POINT client{0, 0};
+    frame->ClientToScreen(&client);
+    EXPECT_GT(client.y, 0);  // the title bar above it, on the screen
+    WINDOWPLACEMENT placement;
+    ASSERT_TRUE(frame->GetWindowPlacement(&placement));
+    EXPECT_TRUE((placement.rcNormalPosition == RECT{0, 0, 800, 600}));
+    const std::string ini = ExitAndReadSettings();
+    EXPECT_NE(ini.find("FrameWindowPos=0,1,-1,-1,-1,-1,0,0,800,600"), std::string::npos) << ini;
 }
 
 TEST_F(ClosingTest, SettingsThatCantBeKeptAreSaidOnceWithTheFileAndWhyAndTheGameGoesOn)

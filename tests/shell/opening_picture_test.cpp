@@ -7,6 +7,7 @@
 #include "base/dib.h"
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
+#include "platform/mdi_child.h"
 #include "platform/testing/frame_probe.h"
 #include "shell/start_popup_wnd.h"
 #include "shell/wnd_layout.h"
@@ -51,6 +52,24 @@ TEST_F(FrameTest, TheOpeningPopupShowsThePictureInItsOwnColours)
     EXPECT_EQ(wrong, 0);
     EXPECT_LT(black, static_cast<int>(shown.size()) / 10);
     FreeBlock(dib);
+}
+
+TEST_F(FrameTest, TheOpeningPopupOpensWithinTheFramesClient)
+{
+    LinkGameData();
+    Start();
+    const platform::RECT client = CMDIChildWnd::GetClientAreaRect(frame);
+    ASSERT_GT(client.top, 0);  // under the frame's caption and menu
+    CStartPopupWnd popup;
+    CWndLayout layout;
+    ASSERT_EQ(popup.CreateFromLayout(&layout), 1);
+    platform::RECT rect;
+    popup.GetWindowRect(&rect);
+    EXPECT_GE(rect.left, client.left);
+    EXPECT_GE(rect.top, client.top);
+    EXPECT_LE(rect.right, client.right);
+    EXPECT_LE(rect.bottom, client.bottom);
+    EXPECT_EQ(rect.right - rect.left, CStartPopupWnd::kWidth);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "game/game.h"
 #include "game/world.h"
 #include "platform/mdi_child.h"
+#include "platform/system_metrics.h"
+#include "platform/testing/frame_probe.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_table.h"
 #include "shell/wnd_layout.h"
@@ -52,6 +54,34 @@ TEST_F(NewGameTest, ANewWorldFromTheTitleEndsInTownWithTheChosenAdventurer)
         if (child == picture) break;
         EXPECT_FALSE(overlap(child, picture)) << Manager()->FindRow(child);
     }
+}
+
+TEST_F(NewGameTest, TheStatusPopupLiesBesideEachDialogThatMakesTheAdventurer)
+{
+    // The frame as it first opens on an 800 x 600 screen: no room beside the
+    // dialogs, which are centred on it, for the popup in the client's corner.
+    std::vector<std::string> shownBeside;
+    answerFirst = [&](CWnd* dialog) {
+        const RECT screen{0, 0, GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)};
+        CWnd* popup = Manager() ? Manager()->GetOpenWindow(WND_STATUS_POPUP) : nullptr;
+        if (!popup || !popup->IsWindowVisible()) return false;
+        const std::string name = platform_testing::CaptionText(dialog);
+        RECT dialogRect;
+        RECT popupRect;
+        dialog->GetWindowRect(&dialogRect);
+        popup->GetWindowRect(&popupRect);
+        EXPECT_FALSE(RectsOverlap(dialogRect, popupRect)) << name;
+        for (const RECT& r : {dialogRect, popupRect}) {
+            EXPECT_TRUE(r.left >= screen.left && r.top >= screen.top && r.right <= screen.right
+                        && r.bottom <= screen.bottom)
+                << name << " " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+        }
+        shownBeside.push_back(name);
+        return false;
+    };
+    NewWorld();
+    ExpectInTownWithTheFramesWindows();
+    EXPECT_EQ(shownBeside, (std::vector<std::string>{"請輸入角色類型", "請輸入名字", "請輸入稱號", "請輸入生日", "選擇符號"}));
 }
 
 TEST_F(NewGameTest, RetirementAndDeathOfferTheNextAdventurerOfTheSameWorld)
@@ -201,7 +231,8 @@ TEST_F(NewGameTest, NoToGoingOnEndsTheWorldAtTheTitle)
 namespace {
 
 // Pictures of the world's creation over the map, the choice of an adventurer
-// and the symbol dialog, taken only when VG95_SCREENSHOTS names a folder
+// (alone, and in the frame beside the candidate's status) and the symbol
+// dialog, taken only when VG95_SCREENSHOTS names a folder
 // (tools/take_screenshots.sh).
 TEST_F(NewGameTest, ScreenshotsOfTheNewGameDialogs)
 {
@@ -216,6 +247,7 @@ TEST_F(NewGameTest, ScreenshotsOfTheNewGameDialogs)
             EXPECT_TRUE(platform_testing::SaveWindowPicture(create, out + "/world_creation.png"));
         } else if (dynamic_cast<CCharTypeDlg*>(dialog)) {
             EXPECT_TRUE(platform_testing::SaveWindowPicture(dialog, out + "/choice_of_adventurer.png"));
+            EXPECT_TRUE(platform_testing::SaveMainWindowPicture(out + "/choice_beside_status.png"));
         } else if (dynamic_cast<CSymbolDlg*>(dialog)) {
             EXPECT_TRUE(platform_testing::SaveWindowPicture(dialog, out + "/symbol_dialog.png"));
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"
 #include "platform/wait.h"
@@ -71,7 +73,7 @@ TEST_F(WindowsTest, PlacementModesAndTheScreensEdges)
     const int w = 100;
     const int h = 50;
     const Case cases[] = {
-        {0, 5, 6},
+        {0, std::max(5, client.left), std::max(6, client.top)},  // kept, but in the client
         {1, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2},
         {2, client.left + (client.right - client.left - w) / 2, client.top + (client.bottom - client.top - h) / 2},
         {3, client.left + 8, client.top + 8},
@@ -94,6 +96,77 @@ TEST_F(WindowsTest, PlacementModesAndTheScreensEdges)
     RECT wide{screenWidth - 10, -5, screenWidth - 10 + w, -5 + h};
     ClampRectToScreen(wide);
     EXPECT_TRUE((wide == RECT{screenWidth - w, 0, screenWidth, h}));
+}
+
+TEST_F(WindowsTest, AWindowOutsideTheVisibleClientIsShiftedIntoItByEachEdge)
+{
+    frame.MoveWindow(60, 80, 600, 400);  // the client within the screen on every side
+    PumpPendingMessages();
+    const RECT client = CMDIChildWnd::GetClientAreaRect(&frame);
+    ASSERT_GT(client.top, 10);
+    const int w = 100;
+    const int h = 50;
+    struct Case {
+        const char* edge;
+        int x, y;            // where the window is
+        int wantX, wantY;    // where it is shifted to
+    };
+    const Case cases[] = {
+        {"left", client.left - 30, client.top + 20, client.left, client.top + 20},
+        {"right", client.right - 40, client.top + 20, client.right - w, client.top + 20},
+        {"top", client.left + 20, client.top - 10, client.left + 20, client.top},
+        {"bottom", client.left + 20, client.bottom - 10, client.left + 20, client.bottom - h},
+        {"inside", client.left + 20, client.top + 20, client.left + 20, client.top + 20},
+    };
+    for (const Case& c : cases) {
+        RECT rect{c.x, c.y, c.x + w, c.y + h};
+        ShiftRectIntoFrame(rect);
+        EXPECT_TRUE((rect == RECT{c.wantX, c.wantY, c.wantX + w, c.wantY + h}))
+            << c.edge << ": " << rect.left << "," << rect.top;
+    }
+    // Larger than the client: its top-left corner stays in view.
+    const int big = client.bottom - client.top + 40;
+    RECT tall{client.left + 20, client.top - 5, client.left + 20 + w, client.top - 5 + big};
+    ShiftRectIntoFrame(tall);
+    EXPECT_EQ(tall.top, client.top);
+    EXPECT_EQ(tall.bottom - tall.top, big);
+}
+
+// A popup and the window it is opened for, side by side: the popup moves
+// where it fits beside the window, the window where only the two together
+// fit, within the visible client, else the screen.
+TEST_F(WindowsTest, APopupGoesBesideItsOpenerAndTheOpenerMovesOnlyWhenItMust)
+{
+    const int sw = GetSystemMetrics(SM_CXFULLSCREEN);
+    ASSERT_GE(sw, 760);
+    const RECT visible{100, 50, 600, 500};
+    const RECT corner{108, 58, 308, 258};  // 200 wide, in the client's corner
+    struct Case {
+        const char* name;
+        int openerLeft, openerWidth;
+        int wantPopupLeft, wantOpenerLeft;
+    };
+    const Case cases[] = {
+        {"apart", 320, 250, 108, 320},
+        {"room on its left", 300, 250, 100, 300},
+        {"room on its right only", 150, 250, 400, 150},
+        {"both fit in the client: the opener moves least", 200, 250, 400, 150},
+        {"the opener to the right, moved least", 230, 280, 100, 300},
+        {"room on the screen only", 150, 350, 500, 150},
+        {"both fit on the screen only", 120, sw - 250, sw - 200, 50},
+        {"wider than the screen", 50, sw - 100, 0, 100},
+    };
+    for (const Case& c : cases) {
+        RECT popup = corner;
+        RECT opener{c.openerLeft, 60, c.openerLeft + c.openerWidth, 400};
+        PlaceBeside(popup, opener, visible);
+        EXPECT_EQ(popup.left, c.wantPopupLeft) << c.name;
+        EXPECT_EQ(opener.left, c.wantOpenerLeft) << c.name;
+        EXPECT_EQ(popup.right - popup.left, 200) << c.name;
+        EXPECT_EQ(opener.right - opener.left, c.openerWidth) << c.name;
+        EXPECT_EQ(popup.top, corner.top) << c.name;
+        EXPECT_EQ(opener.top, 60) << c.name;
+    }
 }
 
 TEST(DialogUnits, SheetFontUnitsToPixelsAndBack)

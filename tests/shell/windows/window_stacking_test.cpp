@@ -8,6 +8,7 @@
 
 #include "game/screen.h"
 #include "platform/mdi_child.h"
+#include "platform/system_metrics.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/window_probe.h"
 #include "platform/wait.h"
@@ -62,30 +63,50 @@ TEST_F(WindowsTest, ASheetStaysAboveTheFrameAndIsActiveAgainAfterItsQuestion)
     windows->CloseAll();
 }
 
-TEST_F(WindowsTest, AStatusPopupOpensBesideTheSheetItIsOpenedForWhenThereIsRoom)
+TEST_F(WindowsTest, AStatusPopupOpensBesideTheSheetItIsOpenedForAndTheSheetMovesWhereItMust)
 {
     CWndLayout layout;
     layout.Id = 40000;
     CWnd* host = windows->OpenWindow(WND_EQUIP, &layout)->GetParent();
     const int sheetWidth = WindowRect(host).right - WindowRect(host).left;
-    // A frame with room on the sheet's right, and one with room on neither side.
-    for (const bool room : {true, false}) {
-        frame.MoveWindow(0, 0, sheetWidth + (room ? 400 : 100), 700);
+    CWnd* probe = windows->ShowStatusPopup(7, 0);
+    ASSERT_NE(probe, nullptr);
+    const int popupWidth = WindowRect(probe).right - WindowRect(probe).left;
+    windows->CloseWindow(WND_STATUS_POPUP);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)};
+    struct Case {
+        const char* name;
+        int frameWidth;
+        int sheetX;         // from the client's left
+        bool sheetMoves;
+        bool inClient;      // the popup within the frame's client
+    };
+    const Case cases[] = {
+        {"room on the sheet's right", sheetWidth + popupWidth + 100, 20, false, true},
+        {"room for both, beside neither side", sheetWidth + popupWidth + 20, popupWidth / 2, true, true},
+        {"room on the screen only", sheetWidth + 100, 20, false, false},
+    };
+    for (const Case& c : cases) {
+        frame.MoveWindow(0, 0, c.frameWidth, 700);
         PumpPendingMessages();
         const RECT client = CMDIChildWnd::GetClientAreaRect(&frame);
-        // The sheet in the client's top-left corner, where the popup would lie.
-        host->SetWindowPos(client.left + 20, client.top + 20);
+        // The sheet near the client's top-left corner, where the popup would lie.
+        host->SetWindowPos(client.left + c.sheetX, client.top + 20);
         host->BringWindowToTop();
         PumpPendingMessages();
         ASSERT_EQ(CWnd::GetActiveWindow(), host);
+        const RECT before = WindowRect(host);
         CWnd* popup = windows->ShowStatusPopup(7, 0);
         ASSERT_NE(popup, nullptr);
         const RECT sheetRect = WindowRect(host);
         const RECT popupRect = WindowRect(popup);
-        EXPECT_EQ(popupRect.left, room ? sheetRect.right : client.left + 8) << room;  // no room on its left
-        EXPECT_EQ(popupRect.top, client.top + 8);
-        EXPECT_EQ(RectsOverlap(popupRect, sheetRect), !room);
-        EXPECT_TRUE(Inside(popupRect, client));
+        EXPECT_FALSE(RectsOverlap(popupRect, sheetRect)) << c.name;
+        EXPECT_EQ(sheetRect.left != before.left, c.sheetMoves) << c.name;
+        EXPECT_EQ(sheetRect.top, before.top) << c.name;
+        EXPECT_EQ(popupRect.top, client.top + 8) << c.name;
+        EXPECT_EQ(Inside(popupRect, client), c.inClient) << c.name;
+        EXPECT_TRUE(Inside(popupRect, screen)) << c.name;
+        EXPECT_TRUE(!c.inClient || Inside(sheetRect, client)) << c.name;
         windows->CloseWindow(WND_STATUS_POPUP);
     }
     windows->CloseAll();

@@ -2,6 +2,7 @@
 // wallpaper, palette and activation handling, and its private messages.
 #include "shell/main_frame.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "adventure/scenario_manager.h"
@@ -209,10 +210,11 @@ BOOL CMainFrame::OnEraseMDIClient(CDC& dc)
     const PaletteBlock* palette = graphics ? graphics->GetCurrentPalette() : nullptr;
     if (palette && palette->count > 20) {
         DibSection& section = m_pWallpaper->Section();
-        const int count = palette->count - 20;
-        RGBQUAD before[256];
-        const bool changed = count > 256 || section.GetDIBColorTable(10, count, before) != count
-            || std::memcmp(before, palette->Colours() + 10, sizeof(RGBQUAD) * static_cast<size_t>(count)) != 0;
+        constexpr int kMiddle = 236;
+        const int count = std::min(palette->count - 20, kMiddle);
+        RGBQUAD before[kMiddle];
+        const int kept = section.GetDIBColorTable(10, count, before);
+        const bool changed = std::memcmp(before, palette->Colours() + 10, sizeof(RGBQUAD) * static_cast<size_t>(kept)) != 0;
         section.SetDIBColorTable(10, count, palette->Colours() + 10);
         // The wallpaper's new colours are its new look: the whole client
         // shows it, not only the part painted now (where a window closed).

@@ -207,8 +207,12 @@ void CBlackJack::PostNcDestroy()
 {
     CWindowManager* manager = Manager();
     CBasePopupWnd::PostNcDestroy();
-    // The share-out's buttons come back once the game is over.
+    // The share-out's buttons come back once the game is over, and the
+    // player goes on there: it is the active window again, wherever the
+    // clicks on the table and its messages left the activation.
     if (!manager) return;
-    if (auto* divide = dynamic_cast<CBaseDlg*>(manager->GetOpenWindow(WND_DIVIDE)); divide && divide->GetSafeHwnd())
+    if (auto* divide = dynamic_cast<CBaseDlg*>(manager->GetOpenWindow(WND_DIVIDE)); divide && divide->GetSafeHwnd()) {
         divide->Refresh(UPDATE_STATE);
+        divide->BringWindowToTop();
+    }
 }

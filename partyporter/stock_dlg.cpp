@@ -95,6 +95,17 @@ void CStockDlg::OnSysCommand(UINT id, LPARAM lParam)
     CDialog::OnSysCommand(id, lParam);
 }
 
+void CStockDlg::OnCancel()
+{
+    if (m_detail.IsOpen()) {
+        m_detail.Close();
+        return;
+    }
+    CDialog::OnCancel();
+}
+
+void CStockDlg::OnClose() { CDialog::OnCancel(); }
+
 void CStockDlg::FillGameList()
 {
     auto* list = static_cast<CListBox*>(GetDlgItem(kGameList));

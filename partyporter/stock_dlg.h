@@ -70,6 +70,10 @@ protected:
     // framework's.
     void OnSysCommand(platform::UINT id, platform::LPARAM lParam) override;
     void OnDestroy() override;
+    // Escape closes the detail popup while it is open (it takes no keys of
+    // its own), else ends the tool; the close box always ends it.
+    void OnCancel() override;
+    void OnClose() override;
 
 private:
     // Lists and buttons.

@@ -2,6 +2,9 @@
 // wallpaper, palette and activation handling, and its private messages.
 #include "shell/main_frame.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "adventure/scenario_manager.h"
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
@@ -205,8 +208,18 @@ BOOL CMainFrame::OnEraseMDIClient(CDC& dc)
     if (!m_pWallpaper || m_pWallpaper->Width() <= 0) return 0;
     CGraphicsManager* graphics = CGraphicsManager::Instance();
     const PaletteBlock* palette = graphics ? graphics->GetCurrentPalette() : nullptr;
-    if (palette && palette->count > 20)
-        m_pWallpaper->Section().SetDIBColorTable(10, palette->count - 20, palette->Colours() + 10);
+    if (palette && palette->count > 20) {
+        DibSection& section = m_pWallpaper->Section();
+        constexpr int kMiddle = 236;
+        const int count = std::min(palette->count - 20, kMiddle);
+        RGBQUAD before[kMiddle];
+        const int kept = section.GetDIBColorTable(10, count, before);
+        const bool changed = std::memcmp(before, palette->Colours() + 10, sizeof(RGBQUAD) * static_cast<size_t>(kept)) != 0;
+        section.SetDIBColorTable(10, count, palette->Colours() + 10);
+        // The wallpaper's new colours are its new look: the whole client
+        // shows it, not only the part painted now (where a window closed).
+        if (changed && m_nPaletteState == 1) InvalidateClient();
+    }
     const SIZE area = GetWindowSize();
     for (int y = 0; y < area.cy; y += m_pWallpaper->Height()) {
         for (int x = 0; x < area.cx; x += m_pWallpaper->Width()) {

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -175,6 +177,18 @@ bool SaveMainWindowPicture(const std::string& path)
     }
     painter.end();
     return picture.save(QString::fromStdString(path), "PNG");
+}
+
+uint32_t MainClientShownPixel(int x, int y)
+{
+    QMainWindow* window = MainWindow();
+    auto* client = window ? window->findChild<QMdiArea*>() : nullptr;
+    QBackingStore* store = window ? window->backingStore() : nullptr;
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!client || !device || device->devType() != QInternal::Image) return 0;
+    const auto* shown = static_cast<const QImage*>(device);
+    const QPoint at = client->viewport()->mapTo(window, QPoint(x, y)) * shown->devicePixelRatio();
+    return shown->valid(at) ? (shown->pixel(at) & 0xFFFFFFu) : 0;
 }
 
 bool SavePalettePicture(const std::string& path)

@@ -56,6 +56,11 @@ bool SwitchAwayFromMainWindowAndBack();
 // when there is no main window.
 bool SaveMainWindowPicture(const std::string& path);
 
+// The colour (0xRRGGBB) the main window's client area (the MDI client)
+// shows at the point of it, as it was last painted: what the screen shows
+// there, without painting anything anew; 0 without a main window.
+uint32_t MainClientShownPixel(int x, int y);
+
 // Saves a picture of the main window's tool palette as PNG; false when it
 // is not on screen.
 bool SavePalettePicture(const std::string& path);

@@ -515,6 +515,40 @@ TEST_F(StockDlgTest, ASecondCopyOnTheSameStockIsRefusedBeforeItReadsAnything)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// The detail popup takes no keys (they reach the main dialog): Escape while
+// it is open closes it and leaves the tool running; the next Escape ends the tool. The close box ends
+// the tool with the popup open.
+TEST_F(StockDlgTest, EscapeClosesTheOpenDetailPopupOnlyAndTheCloseBoxEndsTheTool)
+{
+    const auto popupOpen = [](CWnd* d) {
+        for (CWnd* window : platform_testing::VisibleTopLevelWindows())
+            if (window != d && platform_testing::CaptionText(window) == "詳細情報") return true;
+        return false;
+    };
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Escape");
+        CStockDlg dialog;
+        AnswerNextModal([&](CWnd* d) {
+            ReadSave(d);
+            platform_testing::DoubleClickRow(d, CStockDlg::kGameList, 10);
+            ASSERT_TRUE(popupOpen(d));
+            if (closeBox) {
+                platform_testing::ClickCloseBox(d);
+                PumpPendingMessages();
+                return;
+            }
+            platform_testing::PressKeyIn(d, 0x1B);
+            PumpPendingMessages();
+            EXPECT_FALSE(popupOpen(d));
+            EXPECT_FALSE(static_cast<CDialog*>(d)->IsEnded());
+            platform_testing::PressKeyIn(d, 0x1B);
+        });
+        app.m_pMainWnd = &dialog;
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        app.m_pMainWnd = nullptr;
+    }
+}
+
 TEST_F(StockDlgTest, ScreenshotsOfBothRostersAndADetailPopup)
 {
     const char* folder = std::getenv("VG95_SCREENSHOTS");

@@ -565,6 +565,30 @@ TEST_F(DialogTest, AHeldWindowActivatedGivesTheActivationBackToTheModalDialog)
     dialog.DoModal();
 }
 
+// With holds nested, every held window that the player activates (the
+// frame, the outer dialog) hands the activation to the innermost holder.
+TEST_F(DialogTest, AHeldWindowActivatedUnderNestedHoldsGivesTheActivationToTheInnermost)
+{
+    TestDlg outer;
+    TestDlg inner;
+    AnswerNextModal([&](CWnd*) {
+        AnswerNextModal([&](CWnd*) {
+            for (CWnd* held : {static_cast<CWnd*>(&frame), static_cast<CWnd*>(&outer)}) {
+                PumpPendingMessages();
+                platform_testing::ActivateWindow(held);
+                // The window system's activation of the held window, the
+                // holder's answer and its own activation: a pass each.
+                for (int pass = 0; pass < 3; ++pass) PumpPendingMessages();
+                EXPECT_TRUE(platform_testing::IsActiveWindow(&inner)) << (held == &frame ? "frame" : "outer");
+            }
+            inner.EndDialog(IDOK);
+        });
+        inner.DoModal();
+        outer.EndDialog(IDOK);
+    });
+    outer.DoModal();
+}
+
 TEST_F(DialogTest, PendingQuestionBlocksEveryOtherWindowAndStaysOnTop)
 {
     ClickedPopup sheet;

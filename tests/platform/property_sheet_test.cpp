@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/mini_frame.h"
+#include "platform/popup_wnd.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
 #include "tests/platform/dialog_fixture.h"
@@ -174,6 +175,41 @@ TEST_F(SheetTest, ModalSheetEndsWithItsCloseButton)
     EXPECT_TRUE(platform_testing::IsMainFrameUsable());
     EXPECT_EQ(sheet.close.GetSafeHwnd(), nullptr);
     EXPECT_EQ(one.GetSafeHwnd(), nullptr);
+}
+
+// A popup that counts the clicks it takes.
+class ClickedPopup : public CPopupWnd {
+public:
+    int clicks = 0;
+
+protected:
+    void OnLButtonDown(POINT point) override
+    {
+        ++clicks;
+        CPopupWnd::OnLButtonDown(point);
+    }
+};
+
+// A modal sheet holds every other window of the program, as a modal dialog
+// does: a popup beside the frame takes no click until the sheet ends.
+TEST_F(SheetTest, AModalSheetHoldsEveryOtherWindowUntilItEnds)
+{
+    ClickedPopup popup;
+    ASSERT_TRUE(popup.CreatePopupEx("狀態", WS_CAPTION | WS_BORDER, RECT{300, 10, 400, 110}, nullptr));
+    popup.ShowWindow(SW_SHOW);
+    TestPage one("one", 9002);
+    TestSheet sheet;
+    sheet.AddPage(&one);
+    platform_testing::AnswerNextModal([&](CWnd*) {
+        EXPECT_FALSE(platform_testing::IsWindowUsable(&popup));
+        platform_testing::ClickClient(&popup, 20, 20);
+        EXPECT_EQ(popup.clicks, 0);
+        sheet.EndDialog(1);
+    });
+    EXPECT_EQ(sheet.DoModal(), 1);
+    EXPECT_TRUE(platform_testing::IsWindowUsable(&popup));
+    platform_testing::ClickClient(&popup, 20, 20);
+    EXPECT_EQ(popup.clicks, 1);
 }
 
 TEST_F(SheetTest, ClosingTheMiniFrameDestroysTheSheetInside)

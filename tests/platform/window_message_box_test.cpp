@@ -5,7 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/dialog.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/wait.h"
+#include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 
 using namespace platform;
@@ -83,6 +87,28 @@ TEST(WindowMessageBox, AYesOrNoBoxCantBeEscaped)
     });
     EXPECT_TRUE(stillShown);
     EXPECT_EQ(answer, IDNO);
+}
+
+using WindowMessageBoxOverWindows = platform_tests::FrameFixture;
+
+// The window the player was working in (a dialog beside the frame) is active
+// again once the box is answered.
+TEST_F(WindowMessageBoxOverWindows, TheWindowActiveBeforeTheBoxIsActiveAfterIt)
+{
+    CDialog dialog(9001);
+    ASSERT_TRUE(dialog.Create(9001, &frame));
+    platform_testing::ActivateWindow(&dialog);
+    PumpPendingMessages();
+    ASSERT_TRUE(platform_testing::IsActiveWindow(&dialog));
+    bool shown = false;
+    ShowBox("?", nullptr, MB_OK, [&] {
+        shown = platform_testing::ActiveMessageBox().shown;
+        platform_testing::PressKey(0x0D);
+    });
+    PumpPendingMessages();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(platform_testing::IsActiveWindow(&dialog));
+    dialog.DestroyWindow();
 }
 
 }  // namespace

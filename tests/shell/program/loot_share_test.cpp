@@ -3,7 +3,8 @@
 // game's own command opening the share-out. The player claims the first
 // and plays the card game by clicks until it ends, stays out of the second,
 // and sorts a full bag (throwing an item away) for the crown; every message
-// is clicked away as it waits. And a road battle's spoils, shared out when
+// is clicked away as it waits, and the share-out is the active window again
+// after the game. And a road battle's spoils, shared out when
 // the party arrives in town: the player claims the item and plays for it by
 // clicks until he wins it.
 #include <gtest/gtest.h>
@@ -122,10 +123,17 @@ TEST_F(LootShareProgramTest, ThreeWonItemsAreSharedOutFromTheGamesOwnCommand)
 
     // The potion: claimed, and played for at the table when a companion
     // can use it too.
+    ActivateWindow(Divide());
+    Pump();
     ChooseRow(Divide(), kList, 0);
     ClickButton(Divide(), platform::IDOK);
     Pump();
+    // The clicks on the messages leave the activation with the frame; the
+    // share-out is the active window again once the game is over.
+    ActivateWindow(frame);
     PlayCards();
+    Pump();
+    EXPECT_TRUE(IsActiveWindow(Divide()));
     int holders = 0;
     PartyRecord party;
     roster.GetPlayerParty(party);

@@ -81,8 +81,17 @@ endfunction()
 # took two minutes there).
 set(VG95_TEST_TIMEOUT 300)
 
+# The temporary folder of the tests that CTest runs (TMPDIR), the build's
+# own: emptied before them and found empty after them (tests/CMakeLists.txt).
+# Their runtime folder (XDG_RUNTIME_DIR) is the build's own too: without
+# one, Qt would make one in the temporary folder, and with the user's a
+# test's claim of the program could meet a copy of the game that runs.
+set(VG95_TEST_TEMP_DIR ${PROJECT_BINARY_DIR}/test-tmp)
+set(VG95_TEST_RUNTIME_DIR ${PROJECT_BINARY_DIR}/test-runtime)
+
 # One test program per tested folder; every TEST becomes a CTest case, each
-# limited to TIMEOUT seconds (VG95_TEST_TIMEOUT by default).
+# limited to TIMEOUT seconds (VG95_TEST_TIMEOUT by default), run with the
+# offscreen window system in the tests' temporary and runtime folders.
 function(vg95_folder_tests name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "DEPENDS" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -94,9 +103,19 @@ function(vg95_folder_tests name)
   vg95_target_defaults(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT}
       ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt"
     DISCOVERY_TIMEOUT 60)
+  # A list can't pass through the PROPERTIES above: a script that CTest runs
+  # after the discovered tests are added sets their environment and the
+  # temporary folder's fixture.
+  set(properties ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES FIXTURES_REQUIRED vg95_temp_folder\n"
+    "    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;TMPDIR=${VG95_TEST_TEMP_DIR};XDG_RUNTIME_DIR=${VG95_TEST_RUNTIME_DIR}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()
 
 # Gives every test that add_test added in the current folder the default

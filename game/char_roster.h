@@ -64,7 +64,8 @@ public:
     // a record with a value outside its range refuses the block (0).
     int LoadBlock(const char* block);
     // 1 when LoadBlock would take the block; else 0 after the box that names
-    // the first damaged record.
+    // the first damaged record (a player index naming an empty slot among
+    // them).
     static int CheckBlock(const char* block);
     // LoadBlock's taking of a block that CheckBlock passed.
     void TakeCheckedBlock(const char* block);

@@ -76,19 +76,22 @@ int CGame::SaveGame(const char* path)
     // A failed block has shown the write-failure box; any other failure is
     // told once, after the temporary file is gone.
     // The temporary file of an interrupted save (or anything else under its
-    // name, a link among them) goes first; the new one is made where the name
-    // is, never through a link.
+    // name, a link among them) goes first, unless another program is writing
+    // the slot right now; the new one is made where the name is, never
+    // through a link, and held until it is renamed, so that no sweep of
+    // interrupted saves (the tool's start, a dialog listing the folder)
+    // takes it meanwhile.
     const CString temporary = CString(path) + ".new";
-    platform::RemoveFile(temporary);
+    platform::RemoveInterruptedWrite(path);
     platform::CFile file;
     bool told = false;
-    bool ok = file.Open(temporary, platform::CFile::modeCreateNew | platform::CFile::modeWrite);
+    bool ok = file.Open(temporary, platform::CFile::modeCreateNew | platform::CFile::modeHeld | platform::CFile::modeWrite);
     if (ok) {
         told = !(WriteSavedBlock(file, part, sizeof *part) && WriteBlocks(*this, file));
         ok = !told && file.Flush();
-        ok = file.Close() && ok;
         ok = ok && platform::RenameFile(temporary, path);
         if (!ok) platform::RemoveFile(temporary);
+        ok = file.Close() && ok;
     }
     delete part;
     Screen().EndWaitCursor();

@@ -14,6 +14,7 @@ namespace {
 constexpr size_t kRecordsSize = sizeof(CharRecord) * kRosterSize;
 static_assert(kRecordsSize == 1562624);
 
+static_assert(offsetof(RosterSavedTail, PlayerIndex) == 1562624 - kRecordsSize);
 static_assert(offsetof(RosterSavedTail, Formation) == 1562628 - kRecordsSize);
 static_assert(offsetof(RosterSavedTail, ReservedInts) == 1562676 - kRecordsSize);
 static_assert(offsetof(RosterSavedTail, NameCounters) == 1562740 - kRecordsSize);
@@ -188,6 +189,21 @@ int CCharRoster::Load(platform::CFile& file)
 
 int CCharRoster::CheckBlock(const char* block)
 {
+    // A player index that names a slot (rather than none, or a value out of
+    // every range, which is taken as none) must name a used one: an empty
+    // slot's record is no adventurer to play.
+    int32_t player;
+    std::memcpy(&player, block + kRecordsSize + offsetof(RosterSavedTail, PlayerIndex), sizeof player);
+    if (InRange(player, 0, kRosterSize - 1)) {
+        int32_t id;
+        std::memcpy(&id, block + player * sizeof(CharRecord) + offsetof(CharRecord, Id), sizeof id);
+        if (id != player) {
+            CString text;
+            text.Format("遊戲者角色（第%d號人物）的資料不正確，檔案已經損壞，無法讀入。", player);
+            ShowDamagedDataError(text);
+            return 0;
+        }
+    }
     // A used record with a value outside its range refuses the whole block;
     // an empty slot's record is not even read past its index.
     for (int i = 0; i < kRosterSize; ++i) {

@@ -151,16 +151,7 @@ CString FreeStockCopyName(const char* path)
 
 bool CopyStockFile(const char* path, const char* copy)
 {
-    CFile file;
-    std::vector<char> bytes;
-    bool ok = file.Open(path, CFile::modeRead);
-    const int64_t length = ok ? file.GetLength() : -1;
-    ok = length >= 0;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(length));
-        ok = length == 0 || file.Read(bytes.data(), bytes.size()) == static_cast<long>(length);
-    }
-    if (ok && WriteWholeFile(copy, bytes.data(), bytes.size())) return true;
+    if (CopyWholeFile(path, copy)) return true;
     CString text;
     text.Format("無法把原來的貯存資料複製為 %s，沒有寫入。", copy);
     ShowError(text);

@@ -57,6 +57,6 @@ bool WriteStockFile(const char* path, const CCharRoster& roster);
 // "VGSTOCK.001" to "VGSTOCK.999"; empty when all are taken.
 CString FreeStockCopyName(const char* path);
 // Copies the stock file whole to copy (a free name), so that a stock that
-// could not be read is kept when a new one is written over it; false after
-// a box.
+// could not be read is kept when a new one is written over it: a file of any
+// size, a piece at a time. False after a box, with nothing under the name.
 bool CopyStockFile(const char* path, const char* copy);

@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -121,6 +123,68 @@ const char* StreamMode(unsigned flags)
     return "rb";
 }
 
+FileWriteHook& WriteHook()
+{
+    static FileWriteHook hook;
+    return hook;
+}
+
+void AfterWrite()
+{
+    if (WriteHook()) WriteHook()();
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A writer holds its temporary file by an exclusive lock on it from its
+// making until it is renamed or removed; the lock ends with the writer, so a
+// temporary nobody holds is what an interrupted write left.
+//
+// Makes native as a new file (never through a link) and holds it; -1 when
+// something is already under the name, a live writer's temporary among them.
+// A sweep may have opened the new file in the moment before the lock was
+// taken: the lock waits for it, and when the sweep removed the file it is
+// made again. On a file system without locks the file is used unheld.
+int CreateHeldFile(const std::string& native, int openFlags)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(native.c_str(), openFlags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) return -1;
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat mine;
+        struct stat named;
+        if (::fstat(fd, &mine) == 0 && ::lstat(native.c_str(), &named) == 0 && SameFile(mine, named)) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Removes what is under the name unless it is a file that a live writer
+// holds. Only a regular file can be a writer's; anything else (a link among
+// them) goes as it is.
+void RemoveUnheld(const std::string& native)
+{
+    struct stat named;
+    if (::lstat(native.c_str(), &named) != 0) return;
+    if (!S_ISREG(named.st_mode)) {
+        ::unlink(native.c_str());
+        return;
+    }
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) ::unlink(native.c_str());
+        return;
+    }
+    // Held by this sweep, the file is removed only while the name is still
+    // its own: a writer that made a new one meanwhile keeps it.
+    struct stat opened;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (!held && ::fstat(fd, &opened) == 0 && ::lstat(native.c_str(), &named) == 0 && SameFile(opened, named))
+        ::unlink(native.c_str());
+    ::close(fd);
+}
+
 }  // namespace
 
 std::string ResolvePath(const char* path)
@@ -150,7 +214,9 @@ bool CFile::Open(const char* path, unsigned flags)
     Close();
     if (!path) return false;
     const std::string native = ResolvePath(path);
-    const int fd = ::open(native.c_str(), OpenFlagsOf(flags), 0666);
+    const bool held = (flags & modeHeld) && (flags & modeCreateNew);
+    const int fd = held ? CreateHeldFile(native, OpenFlagsOf(flags) & ~(O_CREAT | O_EXCL))
+                        : ::open(native.c_str(), OpenFlagsOf(flags), 0666);
     if (fd < 0) return false;
     struct stat info;
     const bool truncate = (flags & (modeCreate | modeCreateNew)) && !(flags & modeNoTruncate);
@@ -212,7 +278,9 @@ const char* CFile::ReadBlock(size_t count, std::vector<char>& storage)
 bool CFile::Write(const void* buffer, size_t count)
 {
     if (!m_file) return false;
-    return std::fwrite(buffer, 1, count, m_file) == count;
+    const bool written = std::fwrite(buffer, 1, count, m_file) == count;
+    if (written) AfterWrite();
+    return written;
 }
 
 int64_t CFile::Seek(int64_t offset, SeekPosition from)
@@ -251,30 +319,108 @@ bool WriteAll(int fd, const void* bytes, size_t size)
         if (n <= 0) return false;
         next += n;
         size -= static_cast<size_t>(n);
+        AfterWrite();
     }
     return true;
+}
+
+bool ReadAllAt(int fd, char* bytes, size_t size, off_t at)
+{
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, bytes, size, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        at += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAllAt(int fd, const char* bytes, size_t size, off_t at)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, bytes, size, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        at += n;
+        size -= static_cast<size_t>(n);
+        AfterWrite();
+    }
+    return true;
+}
+
+// Copies the bytes of the file in, of the given length, into the empty file
+// out at the same places, a piece at a time. Only the parts that hold data
+// are read (as far as the file system tells them apart); the holes between
+// them, and the end, stay holes.
+bool CopyContents(int in, int out, off_t length)
+{
+    constexpr size_t kPiece = 1 << 20;
+    std::vector<char> piece(kPiece);
+    off_t at = 0;
+    while (at < length) {
+        off_t data = ::lseek(in, at, SEEK_DATA);
+        if (data < 0 && errno == ENXIO) break;  // nothing but a hole up to the end
+        if (data < 0) data = at;                // no holes known here
+        off_t hole = ::lseek(in, data, SEEK_HOLE);
+        if (hole < 0 || hole > length) hole = length;
+        for (off_t next = data; next < hole;) {
+            const size_t count = static_cast<size_t>(std::min<off_t>(hole - next, kPiece));
+            if (!ReadAllAt(in, piece.data(), count, next) || !WriteAllAt(out, piece.data(), count, next)) return false;
+            next += static_cast<off_t>(count);
+        }
+        at = hole;
+    }
+    return ::ftruncate(out, length) == 0;
+}
+
+// Writes the file at native through a held "<native>.new", which fill writes
+// (given its descriptor), then flushes it to the disk and renames it over
+// the file while still holding it, keeping an existing file's permissions.
+template <class Fill>
+bool ReplaceWholeFile(const std::string& native, Fill&& fill)
+{
+    struct stat info;
+    const bool exists = ::stat(native.c_str(), &info) == 0;
+    if (exists && (!S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR))) return false;
+    const std::string temporary = native + ".new";
+    RemoveUnheld(temporary);
+    const int fd = CreateHeldFile(temporary, O_WRONLY);
+    if (fd < 0) return false;
+    bool ok = (!exists || ::fchmod(fd, info.st_mode & 07777) == 0) && fill(fd) && ::fsync(fd) == 0;
+    ok = ok && ::rename(temporary.c_str(), native.c_str()) == 0;
+    if (!ok) ::unlink(temporary.c_str());
+    return ::close(fd) == 0 && ok;
 }
 
 }  // namespace
 
 bool WriteWholeFile(const char* path, const void* bytes, size_t size)
 {
-    const std::string native = ResolvePath(path);
+    return ReplaceWholeFile(ResolvePath(path), [bytes, size](int fd) { return WriteAll(fd, bytes, size); });
+}
+
+bool CopyWholeFile(const char* from, const char* to)
+{
+    const int in = ::open(ResolvePath(from).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0) return false;
     struct stat info;
-    const bool exists = ::stat(native.c_str(), &info) == 0;
-    if (exists && (!S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR))) return false;
-    const std::string temporary = native + ".new";
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = (!exists || ::fchmod(fd, info.st_mode & 07777) == 0) && WriteAll(fd, bytes, size) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), native.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
+    const bool ok = ::fstat(in, &info) == 0 && S_ISREG(info.st_mode)
+                    && ReplaceWholeFile(ResolvePath(to), [in, &info](int fd) { return CopyContents(in, fd, info.st_size); });
+    ::close(in);
     return ok;
 }
 
-void RemoveInterruptedWrite(const char* path) { ::unlink((ResolvePath(path) + ".new").c_str()); }
+void RemoveInterruptedWrite(const char* path) { RemoveUnheld(ResolvePath(path) + ".new"); }
+
+FileWriteHook SetFileWriteHook(FileWriteHook hook)
+{
+    FileWriteHook previous = std::move(WriteHook());
+    WriteHook() = std::move(hook);
+    return previous;
+}
 
 bool FileExists(const char* path)
 {

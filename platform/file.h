@@ -29,6 +29,12 @@ public:
         modeCreate = 0x1000,      // create, or truncate an existing file
         modeNoTruncate = 0x2000,  // with modeCreate: keep an existing file's bytes
         modeCreateNew = 0x4000,   // create a file that must not exist yet (not even as a link)
+        // With modeCreateNew: a temporary file that this writer holds (a
+        // kernel lock on it) for as long as it is open, so that the sweep of
+        // what interrupted writes left (RemoveInterruptedWrite) leaves it
+        // alone. A sweep that removed the new file before it was held makes
+        // it be made again.
+        modeHeld = 0x8000,
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 
@@ -72,13 +78,20 @@ private:
 
 // Writes a whole file so that it holds either its old bytes or all the new
 // ones, whatever happens on the way (a full disk, a killed program): the bytes
-// go to "<path>.new" beside it, are flushed to the disk and the file closed,
-// and only then is it renamed over the file, keeping the old one's permissions.
-// A ".new" file left by an interrupted write is removed first. False, with
-// the old file as it was and no ".new" file left, when any step fails or the
-// existing file is read-only or not a regular file.
+// go to "<path>.new" beside it, held by the writer, are flushed to the disk,
+// and only then is it renamed over the file, keeping the old one's
+// permissions. A ".new" file left by an interrupted write is removed first;
+// one that a live writer holds makes this write fail. False, with the old
+// file as it was and no ".new" file of this write left, when any step fails
+// or the existing file is read-only or not a regular file.
 bool WriteWholeFile(const char* path, const void* bytes, size_t size);
-// Removes the ".new" file a killed WriteWholeFile of path left beside it.
+// Copies the regular file from over to in the same way, in pieces, so that a
+// file of any size is copied in little memory; the holes of a sparse file
+// stay holes. False when it can't be read whole or the copy can't be written
+// whole; to is then as it was.
+bool CopyWholeFile(const char* from, const char* to);
+// Removes what an interrupted write of path left beside it ("<path>.new"):
+// anything under that name but a file that a live writer holds.
 void RemoveInterruptedWrite(const char* path);
 
 bool FileExists(const char* path);
@@ -133,5 +146,10 @@ int64_t GetFreeDiskSpace(const char* folder);
 // empty function removes it. Returns the previous one.
 using FreeSpaceHook = std::function<int64_t(const char* folder)>;
 FreeSpaceHook SetFreeSpaceHook(FreeSpaceHook hook);
+// A function run after every write to a file, from inside the writer (tests:
+// what another program does while a file is being written); an empty
+// function removes it. Returns the previous one.
+using FileWriteHook = std::function<void()>;
+FileWriteHook SetFileWriteHook(FileWriteHook hook);
 
 }  // namespace platform

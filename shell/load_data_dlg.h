@@ -31,6 +31,8 @@ public:
     // Removes what a save killed while writing left beside the slots of
     // folder ("\VESPSnnn.VGP.new"), and nothing else: the game and the
     // transfer tool do this at start and whenever a dialog lists a folder.
+    // A save being written now, by either program, holds its file and
+    // keeps it.
     static void RemoveStaleTemporaries(const char* folder);
 
     int m_nKind = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "tests/partyporter/porter_fixture.h"
 #include "tests/partyporter/save_image.h"
 #include "tests/support/block_files.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 using namespace platform;
@@ -443,6 +445,48 @@ TEST_F(StockDlgTest, AStockFileThatCantBeReadIsKeptAsideAndWrittenOverOnlyWhenTh
         }
     }
     EXPECT_EQ(testing_support::ReadBytes("VGSTOCK.002"), (std::vector<char>{'k', 'e', 'e', 'p'}));
+}
+
+// A stock file of any size is copied aside a piece at a time: a copy that
+// fails is told and the stock is not written over; one that succeeds keeps
+// the whole file. The file is sparse, so neither takes room on the disk.
+TEST_F(StockDlgTest, AStockOfAnySizeIsKeptAsideOrTheFailedCopyIsToldAndTheStockKept)
+{
+    constexpr off_t kTebibyte = off_t{1} << 40;
+    testing_support::WriteBytes(kStockFileName, {});
+    ASSERT_EQ(::truncate(kStockFileName, kTebibyte), 0);
+    platform::FileStamp before;
+    ASSERT_TRUE(platform::GetFileStamp(kStockFileName, before));
+    const std::string question =
+        "貯存資料無法讀取，寫入會覆蓋原來的檔案；原來的檔案會先複製為 VGSTOCK.001 保留下來。要繼續嗎？";
+    for (bool diskFull : {true, false}) {
+        SCOPED_TRACE(diskFull ? "the copy fails" : "the copy is made");
+        MessageBoxes().Reset();
+        // The read's box at start, the question, and the failed copy's box.
+        MessageBoxes().answers = {IDOK, IDOK, IDOK};
+        CStockDlg dialog;
+        {
+            std::optional<testing_support::FileSizeLimit> full;
+            if (diskFull) full.emplace(2000000);  // room for a new stock, not for the copy
+            Run(dialog, [](CWnd* d) { ClickButton(d, CStockDlg::kStockWrite); });
+        }
+        ASSERT_EQ(MessageBoxes().boxes.size(), diskFull ? 3u : 2u);
+        EXPECT_EQ(MessageBoxes().boxes[0].text, "不能讀取貯存資料");
+        EXPECT_EQ(MessageBoxes().boxes[1].text, question);
+        EXPECT_FALSE(std::filesystem::exists(std::string(kStockFileName) + ".new"));
+        EXPECT_FALSE(std::filesystem::exists("VGSTOCK.001.new"));
+        if (diskFull) {
+            EXPECT_EQ(MessageBoxes().boxes[2].text, "無法把原來的貯存資料複製為 VGSTOCK.001，沒有寫入。");
+            platform::FileStamp after;
+            ASSERT_TRUE(platform::GetFileStamp(kStockFileName, after));
+            EXPECT_TRUE(after == before);
+            EXPECT_FALSE(std::filesystem::exists("VGSTOCK.001"));
+        } else {
+            EXPECT_EQ(std::filesystem::file_size("VGSTOCK.001"), static_cast<uintmax_t>(kTebibyte));
+            CCharRoster saved;
+            EXPECT_EQ(ReadStockFile(kStockFileName, saved), StockRead::Read);
+        }
+    }
 }
 
 // What a copy killed while writing left: the stock's temporary file, and a

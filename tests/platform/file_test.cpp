@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file.h"
@@ -248,6 +250,101 @@ TEST(WriteWholeFile, GivesTheOldFileOrTheNewOne)
         EXPECT_FALSE(WriteWholeFile(path, "x", 1));
     }
     EXPECT_EQ(folder.ReadFile("locked.bin"), "locked");
+}
+
+// A writer holds its temporary file until it has renamed it: the sweep of
+// what interrupted writes left, run by another program or by a dialog at any
+// moment, removes only a temporary that nobody holds.
+TEST(WriteWholeFile, ASweepRemovesOnlyATemporaryNoLiveWriterHolds)
+{
+    TempFolder folder;
+    folder.WriteFile("Data.bin", "old bytes");
+    {
+        CFile writer;
+        ASSERT_TRUE(writer.Open("Data.bin.new", CFile::modeCreateNew | CFile::modeHeld | CFile::modeWrite));
+        ASSERT_TRUE(writer.Write("half", 4) && writer.Flush());
+        RemoveInterruptedWrite("Data.bin");
+        EXPECT_EQ(folder.ReadFile("Data.bin.new"), "half");
+        // A second writer of the same file neither takes the temporary over
+        // nor writes through it.
+        EXPECT_FALSE(WriteWholeFile("Data.bin", "other", 5));
+        EXPECT_EQ(folder.ReadFile("Data.bin.new"), "half");
+        CFile second;
+        EXPECT_FALSE(second.Open("Data.bin.new", CFile::modeCreateNew | CFile::modeHeld | CFile::modeWrite));
+    }
+    // Closed without its rename, as when its writer was killed: swept.
+    RemoveInterruptedWrite("Data.bin");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Data.bin.new"));
+    EXPECT_EQ(folder.ReadFile("Data.bin"), "old bytes");
+
+    // A sweep after every write of a whole-file write and of a copy.
+    int sweeps = 0;
+    SetFileWriteHook([&] {
+        ++sweeps;
+        RemoveInterruptedWrite("Data.bin");
+        RemoveInterruptedWrite("COPY.BIN");
+    });
+    const std::string bytes(3 << 20, 'n');
+    const bool written = WriteWholeFile("Data.bin", bytes.data(), bytes.size());
+    const bool copied = CopyWholeFile("Data.bin", "COPY.BIN");
+    SetFileWriteHook(nullptr);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(copied);
+    EXPECT_GE(sweeps, 4);
+    EXPECT_EQ(folder.ReadFile("Data.bin"), bytes);
+    EXPECT_EQ(folder.ReadFile("COPY.BIN"), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+// A file far larger than memory: only the parts that hold data are read and
+// written, a piece at a time, and the holes stay holes.
+TEST(CopyWholeFile, CopiesAFileOfAnySizeKeepingItsHolesOrKeepsTheTargetAsItWas)
+{
+    TempFolder folder;
+    constexpr off_t kTebibyte = off_t{1} << 40;
+    const std::pair<off_t, std::string> marks[] = {
+        {0, "start"}, {(off_t{5} << 30) + 7, "inside"}, {kTebibyte - 3, "end"}};
+    {
+        const int fd = ::open("BIG.DAT", O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        for (const auto& [at, text] : marks) ASSERT_EQ(::pwrite(fd, text.data(), text.size(), at), static_cast<ssize_t>(text.size()));
+        ASSERT_EQ(::close(fd), 0);
+    }
+    ASSERT_EQ(std::filesystem::file_size("BIG.DAT"), static_cast<uintmax_t>(kTebibyte));
+
+    // The disk fills up: nothing is made under the name, an old file stays.
+    folder.WriteFile("OLD.DAT", "old");
+    for (const char* target : {"COPY.DAT", "OLD.DAT"}) {
+        SCOPED_TRACE(target);
+        FileSizeLimit full(1 << 20);
+        EXPECT_FALSE(CopyWholeFile("BIG.DAT", target));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "COPY.DAT"));
+    EXPECT_EQ(folder.ReadFile("OLD.DAT"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+
+    ASSERT_TRUE(CopyWholeFile("BIG.DAT", "OLD.DAT"));
+    struct stat info;
+    ASSERT_EQ(::stat("OLD.DAT", &info), 0);
+    EXPECT_EQ(info.st_size, kTebibyte);
+    EXPECT_LT(info.st_blocks * 512, 64 << 20);
+    const int fd = ::open("OLD.DAT", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    for (const auto& [at, text] : marks) {
+        std::string read(text.size(), '\0');
+        EXPECT_EQ(::pread(fd, read.data(), read.size(), at), static_cast<ssize_t>(read.size()));
+        EXPECT_EQ(read, text);
+    }
+    char between = 'x';
+    EXPECT_EQ(::pread(fd, &between, 1, off_t{1} << 30), 1);
+    EXPECT_EQ(between, 0);
+    ::close(fd);
+
+    // What isn't a regular file, or isn't there, is not copied.
+    std::filesystem::create_directory("FOLDER");
+    EXPECT_FALSE(CopyWholeFile("FOLDER", "COPY.DAT"));
+    EXPECT_FALSE(CopyWholeFile("MISSING.DAT", "COPY.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "COPY.DAT"));
 }
 
 TEST(Files, ExistRemoveAndCreateFolders)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -210,20 +212,25 @@ TEST(Profile, AWriteFailingAtAnyByteKeepsTheOldFileAndTheChanges)
     EXPECT_EQ(GetPrivateProfileInt("Switch", "Mall", 0, "vg95.ini"), 4u);
 }
 
-TEST(ProfileDeathTest, AWriterKilledMidwayLeavesTheOldFileWhole)
+// The writer is a child process working in this test's folder, killed at
+// the 50th byte of its write.
+TEST(Profile, AWriterKilledMidwayLeavesTheOldFileWhole)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempFolder folder;
     folder.WriteFile("vg95.ini", kSettings);
-    EXPECT_EXIT(
-        {
-            WritePrivateProfileString("Switch", "Mall", "4", "vg95.ini");
-            FileSizeLimit::KillAtByte(50);
-            Flush("vg95.ini");
-            std::exit(0);
-        },
-        testing::KilledBySignal(SIGXFSZ), "");
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        WritePrivateProfileString("Switch", "Mall", "4", "vg95.ini");
+        FileSizeLimit::KillAtByte(50);
+        Flush("vg95.ini");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
     EXPECT_EQ(folder.ReadFile("vg95.ini"), kSettings);
+    EXPECT_EQ(folder.ReadFile("vg95.ini.new").size(), 50u);
     // The next writer clears what the killed one left.
     EXPECT_TRUE(WritePrivateProfileString("Switch", "Mall", "5", "vg95.ini"));
     EXPECT_TRUE(Flush("vg95.ini"));

@@ -7,6 +7,7 @@
 #include "resources/vg95_strings.h"
 #include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/temp_path.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ class ResetMessageBoxes : public testing::EmptyTestEventListener {
         testing_support::CallLog().clear();
         testing_support::CallHook() = nullptr;
     }
+};
+
+// The files a test made under its temporary names go with it.
+class RemoveTempPaths : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { testing_support::RemoveTempPaths(); }
 };
 
 // A modal window no answer was given for, or whose answer (a click that
@@ -41,5 +47,6 @@ int main(int argc, char** argv)
     platform::SetMessageBoxBackend(&testing_support::MessageBoxes());
     platform_testing::SetUnansweredModal(FailUnansweredModal);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetMessageBoxes);
+    testing::UnitTest::GetInstance()->listeners().Append(new RemoveTempPaths);
     return RUN_ALL_TESTS();
 }

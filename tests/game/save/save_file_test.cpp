@@ -248,6 +248,86 @@ TEST_F(SaveTest, ADamagedFileIsRefusedWithOneBoxAndTheWorldStaysAsItWas)
     EXPECT_EQ(MessageBoxes().boxes.size(), 1u);
 }
 
+// The player index names the adventurer to play: an empty slot (a blank
+// record, id -1) is no adventurer, while "no player" and a player who has
+// fallen are states the game itself saves and goes on from.
+TEST_F(SaveTest, APlayerIndexNamingAnEmptySlotIsRefusedAndNoPlayerOrAFallenOneIsTaken)
+{
+    auto world = MakeLivedWorld(1);
+    CGame& game = world->game;
+    const std::vector<char> good = SavedBytes(game, "GOOD.VGP");
+    const size_t roster = 594949;
+    const size_t player = roster + 20 * sizeof(CharRecord);
+    const size_t playerIndex = roster + 1562624;
+    ASSERT_EQ(IntAt(good, playerIndex), 20);
+    int empty = -1;
+    for (int slot = kRosterSize - 1; slot >= 0 && empty < 0; --slot)
+        if (!world->roster->IsUsed(slot)) empty = slot;
+    ASSERT_GE(empty, 0);
+
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<char>&)> change;
+        int loads;
+        int playerAfter;
+    };
+    const Case cases[] = {
+        {"the player's record all 0xFF",
+         [&](std::vector<char>& b) { std::memset(b.data() + player, 0xFF, sizeof(CharRecord)); }, 0, 20},
+        {"an empty slot", [&](std::vector<char>& b) { PutInt(b, playerIndex, empty); }, 0, 20},
+        {"no player", [&](std::vector<char>& b) { PutInt(b, playerIndex, -1); }, 1, -1},
+        {"an index out of every range", [&](std::vector<char>& b) { PutInt(b, playerIndex, 70000); }, 1, -1},
+        {"a fallen player",
+         [&](std::vector<char>& b) { PutInt(b, player + offsetof(CharRecord, Flags), CharFlagAlive | CharFlagDead); },
+         1, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char> bytes = good;
+        c.change(bytes);
+        WriteBytes(folder.File("CASE.VGP"), bytes);
+        world->roster->PlayerIndex = 20;
+        ResetRecorders();
+        EXPECT_EQ(game.LoadGame(folder.File("CASE.VGP").c_str()), c.loads);
+        EXPECT_EQ(world->roster->PlayerIndex, c.playerAfter);
+        if (c.loads) {
+            EXPECT_TRUE(MessageBoxes().boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+        EXPECT_NE(MessageBoxes().boxes[0].text.find("遊戲者角色"), std::string::npos) << MessageBoxes().boxes[0].text;
+        EXPECT_TRUE(Logged("SetGameSpeed").empty());
+    }
+}
+
+// While a save is being written, another program may sweep the folder of
+// what interrupted saves left (the tool at its start, its load dialog
+// listing the folder): the save's own temporary file is left alone.
+TEST_F(SaveTest, ASweepOfInterruptedSavesWhileASaveIsWrittenLeavesItsTemporaryFile)
+{
+    auto world = MakeLivedWorld(1);
+    CGame& game = world->game;
+    const std::vector<char> expected = SavedBytes(game, "PLAIN.VGP");
+    const std::string slot = folder.File("SLOT.VGP");
+    int sweeps = 0;
+    int seen = 0;
+    platform::SetFileWriteHook([&] {
+        ++sweeps;
+        platform::RemoveInterruptedWrite(slot.c_str());
+        seen += std::filesystem::exists(slot + ".new");
+    });
+    ResetRecorders();
+    const int saved = game.SaveGame(slot.c_str());
+    platform::SetFileWriteHook(nullptr);
+    EXPECT_EQ(saved, 1);
+    EXPECT_GE(sweeps, 10);  // after the fixed part and each block at least
+    EXPECT_EQ(seen, sweeps);
+    EXPECT_TRUE(ReadBytes(slot) == expected);
+    EXPECT_FALSE(std::filesystem::exists(slot + ".new"));
+    EXPECT_EQ(Logged("ShowInfoBox(報告|儲存結束)").size(), 1u);
+    EXPECT_TRUE(Logged("ShowWarningBox").empty());
+}
+
 TEST_F(SaveTest, BattleSettingsBeyondTheirRangesInAFileAreKeptToThem)
 {
     auto world = MakeLivedWorld(1);

@@ -31,7 +31,8 @@ void RunOutInstanceChannelTime()
 {
     QLocalServer* channel = platform::detail::HeldChannel();
     if (!channel) return;
-    for (QTimer* limit : channel->findChildren<QTimer*>(QLatin1String(platform::detail::kIdleLimitName))) limit->start(0);
+    for (QTimer* limit : channel->findChildren<QTimer*>(QLatin1String(platform::detail::kIdleLimitName)))
+        if (limit->isActive()) limit->start(0);  // only a time that runs
 }
 
 bool SendOnInstanceChannel(const char* title, const std::string& bytes)

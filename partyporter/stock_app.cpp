@@ -2,6 +2,7 @@
 
 #include "partyporter/porter_files.h"
 #include "partyporter/stock_dlg.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 #include "platform/file_claim.h"
 #include "platform/message_box.h"
@@ -11,9 +12,13 @@ platform::BOOL CStockApp::InitInstance()
 {
     // Two copies writing one stock would each write back what they read,
     // and the last to end would undo the other's changes.
-    if (!platform::ClaimFileForWriting(kStockFileName)) {
-        platform::MessageBox("貯存資料 VGSTOCK.DAT 正在被另一個程式使用，請先結束它。", "錯誤",
-                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    const platform::FileClaim claim = platform::ClaimFileForWriting(kStockFileName);
+    if (claim.result != platform::FileClaim::Claimed) {
+        CString text = "貯存資料 VGSTOCK.DAT 正在被另一個程式使用，請先結束它。";
+        if (claim.result == platform::FileClaim::Failed)
+            text.Format("無法建立貯存資料的鎖定檔 %s：那裡是一個資料夾，或是資料夾不能寫入。請把它移走，或換一個資料夾。",
+                        claim.lockPath.c_str());
+        platform::MessageBox(text, "錯誤", platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return 0;
     }
     // What a copy killed while writing the stock left beside it.
@@ -23,5 +28,6 @@ platform::BOOL CStockApp::InitInstance()
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;
+    platform::ReleaseFileClaim(kStockFileName);  // the stock is written: nothing stays beside it
     return 0;
 }

@@ -1,29 +1,57 @@
 #include "platform/file_claim.h"
 
-#include <QDir>
-#include <QLockFile>
-#include <QString>
-
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 
+#include "platform/codepage.h"
 #include "platform/file.h"
+#include "platform/lock_file.h"
 
 namespace platform {
 
-bool ClaimFileForWriting(const char* path)
+namespace {
+
+std::map<std::string, std::unique_ptr<LockFile>>& Claims()
 {
-    static std::map<std::string, std::unique_ptr<QLockFile>> claims;
-    if (!path) return false;
-    const std::string lock =
-        QDir::current().absoluteFilePath(QString::fromStdString(ResolvePath(path) + ".lock")).toStdString();
-    if (claims.count(lock)) return true;
-    auto candidate = std::make_unique<QLockFile>(QString::fromStdString(lock));
-    candidate->setStaleLockTime(0);
-    if (!candidate->tryLock(0)) return false;
-    claims.emplace(lock, std::move(candidate));
-    return true;
+    static std::map<std::string, std::unique_ptr<LockFile>> claims;
+    return claims;
+}
+
+// The native path of the file's claim, absolute.
+std::string LockPath(const char* path)
+{
+    std::error_code error;
+    const std::filesystem::path lock = std::filesystem::absolute(ResolvePath(path) + ".lock", error);
+    return error ? ResolvePath(path) + ".lock" : lock.lexically_normal().string();
+}
+
+}  // namespace
+
+FileClaim ClaimFileForWriting(const char* path)
+{
+    FileClaim claim;
+    if (!path) {
+        claim.result = FileClaim::Failed;
+        return claim;
+    }
+    const std::string lock = LockPath(path);
+    claim.lockPath = Utf8ToCp950(lock);
+    if (Claims().count(lock)) return claim;
+    auto candidate = std::make_unique<LockFile>(lock);
+    const LockFile::Result result = candidate->Take();
+    if (result == LockFile::Held)
+        Claims().emplace(lock, std::move(candidate));
+    else
+        claim.result = result == LockFile::Taken ? FileClaim::Taken : FileClaim::Failed;
+    return claim;
+}
+
+void ReleaseFileClaim(const char* path)
+{
+    if (path) Claims().erase(LockPath(path));
 }
 
 }  // namespace platform

@@ -1,18 +1,19 @@
 // The claim is a lock file in the user's runtime folder (or the temporary
 // folder), named after the title's bytes, with the channel's socket beside
-// it. A lock left by a process that died is taken over, and so is its socket.
+// it. A lock left by a process that died is taken over whatever it holds,
+// and so is its socket; both are removed when the claim is released.
 #include "platform/single_instance.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <memory>
 
 #include "platform/codepage.h"
 #include "platform/internal/instance_channel.h"
+#include "platform/lock_file.h"
 
 namespace platform {
 
@@ -30,10 +31,20 @@ QString ClaimPath(const QString& folder, const char* title, const char* kind)
     return folder + QStringLiteral("/vg95-") + QString::fromLatin1(name) + QLatin1Char('.') + QLatin1String(kind);
 }
 
+// The channel closes (its socket file goes) before the lock is let go.
 struct HeldClaim {
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<LockFile> lock;
     std::unique_ptr<QLocalServer> channel;  // null when it couldn't listen
 };
+
+// The claim held is kept as long as its folder is the one asked for, and
+// until the program releases it (never by a static's destruction, which
+// would come after the event loop's end).
+std::unique_ptr<HeldClaim>& Held()
+{
+    static auto* held = new std::unique_ptr<HeldClaim>;
+    return *held;
+}
 
 }  // namespace
 
@@ -43,28 +54,38 @@ InstanceClaim ClaimSingleInstance(const char* title)
     InstanceClaim claim;
     claim.folder = Utf8ToCp950(QDir::toNativeSeparators(folder).toStdString());
     const QString path = ClaimPath(folder, title, "lock");
-    // The claim held is kept as long as its folder is the one asked for.
-    static HeldClaim* held = nullptr;
-    if (held && held->lock->fileName() == path) return claim;
-    auto candidate = std::make_unique<QLockFile>(path);
-    candidate->setStaleLockTime(0);
-    if (!candidate->tryLock(0)) {
-        const QLockFile::LockError error = candidate->error();
-        if (error == QLockFile::LockFailedError)
-            claim.result = InstanceClaim::Taken;
-        else if (!QFileInfo(folder).isDir())
-            claim.result = InstanceClaim::NoFolder;
-        else if (error == QLockFile::PermissionError)
-            claim.result = InstanceClaim::NoPermission;
-        else
-            claim.result = InstanceClaim::NotWritten;
+    std::unique_ptr<HeldClaim>& held = Held();
+    if (held && held->lock->Path() == path.toStdString()) return claim;
+    auto candidate = std::make_unique<LockFile>(path.toStdString());
+    switch (candidate->Take()) {
+    case LockFile::Held:
+        break;
+    case LockFile::Taken:
+        claim.result = InstanceClaim::Taken;
+        return claim;
+    case LockFile::InTheWay:
+        claim.result = InstanceClaim::InTheWay;
+        claim.path = Utf8ToCp950(QDir::toNativeSeparators(path).toStdString());
+        return claim;
+    case LockFile::NoFolder:
+        claim.result = InstanceClaim::NoFolder;
+        return claim;
+    case LockFile::NoPermission:
+        claim.result = QFileInfo(folder).isDir() ? InstanceClaim::NoPermission : InstanceClaim::NoFolder;
+        return claim;
+    case LockFile::NotWritten:
+        claim.result = QFileInfo(folder).isDir() ? InstanceClaim::NotWritten : InstanceClaim::NoFolder;
         return claim;
     }
-    delete held;  // the claim of another folder, and its channel
-    held = new HeldClaim{std::move(candidate), nullptr};
+    held.reset();  // the claim of another folder, and its channel
+    held = std::make_unique<HeldClaim>(HeldClaim{std::move(candidate), nullptr});
     held->channel = detail::ListenForForwardRequests(ClaimPath(folder, title, "sock"));
     return claim;
 }
+
+void ReleaseSingleInstance() { Held().reset(); }
+
+QLocalServer* detail::HeldChannel() { return Held() ? Held()->channel.get() : nullptr; }
 
 bool AskClaimHolderForward(const char* title)
 {

@@ -134,6 +134,9 @@ bool CGameApp::TellRefusedStart(const InstanceClaim& claim, const char* title)
     CString text;
     if (claim.result == InstanceClaim::Taken) {
         text = "遊戲已經在執行中，不能同時執行兩個。";
+    } else if (claim.result == InstanceClaim::InTheWay) {
+        text.Format("無法開啟執行用的檔案 %s：那裡是一個資料夾或無法使用的檔案，請把它移走。\n遊戲無法啟動。",
+                    claim.path.c_str());
     } else {
         const char* reason = claim.result == InstanceClaim::NoPermission ? "沒有寫入的權限"
                              : claim.result == InstanceClaim::NoFolder ? "資料夾不存在"
@@ -227,5 +230,6 @@ int CGameApp::ExitInstance()
     delete m_pSystemInfo;
     m_pSystemInfo = nullptr;
     if (&Screen() == &m_screen) SetScreen(nullptr);
+    platform::ReleaseSingleInstance();  // the next start finds nothing left behind
     return m_nExitCode;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,19 @@ constexpr int kLimitMs = 10000;
 std::string InstanceChannelPath(const char* title)
 {
     return platform::detail::ClaimFilePath(title, "sock").toStdString();
+}
+
+std::string InstanceLockPath(const char* title)
+{
+    return platform::detail::ClaimFilePath(title, "lock").toStdString();
+}
+
+void RunOutInstanceChannelTime()
+{
+    QLocalServer* channel = platform::detail::HeldChannel();
+    if (!channel) return;
+    for (QTimer* limit : channel->findChildren<QTimer*>(QLatin1String(platform::detail::kIdleLimitName)))
+        if (limit->isActive()) limit->start(0);  // only a time that runs
 }
 
 bool SendOnInstanceChannel(const char* title, const std::string& bytes)
@@ -41,6 +55,8 @@ bool SendOnInstanceChannel(const char* title, const std::string& bytes)
     loop.exec();
     return closed;
 }
+
+bool RunProgramUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, kLimitMs); }
 
 bool WaitUntilForward(CWnd* window)
 {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -534,7 +535,7 @@ TEST_F(StockDlgTest, ASecondCopyOnTheSameStockIsRefusedBeforeItReadsAnything)
         ASSERT_GE(other.pid, 0);
         if (other.pid == 0) {
             ::close(other.release[1]);
-            const char held = ClaimFileForWriting(kStockFileName) ? 1 : 0;
+            const char held = ClaimFileForWriting(kStockFileName).result == FileClaim::Claimed ? 1 : 0;
             char done;
             if (::write(other.claimed[1], &held, 1) == 1) (void)!::read(other.release[0], &done, 1);
             ::_exit(0);
@@ -554,7 +555,7 @@ TEST_F(StockDlgTest, ASecondCopyOnTheSameStockIsRefusedBeforeItReadsAnything)
     int status = 0;
     const pid_t next = ::fork();
     ASSERT_GE(next, 0);
-    if (next == 0) ::_exit(ClaimFileForWriting(kStockFileName) ? 0 : 1);
+    if (next == 0) ::_exit(ClaimFileForWriting(kStockFileName).result == FileClaim::Claimed ? 0 : 1);
     ::waitpid(next, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
@@ -591,6 +592,49 @@ TEST_F(StockDlgTest, EscapeClosesTheOpenDetailPopupOnlyAndTheCloseBoxEndsTheTool
         EXPECT_EQ(dialog.DoModal(), IDCANCEL);
         app.m_pMainWnd = nullptr;
     }
+}
+
+// A stock's claim that no running copy holds, whatever its file holds, is
+// taken over; the copy that ends leaves nothing beside the stock.
+TEST_F(StockDlgTest, AClaimNoCopyHoldsIsTakenOverAndNothingIsLeftBesideTheStock)
+{
+    WriteStock();
+    const std::string lock = std::string(kStockFileName) + ".lock";
+    std::vector<char> randomBytes(64);
+    std::mt19937 draw(7);
+    for (char& byte : randomBytes) byte = static_cast<char>(draw());
+    const struct {
+        const char* form;
+        bool present;
+        std::vector<char> bytes;
+    } forms[] = {{"none", false, {}}, {"empty", true, {}}, {"random bytes", true, randomBytes}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        if (form.present) testing_support::WriteBytes(lock, form.bytes);
+        bool shown = false;
+        AnswerNextModal([&shown](CWnd* d) {
+            shown = true;
+            ClickButton(d, IDOK);
+        });
+        CStockApp porter;
+        EXPECT_EQ(porter.InitInstance(), 0);
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(MessageBoxes().boxes.empty());
+        EXPECT_FALSE(std::filesystem::exists(lock));
+    }
+}
+
+TEST_F(StockDlgTest, AFolderWhereTheStocksClaimGoesIsNamedInTheBox)
+{
+    WriteStock();
+    const std::filesystem::path lock = std::filesystem::current_path() / (std::string(kStockFileName) + ".lock");
+    std::filesystem::create_directory(lock);
+    CStockApp porter;  // a modal dialog opened here would fail the test
+    EXPECT_EQ(porter.InitInstance(), 0);
+    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+    EXPECT_EQ(MessageBoxes().boxes[0].text, "無法建立貯存資料的鎖定檔 " + lock.string() +
+                                                "：那裡是一個資料夾，或是資料夾不能寫入。請把它移走，或換一個資料夾。");
+    EXPECT_TRUE(std::filesystem::is_directory(lock));
 }
 
 TEST_F(StockDlgTest, ScreenshotsOfBothRostersAndADetailPopup)

@@ -1,6 +1,8 @@
 // The channel of the single-instance claim: a refused start's request brings
 // the claim holder's main window forward, nothing else on the channel does,
-// and a socket file left by a copy that died doesn't keep the channel shut.
+// connections held open can't pile up, a socket file left by a copy that
+// died doesn't keep the channel shut, and the claim released leaves nothing
+// behind.
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -8,10 +10,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/single_instance.h"
 #include "platform/testing/dialog_probe.h"
@@ -45,6 +49,7 @@ protected:
 
     void TearDown() override
     {
+        ReleaseSingleInstance();
         other.DestroyWindow();
         FrameFixture::TearDown();
     }
@@ -109,6 +114,74 @@ TEST_F(ClaimHolderTest, AnythingElseOnTheChannelIsClosedAndLeavesTheFrameAsItWas
     }
     // The request itself, sent the same way, is answered.
     EXPECT_TRUE(platform_testing::SendOnInstanceChannel(kTitle, request));
+    EXPECT_TRUE(platform_testing::WaitUntilForward(&frame));
+}
+
+// Connections to the channel that each send the start of the request and
+// hold on.
+struct HeldConnections {
+    std::vector<int> sockets;
+    HeldConnections(const std::string& path, int count)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        for (int i = 0; i < count; ++i) {
+            const int held = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (connect(held, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+                write(held, "vg95 for", 8) != 8) {
+                close(held);
+                continue;
+            }
+            sockets.push_back(held);
+        }
+    }
+    ~HeldConnections()
+    {
+        for (int held : sockets) close(held);
+    }
+    // How many the listener hasn't closed (closed, a connection reads its
+    // end, or a reset when its bytes were never read).
+    int Open() const
+    {
+        int open = 0;
+        for (int held : sockets) {
+            char byte;
+            if (recv(held, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) ++open;
+        }
+        return open;
+    }
+};
+
+TEST_F(ClaimHolderTest, ConnectionsHeldOpenStayFewAndAreClosedWhenTheirTimeRunsOut)
+{
+    ClaimAndPutAside();
+    // Fewer than the listener's queue takes, so that every connect succeeds
+    // before the program runs.
+    const HeldConnections held(platform_testing::InstanceChannelPath(kTitle), 40);
+    ASSERT_EQ(held.sockets.size(), 40u);
+    // The request after them is answered; by then the listener has taken
+    // every connection before it.
+    ASSERT_TRUE(AskClaimHolderForward(kTitle));
+    EXPECT_TRUE(platform_testing::WaitUntilForward(&frame));
+    EXPECT_LE(held.Open(), 4);
+    EXPECT_GT(held.Open(), 0);  // the last ones are still waited for
+
+    platform_testing::RunOutInstanceChannelTime();
+    EXPECT_TRUE(platform_testing::RunProgramUntil([&held] { return held.Open() == 0; }));
+}
+
+TEST_F(ClaimHolderTest, ReleasedTheClaimLeavesNeitherLockNorSocket)
+{
+    ClaimAndPutAside();
+    ASSERT_TRUE(fs::exists(platform_testing::InstanceLockPath(kTitle)));
+    ASSERT_TRUE(fs::exists(platform_testing::InstanceChannelPath(kTitle)));
+    ReleaseSingleInstance();
+    EXPECT_TRUE(fs::is_empty(runtime));
+    EXPECT_FALSE(AskClaimHolderForward(kTitle));
+    // Claimed again, it listens again.
+    ClaimAndPutAside();
+    ASSERT_TRUE(AskClaimHolderForward(kTitle));
     EXPECT_TRUE(platform_testing::WaitUntilForward(&frame));
 }
 

@@ -1,8 +1,10 @@
 // Starts the game refuses: a second copy while the first (the built program,
-// started as a process) holds its claim, and a start whose claim can't be
-// written. Each says why in one box and ends with exit status 1, without
-// writing the settings file; the second copy then asks the first to come
-// forward.
+// started as a process) holds its claim, a start whose claim can't be
+// written, and one that finds a folder where its claim goes. Each says why
+// in one box and ends with exit status 1, without writing the settings file;
+// the second copy then asks the first to come forward. A claim's file that
+// no running copy holds is taken over whatever it holds, and a run that
+// ends leaves nothing in the runtime folder.
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -18,6 +20,8 @@
 #include <cstring>
 
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,7 @@
 #include "shell/game_app.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/block_files.h"
 #include "tests/support/temp_folder.h"
 
 extern char** environ;
@@ -138,6 +143,15 @@ struct BoxesBeforeRequest : platform::MessageBoxBackend {
     }
 };
 
+// The claim's files in the runtime folder (its lock and its socket), by name.
+std::vector<std::string> ClaimFilesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("vg95-", 0) == 0) names.push_back(entry.path().filename().string());
+    return names;
+}
+
 bool HasLockFile(const fs::path& folder)
 {
     for (const auto& entry : fs::directory_iterator(folder))
@@ -146,14 +160,16 @@ bool HasLockFile(const fs::path& folder)
 }
 
 // A start of the game in this process, with the runtime folder given: its
-// exit status when it is refused, -1 when it started.
-int StartHere(const fs::path& runtime)
+// exit status when it is refused, -1 when it started (then `running` runs
+// before it ends).
+int StartHere(const fs::path& runtime, const std::function<void()>& running = [] {})
 {
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     resources::InstallVg95Menus();
     resources::InstallVg95Art();
     CGameApp app;
     if (app.InitInstance()) {
+        running();
         app.ExitInstance();
         return -1;
     }
@@ -176,6 +192,8 @@ TEST(SecondInstance, IsToldThatTheGameRunsEndsWithStatusOneAndAsksTheFirstForwar
 
     // The first start holds its claim and listens beside it (and waits at its
     // first box, offscreen) until the test ends it.
+    // It takes over an empty lock file, as a crash leaves one.
+    testing_support::WriteBytes(platform_testing::InstanceLockPath("VG95"), {});
     const FirstCopy first{StartGame(runtime.string())};
     ASSERT_GT(first.pid, 0);
     ASSERT_TRUE(WaitForFile(channelPath));
@@ -220,8 +238,52 @@ TEST(SecondInstance, AClaimThatCantBeWrittenNamesItsFolderAndEndsWithStatusOne)
 
     // Once the disk has room, the game starts, and listens beside its claim.
     testing_support::MessageBoxes().Reset();
-    EXPECT_EQ(StartHere(runtime), -1);
-    EXPECT_TRUE(fs::exists(platform_testing::InstanceChannelPath("VG95")));
+    EXPECT_EQ(StartHere(runtime, [] { EXPECT_TRUE(fs::exists(platform_testing::InstanceChannelPath("VG95"))); }),
+              -1);
+}
+
+TEST(SecondInstance, ALockFileNoCopyHoldsIsTakenOverAndARunLeavesNothingBehind)
+{
+    std::vector<char> randomBytes(64);
+    std::mt19937 draw(7);
+    for (char& byte : randomBytes) byte = static_cast<char>(draw());
+    const struct {
+        const char* form;
+        bool present;
+        std::vector<char> bytes;
+    } forms[] = {
+        {"none", false, {}},
+        {"empty", true, {}},
+        {"random bytes", true, randomBytes},
+        {"a number of no running copy", true, {'9', '9', '9', '9', '9', '9', '9', '\n'}},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        testing_support::MessageBoxes().Reset();
+        testing_support::TempFolder folder;
+        const fs::path runtime = PrivateFolder(folder.Path() / "runtime");
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        if (form.present) testing_support::WriteBytes(platform_testing::InstanceLockPath("VG95"), form.bytes);
+        EXPECT_EQ(StartHere(runtime), -1);  // a refused start ends with its status
+        EXPECT_EQ(ClaimFilesIn(runtime), std::vector<std::string>{});
+    }
+}
+
+TEST(SecondInstance, AFolderWhereTheClaimGoesIsNamedInTheBoxAndEndsWithStatusOne)
+{
+    testing_support::TempFolder folder;
+    const fs::path runtime = PrivateFolder(folder.Path() / "runtime");
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const fs::path lock = platform_testing::InstanceLockPath("VG95");
+    fs::create_directory(lock);
+    EXPECT_EQ(StartHere(runtime), 1);
+    const auto& boxes = testing_support::MessageBoxes().boxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "無法開啟執行用的檔案 " + lock.string() +
+                                 "：那裡是一個資料夾或無法使用的檔案，請把它移走。\n遊戲無法啟動。");
+    EXPECT_EQ(boxes[0].caption, "錯誤");
+    EXPECT_TRUE(fs::is_directory(lock));
+    EXPECT_FALSE(fs::exists(folder.Path() / "vg95.ini"));
 }
 
 }  // namespace

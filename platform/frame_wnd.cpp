@@ -147,8 +147,10 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        const bool handled = QMainWindow::event(event);
         const QEvent::Type type = event->type();
+        // A deferred delete ends the window inside the base's handler.
+        if (type == QEvent::DeferredDelete) return QMainWindow::event(event);
+        const bool handled = QMainWindow::event(event);
         if (m_pending && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible()
             && windowState() == Qt::WindowNoState && !Decoration().isNull()) {
             const RECT pending = *m_pending;

@@ -9,6 +9,7 @@
 
 #include "platform/menu.h"
 #include "platform/popup_wnd.h"
+#include "tests/platform/clicked_popup.h"
 #include "platform/resources.h"
 #include "platform/wait.h"
 #include "platform/testing/dialog_probe.h"
@@ -444,19 +445,6 @@ TEST_F(DialogTest, TheWindowMenuOpensOnARightClickOnceItHoldsAnItem)
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
-
-// A popup that counts the clicks it takes.
-class ClickedPopup : public CPopupWnd {
-public:
-    int clicks = 0;
-
-protected:
-    void OnLButtonDown(POINT point) override
-    {
-        ++clicks;
-        CPopupWnd::OnLButtonDown(point);
-    }
-};
 
 TEST_F(DialogTest, ModalDialogHoldsEveryOtherWindowButThoseItOpens)
 {

@@ -8,6 +8,7 @@
 
 #include "platform/mini_frame.h"
 #include "platform/popup_wnd.h"
+#include "tests/platform/clicked_popup.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
 #include "tests/platform/dialog_fixture.h"
@@ -176,19 +177,6 @@ TEST_F(SheetTest, ModalSheetEndsWithItsCloseButton)
     EXPECT_EQ(sheet.close.GetSafeHwnd(), nullptr);
     EXPECT_EQ(one.GetSafeHwnd(), nullptr);
 }
-
-// A popup that counts the clicks it takes.
-class ClickedPopup : public CPopupWnd {
-public:
-    int clicks = 0;
-
-protected:
-    void OnLButtonDown(POINT point) override
-    {
-        ++clicks;
-        CPopupWnd::OnLButtonDown(point);
-    }
-};
 
 // A modal sheet holds every other window of the program, as a modal dialog
 // does: a popup beside the frame takes no click until the sheet ends.

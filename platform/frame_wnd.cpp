@@ -129,11 +129,16 @@ public:
         const int64_t top = std::clamp<int64_t>(r.top, area.top(), area.top() + area.height() - height);
         const RECT placed{static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
                           static_cast<int>(top + height)};
+        m_atDefault = false;
         m_pending = !decoration.isNull() ? std::nullopt : std::optional<RECT>(placed);
         resize(std::max(1, placed.right - placed.left - edges.width()),
                std::max(1, placed.bottom - placed.top - edges.height()));
         move(placed.left, placed.top);  // a window's position is its frame's
     }
+
+    // No place is asked for: the frame opens at its default size where the
+    // window system puts it, brought within the screen's work area once framed.
+    void OpenAtDefault() { m_atDefault = true; }
 
     // The frame's rectangle in the normal state.
     RECT NormalFrame() const
@@ -151,9 +156,12 @@ protected:
         // A deferred delete ends the window inside the base's handler.
         if (type == QEvent::DeferredDelete) return QMainWindow::event(event);
         const bool handled = QMainWindow::event(event);
-        if (m_pending && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible()
-            && windowState() == Qt::WindowNoState && !Decoration().isNull()) {
-            const RECT pending = *m_pending;
+        if ((m_pending || m_atDefault) && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
+            && isVisible() && windowState() == Qt::WindowNoState && !Decoration().isNull()) {
+            // A frame at the default place keeps its size where the screen
+            // has room for it, and is brought within a smaller one.
+            const RECT pending = m_pending ? *m_pending : NormalFrame();
+            m_atDefault = false;
             PlaceFrame(pending);
         }
         return handled;
@@ -177,6 +185,7 @@ protected:
 
 private:
     std::optional<RECT> m_pending;  // a place asked for before the window was framed
+    bool m_atDefault = false;       // no place asked for: brought within the screen once framed
 };
 
 // The help key reaches the frame's command from a modal window too, as the
@@ -332,6 +341,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT resourceId)
     window->setCentralWidget(m_pImpl->client);
     window->setStatusBar(new QStatusBar);
     window->resize(800, 600);
+    window->OpenAtDefault();
     window->setWindowIcon(detail::IconResource(resourceId));
 
     if (const AcceleratorResource* table = FindAcceleratorResource(resourceId)) {

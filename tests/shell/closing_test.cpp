@@ -232,6 +232,23 @@ TEST_F(ClosingTest, AnyPlacementKeepsTheFrameWithinTheScreen)
     }
 }
 
+// With no place kept, the frame opens at its default size where the screen
+// has room for it; on a screen no larger than that size it is brought within
+// the screen, so that its status bar shows.
+TEST_F(ClosingTest, WithoutAPlaceTheFrameOpensWithinTheScreen)
+{
+    Start();
+    Tick();
+    Pump();
+    WINDOWPLACEMENT placement;
+    ASSERT_TRUE(frame->GetWindowPlacement(&placement));
+    const RECT& r = placement.rcNormalPosition;
+    EXPECT_GE(r.left, 0);
+    EXPECT_GE(r.top, 0);
+    EXPECT_LE(r.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+}
+
 // The place is the window's frame, its title bar included: a frame that
 // filled an 800 x 600 screen comes back with its title bar at the screen's
 // top, its client under it, and is written back as it came.

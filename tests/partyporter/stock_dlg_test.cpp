@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "tests/partyporter/save_image.h"
 #include "tests/support/block_files.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/left_lock_files.h"
 #include "tests/support/temp_folder.h"
 
 using namespace platform;
@@ -600,15 +600,7 @@ TEST_F(StockDlgTest, AClaimNoCopyHoldsIsTakenOverAndNothingIsLeftBesideTheStock)
 {
     WriteStock();
     const std::string lock = std::string(kStockFileName) + ".lock";
-    std::vector<char> randomBytes(64);
-    std::mt19937 draw(7);
-    for (char& byte : randomBytes) byte = static_cast<char>(draw());
-    const struct {
-        const char* form;
-        bool present;
-        std::vector<char> bytes;
-    } forms[] = {{"none", false, {}}, {"empty", true, {}}, {"random bytes", true, randomBytes}};
-    for (const auto& form : forms) {
+    for (const auto& form : testing_support::LeftLockFiles()) {
         SCOPED_TRACE(form.form);
         if (form.present) testing_support::WriteBytes(lock, form.bytes);
         bool shown = false;

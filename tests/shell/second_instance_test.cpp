@@ -21,7 +21,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "platform/testing/instance_probe.h"
 #include "shell/game_app.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/left_lock_files.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/block_files.h"
 #include "tests/support/temp_folder.h"
@@ -244,19 +244,8 @@ TEST(SecondInstance, AClaimThatCantBeWrittenNamesItsFolderAndEndsWithStatusOne)
 
 TEST(SecondInstance, ALockFileNoCopyHoldsIsTakenOverAndARunLeavesNothingBehind)
 {
-    std::vector<char> randomBytes(64);
-    std::mt19937 draw(7);
-    for (char& byte : randomBytes) byte = static_cast<char>(draw());
-    const struct {
-        const char* form;
-        bool present;
-        std::vector<char> bytes;
-    } forms[] = {
-        {"none", false, {}},
-        {"empty", true, {}},
-        {"random bytes", true, randomBytes},
-        {"a number of no running copy", true, {'9', '9', '9', '9', '9', '9', '9', '\n'}},
-    };
+    std::vector<testing_support::LeftLockFile> forms = testing_support::LeftLockFiles();
+    forms.push_back({"a number of no running copy", true, {'9', '9', '9', '9', '9', '9', '9', '\n'}});
     for (const auto& form : forms) {
         SCOPED_TRACE(form.form);
         testing_support::MessageBoxes().Reset();

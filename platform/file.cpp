@@ -13,10 +13,13 @@
 #include "platform/codepage.h"
 #include "platform/dbcs.h"
 #include "platform/drives.h"
+#include "platform/internal/same_file.h"
 
 namespace platform {
 
 namespace {
+
+using detail::SameFile;
 
 // Splits a code page 950 path at '\\' and '/', stepping over double-byte
 // characters so that a trail byte 0x5C never splits a name.
@@ -133,8 +136,6 @@ void AfterWrite()
 {
     if (WriteHook()) WriteHook()();
 }
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // A writer holds its temporary file by an exclusive lock on it from its
 // making until it is renamed or removed; the lock ends with the writer, so a

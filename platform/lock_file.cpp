@@ -8,15 +8,17 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/internal/same_file.h"
+
 namespace platform {
 
 namespace {
 
+using detail::SameFile;
+
 // How often the lock is tried again when its holder removed the file
 // between this process's opening and locking it.
 constexpr int kAttempts = 8;
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 LockFile::Result WhyNotOpened(int error, const std::string& path)
 {

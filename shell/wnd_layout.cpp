@@ -91,17 +91,23 @@ bool PlaceBesideIn(RECT& popup, RECT& opener, const RECT& area)
     return true;
 }
 
-// Lays the popup's rectangle and its opener's window side by side; the
-// opener's window moves when it must.
+// Lays the popup's rectangle and the window side by side within the
+// visible client; the window moves when it must.
+void LayBesideWindow(RECT& rect, CWnd* window)
+{
+    RECT beside;
+    window->GetWindowRect(&beside);
+    const RECT before = beside;
+    PlaceBeside(rect, beside, VisibleClientRect());
+    if (beside.left != before.left) window->SetWindowPos(beside.left, beside.top);
+}
+
+// Lays the popup's rectangle and its opener's window side by side.
 void MoveBesideOpener(RECT& rect, CWnd* owner)
 {
     CWnd* opener = Opener(owner);
     if (!opener || !opener->GetSafeHwnd() || !opener->IsWindowVisible()) return;
-    RECT beside;
-    opener->GetWindowRect(&beside);
-    const RECT before = beside;
-    PlaceBeside(rect, beside, VisibleClientRect());
-    if (beside.left != before.left) opener->SetWindowPos(beside.left, beside.top);
+    LayBesideWindow(rect, opener);
 }
 
 }  // namespace
@@ -194,12 +200,8 @@ void LayCornerPopupsBeside(CWnd* window)
         if (!popup->GetSafeHwnd() || !popup->IsWindowVisible()) continue;
         RECT rect;
         popup->GetWindowRect(&rect);
-        RECT beside;
-        window->GetWindowRect(&beside);
-        const RECT before = beside;
-        PlaceBeside(rect, beside, VisibleClientRect());
+        LayBesideWindow(rect, window);
         popup->SetWindowPos(rect.left, rect.top);
-        if (beside.left != before.left) window->SetWindowPos(beside.left, beside.top);
     }
 }
 

@@ -91,11 +91,17 @@ set(VG95_TEST_RUNTIME_DIR ${PROJECT_BINARY_DIR}/test-runtime)
 
 # One test program per tested folder; every TEST becomes a CTest case, each
 # limited to TIMEOUT seconds (VG95_TEST_TIMEOUT by default), run with the
-# offscreen window system in the tests' temporary and runtime folders.
+# offscreen window system in the tests' temporary and runtime folders: on its
+# one screen, or on those a json file of the offscreen platform lists
+# (SCREENS: their names and places; the name that sorts first is the primary).
 function(vg95_folder_tests name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SCREENS" "DEPENDS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT ${VG95_TEST_TIMEOUT})
+  endif()
+  set(platform offscreen)
+  if(ARG_SCREENS)
+    set(platform "offscreen:configfile=${ARG_SCREENS}")
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
@@ -113,7 +119,7 @@ function(vg95_folder_tests name)
   file(WRITE ${properties}
     "if(${name}_TESTS)\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES FIXTURES_REQUIRED vg95_temp_folder\n"
-    "    ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;TMPDIR=${VG95_TEST_TEMP_DIR};XDG_RUNTIME_DIR=${VG95_TEST_RUNTIME_DIR}\")\n"
+    "    ENVIRONMENT \"QT_QPA_PLATFORM=${platform};TMPDIR=${VG95_TEST_TEMP_DIR};XDG_RUNTIME_DIR=${VG95_TEST_RUNTIME_DIR}\")\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -16,9 +17,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -30,10 +32,12 @@
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
+#include "platform/internal/message_loop_wait.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/startup_time.h"
 #include "platform/string_table.h"
+#include "platform/system_metrics.h"
 #include "platform/tool_bar.h"
 
 using namespace platform;
@@ -113,13 +117,14 @@ public:
     }
 
     // Places the window's frame (title bar and borders included) at the
-    // rectangle, brought wholly within the screen's work area. Its
-    // decoration is known only once the window system has framed the
-    // window: until then the rectangle is kept and taken again then.
+    // rectangle, brought wholly within the work area of the monitor that
+    // holds most of it (the primary one when none does). Its decoration is
+    // known only once the window system has framed the window: until then
+    // the rectangle is kept and taken again then.
     void PlaceFrame(const RECT& r)
     {
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+        const RECT work = MonitorFromRect(r).rcWork;
+        const QRect area(work.left, work.top, work.right - work.left, work.bottom - work.top);
         const QMargins decoration = Decoration();
         const QSize edges(decoration.left() + decoration.right(), decoration.top() + decoration.bottom());
         const QSize least = (minimumSizeHint().expandedTo(minimumSize()) + edges).boundedTo(area.size());
@@ -212,6 +217,37 @@ protected:
 private:
     std::function<void()> m_run;
 };
+
+// Quits a loop once the window system shows the window.
+class ExposureWatch : public QObject {
+public:
+    ExposureWatch(QWindow* window, QEventLoop& loop) : m_loop(loop) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) m_loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+// A window system that frames its windows (a title bar, borders) does so
+// before it shows one, and tells its place only then. Until the frame is
+// shown the program waits, ticks dropped, so that what it lays over the
+// client next lies where the client is, whenever the window system answers
+// (at most a second, for one that never does).
+void WaitUntilShown(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle || handle->isExposed()) return;
+    QEventLoop loop;
+    const ExposureWatch watch(handle, loop);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    detail::RunWaitLoop(loop);
+}
 
 }  // namespace
 
@@ -389,14 +425,15 @@ void CMDIFrameWnd::ShowWindow(int showCommand)
     QMainWindow* window = m_pImpl->window;
     if (!window) return;
     switch (showCommand) {
-    case SW_HIDE: window->hide(); break;
-    case SW_SHOWMAXIMIZED: window->showMaximized(); break;
+    case SW_HIDE: window->hide(); return;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE: window->showMinimized(); break;
+    case SW_MINIMIZE: window->showMinimized(); return;
+    case SW_SHOWMAXIMIZED: window->showMaximized(); break;
     case SW_SHOWNORMAL:
     case SW_RESTORE: window->showNormal(); break;
     default: window->show(); break;
     }
+    WaitUntilShown(window);
 }
 
 void CMDIFrameWnd::UpdateWindow()
@@ -473,7 +510,7 @@ BOOL CMDIFrameWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     FrameWindow* window = m_pImpl->window;
     if (!window || !placement) return 0;
     // Any rectangle, even one of a damaged settings file, gives a frame that
-    // lies wholly within the screen's work area.
+    // lies wholly within a monitor's work area.
     window->PlaceFrame(placement->rcNormalPosition);
     if (window->isVisible()) ShowWindow(static_cast<int>(placement->showCmd));
     return 1;

@@ -62,6 +62,8 @@ public:
     platform::BOOL LoadFrame(platform::UINT resourceId);
     platform::BOOL DestroyWindow() override;
 
+    // Shown but not minimised, the frame is framed and in its place when this
+    // returns: it waits (ticks dropped) until the window system shows it.
     void ShowWindow(int showCommand);
     void UpdateWindow();
     bool IsWindowVisible() const;
@@ -78,7 +80,8 @@ public:
     void TrackPopupMenu(CMenu* popup, platform::POINT screenPoint);
 
     // The normal rectangle is the window's frame, title bar and borders
-    // included; set, it is brought wholly within the screen's work area.
+    // included; set, it is brought wholly within the work area of the
+    // monitor that holds most of it (the primary one when none does).
     platform::BOOL GetWindowPlacement(platform::WINDOWPLACEMENT* placement) const;
     platform::BOOL SetWindowPlacement(const platform::WINDOWPLACEMENT* placement);
 

@@ -1,7 +1,9 @@
 // Sizes of the window system's parts. The program lays out its windows from
 // these numbers, so they are fixed here rather than read from the desktop;
-// only the screen's size is the real one.
+// only the screen's size and the desktop's monitors are the real ones.
 #pragma once
+
+#include "platform/geometry.h"
 
 namespace platform {
 
@@ -19,7 +21,20 @@ enum SystemMetric {
     SM_CYEDGE = 46,
 };
 
+// The primary monitor's sizes: its work area, and the client area of a
+// window maximised there.
 int GetSystemMetrics(SystemMetric metric);
+
+// A monitor of the desktop, in desktop coordinates: its rectangle, and its
+// work area (what the desktop's own bars leave to windows).
+struct MONITORINFO {
+    RECT rcMonitor;
+    RECT rcWork;
+};
+
+// The monitor that holds the largest part of the rectangle; the primary one
+// when none holds any of it (a 640 x 480 one before the window system runs).
+MONITORINFO MonitorFromRect(const RECT& rect);
 
 enum SystemColour {
     COLOR_WINDOW = 5,

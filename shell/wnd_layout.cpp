@@ -15,10 +15,27 @@ namespace {
 
 const int kMargin = 8;
 
+// The work area of the monitor the main frame stands on; the primary
+// monitor's without a frame.
+RECT WorkArea()
+{
+    RECT frame{0, 0, 0, 0};
+    if (CWnd* main = AfxGetMainWnd()) main->GetWindowRect(&frame);
+    return MonitorFromRect(frame).rcWork;
+}
+
+// The full-screen work area: the client of a window maximised on the frame's
+// monitor.
+RECT ScreenRect()
+{
+    const RECT work = WorkArea();
+    return RECT{work.left, work.top, work.right, work.bottom - GetSystemMetrics(SM_CYCAPTION)};
+}
+
 RECT MdiClientRect()
 {
     auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
-    return frame ? CMDIChildWnd::GetClientAreaRect(frame) : RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return frame ? CMDIChildWnd::GetClientAreaRect(frame) : WorkArea();
 }
 
 // The picture window's rectangle, or the MDI client's while it has no window.
@@ -40,9 +57,9 @@ RECT VisibleClientRect()
     auto* frame = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
     if (!frame) return RECT{0, 0, 0, 0};
     const RECT client = CMDIChildWnd::GetClientAreaRect(frame);
-    return RECT{std::max(client.left, 0), std::max(client.top, 0),
-                std::min(client.right, GetSystemMetrics(SM_CXFULLSCREEN)),
-                std::min(client.bottom, GetSystemMetrics(SM_CYFULLSCREEN))};
+    const RECT screen = ScreenRect();
+    return RECT{std::max(client.left, screen.left), std::max(client.top, screen.top),
+                std::min(client.right, screen.right), std::min(client.bottom, screen.bottom)};
 }
 
 // The window the popup is placed for: its owner, or the dialog or sheet the
@@ -52,9 +69,6 @@ CWnd* Opener(CWnd* owner)
     CWnd* opener = owner ? owner : CWnd::GetActiveWindow();
     return opener == AfxGetMainWnd() ? nullptr : opener;
 }
-
-// The full-screen work area.
-RECT ScreenRect() { return RECT{0, 0, GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)}; }
 
 // Lays the popup beside the opener within the columns of the area: to its
 // left, else to its right, where it fits without moving the opener; else,
@@ -158,10 +172,12 @@ void CWndLayout::PlaceWindow(RECT& rect) const
     int x = rect.left;
     int y = rect.top;
     switch (Placement) {
-    case 1:
-        x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-        y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    case 1: {
+        const RECT work = WorkArea();
+        x = work.left + (work.right - work.left - width) / 2;
+        y = work.top + (work.bottom - work.top - height) / 2;
         break;
+    }
     case 2: {
         const RECT client = MdiClientRect();
         x = client.left + (client.right - client.left - width) / 2;
@@ -209,12 +225,11 @@ void ClampRectToScreen(RECT& rect)
 {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    const int screenWidth = GetSystemMetrics(SM_CXFULLSCREEN);
-    const int screenHeight = GetSystemMetrics(SM_CYFULLSCREEN);
-    if (rect.left < 0) rect.left = 0;
-    if (rect.left + width > screenWidth) rect.left = screenWidth - width;
-    if (rect.top < 0) rect.top = 0;
-    if (rect.top + height > screenHeight) rect.top = screenHeight - height;
+    const RECT screen = ScreenRect();
+    if (rect.left < screen.left) rect.left = screen.left;
+    if (rect.left + width > screen.right) rect.left = screen.right - width;
+    if (rect.top < screen.top) rect.top = screen.top;
+    if (rect.top + height > screen.bottom) rect.top = screen.bottom - height;
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
 }

@@ -55,6 +55,9 @@ void ShiftRectIntoFrame(platform::RECT& rect);
 // Whether two rectangles share any point inside both (touching edges don't).
 bool RectsOverlap(const platform::RECT& a, const platform::RECT& b);
 
-// Shifts a rectangle without resizing it into the full-screen work area:
-// left to 0, right edge inside, top to 0, bottom inside, in that order.
+// Shifts a rectangle without resizing it into the full-screen work area of
+// the monitor the main frame stands on (the primary one without a frame):
+// left edge inside, right edge inside, top inside, bottom inside, in that
+// order. "The screen" of this layout is that area; a window centred on the
+// screen (mode 1) is centred in that monitor's work area.
 void ClampRectToScreen(platform::RECT& rect);

@@ -158,6 +158,9 @@ TEST_F(MdiChildTest, UpdateWindowPaintsOnlyWhatIsInvalidAndAtOnce)
     PaintingChild child;
     ASSERT_TRUE(child.Create("地圖", WS_CAPTION, RECT{20, 30, 230, 180}, &frame));
     child.ShowWindow(SW_SHOW);
+    // In a frame already on the screen, the child's first paint is asked for
+    // by what its showing posts.
+    PumpPendingMessages();
     PumpPendingMessages();
     ASSERT_GE(child.paints, 1);
     const uint32_t blue = child.PixelAt(60, 60);

@@ -33,7 +33,6 @@
 //   hardest single blow in percent of its target's full hit points (of a
 //   new adventurer of its class on the roads), and the share of the
 //   opponents' hit points left at the end.
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -67,8 +66,8 @@ using testing_support::kBossGroups;
 using testing_support::kFirstBossGroup;
 using testing_support::MakeAdventurer;
 using testing_support::MakeNewAdventurer;
-using testing_support::PartyOfFour;
 using testing_support::NewcomerHP;
+using testing_support::PartyOfFour;
 using testing_support::RoadBranch;
 using testing_support::RunEnd;
 

@@ -7,6 +7,7 @@
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "shell/base_popup_wnd.h"
+#include "shell/main_frame.h"
 #include "shell/window_manager.h"
 
 using namespace platform;
@@ -124,7 +125,32 @@ void MoveBesideOpener(RECT& rect, CWnd* owner)
     LayBesideWindow(rect, opener);
 }
 
+// The main frame's tool palette while it shows; empty otherwise.
+RECT ShownPaletteRect()
+{
+    CMainFrame* frame = CMainFrame::Instance();
+    RECT rect{0, 0, 0, 0};
+    if (frame && frame->m_wndToolPalette.IsWindowVisible()) frame->m_wndToolPalette.GetWindowRect(&rect);
+    return rect;
+}
+
 }  // namespace
+
+void LayClearOf(RECT& rect, const RECT& obstacle, const RECT& area)
+{
+    if (!RectsOverlap(rect, obstacle)) return;
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const POINT places[] = {{obstacle.right + kMargin, rect.top},
+                            {obstacle.left - kMargin - width, rect.top},
+                            {rect.left, obstacle.bottom + kMargin},
+                            {rect.left, obstacle.top - kMargin - height}};
+    for (const POINT& at : places) {
+        if (at.x < area.left || at.x + width > area.right || at.y < area.top || at.y + height > area.bottom) continue;
+        rect = RECT{at.x, at.y, at.x + width, at.y + height};
+        return;
+    }
+}
 
 bool RectsOverlap(const RECT& a, const RECT& b)
 {
@@ -204,6 +230,7 @@ void CWndLayout::PlaceWindow(RECT& rect) const
     rect = RECT{x, y, x + width, y + height};
     ShiftRectIntoFrame(rect);
     if (Placement == 3) MoveBesideOpener(rect, OwnerWindow);
+    if (Placement >= 4 && Placement <= 7) LayClearOf(rect, ShownPaletteRect(), VisibleClientRect());
 }
 
 void LayCornerPopupsBeside(CWnd* window)

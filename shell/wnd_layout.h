@@ -29,7 +29,10 @@ public:
     // place of Placement (mode 0 leaves it), then into the frame's visible
     // client and the screen. A popup in the client's corner (mode 3) that
     // would cover the dialog or sheet it is opened for lies beside it
-    // (PlaceBeside), that window moved when it must.
+    // (PlaceBeside), that window moved when it must. A balloon in a corner
+    // of the picture window (modes 4-7) that would cover the tool palette
+    // is laid clear of it (LayClearOf), so that the palette's buttons stay
+    // in sight while the battle waits for a command.
     void PlaceWindow(platform::RECT& rect) const;
 };
 
@@ -41,6 +44,12 @@ public:
 // than the screen together, each at its own edge of the screen. Only the
 // columns change.
 void PlaceBeside(platform::RECT& popup, platform::RECT& opener, const platform::RECT& visible);
+
+// Moves a rectangle that overlaps the obstacle clear of it, a margin away:
+// to the obstacle's right, else its left (its row kept), else under it,
+// else over it (its column kept), the first place wholly within the area;
+// unchanged when none is.
+void LayClearOf(platform::RECT& rect, const platform::RECT& obstacle, const platform::RECT& area);
 
 // Lays the window manager's open popups placed in the client's corner
 // (mode 3) beside the window, which is being shown: what a dialog opened

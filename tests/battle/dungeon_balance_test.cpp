@@ -1,10 +1,13 @@
 // The balance of the dungeons as a new party meets them, and of the road's
 // pack of slimes, on the game's own draws: seeded fights of new adventurers
 // fought out by the battle's own decisions (the survey, `battle_survey
-// dungeons` and `battle_survey roads`, fights the same rows at length). A
-// change of the monster or encounter tables that undoes the balance fails
-// here with the row or the group that broke.
+// dungeons`, `battle_survey roads` and `battle_survey balance`, fights the
+// same rows at length). A change of the monster or encounter tables that
+// undoes the balance fails here with the row or the group that broke.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "battle/encounter_groups.h"
 #include "game/char_enums.h"
@@ -12,6 +15,7 @@
 #include "resources/encounter_table.h"
 #include "resources/road_tables.h"
 #include "tests/battle/dungeon_fights.h"
+#include "tests/battle/top_level_fights.h"
 
 namespace {
 
@@ -41,6 +45,32 @@ constexpr int kSlimeWins = 55;          // target 60 %
 constexpr int kDungeonPlace = 64;
 constexpr int kSlimes = 3;
 constexpr int kSlimesTerrain = 3;  // the road points where the slimes come
+
+// Four adventurers at the top level, the fights of `battle_survey balance
+// 300` with its own seeds, which give the tables of resources/README.md. A
+// share measured stays within this many points of the tables'.
+constexpr int kTopWorlds = 300;
+constexpr int kBossFights = 31;
+constexpr int kTablePoints = 10;
+
+// The survey's rows as the tables give them: won of fought, and the share of
+// the opponents' hit points left standing at the end.
+struct TableRow {
+    int won, fought, enemyHpLeft;
+};
+
+// Whether the tally's share of victories and of the opponents' hit points
+// left lie within kTablePoints of the table's.
+testing::AssertionResult WithinTheTable(const FightTally& t, const TableRow& row)
+{
+    const int won = t.victories * 100 / t.fights;
+    const int wonInTable = row.won * 100 / row.fought;
+    if (std::abs(won - wonInTable) > kTablePoints || std::abs(t.EnemyHpLeftPercent() - row.enemyHpLeft) > kTablePoints)
+        return testing::AssertionFailure() << won << " % won and " << t.EnemyHpLeftPercent()
+                                           << " % of the enemies' HP left, the tables " << wonInTable << " % and "
+                                           << row.enemyHpLeft << " %";
+    return testing::AssertionSuccess();
+}
 
 FightTally DungeonRow(int row, int members, int strength, DungeonPlay play)
 {
@@ -139,5 +169,46 @@ TEST(DungeonBalanceTest, ALoneNewcomerOfEachClassBeatsTheNineSlimes)
             EXPECT_EQ(t.stopped, 0);
             EXPECT_GE(t.WinPercent(), kSlimeWins);
         }
+    }
+}
+
+// Four adventurers at the highest level win in the deep dungeons and against
+// each guardian about as often as the survey's tables say, and leave about as
+// much of their opponents standing: a change that makes the deep dungeons or
+// the guardians easy (or hard) fails here with the row.
+TEST(DungeonBalanceTest, TheDeepDungeonsAndTheGuardiansHoldToTheSurveysTables)
+{
+    // The survey's seeds: a world's rows one hundred thousand apart, the
+    // deep ones its fourth to sixth.
+    const struct {
+        int strength;
+        TableRow table;
+    } rows[] = {{24, {255, 300, 16}}, {48, {153, 300, 46}}, {96, {53, 300, 74}}};
+    for (int r = 0; r < 3; ++r) {
+        FightTally t;
+        for (int world = 1; world <= kTopWorlds; ++world) {
+            BattleRunner run(static_cast<uint32_t>(world + (r + 3) * 100000));
+            for (int id : testing_support::PartyOfFour()) testing_support::MakeAdventurer(run, id, -1, true);
+            testing_support::FightDungeonGroup(run, testing_support::PartyOfFour(), rows[r].strength, world % 4, t);
+        }
+        EXPECT_EQ(t.stopped, 0);
+        EXPECT_TRUE(WithinTheTable(t, rows[r].table)) << "strength " << rows[r].strength;
+    }
+    // The boss groups 187 to 197, then the god's true form (1112).
+    const TableRow bosses[testing_support::kBossGroups + 1] = {
+        {16, 31, 16}, {12, 31, 20}, {10, 31, 30}, {11, 31, 23}, {7, 31, 40}, {15, 31, 21},
+        {18, 31, 13}, {13, 31, 20}, {16, 31, 16}, {0, 31, 89},  {2, 31, 59}, {0, 31, 96},
+    };
+    for (int b = 0; b <= testing_support::kBossGroups; ++b) {
+        FightTally t;
+        for (int world = 1; world <= kBossFights; ++world) {
+            BattleRunner run(static_cast<uint32_t>(world * 16 + b + 300000));
+            for (int id : testing_support::PartyOfFour()) testing_support::MakeAdventurer(run, id, -1, true);
+            testing_support::FightBoss(run, testing_support::PartyOfFour(), b, t);
+        }
+        EXPECT_EQ(t.stopped, 0);
+        EXPECT_TRUE(WithinTheTable(t, bosses[b]))
+            << (b < testing_support::kBossGroups ? "boss group " + std::to_string(testing_support::kFirstBossGroup + b)
+                                                 : std::string("the god's true form (1112)"));
     }
 }

@@ -33,7 +33,6 @@
 //   hardest single blow in percent of its target's full hit points (of a
 //   new adventurer of its class on the roads), and the share of the
 //   opponents' hit points left at the end.
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -52,82 +51,35 @@
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/dungeon_fights.h"
 #include "tests/battle/road_fights.h"
+#include "tests/battle/top_level_fights.h"
 
 namespace {
 
 using testing_support::BattleRunner;
 using testing_support::DungeonPlay;
+using testing_support::FightBoss;
+using testing_support::FightDungeonGroup;
 using testing_support::FightOnRoad;
 using testing_support::FightOut;
 using testing_support::FightTally;
+using testing_support::kBossGroups;
+using testing_support::kFirstBossGroup;
+using testing_support::MakeAdventurer;
 using testing_support::MakeNewAdventurer;
 using testing_support::NewcomerHP;
+using testing_support::PartyOfFour;
 using testing_support::RoadBranch;
 using testing_support::RunEnd;
 
-constexpr int kFirstBossGroup = 187;
-constexpr int kBossGroups = 11;
 constexpr int kActionTypes = 106;
 
 // The easiest dungeons' groups as their population places them.
 constexpr int kDungeonStrength = 3;
-constexpr int kDungeonPlace = 64;
 
 // The road's pack of nine slimes and the terrain kind of the points it
 // comes on.
 constexpr int kSlimes = 3;
 constexpr int kSlimesTerrain = 3;
-
-// The dearest weapon, shield, helmet and armour the shops sell that the
-// adventurer may wear: what a party of the highest level has bought.
-void EquipBest(CCharRoster& roster, int index)
-{
-    static const std::vector<const resources::ItemTableRow*> wares = [] {
-        std::vector<const resources::ItemTableRow*> rows;
-        for (const resources::ItemTableRow& row : resources::kItemTable) {
-            const bool sold = *std::min_element(row.NationLevel, row.NationLevel + 4) < 10;
-            if (sold && !row.Unique && row.EquipSlot > EquipNatural && row.EquipSlot < EquipSpecial) rows.push_back(&row);
-        }
-        std::stable_sort(rows.begin(), rows.end(), [](auto a, auto b) { return a->Price > b->Price; });
-        return rows;
-    }();
-    // The weapon last: a two-handed one takes the shield off.
-    for (const int wanted : {int(EquipShield), int(EquipHelmet), int(EquipArmour), int(EquipOneHanded)}) {
-        for (const resources::ItemTableRow* row : wares) {
-            const bool weapon = row->EquipSlot == EquipOneHanded || row->EquipSlot == EquipTwoHanded;
-            if (wanted == EquipOneHanded ? !weapon : row->EquipSlot != wanted) continue;
-            const int slot = roster.AddItemById(index, row->Id, 0);
-            if (slot < 0) break;
-            if (roster.EquipItem(index, slot)) break;
-            roster.RemoveItemAt(index, slot);
-        }
-    }
-}
-
-// An adventurer as the world makes one, in the roster slot; with a class
-// given, of that class with the class's own starting items; at the top
-// level, with every ability at its limit.
-void MakeAdventurer(BattleRunner& run, int index, int cls, bool top)
-{
-    CCharRoster& roster = run.roster;
-    roster.CreateCharacter(index);
-    CharRecord& c = roster.Record(index);
-    c.Flags = CharFlagAlive;
-    c.PartyLink = -1;
-    if (cls >= 0) {
-        c.FirstClass = c.SecondClass = cls;
-        roster.ClearInventory(index);
-        roster.GiveStartingItems(index);
-        roster.AutoEquip(index);
-    }
-    if (top) {
-        for (int k = 0; k < 3; ++k) c.Ability[k] = c.AbilityLimit[k] = 90;
-        if (cls < 0) EquipBest(roster, index);
-        roster.RecalcMaxHPMP(index);
-        c.HP = c.MaxHP;
-        c.MP = c.MaxMP;
-    }
-}
 
 // A row of the table: fights, victories, defeats, flights, stopped, the
 // share of hit points lost, the hardest single blow and the share of the
@@ -353,13 +305,10 @@ struct PartyValues {
 void FightInDungeon(uint32_t seed, bool top, int strength, int monsterSet, FightTally& tally, PartyValues& values)
 {
     BattleRunner run(seed);
-    const std::vector<int> party = {10, 11, 12, 13};
+    const std::vector<int>& party = PartyOfFour();
     for (int id : party) MakeAdventurer(run, id, -1, top);
     values.Add(run.roster, party);
-    EncounterGroup group;
-    PickEncounterGroup(group, 0xFFFF, strength, 1 << monsterSet, kDungeonPlace);
-    run.MakeParty(party);
-    FightOut(run, party, group.Formation, 0, monsterSet, 0, ModeDungeon, tally);
+    FightDungeonGroup(run, party, strength, monsterSet, tally);
 }
 
 const char* const kBranchNames[] = {"beasts", "people", "sea", "as the rule draws them"};
@@ -534,12 +483,9 @@ void Balance(int worlds)
             // The boss groups, then the god's true form alone.
             for (int b = 0; b <= kBossGroups; ++b) {
                 BattleRunner run(static_cast<uint32_t>(world) * 16 + b + 300000);
-                for (int i = 0; i < 4; ++i) MakeAdventurer(run, 10 + i, -1, true);
-                top.Add(run.roster, {10, 11, 12, 13});
-                EncounterGroup group;
-                GetEncounterGroup(group, kFirstBossGroup + b);
-                if (b == kBossGroups) group = EncounterGroup{0xFFFF, 128, 0x100, 0, {-1, -1, -1, -1, 1112, -1, -1, -1, -1}};
-                Fight(run, {10, 11, 12, 13}, group, 0, BattleKindBoss, bosses[b]);
+                for (int id : PartyOfFour()) MakeAdventurer(run, id, -1, true);
+                top.Add(run.roster, PartyOfFour());
+                FightBoss(run, PartyOfFour(), b, bosses[b]);
             }
         }
     }

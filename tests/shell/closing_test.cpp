@@ -174,14 +174,26 @@ TEST_F(ClosingTest, TheSettingsLeftHalfWrittenByAKilledRunAreRemovedAtStart)
     EXPECT_EQ(frame->m_nMovieSize, 2);
 }
 
-TEST_F(ClosingTest, APlacementWithoutTenNumbersIsIgnored)
+// A placement is exactly ten numbers: fewer, or anything after the tenth,
+// and the frame opens at its default place with the damaged-settings box.
+TEST_F(ClosingTest, APlacementThatIsNotExactlyTenNumbersIsIgnored)
 {
-    testing_support::MessageBoxes().Reset();
-    Start("[Settings]\r\nFrameWindowPos=0,1,-1,-1,-1,-1,10,20\r\n");
-    Tick();
-    EXPECT_TRUE(frame->IsWindowVisible());
-    EXPECT_FALSE(frame->IsZoomed());
-    EXPECT_EQ(SettingsBoxes(), std::vector<std::string>{std::string(kDamaged) + "\nFrameWindowPos：預設的視窗位置"});
+    for (const char* position : {"0,1,-1,-1,-1,-1,33,44", "0,1,-1,-1,-1,-1,33,44,533,444,5",
+                                 "0,1,-1,-1,-1,-1,33,44,533,444x", "0,1,-1,-1,-1,-1,33,44,533,444,"}) {
+        SCOPED_TRACE(position);
+        testing_support::MessageBoxes().Reset();
+        Start(std::string("[Settings]\r\nFrameWindowPos=") + position + "\r\n");
+        Tick();
+        EXPECT_TRUE(frame->IsWindowVisible());
+        EXPECT_FALSE(frame->IsZoomed());
+        WINDOWPLACEMENT placement;
+        ASSERT_TRUE(frame->GetWindowPlacement(&placement));
+        EXPECT_FALSE(placement.rcNormalPosition.left == 33 && placement.rcNormalPosition.top == 44);
+        EXPECT_EQ(SettingsBoxes(), std::vector<std::string>{std::string(kDamaged) + "\nFrameWindowPos：預設的視窗位置"});
+        app->ExitInstance();
+        delete app;
+        app = nullptr;
+    }
 }
 
 TEST_F(ClosingTest, APlacementThatWouldHideTheFrameShowsItNormally)

@@ -249,8 +249,9 @@ TEST_F(SaveTest, ADamagedFileIsRefusedWithOneBoxAndTheWorldStaysAsItWas)
 }
 
 // The player index names the adventurer to play: an empty slot (a blank
-// record, id -1) is no adventurer, while "no player" and a player who has
-// fallen are states the game itself saves and goes on from.
+// record, id -1) is no adventurer, nor is a record whose id is another
+// slot's number; while "no player" and a player who has fallen are states
+// the game itself saves and goes on from.
 TEST_F(SaveTest, APlayerIndexNamingAnEmptySlotIsRefusedAndNoPlayerOrAFallenOneIsTaken)
 {
     auto world = MakeLivedWorld(1);
@@ -264,6 +265,10 @@ TEST_F(SaveTest, APlayerIndexNamingAnEmptySlotIsRefusedAndNoPlayerOrAFallenOneIs
     for (int slot = kRosterSize - 1; slot >= 0 && empty < 0; --slot)
         if (!world->roster->IsUsed(slot)) empty = slot;
     ASSERT_GE(empty, 0);
+    int other = -1;
+    for (int slot = 0; slot < kRosterSize && other < 0; ++slot)
+        if (slot != 20 && world->roster->IsUsed(slot)) other = slot;
+    ASSERT_GE(other, 0);
 
     struct Case {
         const char* name;
@@ -274,6 +279,8 @@ TEST_F(SaveTest, APlayerIndexNamingAnEmptySlotIsRefusedAndNoPlayerOrAFallenOneIs
     const Case cases[] = {
         {"the player's record all 0xFF",
          [&](std::vector<char>& b) { std::memset(b.data() + player, 0xFF, sizeof(CharRecord)); }, 0, 20},
+        {"the player's record with another used slot's id",
+         [&](std::vector<char>& b) { PutInt(b, player + offsetof(CharRecord, Id), other); }, 0, 20},
         {"an empty slot", [&](std::vector<char>& b) { PutInt(b, playerIndex, empty); }, 0, 20},
         {"no player", [&](std::vector<char>& b) { PutInt(b, playerIndex, -1); }, 1, -1},
         {"an index out of every range", [&](std::vector<char>& b) { PutInt(b, playerIndex, 70000); }, 1, -1},

@@ -109,15 +109,22 @@ protected:
 
     // Steps the battle until it waits for the player's command with the
     // player's line in its balloon (the tick after the battle begins to wait
-    // shows it), then saves the frame's picture into the file.
-    testing::AssertionResult PictureAtThePrompt(CBattle& battle, const std::string& file)
+    // shows it); false when no prompt came.
+    bool StepToThePrompt(CBattle& battle)
     {
         const auto prompted = [&] { return battle.AwaitingCommand && Manager()->GetOpenWindow(WND_BATTLE_POPUP); };
         for (int tick = 0; tick < 2000 && !prompted(); ++tick) {
             Tick();
             Pump();
         }
-        if (!prompted()) return testing::AssertionFailure() << "no prompt with its balloon for " << file;
+        return prompted();
+    }
+
+    // Steps the battle to the prompt, then saves the frame's picture into
+    // the file.
+    testing::AssertionResult PictureAtThePrompt(CBattle& battle, const std::string& file)
+    {
+        if (!StepToThePrompt(battle)) return testing::AssertionFailure() << "no prompt with its balloon for " << file;
         ArrangeWindowsForAPicture();
         frame->ForceRepaint();
         if (!platform_testing::SaveMainWindowPicture(file)) return testing::AssertionFailure() << file << " not saved";

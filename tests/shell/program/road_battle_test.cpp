@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/ui/battle_popup_wnd.h"
 #include "shell/base_sheet.h"
+#include "shell/main_frame.h"
+#include "shell/wnd_layout.h"
 #include "tests/shell/program/road_battle_fixture.h"
 
 namespace {
@@ -45,6 +48,42 @@ TEST_F(RoadBattleTest, ANewPlayerMeetsAFightOnTheRoadAndWinsItThroughTheDialogs)
     EXPECT_GT(Experience(me), experience);
     // The loot: the enemies' gold in the purse or an item in the pool to share.
     EXPECT_TRUE(me.Gold > gold || game.m_pWorld->HasWonItems()) << "gold " << gold << " -> " << me.Gold;
+}
+
+// While the battle waits for the player's command, the player's balloon in
+// the picture's top-left corner lies clear of the battle palette floated
+// there: its eight buttons stay in sight, and its attack button opens the
+// attack dialog.
+TEST_F(RoadBattleTest, AtAPromptThePlayersBalloonLeavesTheBattlePaletteInSight)
+{
+    NewPlayerForTheRoad(kSeed);
+    CGame& game = *GetGame();
+    ASSERT_TRUE(TravelUntilABattle());
+    CWnd* picture = Manager()->GetOpenWindow(WND_VISUAL);
+    ASSERT_NE(picture, nullptr);
+    platform::RECT corner;
+    picture->GetWindowRect(&corner);
+    CToolPaletteBar& palette = frame->m_wndToolPalette;
+    palette.FloatAt(platform::POINT{corner.left, corner.top});
+    ASSERT_TRUE(StepToThePrompt(*game.m_pBattle));
+
+    ASSERT_TRUE(palette.IsWindowVisible());
+    EXPECT_EQ(platform_testing::PaletteButtonStates().size(), 8u);
+    auto* balloon = static_cast<CBattlePopupWnd*>(Manager()->GetOpenWindow(WND_BATTLE_POPUP));
+    EXPECT_EQ(balloon->m_strText, CString("怎麼辦．．．"));
+    platform::RECT shown, place;
+    balloon->GetWindowRect(&shown);
+    palette.GetWindowRect(&place);
+    EXPECT_FALSE(RectsOverlap(shown, place))
+        << "balloon " << shown.left << "," << shown.top << "-" << shown.right << "," << shown.bottom << ", palette "
+        << place.left << "," << place.top << "-" << place.right << "," << place.bottom;
+
+    EXPECT_TRUE(platform_testing::ClickPaletteButton(32866));
+    Pump();
+    CWnd* attack = Manager()->GetOpenWindow(WND_SELECT_ATTACK);
+    ASSERT_NE(attack, nullptr);
+    platform_testing::ClickButton(attack, platform::IDCANCEL);
+    Pump();
 }
 
 // A lone player with one hit point left meets a fight on the road and

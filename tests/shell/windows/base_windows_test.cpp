@@ -169,6 +169,36 @@ TEST_F(WindowsTest, APopupGoesBesideItsOpenerAndTheOpenerMovesOnlyWhenItMust)
     }
 }
 
+// A balloon laid clear of the tool palette: beside it where the area has
+// room (its row kept), else under or over it (its column kept); left where
+// it is when it doesn't cover the palette or fits nowhere clear of it.
+TEST(LayClearOf, ABalloonGoesBesideThePaletteElseUnderOrOverIt)
+{
+    const RECT balloon{108, 58, 308, 98};  // 200 x 40, the picture's top-left corner
+    struct Case {
+        const char* name;
+        RECT palette, area;
+        int wantLeft, wantTop;
+    };
+    const Case cases[] = {
+        {"apart", {400, 58, 470, 188}, {100, 50, 600, 500}, 108, 58},
+        {"touching edges only", {308, 58, 378, 188}, {100, 50, 600, 500}, 108, 58},
+        {"room on its right", {100, 50, 170, 180}, {100, 50, 600, 500}, 178, 58},
+        {"room on its left only", {300, 50, 370, 180}, {50, 50, 400, 500}, 92, 58},
+        {"room under it only", {100, 50, 370, 180}, {100, 50, 400, 500}, 108, 188},
+        {"room over it only", {100, 90, 370, 180}, {100, 20, 400, 200}, 108, 42},
+        {"no room clear of it", {100, 50, 370, 180}, {100, 50, 400, 200}, 108, 58},
+    };
+    for (const Case& c : cases) {
+        RECT rect = balloon;
+        LayClearOf(rect, c.palette, c.area);
+        EXPECT_EQ(rect.left, c.wantLeft) << c.name;
+        EXPECT_EQ(rect.top, c.wantTop) << c.name;
+        EXPECT_EQ(rect.right - rect.left, 200) << c.name;
+        EXPECT_EQ(rect.bottom - rect.top, 40) << c.name;
+    }
+}
+
 TEST(DialogUnits, SheetFontUnitsToPixelsAndBack)
 {
     SIZE size;

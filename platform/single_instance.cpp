@@ -1,6 +1,7 @@
-// The claim is a lock file in the user's runtime folder, named after the title's bytes, with the channel's socket beside
-// it. A lock left by a process that died is taken over whatever it holds,
-// and so is its socket; both are removed when the claim is released.
+// The claim is a lock file in the user's runtime folder, named after the
+// title's bytes, with the channel's socket beside it. A lock left by a
+// process that died is taken over whatever it holds, and so is its socket;
+// both are removed when the claim is released.
 #include "platform/single_instance.h"
 
 #include <QByteArray>
@@ -17,6 +18,27 @@
 namespace platform {
 
 namespace {
+
+// Why the claim can't be made in a runtime folder like that; Claimed when
+// the folder is usable.
+InstanceClaim::Result Refusal(RuntimeFolder::Result folder)
+{
+    switch (folder) {
+    case RuntimeFolder::Usable:
+        break;
+    case RuntimeFolder::NoFolder:
+        return InstanceClaim::NoFolder;
+    case RuntimeFolder::NoPermission:
+        return InstanceClaim::NoPermission;
+    case RuntimeFolder::NotWritten:
+        return InstanceClaim::NotWritten;
+    case RuntimeFolder::NotAFolder:
+        return InstanceClaim::FolderInTheWay;
+    case RuntimeFolder::NotPrivate:
+        return InstanceClaim::FolderNotPrivate;
+    }
+    return InstanceClaim::Claimed;
+}
 
 QString ClaimPath(const QString& folder, const char* title, const char* kind)
 {
@@ -46,25 +68,8 @@ InstanceClaim ClaimSingleInstance(const char* title)
     const RuntimeFolder runtime = FindRuntimeFolder();
     InstanceClaim claim;
     claim.folder = Utf8ToCp950(runtime.path);
-    switch (runtime.result) {
-    case RuntimeFolder::Usable:
-        break;
-    case RuntimeFolder::NoFolder:
-        claim.result = InstanceClaim::NoFolder;
-        return claim;
-    case RuntimeFolder::NoPermission:
-        claim.result = InstanceClaim::NoPermission;
-        return claim;
-    case RuntimeFolder::NotWritten:
-        claim.result = InstanceClaim::NotWritten;
-        return claim;
-    case RuntimeFolder::NotAFolder:
-        claim.result = InstanceClaim::FolderInTheWay;
-        return claim;
-    case RuntimeFolder::NotPrivate:
-        claim.result = InstanceClaim::FolderNotPrivate;
-        return claim;
-    }
+    claim.result = Refusal(runtime.result);
+    if (claim.result != InstanceClaim::Claimed) return claim;
     const QString folder = QString::fromStdString(runtime.path);
     const QString path = ClaimPath(folder, title, "lock");
     std::unique_ptr<HeldClaim>& held = Held();

@@ -41,11 +41,23 @@ FileClaim ClaimFileForWriting(const char* path)
     claim.lockPath = Utf8ToCp950(lock);
     if (Claims().count(lock)) return claim;
     auto candidate = std::make_unique<LockFile>(lock);
-    const LockFile::Result result = candidate->Take();
-    if (result == LockFile::Held)
+    switch (candidate->Take()) {
+    case LockFile::Held:
         Claims().emplace(lock, std::move(candidate));
-    else
-        claim.result = result == LockFile::Taken ? FileClaim::Taken : FileClaim::Failed;
+        break;
+    case LockFile::Taken:
+        claim.result = FileClaim::Taken;
+        break;
+    case LockFile::InTheWay:
+        claim.result = FileClaim::InTheWay;
+        claim.obstacle = candidate->WhatIsInTheWay();
+        break;
+    case LockFile::NoFolder:
+    case LockFile::NoPermission:
+    case LockFile::NotWritten:
+        claim.result = FileClaim::Failed;
+        break;
+    }
     return claim;
 }
 

@@ -5,16 +5,20 @@
 
 #include <string>
 
+#include "platform/lock_file.h"
+
 namespace platform {
 
 struct FileClaim {
     enum Result {
-        Claimed,  // this process holds it now (or held it already)
-        Taken,    // another running process holds it
-        Failed,   // it can't be made: a folder in the way, a folder that refuses files
+        Claimed,   // this process holds it now (or held it already)
+        Taken,     // another running process holds it
+        InTheWay,  // something else is at the claim's path (obstacle)
+        Failed,    // it can't be made: a folder that refuses files, a full disk
     };
     Result result = Claimed;
     std::string lockPath;  // the claim's file, absolute, code page 950
+    LockFile::Obstacle obstacle = LockFile::Unopenable;  // with InTheWay: what is there
 };
 
 FileClaim ClaimFileForWriting(const char* path);

@@ -38,8 +38,10 @@ LockFile::Result LockFile::Take()
         // Not blocking: a pipe at the path must not hold the start up.
         const int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
         if (fd < 0) return WhyNotOpened(errno, m_path);
+        // Only a regular file of no other name: truncating a hard link would
+        // destroy the file it shares with its other names.
         struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink > 1) {
             ::close(fd);
             return InTheWay;
         }
@@ -65,6 +67,16 @@ LockFile::Result LockFile::Take()
         return Held;
     }
     return Taken;
+}
+
+LockFile::Obstacle LockFile::WhatIsInTheWay() const
+{
+    struct stat there {};
+    if (::lstat(m_path.c_str(), &there) != 0) return Unopenable;
+    if (S_ISDIR(there.st_mode)) return Folder;
+    if (S_ISLNK(there.st_mode)) return SymbolicLink;
+    if (!S_ISREG(there.st_mode)) return Special;
+    return there.st_nlink > 1 ? HardLink : Unopenable;
 }
 
 void LockFile::Release()

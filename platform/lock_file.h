@@ -14,10 +14,20 @@ public:
     enum Result {
         Held,          // this process holds it now
         Taken,         // another running process holds it
-        InTheWay,      // something else is at its path (a folder, a link, a file it may not open)
+        InTheWay,      // something else is at its path (WhatIsInTheWay)
         NoFolder,      // its folder is missing or is no folder
         NoPermission,  // its folder refuses new files
         NotWritten,    // it could not be written (a full disk, among others)
+    };
+
+    // What is at the path when it is in the way. A link is never followed,
+    // and a file of more than one name is never written.
+    enum Obstacle {
+        Folder,
+        SymbolicLink,
+        HardLink,    // a regular file that has other names too
+        Special,     // a pipe, a device or a socket
+        Unopenable,  // a regular file it may not open (or nothing there now)
     };
 
     explicit LockFile(std::string path) : m_path(std::move(path)) {}
@@ -30,6 +40,8 @@ public:
     // Removes the file and lets go of the lock; nothing when it isn't held.
     // A child process that inherited the lock only closes its copy.
     void Release();
+    // What is at the path now; meant after Take gave InTheWay.
+    Obstacle WhatIsInTheWay() const;
 
     bool IsHeld() const { return m_fd >= 0; }
     const std::string& Path() const { return m_path; }  // native (UTF-8)

@@ -1,28 +1,43 @@
-// The claim is a lock file in the user's runtime folder (or the temporary
-// folder), named after the title's bytes, with the channel's socket beside
-// it. A lock left by a process that died is taken over whatever it holds,
-// and so is its socket; both are removed when the claim is released.
+// The claim is a lock file in the user's runtime folder, named after the
+// title's bytes, with the channel's socket beside it. A lock left by a
+// process that died is taken over whatever it holds, and so is its socket;
+// both are removed when the claim is released.
 #include "platform/single_instance.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
-#include <QStandardPaths>
 #include <memory>
 
 #include "platform/codepage.h"
 #include "platform/internal/instance_channel.h"
 #include "platform/lock_file.h"
+#include "platform/runtime_folder.h"
 
 namespace platform {
 
 namespace {
 
-QString ClaimFolder()
+// Why the claim can't be made in a runtime folder like that; Claimed when
+// the folder is usable.
+InstanceClaim::Result Refusal(RuntimeFolder::Result folder)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
+    switch (folder) {
+    case RuntimeFolder::Usable:
+        break;
+    case RuntimeFolder::NoFolder:
+        return InstanceClaim::NoFolder;
+    case RuntimeFolder::NoPermission:
+        return InstanceClaim::NoPermission;
+    case RuntimeFolder::NotWritten:
+        return InstanceClaim::NotWritten;
+    case RuntimeFolder::NotAFolder:
+        return InstanceClaim::FolderInTheWay;
+    case RuntimeFolder::NotPrivate:
+        return InstanceClaim::FolderNotPrivate;
+    }
+    return InstanceClaim::Claimed;
 }
 
 QString ClaimPath(const QString& folder, const char* title, const char* kind)
@@ -50,9 +65,12 @@ std::unique_ptr<HeldClaim>& Held()
 
 InstanceClaim ClaimSingleInstance(const char* title)
 {
-    const QString folder = ClaimFolder();
+    const RuntimeFolder runtime = FindRuntimeFolder();
     InstanceClaim claim;
-    claim.folder = Utf8ToCp950(QDir::toNativeSeparators(folder).toStdString());
+    claim.folder = Utf8ToCp950(runtime.path);
+    claim.result = Refusal(runtime.result);
+    if (claim.result != InstanceClaim::Claimed) return claim;
+    const QString folder = QString::fromStdString(runtime.path);
     const QString path = ClaimPath(folder, title, "lock");
     std::unique_ptr<HeldClaim>& held = Held();
     if (held && held->lock->Path() == path.toStdString()) return claim;
@@ -93,6 +111,9 @@ bool AskClaimHolderForward(const char* title)
 }
 
 // The title's bytes in hex and the kind.
-QString detail::ClaimFilePath(const char* title, const char* kind) { return ClaimPath(ClaimFolder(), title, kind); }
+QString detail::ClaimFilePath(const char* title, const char* kind)
+{
+    return ClaimPath(QString::fromStdString(FindRuntimeFolder().path), title, kind);
+}
 
 }  // namespace platform

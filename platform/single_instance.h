@@ -10,15 +10,19 @@ namespace platform {
 
 struct InstanceClaim {
     enum Result {
-        Claimed,       // this process holds the title until it ends
-        Taken,         // another running process of the same user holds it
-        NoPermission,  // the claim can't be made: its folder refuses new files
-        NoFolder,      // its folder is missing or is no folder
-        NotWritten,    // it could not be written (a full disk, among others)
-        InTheWay,      // something that can't be taken over is at its path (a folder)
+        Claimed,           // this process holds the title until it ends
+        Taken,             // another running process of the same user holds it
+        NoPermission,      // the claim can't be made: its folder refuses new files
+        NoFolder,          // its folder is missing or is no folder
+        NotWritten,        // it could not be written (a full disk, among others)
+        InTheWay,          // something that can't be taken over is at its path (a folder)
+        FolderInTheWay,    // what is under the runtime folder's name is no folder (a file, a link)
+        FolderNotPrivate,  // the runtime folder there is another user's, or others may write in it
     };
     Result result = Claimed;
-    std::string folder;  // where the claim is kept, code page 950
+    // Where the claim is kept (the user's runtime folder), code page 950; when
+    // that folder can't be made, the folder it was to be made in.
+    std::string folder;
     std::string path;    // with InTheWay: what is in the way, code page 950
 };
 

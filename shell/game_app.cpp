@@ -137,6 +137,11 @@ bool CGameApp::TellRefusedStart(const InstanceClaim& claim, const char* title)
     } else if (claim.result == InstanceClaim::InTheWay) {
         text.Format("無法開啟執行用的檔案 %s：那裡是一個資料夾或無法使用的檔案，請把它移走。\n遊戲無法啟動。",
                     claim.path.c_str());
+    } else if (claim.result == InstanceClaim::FolderInTheWay) {
+        text.Format("無法使用執行用的資料夾 %s：那裡是一個檔案或連結，不是資料夾。\n遊戲無法啟動。", claim.folder.c_str());
+    } else if (claim.result == InstanceClaim::FolderNotPrivate) {
+        text.Format("無法使用執行用的資料夾 %s：它屬於另一個使用者，或是別人也能寫入。\n遊戲無法啟動。",
+                    claim.folder.c_str());
     } else {
         const char* reason = claim.result == InstanceClaim::NoPermission ? "沒有寫入的權限"
                              : claim.result == InstanceClaim::NoFolder ? "資料夾不存在"

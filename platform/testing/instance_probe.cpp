@@ -27,6 +27,19 @@ std::string InstanceLockPath(const char* title)
     return platform::detail::ClaimFilePath(title, "lock").toStdString();
 }
 
+std::vector<int> InstanceChannelTimes()
+{
+    std::vector<int> times;
+    QLocalServer* channel = platform::detail::HeldChannel();
+    if (!channel) return times;
+    for (QTimer* limit : channel->findChildren<QTimer*>(QLatin1String(platform::detail::kIdleLimitName))) {
+        const auto* connection = qobject_cast<QLocalSocket*>(limit->parent());
+        if (limit->isActive() && connection && connection->state() == QLocalSocket::ConnectedState)
+            times.push_back(limit->interval());
+    }
+    return times;
+}
+
 void RunOutInstanceChannelTime()
 {
     QLocalServer* channel = platform::detail::HeldChannel();

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CWnd;
 
@@ -15,6 +16,11 @@ std::string InstanceChannelPath(const char* title);
 // The path of the claim's lock file for the title (UTF-8), in the claim's
 // folder as it is now.
 std::string InstanceLockPath(const char* title);
+
+// The time in milliseconds each connection open on the channel of the claim
+// this process holds has for its request, as it was armed; one for each
+// connection the listener keeps open.
+std::vector<int> InstanceChannelTimes();
 
 // Ends now the time each connection open on the channel of the claim this
 // process holds has for its request: the connections close as the program

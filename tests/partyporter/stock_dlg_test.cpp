@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "tests/support/block_files.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/left_lock_files.h"
+#include "tests/support/lock_obstacles.h"
 #include "tests/support/temp_folder.h"
 
 using namespace platform;
@@ -616,17 +618,31 @@ TEST_F(StockDlgTest, AClaimNoCopyHoldsIsTakenOverAndNothingIsLeftBesideTheStock)
     }
 }
 
-TEST_F(StockDlgTest, AFolderWhereTheStocksClaimGoesIsNamedInTheBox)
+// What is at the stock's claim's path and is no file of the claim's own is
+// named in the box for what it is, and left as it was.
+TEST_F(StockDlgTest, WhatIsWhereTheStocksClaimGoesIsNamedInTheBoxAndLeftAsItWas)
 {
     WriteStock();
     const std::filesystem::path lock = std::filesystem::current_path() / (std::string(kStockFileName) + ".lock");
-    std::filesystem::create_directory(lock);
-    CStockApp porter;  // a modal dialog opened here would fail the test
-    EXPECT_EQ(porter.InitInstance(), 0);
-    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
-    EXPECT_EQ(MessageBoxes().boxes[0].text, "無法建立貯存資料的鎖定檔 " + lock.string() +
-                                                "：那裡是一個資料夾，或是資料夾不能寫入。請把它移走，或換一個資料夾。");
-    EXPECT_TRUE(std::filesystem::is_directory(lock));
+    const std::map<platform::LockFile::Obstacle, std::string> names = {
+        {platform::LockFile::Folder, "一個資料夾"},
+        {platform::LockFile::SymbolicLink, "一個連結"},
+        {platform::LockFile::HardLink, "一個和別的檔案共用內容的連結（硬連結）"},
+        {platform::LockFile::Special, "一個管線或裝置，不是一般的檔案"},
+    };
+    for (const auto& obstacle : testing_support::LockObstacles()) {
+        SCOPED_TRACE(obstacle.name);
+        MessageBoxes().Reset();
+        testing_support::MakeLockObstacle(obstacle, lock);
+        CStockApp porter;  // a modal dialog opened here would fail the test
+        EXPECT_EQ(porter.InitInstance(), 0);
+        ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+        EXPECT_EQ(MessageBoxes().boxes[0].text, "無法建立貯存資料的鎖定檔 " + lock.string() + "：那裡是" +
+                                                    names.at(obstacle.kind) + "。請把它移走，或換一個資料夾。");
+        EXPECT_TRUE(testing_support::LeftAsMade(obstacle, lock));
+        std::filesystem::remove(lock);
+        std::filesystem::remove(testing_support::LockObstacleTarget(lock));
+    }
 }
 
 TEST_F(StockDlgTest, ScreenshotsOfBothRostersAndADetailPopup)

@@ -164,8 +164,10 @@ TEST_F(ClaimHolderTest, ConnectionsHeldOpenStayFewAndAreClosedWhenTheirTimeRunsO
     // every connection before it.
     ASSERT_TRUE(AskClaimHolderForward(kTitle));
     EXPECT_TRUE(platform_testing::WaitUntilForward(&frame));
-    EXPECT_LE(held.Open(), 4);
-    EXPECT_GT(held.Open(), 0);  // the last ones are still waited for
+    // Four at once: the request, answered and closed, was the last of them,
+    // and the last three held are still waited for, two seconds each.
+    EXPECT_EQ(held.Open(), 3);
+    EXPECT_EQ(platform_testing::InstanceChannelTimes(), std::vector<int>(3, 2000));
 
     platform_testing::RunOutInstanceChannelTime();
     EXPECT_TRUE(platform_testing::RunProgramUntil([&held] { return held.Open() == 0; }));

@@ -1,6 +1,7 @@
 // Starts the game refuses: a second copy while the first (the built program,
 // started as a process) holds its claim, a start whose claim can't be
-// written, and one that finds a folder where its claim goes. Each says why
+// written, one that finds something not its own where its claim goes, and
+// one that finds no runtime folder of the user's own. Each says why
 // in one box and ends with exit status 1, without writing the settings file;
 // the second copy then asks the first to come forward. A claim's file that
 // no running copy holds is taken over whatever it holds, and a run that
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/inotify.h>
@@ -30,8 +32,10 @@
 #include "shell/game_app.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/left_lock_files.h"
+#include "tests/support/lock_obstacles.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/block_files.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/temp_folder.h"
 
 extern char** environ;
@@ -258,21 +262,70 @@ TEST(SecondInstance, ALockFileNoCopyHoldsIsTakenOverAndARunLeavesNothingBehind)
     }
 }
 
-TEST(SecondInstance, AFolderWhereTheClaimGoesIsNamedInTheBoxAndEndsWithStatusOne)
+TEST(SecondInstance, WhatIsNoFileOfTheClaimsOwnIsNamedInTheBoxLeftAsItWasAndEndsWithStatusOne)
+{
+    for (const auto& obstacle : testing_support::LockObstacles()) {
+        SCOPED_TRACE(obstacle.name);
+        testing_support::MessageBoxes().Reset();
+        testing_support::TempFolder folder;
+        const fs::path runtime = PrivateFolder(folder.Path() / "runtime");
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        const fs::path lock = platform_testing::InstanceLockPath("VG95");
+        testing_support::MakeLockObstacle(obstacle, lock);
+        EXPECT_EQ(StartHere(runtime), 1);
+        const auto& boxes = testing_support::MessageBoxes().boxes;
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "無法開啟執行用的檔案 " + lock.string() +
+                                     "：那裡是一個資料夾或無法使用的檔案，請把它移走。\n遊戲無法啟動。");
+        EXPECT_EQ(boxes[0].caption, "錯誤");
+        EXPECT_TRUE(testing_support::LeftAsMade(obstacle, lock));
+        EXPECT_FALSE(fs::exists(folder.Path() / "vg95.ini"));
+    }
+}
+
+// With no usable runtime folder given, the claim goes to runtime-<user> in
+// the temporary folder, made for the user alone; what is there under that
+// name and is no private folder of the user's stops the start with a box
+// that says why.
+TEST(SecondInstance, WithoutARuntimeFolderTheClaimGoesToAFolderOfTheUsersOwnOrTheBoxSaysWhyNone)
 {
     testing_support::TempFolder folder;
-    const fs::path runtime = PrivateFolder(folder.Path() / "runtime");
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    const fs::path lock = platform_testing::InstanceLockPath("VG95");
-    fs::create_directory(lock);
-    EXPECT_EQ(StartHere(runtime), 1);
-    const auto& boxes = testing_support::MessageBoxes().boxes;
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "無法開啟執行用的檔案 " + lock.string() +
-                                 "：那裡是一個資料夾或無法使用的檔案，請把它移走。\n遊戲無法啟動。");
-    EXPECT_EQ(boxes[0].caption, "錯誤");
-    EXPECT_TRUE(fs::is_directory(lock));
-    EXPECT_FALSE(fs::exists(folder.Path() / "vg95.ini"));
+    const fs::path temporary = PrivateFolder(folder.Path() / "tmp");
+    const testing_support::ScopedVariable tmpdir("TMPDIR", temporary.c_str());
+    const fs::path own = temporary / (std::string("runtime-") + getpwuid(geteuid())->pw_name);
+    const fs::path unusable = folder.Path() / "no runtime folder";
+
+    const struct {
+        const char* form;
+        std::function<void()> make;
+        std::string reason;
+    } refused[] = {
+        {"a file", [&] { testing_support::WriteBytes(own, {'x'}); }, "那裡是一個檔案或連結，不是資料夾"},
+        {"a folder others may write in",
+         [&] {
+             fs::create_directory(own);
+             chmod(own.c_str(), 0777);
+         },
+         "它屬於另一個使用者，或是別人也能寫入"},
+    };
+    for (const auto& form : refused) {
+        SCOPED_TRACE(form.form);
+        testing_support::MessageBoxes().Reset();
+        fs::remove_all(own);
+        form.make();
+        EXPECT_EQ(StartHere(unusable), 1);
+        const auto& boxes = testing_support::MessageBoxes().boxes;
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "無法使用執行用的資料夾 " + own.string() + "：" + form.reason + "。\n遊戲無法啟動。");
+        EXPECT_FALSE(fs::exists(folder.Path() / "vg95.ini"));
+    }
+
+    fs::remove_all(own);
+    EXPECT_EQ(StartHere(unusable, [&] { EXPECT_TRUE(HasLockFile(own)); }), -1);
+    struct stat made {};
+    ASSERT_EQ(lstat(own.c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, 0700u);
+    EXPECT_EQ(ClaimFilesIn(own), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -12,7 +12,16 @@ using namespace platform;
 
 namespace {
 
-SIZE Desktop() { return SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+// The main frame's window rectangle; empty without a frame.
+RECT FrameRect()
+{
+    RECT frame{0, 0, 0, 0};
+    if (CWnd* main = AfxGetMainWnd()) main->GetWindowRect(&frame);
+    return frame;
+}
+
+// The whole monitor the main frame stands on; the primary one without a frame.
+RECT Desktop() { return MonitorFromRect(FrameRect()).rcMonitor; }
 
 }  // namespace
 
@@ -22,11 +31,11 @@ CAviWin::CAviWin(int sizeMode, int fullScreen, int extra)
     m_nSizeMode = std::clamp(sizeMode, 0, 2);
     m_bFullScreen = fullScreen;
     m_nExtra = extra;
-    const SIZE desktop = Desktop();
-    if (CreatePopupEx(nullptr, WS_POPUP | WS_DISABLED, RECT{0, 0, desktop.cx, desktop.cy}, AfxGetMainWnd())) {
+    const RECT desktop = Desktop();
+    if (CreatePopupEx(nullptr, WS_POPUP | WS_DISABLED, desktop, AfxGetMainWnd())) {
         m_bCreated = true;
         EnableWindow(1);
-        MoveWindow(0, 0, desktop.cx, desktop.cy);
+        MoveWindow(desktop.left, desktop.top, desktop.right - desktop.left, desktop.bottom - desktop.top);
         ShowWindow(SW_SHOWNA);
     }
 }
@@ -70,15 +79,14 @@ void CAviWin::CloseMovie()
     if (m_nState == 1) m_nState = 0;
 }
 
-void CAviWin::ComputeRects(int sizeMode, int fullScreen, SIZE movie, SIZE desktop, const RECT& frame, Box& window,
-                           Box& destination)
+void CAviWin::ComputeRects(int sizeMode, int fullScreen, SIZE movie, const RECT& desktop, const RECT& frame,
+                           Box& window, Box& destination)
 {
     const int mode = std::clamp(sizeMode, 0, 2);
     const int scale = mode == 2 ? 2 : 1;
-    if (fullScreen)
-        window = Box{0, 0, desktop.cx, desktop.cy};
-    else if (mode == 0)
-        window = Box{0, 0, desktop.cx, desktop.cy};
+    const int width = desktop.right - desktop.left, height = desktop.bottom - desktop.top;
+    if (fullScreen || mode == 0)
+        window = Box{0, 0, width, height};
     else
         window = Box{0, 0, movie.cx * scale, movie.cy * scale};
     if (fullScreen && mode != 0)
@@ -86,14 +94,18 @@ void CAviWin::ComputeRects(int sizeMode, int fullScreen, SIZE movie, SIZE deskto
     else
         destination = window;
     if (fullScreen) {
-        destination.x = (desktop.cx - destination.width) / 2;
-        destination.y = (desktop.cy - destination.height) / 2;
+        destination.x = (width - destination.width) / 2;
+        destination.y = (height - destination.height) / 2;
     } else {
         const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
         window.x = frame.left + (frameWidth - window.width + 1) / 2;
         window.y = frame.top + (frameHeight - window.height + 1) / 2;
     }
-    if (mode == 0) window.x = window.y = 0;
+    // A window over the whole monitor lies at its corner.
+    if (fullScreen || mode == 0) {
+        window.x = desktop.left;
+        window.y = desktop.top;
+    }
 }
 
 void CAviWin::SetWindowClientSize(CWnd& window, int width, int height)
@@ -118,9 +130,7 @@ bool CAviWin::PlayMovie(const char* path)
     if (soundLibrary) sounds->SuspendDevice();
     bool failed = true;
     if (OpenMovie(path) == MOVIE_OK) {
-        RECT frameRect{0, 0, 0, 0};
-        if (CWnd* main = AfxGetMainWnd()) main->GetWindowRect(&frameRect);
-        ComputeRects(m_nSizeMode, m_bFullScreen, m_source, Desktop(), frameRect, m_window, m_destination);
+        ComputeRects(m_nSizeMode, m_bFullScreen, m_source, Desktop(), FrameRect(), m_window, m_destination);
         if (!m_bFullScreen) SetWindowClientSize(*this, m_window.width, m_window.height);
         MoveWindow(m_window.x, m_window.y, m_window.width, m_window.height);
         ShowWindow(SW_SHOWNA);

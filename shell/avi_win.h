@@ -1,8 +1,9 @@
-// CAviWin: the movie window, a black popup over the whole screen in which a
-// movie file plays to its end through the platform's movie device while the
-// mouse cursor is hidden and the sound device is given up. A movie that
-// can't be played (a missing file, one without video, no movie device)
-// fails without a message; the caller decides what to say.
+// CAviWin: the movie window, a black popup over the whole monitor the main
+// frame stands on, in which a movie file plays to its end through the
+// platform's movie device while the mouse cursor is hidden and the sound
+// device is given up. A movie that can't be played (a missing file, one
+// without video, no movie device) fails without a message; the caller decides
+// what to say.
 #pragma once
 
 #include "platform/geometry.h"
@@ -30,10 +31,11 @@ public:
     // false when the movie played, true when it couldn't.
     bool PlayMovie(const char* path);
 
-    // The window's and the movie's rectangles for a movie of w x h on a
-    // desktop of W x H, the window centred on the frame's window rectangle
-    // unless it covers the screen.
-    static void ComputeRects(int sizeMode, int fullScreen, platform::SIZE movie, platform::SIZE desktop,
+    // The window's rectangle (desktop coordinates) and the movie's (in the
+    // window) for a movie of w x h on the monitor of the desktop rectangle,
+    // the window centred on the frame's window rectangle unless it covers
+    // the monitor.
+    static void ComputeRects(int sizeMode, int fullScreen, platform::SIZE movie, const platform::RECT& desktop,
                              const platform::RECT& frame, Box& window, Box& destination);
     // Sets a window at the screen origin to a client size, in at most two
     // attempts; the window is hidden.

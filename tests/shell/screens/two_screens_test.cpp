@@ -1,7 +1,7 @@
 // Two screens side by side (two_screens.json): the primary of 800 x 800 at
 // the left, a second of 1024 x 768 at its right. The frame comes back on the
-// screen that holds its kept place, and every window opens on the screen the
-// frame stands on.
+// screen that holds its kept place, and every window opens on (the movie
+// window covers) the screen the frame stands on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"
 #include "platform/wait.h"
+#include "shell/avi_win.h"
 #include "shell/window_manager.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/frame_fixture.h"
@@ -115,6 +116,20 @@ TEST_F(TwoScreensWindows, EveryWindowOpensOnTheScreenTheFrameStandsOn)
     EXPECT_TRUE(Inside(WindowRect(popup), client)) << Text(WindowRect(popup));
     EXPECT_FALSE(RectsOverlap(WindowRect(popup), WindowRect(sheet)));
     windows->CloseAll();
+}
+
+TEST_F(TwoScreensWindows, TheMovieWindowCoversTheScreenTheFrameStandsOn)
+{
+    const struct {
+        RECT frame;
+        RECT covered;
+    } cases[] = {{{1000, 40, 1760, 680}, kSecond}, {{20, 40, 780, 680}, kFirst}};
+    for (const auto& c : cases) {
+        frame.MoveWindow(c.frame.left, c.frame.top, c.frame.right - c.frame.left, c.frame.bottom - c.frame.top);
+        PumpPendingMessages();
+        CAviWin movie(2, 1, 0);
+        EXPECT_EQ(Text(WindowRect(&movie)), Text(c.covered)) << "the frame at " << Text(WindowRect(&frame));
+    }
 }
 
 }  // namespace

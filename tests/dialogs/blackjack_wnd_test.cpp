@@ -4,6 +4,7 @@
 // seat drawn in red past 10, and a golden picture of the table.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <vector>
 
@@ -184,12 +185,13 @@ TEST_F(BlackJackWindowTest, TheCardsAreTheSetOfTheLeadersTownsNation)
 
 TEST_F(BlackJackWindowTest, TheTableAtASeededStateMatchesItsGoldenPicture)
 {
+    // A picture of the table that could not be read shows a box, and the
+    // table would be drawn without it.
+    const std::vector<testing_support::RecordedBox>& boxes = testing_support::MessageBoxes().boxes;
+    const size_t before = boxes.size();
     CBlackJack* table = Open(11);
     ASSERT_NE(table, nullptr);
-    // A data file that could not be read (the towns' plans, the art) shows a
-    // box, and the picture would be another one.
-    const std::vector<testing_support::RecordedBox>& boxes = testing_support::MessageBoxes().boxes;
-    ASSERT_TRUE(boxes.empty()) << platform::Cp950ToUtf8(boxes.front().text);
+    ASSERT_EQ(boxes.size(), before) << platform::Cp950ToUtf8(boxes.back().text);
     ClickClient(table, 38 + 10, 52 + 10);
     ASSERT_EQ(table->Refresh(), 1);
     const std::string digest = testing_support::SurfaceDigest(*table->m_pSurface);

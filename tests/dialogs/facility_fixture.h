@@ -1,9 +1,9 @@
-// A created, peopled world with the real managers (made from the run
-// folder's town plans), adventurer 20 the player in a town with gold to
-// spend, and a shown main frame with the game's window manager, so that the
-// facility and party sheets open through their rows of the window table. The
-// player is reached through the recording screen (messages, questions and
-// effects are recorded, nothing waits).
+// A created, peopled world with the real managers (made from the town plans
+// alone), adventurer 20 the player in a town with gold to spend, and a shown
+// main frame with the game's window manager, so that the facility and party
+// sheets open through their rows of the window table. The player is reached
+// through the recording screen (messages, questions and effects are
+// recorded, nothing waits).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -102,16 +102,16 @@ protected:
         return -1;
     }
 
-    // The world is made with the run folder current, so that the towns keep
-    // the plans of its res/ wherever the tests are run from.
-    static testing_support::TestGame MadeInRunFolder()
+    // The world is made in the tests' folder, whose res/ holds the town
+    // plans alone: the same world wherever the tests are run from.
+    static testing_support::TestGame MadeInWorldFolder()
     {
-        const testing_support::InFolder runFolder(VG95_RUN_DIR);
+        const testing_support::InFolder worldFolder(VG95_WORLD_DIR);
         return testing_support::TestGame();
     }
 
     static constexpr int kPlayer = 20;
-    testing_support::TestGame test = MadeInRunFolder();
+    testing_support::TestGame test = MadeInWorldFolder();
     CWinApp app;
     CMDIFrameWnd frame;
     CWindowManager* windows = nullptr;

@@ -5,8 +5,7 @@
 // played over one side, and the leaping lord's checkered copies of the
 // scene. When the scene's drawing, a group script or the art changes on
 // purpose, look at the pictures (run with VG95_SCREENSHOTS set to a folder
-// to have them written), then put the digests this test prints into kShots,
-// one from each kind of machine.
+// to have them written), then put the digests this test prints into kShots.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,32 +32,24 @@ struct Shot {
     int stopAt;      // at this overlay step (modes 2, 3) or this action step (mode 0)
     int special;     // the special script's step for the lord's painter
     int side;        // the side of the fighter who causes it
-    // The digest as drawn on either of the two kinds of machine the game is
-    // built on, which draw these scenes each in a way of its own.
-    const char* digests[2];
+    const char* digest;
 };
 
 // Groups 7 and 41 took trolls and a cyclops at their backs, and the
 // monsters' attacks follow their tiers: the four effects' scenes changed.
 const Shot kShots[] = {
     {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0, 1,
-     {"fccab9e961589a2797c5833ed96da3522b4e1dacae73760f59503872c5705919",
-      "12dd2b80967ddbf922c1818cec0d95a0789bea4945670b249d9d5c2cc02fa873"}},
+     "068d3b5f2087720ec58f918fc0c7c662fb9c4acb708cb446e0412376baf35d74"},
     {"scene_party_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 66, 0, 0,
-     {"5acfc13b1b93e807fba8708741768986108dc0e6411f73e3b46e76804a6ee24a",
-      "84f3251d01958dbe6aa0052058ba2b14d1d5cde1b7d6b28df758968b563f4991"}},
+     "eabd539b8d30dc92837f8b40980d716533ead3ae6c249606064d5c98a43591a6"},
     {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0, 1,
-     {"bf8e51896ce06d0edca1aae994d39840504e3c878b85e3f1916a788fc71f10bb",
-      "0a5af3560280922041b8f0f711774b07fdeae51863a6329c8ba77ce35745dcd0"}},
+     "577d6ef06bc0888695432f1c90ce6ca4bdef3c85336c257e84da1bfa30193c79"},
     {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0, 1,
-     {"ddd58c133e4a7a27b687dd7df49c8d6ba3a6ccdd5d3b1533d074df04d6f00731",
-      "b652362efdeafdab01f1835abf95e43ae16f204631bf17a189a02fdeb5e69e65"}},
+     "c0c8dc146f7b1e1450efb1d6c2d15af218f1e0f563a5e2657a7abb0596f00a8c"},
     {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0, 1,
-     {"3d0b4a35ea733a49a83c458f9e7786a48c7839559c9dbd8cdbe9ff5d70b89dbf",
-      "928850ec17ce58b41759783f861c3cdd85669a763a021cd82979f47b26a96f49"}},
+     "81b5d5a5bab5b51a7ebbce518ff38ceef7a12bdbc15ad93cc7e6e5b60b644e05"},
     {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2, 1,
-     {"99a567b684219049d257e51acde62ff3d3933b21a2e1698b1e11cc9724a06a05",
-      "3025af2d4c67cecd94fa0896f7784e87749b56bdbd8fa6d22db225c7fa37ab57"}},
+     "99a567b684219049d257e51acde62ff3d3933b21a2e1698b1e11cc9724a06a05"},
 };
 
 void SavePicture(CDibSurface& picture, const std::string& path)
@@ -112,7 +103,7 @@ TEST(SceneEffectsGolden, EffectsAndCopiesKeepTheirPixels)
             battle.DrawBattleScene(&picture);
         }
         const std::string digest = testing_support::SurfaceDigest(picture);
-        EXPECT_TRUE(digest == shot.digests[0] || digest == shot.digests[1]) << shot.name << " " << digest;
+        EXPECT_EQ(digest, shot.digest) << shot.name << " " << digest;
         if (folder) SavePicture(picture, std::string(folder) + "/" + shot.name);
         battle.IsRunning = 0;
         run.game.m_pVisualSurface = nullptr;

@@ -30,10 +30,10 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, "45efa2792f312d4f718e9099adabc5cb3059fab4efe69864f087d73e4bc14dca"},
+    {"battle_meadow.png", 0, 7, 60, "ad519d53b456199a4797cf0028f895c9187c002c42c4cda64d4c98f8129d015b"},
     // The meadow's group took two trolls at its back and the forest's a cyclops; the
     // monsters' attacks follow their tiers.
-    {"battle_forest.png", 4, 41, 90, "e948f7dfab03e9f24c909599c64600f4bf6c263cad46f2722b76ea19f509afa6"},
+    {"battle_forest.png", 4, 41, 90, "8f571e25f7c3035e382f88848cf05536206aeaa1ca82ee06e3299528f57096e9"},
     {"battle_boss.png", 4, 192, 30, "606cbafc804bd719339b92ed908faa18c287193125dfca83327a6607ed239a92"},  // the winged lord in the centre cell, head and all
 };
 
@@ -110,10 +110,10 @@ const Moment kMoments[] = {
     // The player lifts a healing potion over the priest: the flask in its
     // ring of light.
     {"battle_item.png", 26, BattleCommandItem, ActionItem, false, 74, 8,
-     "8f5a3a2997499a5bc2c7173525777a518509a1d4de2cb36e3b8153918bf3b41e"},
+     "74274ee4f95397996aeb6820f3f8668f6c7e12a21a05586f182bd6b64bbd09b8"},
     // The martial-arts orb's burst on the struck monster.
     {"battle_burst.png", 261, BattleCommandAttack, 22, true, 1, 6,
-     "b6de975bb618b6ab6649428aaa151717d35badd03183460835df1bce0a8a336f"},
+     "c88dda554632cdd0fc9087ffa56ca093f78abcb624b0e1e530db9b7feb6051c6"},
 };
 
 TEST(BattleSceneGolden, AnItemUseAndABurstKeepTheirPixels)

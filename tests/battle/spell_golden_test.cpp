@@ -5,8 +5,7 @@
 // own loop and photographed at a fixed step of the effect it started. When
 // the scene's drawing, a spell's script or the spells' art changes on
 // purpose, look at the pictures (tools/take_screenshots.sh writes them), then
-// put the digests this test prints into kShots, one from each kind of
-// machine.
+// put the digests this test prints into kShots.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,30 +31,24 @@ struct Shot {
     int watched;     // whose reaction is photographed: a party member, or the wolf
     int reaction;    // its action type
     int step;        // the step of that action's entry when the picture is taken
-    // The digest as drawn on either of the two kinds of machine the game is
-    // built on, which draw these spells each in a way of its own.
-    const char* digests[2];
+    const char* digest;
 };
 
 const Shot kShots[] = {
     // The mage's circle turning under rays of light that leave the mage in
     // sight.
     {"spell_circle.png", ClassMagic, 70, kWolf, 0, ActionSpell, 4,
-     {"86d8f964afad364a6172b8a36b3b24b93818ea80c2665b423affcfd453947f4b",
-      "488d989153013a052a8311f0990446957ab5b1389a3f0289721f6fb07caa0d59"}},
+     "0a83e2fdfd6bf8fa5a9a779f16ef134a3edafecece7287fbf3412a4722667195"},
     // The flames at their height round the wolf.
     {"spell_fire.png", ClassMagic, 70, kWolf, kWolf, 52, 8,
-     {"cbd18ac493999877bca23b7d9bc5e16f5c37ce5ecb82ce2746c54c4c1dd03174",
-      "abb8d2ab8ee12e86085fba5a6b2305e2b269c74d9f0d17dd1e99f0ce36d50cdf"}},
+     "ffdb929854d540ae1a28f1072154ffa90b33677f712a3cd0b85b7e280744b039"},
     // The green rings rising round the warrior.
     {"spell_heal.png", ClassPriest, 75, 2, 2, 55, 7,
-     {"63847a8d76d06d1649b725927d2923361e3b19b8db5b69699eded11764367b82",
-      "c1ea4e52f9fbc5fa8fb0d848a2154175267764fb6e1e3e62a3526b29045150a8"}},
+     "8dfc6e9a99410694d1e13f8530776ebdd768f3d27b299ce352de48fc728bb846"},
     // The warrior, first of the side, stretched into the air; the two behind
     // already dark.
     {"spell_escape.png", ClassMagic, 64, kWolf, 2, 46, 7,
-     {"7e4c56b505f76817d9cc96ce5a5d6deb8e1f90cbbaa2ac650dbd5b9f8e03732d",
-      "94e5fc8bf239b08a58f4b563b705f189b53bc5b4c2e4d3302a012b7561fa0512"}},
+     "7e4c56b505f76817d9cc96ce5a5d6deb8e1f90cbbaa2ac650dbd5b9f8e03732d"},
 };
 
 // The step of the participant's queued action of the type, or -1.
@@ -108,7 +101,7 @@ TEST(SpellGolden, SpellsInMidFlightKeepTheirPixels)
         ASSERT_EQ(ActionStep(battle, watched, shot.reaction), shot.step);
         // The picture as the last step drew it.
         const std::string digest = testing_support::SurfaceDigest(picture);
-        EXPECT_TRUE(digest == shot.digests[0] || digest == shot.digests[1]) << digest;
+        EXPECT_EQ(digest, shot.digest) << digest;
         if (folder) {
             EXPECT_TRUE(testing_support::SaveBattlePicture(picture, std::string(folder) + "/" + shot.name));
         }

@@ -4,16 +4,20 @@
 // seat drawn in red past 10, and a golden picture of the table.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
+#include <vector>
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/random.h"
 #include "dialogs/blackjack_wnd.h"
+#include "platform/codepage.h"
 #include "platform/window_styles.h"
 #include "resources/data_file_ids.h"
 #include "tests/dialogs/loot_fixture.h"
 #include "tests/support/in_folder.h"
+#include "tests/support/recording_message_box.h"
 #include "tests/support/surface_digest.h"
 
 namespace {
@@ -23,9 +27,9 @@ using namespace platform_testing;
 
 // When the table's drawing or the card art changes on purpose, look at the
 // card table tools/take_screenshots.sh writes (loot_cards.png), then put the
-// digest this test prints here. Last put when the fixture loaded the item
-// icons: the prize's icon stands in the table's corner.
-constexpr char kGoldenTable[] = "f100e302c1ae16b058f95dadd7e35c9181fda266ca174d9f54a0943719e3baf9";
+// digest this test prints here. Last put when the card art's edges changed
+// with the generator's exact straight colour.
+constexpr char kGoldenTable[] = "c91d870c5e00df648e2bb28d6448e722be74d6440d5f2d99fa86e90e9a9d41fc";
 
 class BlackJackWindowTest : public LootTest {
 protected:
@@ -181,8 +185,13 @@ TEST_F(BlackJackWindowTest, TheCardsAreTheSetOfTheLeadersTownsNation)
 
 TEST_F(BlackJackWindowTest, TheTableAtASeededStateMatchesItsGoldenPicture)
 {
+    // A picture of the table that could not be read shows a box, and the
+    // table would be drawn without it.
+    const std::vector<testing_support::RecordedBox>& boxes = testing_support::MessageBoxes().boxes;
+    const size_t before = boxes.size();
     CBlackJack* table = Open(11);
     ASSERT_NE(table, nullptr);
+    ASSERT_EQ(boxes.size(), before) << platform::Cp950ToUtf8(boxes.back().text);
     ClickClient(table, 38 + 10, 52 + 10);
     ASSERT_EQ(table->Refresh(), 1);
     const std::string digest = testing_support::SurfaceDigest(*table->m_pSurface);

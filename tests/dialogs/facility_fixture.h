@@ -1,8 +1,9 @@
-// A created, peopled world with the real managers, adventurer 20 the player
-// in a town with gold to spend, and a shown main frame with the game's
-// window manager, so that the facility and party sheets open through their
-// rows of the window table. The player is reached through the recording
-// screen (messages, questions and effects are recorded, nothing waits).
+// A created, peopled world with the real managers (made from the town plans
+// alone), adventurer 20 the player in a town with gold to spend, and a shown
+// main frame with the game's window manager, so that the facility and party
+// sheets open through their rows of the window table. The player is reached
+// through the recording screen (messages, questions and effects are
+// recorded, nothing waits).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
+#include "platform/codepage.h"
 #include "platform/frame_wnd.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
@@ -23,11 +25,17 @@
 #include "shell/wnd_layout.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/call_log.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/recording_message_box.h"
 
 class FacilityTest : public testing::Test {
 protected:
     FacilityTest()
     {
+        // A plan file that could not be read shows a box; the world would be
+        // another one.
+        for (const testing_support::RecordedBox& box : testing_support::MessageBoxes().boxes)
+            ADD_FAILURE() << "the world made without its data: " << platform::Cp950ToUtf8(box.text);
         frame.LoadFrame(1);
         app.m_pMainWnd = &frame;
         frame.ShowWindow(platform::SW_SHOW);
@@ -94,8 +102,16 @@ protected:
         return -1;
     }
 
+    // The world is made in the tests' folder, whose res/ holds the town
+    // plans alone: the same world wherever the tests are run from.
+    static testing_support::TestGame MadeInWorldFolder()
+    {
+        const testing_support::InFolder worldFolder(VG95_WORLD_DIR);
+        return testing_support::TestGame();
+    }
+
     static constexpr int kPlayer = 20;
-    testing_support::TestGame test;
+    testing_support::TestGame test = MadeInWorldFolder();
     CWinApp app;
     CMDIFrameWnd frame;
     CWindowManager* windows = nullptr;

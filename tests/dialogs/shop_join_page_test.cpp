@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/dib_surface.h"
+#include "base/graphics_manager.h"
 #include "platform/system_metrics.h"
 #include "platform/testing/frame_probe.h"
 #include "shell/ex_status_wnd.h"
 #include "shell/wnd_layout.h"
+#include "resources/data_file_ids.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/in_folder.h"
 
 namespace {
 
@@ -168,6 +172,20 @@ TEST_F(JoinPageTest, ScreenshotsOfTheDetailsBesideTheTavern)
 {
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
+    // The status page's pictures and the town's palette from the run folder,
+    // so that the popup shows its values; the game object frees the pictures.
+    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    CGraphicsManager graphics;
+    ASSERT_TRUE(graphics.LoadPalette(IDS_PLT_CITY, 0, true));
+    graphics.SetCurrentPalette(0);
+    for (int i = 0; i < 4; ++i) {
+        test.game.m_pStatusBitmap[i] = CGame::LoadStatusPicture(CGame::kStatusPictures[i]);
+        ASSERT_NE(test.game.m_pStatusBitmap[i], nullptr);
+    }
+    for (int i = 0; i < 6; ++i) {
+        test.game.m_pSurface[i] = new CDibSurface;
+        ASSERT_TRUE(test.game.m_pSurface[i]->LoadBitmap(CGame::kSurfacePictures[i], true));
+    }
     ASSERT_NE(ShowDetailsOfTheFirstGuest(), nullptr);
     EXPECT_TRUE(platform_testing::SaveMainWindowPicture(std::string(folder) + "/tavern_details.png"));
 }

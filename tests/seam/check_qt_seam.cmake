@@ -3,12 +3,13 @@ cmake_minimum_required(VERSION 3.25)
 # (platform/internal/): no other file, and no public header of platform/,
 # includes a Qt header, declares or names a Qt class, or includes one of
 # platform's internal headers (platform's test hooks aside). Build-time tools
-# are not part of the programs and may use Qt directly.
+# are not part of the programs and may use Qt directly, and so may their tests
+# (tests/tools/).
 file(GLOB_RECURSE files RELATIVE ${ROOT}
   ${ROOT}/*.h ${ROOT}/*.hpp ${ROOT}/*.cpp ${ROOT}/*.cc)
 set(offenders "")
 foreach(f IN LISTS files)
-  if(f MATCHES "^(build[^/]*|\\.git|tools)/")
+  if(f MATCHES "^(build[^/]*|\\.git|tools|tests/tools)/")
     continue()
   endif()
   if(f MATCHES "^platform/(internal/|[^/]*\\.cpp$|testing/[^/]*\\.cpp$)")

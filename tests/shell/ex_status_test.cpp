@@ -345,11 +345,11 @@ TEST_F(ExStatusTest, GoldenPages)
     };
     const Shot shots[] = {
         {kPlayer, 0, false, "basic",
-         "f1890476702ce37a529f35ae61ab5249d5251ee17281927df6e1bee64ef5a81d"},
+         "637c36a291fd66a621ab26a20fa9aeac00991298d20d1a889b1ce02d82d5979a"},
         {kPlayer, 1, false, "battle_values",
-         "438ea305647722d5fc3622a5b4b1997504700905f52c88d8c1a508eb3add0f4e"},
+         "9128cd9523117a6d2ebbbee29b0cee8755186d567515988c511f5e69f31a452a"},
         {kPlayer, 2, false, "family",
-         "9985943d4c571a468ba53f40699216303fc3e8fa2d49e16ea449d72d45e2724e"},
+         "f5bff1949c75179c58f1a3c66d2535509b14bf7c7d9634abdfc4066d74240495"},
         {kPlayer, 3, false, "items1",
          "66bb1d23c6d0a34e3661b23e38a41d3c7414b3f0ccc226f63f6cf5bb79d939d1"},
         {kPlayer, 4, false, "items2",
@@ -357,9 +357,9 @@ TEST_F(ExStatusTest, GoldenPages)
         {33, 0, false, "dead",
          "30c58ec943ee8d74aa4b145a2c57de9ef9b334fbdf373108f330db6d8ec4e6be"},
         {34, 0, false, "child",
-         "789d86b89485211694a9ad7f0fa44f55f874d44bcb144feffc35f73441d7f0d1"},
+         "7bc987d9911c79f7d9494a5ac96d2a5ec6d143b1f0a50db874d1de1a7a907e4e"},
         {35, 0, true, "in_battle",
-         "468e1b03f9f0fdea5206606ad681fff68eb58a4ee446f42503e62b1e00451023"},
+         "e3be0e3d75471839772f035cf163c2883976a36ce6ef0d9ea36093994af72aa7"},
     };
     roster->FighterStateOf(35).Command = 6;
     const char* folder = std::getenv("VG95_SCREENSHOTS");

@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenCard[] = "04bc80e41e837b6c11e6de09f66c5ddabd1cc29aa6019c10a30547f422aca927";
+const char kGoldenCard[] = "c7e167b8cd86b06dac6b113b66c198c69a44acbc043a3c54b53ebbca79b25b3f";
 
 class StatusCardTest : public FrameTest {
 protected:

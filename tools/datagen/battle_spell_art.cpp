@@ -22,8 +22,16 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-// A fixed scatter: the same numbers every build.
-double Scatter(int i, int salt) { return std::fmod(std::fabs(std::sin(i * 12.9898 + salt * 78.233) * 43758.5453), 1.0); }
+// A fixed scatter in [0, 1), from integers alone: the same numbers on every
+// machine. The pixel noise is mixed once more (murmur's finish), so that
+// neighbouring numbers and salts fall apart instead of into lines.
+double Scatter(int i, int salt)
+{
+    uint32_t h = Noise(i, salt, 0);
+    h = (h ^ (h >> 16)) * 0x85ebca6bu;
+    h = (h ^ (h >> 13)) * 0xc2b2ae35u;
+    return (h ^ (h >> 16)) / 4294967296.0;
+}
 
 QColor Alpha(QColor c, double a)
 {

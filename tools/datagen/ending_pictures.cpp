@@ -32,7 +32,7 @@ QColor Rgb(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
 
 QImage Canvas(bool transparent)
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(transparent ? Qt::transparent : Qt::black);
     return image;
 }
@@ -596,7 +596,7 @@ struct Painting {
 void WriteEnding(Output& out, const std::vector<Painting>& paintings)
 {
     const QImage& base = paintings.front().image;
-    QImage all(kWidth, kHeight * static_cast<int>(paintings.size()), QImage::Format_ARGB32);
+    QImage all(kWidth, kHeight * static_cast<int>(paintings.size()), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&all);
         for (size_t i = 0; i < paintings.size(); ++i) {

@@ -1014,7 +1014,7 @@ void Paint(QPainter& p, int picture)
 
 QImage EventPainting(int picture)
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -1032,7 +1032,7 @@ QImage EventPainting(int picture)
 // laid 19 x 10 times around the picture.
 IndexedImage Mesh()
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Ui(kParchment + 14));
     {
         QPainter p(&image);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "tools/datagen/straight_colour.h"
+
 namespace datagen {
 
 namespace {
@@ -20,7 +22,7 @@ int Clamp(int v)
 
 IndexedImage Quantize(const QImage& source, const Palette& palette, const QuantizeOptions& options)
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     IndexedImage out(image.width(), image.height(), 0);
     std::vector<int> candidates;
     for (int i : *options.indexes)
@@ -29,7 +31,7 @@ IndexedImage Quantize(const QImage& source, const Palette& palette, const Quanti
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = row[x];
+            const QRgb c = StraightColour(row[x]);
             if (options.transparentBelowAlpha > 0 && qAlpha(c) < options.transparentBelowAlpha) continue;
             const int offset = options.dither ? ((kBayer[y & 3][x & 3] * 2 - 15) * options.dither) / 32 : 0;
             const int r = Clamp(qRed(c) + offset), g = Clamp(qGreen(c) + offset), b = Clamp(qBlue(c) + offset);

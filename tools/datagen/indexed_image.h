@@ -33,8 +33,9 @@ struct QuantizeOptions {
     int dither = 0;
 };
 
-// Each pixel of a painted ARGB32 picture becomes the nearest allowed entry
-// of the palette (red, green and blue weighted 3 : 4 : 2).
+// Each pixel of a painted picture (premultiplied, as the generator paints)
+// becomes the nearest allowed entry of the palette to its straight colour
+// (red, green and blue weighted 3 : 4 : 2).
 IndexedImage Quantize(const QImage& image, const Palette& palette, const QuantizeOptions& options);
 
 // Copies a picture into another at x, y; index 0 of the source is skipped

@@ -86,7 +86,7 @@ void Stars(QPainter& p, int count, uint32_t seed, int maxY)
 
 QImage Darkness()
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(4, 4, 14));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -102,7 +102,7 @@ QImage Darkness()
 
 QImage Awakening()
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient sky(0, 0, 0, 150);
@@ -138,7 +138,7 @@ QImage Awakening()
 
 QImage Nations()
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient sky(0, 0, 0, kHeight);
@@ -169,7 +169,7 @@ QImage Nations()
 
 QImage Shadow()
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(10, 6, 12));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -201,7 +201,7 @@ QImage Shadow()
 
 QImage Journey()
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient sky(0, 0, 0, 140);
@@ -253,7 +253,7 @@ void WritePrologue(Output& out)
     // One palette for the whole movie, from all its pictures side by side.
     const int scenes = static_cast<int>(std::size(kPrologue));
     // A band below them holds the captions' colours.
-    QImage collage(kWidth, kHeight * scenes + 8, QImage::Format_ARGB32);
+    QImage collage(kWidth, kHeight * scenes + 8, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&collage);
         for (int i = 0; i < scenes; ++i) p.drawImage(0, kHeight * i, kPrologue[i].paint());
@@ -329,7 +329,7 @@ const char* const kRoll[] = {
 
 QImage NightSky()
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     QLinearGradient sky(0, 0, 0, kHeight);
     sky.setColorAt(0, QColor(6, 6, 24));
@@ -343,7 +343,7 @@ void WriteEndingRoll(Output& out)
 {
     // The sky with a band below it that holds the texts' colours.
     const QImage night = NightSky();
-    QImage withInks(kWidth, kHeight + 8, QImage::Format_ARGB32);
+    QImage withInks(kWidth, kHeight + 8, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&withInks);
         p.drawImage(0, 0, night);

@@ -81,7 +81,7 @@ void Pine(QPainter& p, double x, double base, double height, const QColor& c)
 
 QImage Painting()
 {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     // Dusk sky.

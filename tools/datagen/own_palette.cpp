@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "tools/datagen/straight_colour.h"
+
 namespace datagen {
 
 namespace {
@@ -43,8 +45,10 @@ std::vector<Rgb> MedianCut(const QImage& image, size_t colours)
     std::map<int, long> histogram;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            ++histogram[((qRed(row[x]) >> 2) << 12) | ((qGreen(row[x]) >> 2) << 6) | (qBlue(row[x]) >> 2)];
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = StraightColour(row[x]);
+            ++histogram[((qRed(c) >> 2) << 12) | ((qGreen(c) >> 2) << 6) | (qBlue(c) >> 2)];
+        }
     }
     std::vector<Box> boxes(1);
     for (const auto& [key, count] : histogram)
@@ -95,7 +99,7 @@ std::vector<Rgb> MedianCut(const QImage& image, size_t colours)
 
 OwnPalettePicture WithOwnPalette(const QImage& source)
 {
-    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     OwnPalettePicture result;
     result.palette = SharedOnlyPalette();
     const std::vector<int>& scene = SceneIndexes();

@@ -12,7 +12,7 @@ namespace datagen {
 
 QImage Canvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }

@@ -15,7 +15,8 @@ class QPainter;
 
 namespace datagen {
 
-// A transparent ARGB32 canvas.
+// A transparent canvas in premultiplied ARGB32, the generator's only paint
+// target (see straight_colour.h).
 QImage Canvas(int width, int height);
 // The colour of a shared palette entry.
 QColor Ui(int index);

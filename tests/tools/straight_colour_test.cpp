@@ -19,7 +19,7 @@ int NearestStraight(int c, int a)
 {
     int best = 0;
     for (int v = 1; v < 256; ++v)
-        if (2 * std::abs(v * a - c * 255) <= 2 * std::abs(best * a - c * 255)) best = v;
+        if (std::abs(v * a - c * 255) <= std::abs(best * a - c * 255)) best = v;
     return best;
 }
 

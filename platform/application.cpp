@@ -1,11 +1,17 @@
 #include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QSessionManager>
+#include <QWidget>
+#include <set>
+#include <vector>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/widget_internal.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
+#include "platform/window_system_end.h"
 
 namespace platform::detail {
 
@@ -25,6 +31,23 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
+
+// The objects handed to DeleteLater that are not deleted yet.
+std::set<QObject*>& Released()
+{
+    static std::set<QObject*> released;
+    return released;
+}
+
+// Deletes what was released: first as the event loop would, then whatever
+// is left (released at a loop level that the delivery passes over). Deleting
+// one object may release more.
+void DeleteReleased()
+{
+    for (int pass = 0; pass < 4 && !Released().empty(); ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    while (!Released().empty()) delete *Released().begin();
+}
 
 QColor ColourOf(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
@@ -47,8 +70,7 @@ void EnsureApplication(int argc, char** argv)
         g_argc = argc;
         g_argv = argv;
     }
-    // Kept for the life of the process: objects of ours live in it until the
-    // very end, so it is never torn down before them.
+    // Deleted by EndWindowSystem, before the program's main returns.
     auto* application = new QApplication(g_argc, g_argv);
     // The program ends when its main window is destroyed, not when Qt sees
     // no window left (the opening picture may be the only one for a while).
@@ -59,4 +81,44 @@ void EnsureApplication(int argc, char** argv)
     });
 }
 
+void DeleteLater(QObject* object)
+{
+    if (Released().insert(object).second)
+        QObject::connect(object, &QObject::destroyed, [](QObject* gone) { Released().erase(gone); });
+    object->deleteLater();
+}
+
+size_t ReleasedObjectsLeft() { return Released().size(); }
+
 }  // namespace platform::detail
+
+namespace platform {
+
+void EndWindowSystem()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;
+    detail::DeleteReleased();
+    // Windows the program left open: those of our window objects are
+    // destroyed as windows (their objects then hold no widget), the rest
+    // deleted, owners first, which deletes the windows they own.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (!window) continue;
+        if (CWnd* object = detail::WndOf(window)) object->DestroyWindow();
+    }
+    detail::DeleteReleased();
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && !window->parentWidget()) delete window.data();
+    }
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+    detail::DeleteReleased();
+    delete application;
+    // A later start (a test's) makes a new one, without the arguments of
+    // the call that made this one.
+    detail::g_argc = 1;
+    detail::g_argv = detail::g_defaultArgv;
+}
+
+}  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "platform/internal/event_loop_internal.h"
 #include "platform/wave_format.h"
 #include "platform/wnd.h"
 
@@ -36,7 +37,7 @@ struct CdFolderDriver::UnheardPlay {
     ~UnheardPlay()
     {
         timer->stop();
-        timer->deleteLater();
+        detail::DeleteLater(timer);
     }
 };
 

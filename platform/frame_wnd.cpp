@@ -303,7 +303,7 @@ struct CMDIFrameWnd::Impl {
     static void FillMenu(CMDIFrameWnd* frame, QMenu* target, const CMenu& menu)
     {
         for (QAction* action : target->actions()) {
-            if (QMenu* sub = action->menu()) sub->deleteLater();
+            if (QMenu* sub = action->menu()) detail::DeleteLater(sub);
         }
         target->clear();
         for (const CMenu::Item& item : menu.Items()) {

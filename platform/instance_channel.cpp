@@ -50,7 +50,7 @@ void BringMainWindowForward()
 void Close(QLocalSocket* socket)
 {
     socket->abort();
-    socket->deleteLater();
+    DeleteLater(socket);
 }
 
 void ReadRequest(QLocalSocket* socket)
@@ -78,7 +78,7 @@ void Take(QLocalSocket* socket, std::deque<QPointer<QLocalSocket>>& open)
     open.push_back(socket);
     socket->setReadBufferSize(kRequestLength);
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] { ReadRequest(socket); });
-    QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QLocalSocket::disconnected, socket, [socket] { DeleteLater(socket); });
     auto* idle = new QTimer(socket);
     idle->setObjectName(QLatin1String(kIdleLimitName));
     idle->setSingleShot(true);

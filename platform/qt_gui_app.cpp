@@ -15,8 +15,9 @@ void EnsureGuiApplication()
     static int argc = 1;
     static char name[] = "vg95";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    (void)application;
+    // Deleted by EndWindowSystem (window_system_end.h), like the application
+    // of a program with windows.
+    new QGuiApplication(argc, argv);
 }
 
 }  // namespace platform

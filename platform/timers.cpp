@@ -6,6 +6,7 @@
 // and delivers the window's ticks there until the handler returns.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimerEvent>
 #include <algorithm>
 #include <map>
@@ -164,12 +165,16 @@ private:
     std::vector<Delivery> m_deliveries;  // ticks being handled, innermost last
 };
 
+// The service of the running application, which it goes with: it watches
+// that application's event loop.
 TimerService& Timers()
 {
-    static TimerService* service = [] {
+    static QPointer<TimerService> service;
+    if (!service) {
         detail::EnsureApplication();
-        return new TimerService;
-    }();
+        service = new TimerService;
+        service->setParent(QCoreApplication::instance());
+    }
     return *service;
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/internal/dib_image.h"
+#include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/frame_wnd.h"
 #include "platform/internal/resource_image.h"
@@ -90,7 +91,7 @@ struct CToolBar::Impl : QObject {
             // is back in the loop (a button may be rebuilding its own bar).
             if (grid) grid->removeWidget(widget);
             widget->hide();
-            widget->deleteLater();
+            detail::DeleteLater(widget);
         }
         widgets.clear();
         int image = 0;
@@ -181,7 +182,7 @@ BOOL CToolBar::DestroyWindow()
 {
     if (m_pImpl->frame) detail::RemoveFrameBar(m_pImpl->frame, this);
     m_pImpl->frame = nullptr;
-    if (QWidget* bar = m_pImpl->Bar()) bar->deleteLater();
+    if (QWidget* bar = m_pImpl->Bar()) detail::DeleteLater(bar);
     m_pImpl->docked = nullptr;
     m_pImpl->palette = nullptr;
     m_pImpl->widgets.clear();

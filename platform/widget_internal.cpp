@@ -18,6 +18,7 @@
 #include <map>
 
 #include "platform/codepage.h"
+#include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/gdi_constants.h"
 #include "platform/system_metrics.h"
@@ -82,7 +83,7 @@ void ReleaseWidget(QWidget* widget)
     BindWidget(widget, nullptr);
     for (QWidget* child : widget->findChildren<QWidget*>()) BindWidget(child, nullptr);
     widget->hide();
-    widget->deleteLater();
+    DeleteLater(widget);
 }
 
 void SetWidgetText(QWidget* widget, const std::string& text)

@@ -5,6 +5,7 @@
 #include "platform/internal/event_loop_internal.h"
 #include "platform/profile.h"
 #include "platform/window_message_box.h"
+#include "platform/window_system_end.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -70,6 +71,7 @@ int AfxWinMain(int argc, char** argv)
         exitCode = app->ExitInstance();
     }
     platform::SetMessageBoxBackend(previous);
+    platform::EndWindowSystem();
     return exitCode;
 }
 

@@ -2,15 +2,25 @@
 // the loops of our own that run on it. Not for the game's folders.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "platform/window_messages.h"
+
+class QObject;
 
 namespace platform::detail {
 
 // Creates the window system's application object once; the first call's
 // arguments (the program's command line) are kept for its whole life.
 void EnsureApplication(int argc = 0, char** argv = nullptr);
+
+// Deletes the object once control is back in the event loop (a handler of
+// it may be running), or at the end of the window system at the latest
+// (window_system_end.h).
+void DeleteLater(QObject* object);
+// The objects given to DeleteLater and not deleted yet.
+size_t ReleasedObjectsLeft();
 
 // The code given with the last end of the message loop.
 int QuitCode();

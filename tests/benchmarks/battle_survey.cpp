@@ -43,6 +43,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "platform/window_system_end.h"
 #include "game/char_enums.h"
 #include "game/item_enums.h"
 #include "resources/item_table.h"
@@ -523,5 +524,6 @@ int main(int argc, char** argv)
         Dungeons(count);
     else
         Balance(count);
+    platform::EndWindowSystem();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "platform/mdi_child.h"
 #include "platform/wait.h"
 #include "platform/win_app.h"
+#include "platform/window_system_end.h"
 #include "ratio_reporter.h"
 
 using namespace platform;
@@ -107,5 +108,7 @@ BENCHMARK(BM_PictureWindowRepaint)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return RunBenchmarksWithRatios(argc, argv, {{"BM_PictureWindowRepaint", "BM_PlainCopy"}});
+    const int result = RunBenchmarksWithRatios(argc, argv, {{"BM_PictureWindowRepaint", "BM_PlainCopy"}});
+    platform::EndWindowSystem();
+    return result;
 }

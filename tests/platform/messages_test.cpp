@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/dialog.h"
+#include "platform/frame_wnd.h"
+#include "platform/testing/window_system_probe.h"
 #include "platform/win_app.h"
+#include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 
 using namespace platform;
@@ -96,12 +102,14 @@ TEST(Messages, HandlesAreNeverGivenOutTwice)
 class TestApp : public CWinApp {
 public:
     std::function<BOOL()> init;
+    std::function<void()> atExit = [] {};
     int exits = 0;
 
     BOOL InitInstance() override { return init(); }
     int ExitInstance() override
     {
         ++exits;
+        atExit();
         return CWinApp::ExitInstance();
     }
 };
@@ -122,6 +130,35 @@ TEST(Application, RunsUntilTheMainWindowIsDestroyedAndExitsOnce)
     EXPECT_EQ(app.exits, 1);
     EXPECT_EQ(frame.log, (std::vector<LoggedMessage>{{WM_USER + 1, 0, 0}, {WM_CLOSE, 0, 0}}));
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
+}
+
+// The run ends the window system before AfxWinMain returns, while it is
+// whole: a window destroyed at the program's end (as the game's end hook
+// destroys its frame) is deleted, one left open is destroyed, and nothing
+// is left for the process's exit to clean up.
+TEST(Application, TheRunEndsTheWindowSystemInOrder)
+{
+    platform_tests::InstallTestDialogTemplates();
+    TestApp app;
+    CDialog left;
+    CDialog released;
+    CMDIFrameWnd frame;
+    app.init = [&] {
+        EXPECT_TRUE(left.Create(9001, nullptr));
+        EXPECT_TRUE(released.Create(9001, nullptr));
+        EXPECT_TRUE(frame.LoadFrame(1));
+        app.m_pMainWnd = &frame;
+        frame.ShowWindow(SW_SHOW);
+        frame.PostMessage(WM_CLOSE);
+        return 1;
+    };
+    app.atExit = [&] { released.DestroyWindow(); };
+    static char name[] = "vg95";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(AfxWinMain(1, argv), 0);
+    EXPECT_EQ(platform_testing::WindowSystemLeft(), "");
+    EXPECT_EQ(left.Widget(), nullptr);
+    EXPECT_EQ(left.GetSafeHwnd(), nullptr);
 }
 
 TEST(Application, RunReturnsTheCodeOfTheQuitMessage)

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/codepage.h"
 #include "platform/message_box.h"
 #include "platform/testing/unanswered_modal.h"
+#include "platform/testing/window_system_probe.h"
+#include "platform/window_system_end.h"
 #include "resources/vg95_dialogs.h"
 #include "resources/vg95_strings.h"
 #include "tests/support/call_log.h"
@@ -48,5 +52,12 @@ int main(int argc, char** argv)
     platform_testing::SetUnansweredModal(FailUnansweredModal);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetMessageBoxes);
     testing::UnitTest::GetInstance()->listeners().Append(new RemoveTempPaths);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Whatever the tests left goes while the window system is whole: the
+    // process's exit must find nothing of it to clean up.
+    platform::EndWindowSystem();
+    const std::string left = platform_testing::WindowSystemLeft();
+    if (left.empty()) return result;
+    std::fprintf(stderr, "The end of the window system left %s\n", left.c_str());
+    return 1;
 }

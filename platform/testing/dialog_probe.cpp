@@ -10,11 +10,13 @@
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -423,6 +425,16 @@ bool IsControlEnabled(CWnd* dialog, int id)
 {
     QWidget* control = Control(dialog, id);
     return control && control->isEnabled();
+}
+
+DisabledText DisabledTextOf(CWnd* dialog, int id)
+{
+    QWidget* control = Control(dialog, id);
+    if (!control) return DisabledText{0, 0, false};
+    const QPalette& palette = control->palette();
+    return DisabledText{palette.color(QPalette::Disabled, control->foregroundRole()).rgb() & 0xFFFFFFu,
+                        palette.color(QPalette::Disabled, QPalette::Light).rgb() & 0xFFFFFFu,
+                        control->style()->styleHint(QStyle::SH_EtchDisabledText, nullptr, control) != 0};
 }
 
 }  // namespace platform_testing

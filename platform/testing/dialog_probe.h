@@ -96,5 +96,14 @@ bool SaveWindowPicture(CWnd* window, const std::string& path);
 std::string ControlText(CWnd* dialog, int id);
 // Whether a control is there and enabled.
 bool IsControlEnabled(CWnd* dialog, int id);
+// How a control's text is drawn while it is disabled (colours 0xRRGGBB): in
+// the text colour, and when etched, first in the highlight colour one pixel
+// down and right.
+struct DisabledText {
+    unsigned colour;
+    unsigned highlight;
+    bool etched;
+};
+DisabledText DisabledTextOf(CWnd* dialog, int id);
 
 }  // namespace platform_testing

@@ -9,7 +9,10 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb"
+# Every package the build, the tests and the game use, each named: packages
+# are installed without the ones they only recommend, such as xauth, which
+# xvfb-run (a test under a real display) needs.
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb xauth"
 
 install_missing() {
     # One query for them all: each query reads the whole package database.

@@ -27,6 +27,7 @@
 #include "tests/support/counting_wait.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/recording_sound.h"
+#include "tests/support/run_data.h"
 #include "tests/support/temp_folder.h"
 
 class FrameTest : public testing::Test {
@@ -72,8 +73,9 @@ protected:
     void LinkRunFolder(const char* data)
     {
         const std::filesystem::path link = folder.Path() / data;
+        testing_support::RequireRunFiles();
         if (!std::filesystem::exists(link))
-            std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / data, link);
+            std::filesystem::create_directory_symlink(testing_support::RunFile(data), link);
     }
 
     // The opening has run and a world is in town.

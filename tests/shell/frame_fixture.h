@@ -43,11 +43,15 @@ protected:
         resources::InstallVg95Art();
         app = new CGameApp;
         ASSERT_TRUE(app->InitInstance());
+        // The program seeds its draws by the clock; a test's are the same every run.
+        SeedRandom(kStartSeed);
         frame = CMainFrame::Instance();
         ASSERT_NE(frame, nullptr);
         // The game goes on only by the test's own ticks, whatever the load.
         platform_testing::HoldTimers(frame);
     }
+
+    static constexpr uint32_t kStartSeed = 1995;
 
     void TearDown() override
     {

@@ -81,12 +81,17 @@ thorough)
     install_missing
     # UndefinedBehaviorSanitizer stops at its first report, with a stack.
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-    build build-asan -- -DVG95_SANITIZE=ON -DVG95_BENCHMARKS=OFF
+    # Warnings fail both builds, g++'s and clang's, as in CI.
+    build build-asan -- -DVG95_SANITIZE=ON -DVG95_BENCHMARKS=OFF -DVG95_WERROR=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Only the fuzz targets: clang builds them without code page 950 literals.
-    [ -f build-fuzz/build.ninja ] || cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON -DVG95_BENCHMARKS=OFF
-    cmake --build build-fuzz --target fuzzers
+    # The compilers are chosen only when the folder is made.
+    if [ -f build-fuzz/build.ninja ]; then
+        build build-fuzz fuzzers -- -DVG95_WERROR=ON
+    else
+        build build-fuzz fuzzers -- -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON \
+            -DVG95_BENCHMARKS=OFF -DVG95_WERROR=ON
+    fi
     for f in build-fuzz/tests/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
         name=$(basename "$f")

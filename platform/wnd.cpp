@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/internal/activation.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/internal/widget_internal.h"
@@ -204,10 +205,13 @@ BOOL CWnd::ShowWindow(int showCommand)
     QWidget* widget = detail::QtWidget(m_hWidget);
     if (!widget) return 0;
     const BOOL wasVisible = widget->isVisible();
-    const bool activates = showCommand != SW_HIDE && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE;
+    // A window that takes no focus (a popup) is never activated.
+    const bool activates = showCommand != SW_HIDE && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE
+                           && !(widget->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     // A window shown without activation leaves the keyboard where it is,
     // also with a window manager that would hand it to every new window.
     if (showCommand != SW_HIDE && widget->isWindow()) widget->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+    if (showCommand == SW_HIDE && widget->isWindow()) detail::PassActivationOn(widget);
     switch (showCommand) {
     case SW_HIDE: widget->hide(); break;
     case SW_SHOWMINIMIZED:
@@ -217,7 +221,7 @@ BOOL CWnd::ShowWindow(int showCommand)
     case SW_RESTORE: widget->showNormal(); break;
     default: widget->show(); break;
     }
-    if (activates && widget->isWindow()) widget->activateWindow();
+    if (activates && widget->isWindow()) detail::RequestActivation(widget);
     m_dwStyle = widget->isHidden() ? (m_dwStyle & ~WS_VISIBLE) : (m_dwStyle | WS_VISIBLE);
     return wasVisible;
 }
@@ -359,6 +363,9 @@ void CWnd::BringWindowToTop()
 {
     QWidget* widget = detail::QtWidget(m_hWidget);
     if (!widget) return;
+    if (widget->isWindow()) {
+        detail::RequestActivation(widget, true);
+        return;
+    }
     widget->raise();
-    if (widget->isWindow()) widget->activateWindow();
 }

@@ -213,6 +213,12 @@ void FocusControl(CWnd* dialog, int id)
     if (QWidget* control = Control(dialog, id)) control->setFocus();
 }
 
+bool HasFocus(CWnd* dialog, int id)
+{
+    QWidget* control = Control(dialog, id);
+    return control && control->hasFocus();
+}
+
 void ClickTab(CWnd* sheet, int index)
 {
     if (!sheet || !sheet->Widget()) return;

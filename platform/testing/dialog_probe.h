@@ -39,8 +39,9 @@ void ClickUpDown(CWnd* dialog, int id, bool up);
 void StepTrackbar(CWnd* dialog, int id, bool right, bool page = false);
 // A key (0x0D Return, 0x1B Escape, 0x09 Tab) to the window's focused control.
 void PressKeyIn(CWnd* window, int virtualKey);
-// Puts the keyboard focus on a control.
+// Puts the keyboard focus on a control; whether the control has it.
 void FocusControl(CWnd* dialog, int id);
+bool HasFocus(CWnd* dialog, int id);
 // A property sheet's tab clicked.
 void ClickTab(CWnd* sheet, int index);
 // The caption's close box of a top-level window or MDI child.

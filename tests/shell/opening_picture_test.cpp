@@ -1,5 +1,6 @@
 // The opening popup on screen: the picture drawn through the surface, the
-// opening's palette slot and the popup's own painting, as the player sees it.
+// opening's palette slot and the popup's own painting, as the player sees it;
+// and the frame holding the keyboard once it is gone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +9,10 @@
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
 #include "platform/mdi_child.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/testing/input_probe.h"
+#include "shell/load_data_dlg.h"
 #include "shell/start_popup_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/frame_fixture.h"
@@ -70,6 +74,26 @@ TEST_F(FrameTest, TheOpeningPopupOpensWithinTheFramesClient)
     EXPECT_LE(rect.right, client.right);
     EXPECT_LE(rect.bottom, client.bottom);
     EXPECT_EQ(rect.right - rect.left, CStartPopupWnd::kWidth);
+}
+
+// The popup takes no keyboard: once the opening is over, the frame is the
+// active window and takes a key at once.
+TEST_F(FrameTest, TheFrameTakesTheKeyboardAsSoonAsTheOpeningIsGone)
+{
+    LinkGameData();
+    Start();
+    Tick();  // the opening: its popup shown for its time and closed
+    Pump();
+    EXPECT_TRUE(platform_testing::IsActiveWindow(frame));
+    bool loading = false;
+    platform_testing::AnswerNextModal([&](CWnd* dialog) {
+        loading = dynamic_cast<CLoadDataDlg*>(dialog) != nullptr;
+        platform_testing::ClickButton(dialog, platform::IDCANCEL);
+    });
+    platform_testing::PressKey('O', true);
+    Pump();
+    EXPECT_TRUE(loading);
+    EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
 }
 
 }  // namespace

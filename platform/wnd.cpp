@@ -39,6 +39,18 @@ std::uintptr_t g_lastHandle = 0;
 // longer holds it.
 HWND g_capture = nullptr;
 
+// Whether the widget is a top-level window owned by the owner's widget (it
+// lies above it, and its widget is deleted with the owner's).
+bool OwnedBy(HWIDGET handle, const QWidget* owner)
+{
+    const QWidget* widget = detail::QtWidget(handle);
+    if (!widget || !widget->isWindow()) return false;
+    for (const QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
+        if (above == owner) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CWnd::~CWnd()
@@ -63,16 +75,21 @@ BOOL CWnd::DestroyWindow()
     if (m_bDestroying) return 0;
     m_bDestroying = true;
     OnDestroy();
-    // The child windows that are objects of their own go first. Each is
+    // The child windows that are objects of their own go first, and the
+    // windows this one owns (its widget's, which would go with it). Each is
     // looked up by its handle again: destroying one may delete another.
     if (m_hWidget) {
+        const QWidget* own = detail::QtWidget(m_hWidget);
         std::vector<HWND> children;
         for (auto& [handle, window] : Windows()) {
-            if (window != this && window->m_pParentWnd == this && (window->m_dwStyle & WS_CHILD))
+            if (window == this) continue;
+            if ((window->m_pParentWnd == this && (window->m_dwStyle & WS_CHILD)) || OwnedBy(window->m_hWidget, own))
                 children.push_back(window->m_hWnd);
         }
         for (HWND handle : children) {
-            if (CWnd* child = FromHandle(handle); child && child->m_pParentWnd == this) child->DestroyWindow();
+            CWnd* child = FromHandle(handle);
+            if (child && ((child->m_pParentWnd == this && (child->m_dwStyle & WS_CHILD)) || OwnedBy(child->m_hWidget, own)))
+                child->DestroyWindow();
         }
     }
     ReleaseParts();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "base/dib.h"
 #include "base/graphics_manager.h"
@@ -94,6 +95,32 @@ TEST_F(FrameTest, TheFrameTakesTheKeyboardAsSoonAsTheOpeningIsGone)
     Pump();
     EXPECT_TRUE(loading);
     EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
+}
+
+// The frame closed while the opening picture is up (the desktop's close, a
+// session's end): the picture goes with it and the program ends in order.
+TEST_F(FrameTest, ClosingTheFrameDuringTheOpeningTakesThePictureWithIt)
+{
+    LinkGameData();
+    Start();
+    bool closed = false;
+    bool pictureLeft = true;
+    waits.onWait = [&] {
+        CStartPopupWnd* picture = nullptr;
+        for (CWnd* window : platform_testing::VisibleTopLevelWindows())
+            if (auto* popup = dynamic_cast<CStartPopupWnd*>(window)) picture = popup;
+        if (closed || !picture) return;
+        closed = true;
+        frame->SendMessage(platform::WM_CLOSE);
+        pictureLeft = picture->GetSafeHwnd() != nullptr;
+    };
+    Tick();  // the opening
+    Pump();
+    waits.onWait = nullptr;
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(frame->GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(pictureLeft);
+    EXPECT_TRUE(platform_testing::VisibleTopLevelWindows().empty());
 }
 
 }  // namespace

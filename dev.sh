@@ -81,8 +81,8 @@ thorough)
     install_missing
     # UndefinedBehaviorSanitizer stops at its first report, with a stack.
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-    # Warnings fail both builds, g++'s and clang's, as in CI.
-    build build-asan -- -DVG95_SANITIZE=ON -DVG95_BENCHMARKS=OFF -DVG95_WERROR=ON
+    # g++'s warnings already fail ./dev.sh test; clang's fail the fuzz build.
+    build build-asan -- -DVG95_SANITIZE=ON -DVG95_BENCHMARKS=OFF
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Only the fuzz targets: clang builds them without code page 950 literals.
     # The compilers are chosen only when the folder is made.

@@ -1,5 +1,6 @@
 #include "tests/support/run_data.h"
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <system_error>

@@ -4,7 +4,9 @@
 // enters the town, or only closes once the world has stopped; the share-out
 // stays while it must be done), the sheets stay open on Escape and close by
 // their close box, and no way leaves the player without a way on: the
-// window is still there, or the palette has a button to press.
+// window is still there, or the palette has a button to press. When the
+// world's windows all close (its end, another world loaded, the program's
+// end), the share-out that must be done goes with them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +15,7 @@
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
 #include "tests/shell/program/road_battle_fixture.h"
 
@@ -156,6 +159,39 @@ TEST_F(ModelessCloseTest, InTownEscapeLeavesTheFrameWhereTheCloseBoxDoes)
             world.ClearWonItems();
             ASSERT_EQ(Manager()->GetOpenWindow(c.row), nullptr);
         }
+    }
+}
+
+TEST_F(ModelessCloseTest, TheWorldsWindowsCloseWithTheShareOutThatMustBeDone)
+{
+    NewWorld(kSeed);
+    ExpectInTownWithTheFramesWindows();
+    CGame& game = *GetGame();
+    CWorld& world = *game.m_pWorld;
+    const struct {
+        const char* what;
+        std::function<void()> close;
+    } cases[] = {
+        {"every window", [&] { Manager()->CloseAll(); }},
+        {"every window but the picture", [&] { Manager()->CloseAllButVisual(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ItemRecord record;
+        game.m_pItems->GetItemRecord(record, 0);
+        world.ClearWonItems();
+        ASSERT_TRUE(world.AddWonItem(record));
+        world.DivisionRequired = 1;
+        Command(ID_DIVIDE_ITEMS);
+        ASSERT_NE(Manager()->GetOpenWindow(WND_DIVIDE), nullptr);
+        c.close();
+        Pump();
+        EXPECT_EQ(Manager()->GetOpenWindow(WND_DIVIDE), nullptr);
+        for (CWnd* window : VisibleTopLevelWindows())
+            EXPECT_EQ(CaptionText(window).find("分配"), std::string::npos) << CaptionText(window);
+        world.DivisionRequired = 0;
+        frame->SetMode(ModeTown);
+        Manager()->Reset();
     }
 }
 

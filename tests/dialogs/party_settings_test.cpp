@@ -21,6 +21,7 @@
 #include "resources/vg95_dialogs.h"
 #include "tests/dialogs/party_fixture.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ int LabelInk(CDialog* dialog, int id, const std::vector<uint32_t>& pixels, int w
 // not checked here.
 TEST_F(PartySettingsTest, KeysFirstScreenshotsKeepTheDisabledKeyChoicesReadable)
 {
+    testing_support::RequireGameFont();  // the labels' ink is drawn in it
     roster.SetKeySettings(2, 0);
     roster.SetLockOpener(kB);
     auto* dialog = Open<CKeyDlg>(WND_KEY);

@@ -204,6 +204,18 @@ void CWnd::AttachWidget(HWIDGET widget, CWnd* parent, DWORD style, int ctrlId, H
 
 HWIDGET CWnd::ClientWidget() const { return m_hClientWidget ? m_hClientWidget : m_hWidget; }
 
+namespace {
+
+// Whether the window can be the active one: a popup takes clicks but never
+// the keyboard, so showing it or bringing it to the top leaves the active
+// window as it is.
+bool TakesActivation(const QWidget* widget)
+{
+    return widget->isWindow() && !widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+}  // namespace
+
 BOOL CWnd::ShowWindow(int showCommand)
 {
     QWidget* widget = detail::QtWidget(m_hWidget);
@@ -222,7 +234,7 @@ BOOL CWnd::ShowWindow(int showCommand)
     case SW_RESTORE: widget->showNormal(); break;
     default: widget->show(); break;
     }
-    if (activates && widget->isWindow()) widget->activateWindow();
+    if (activates && TakesActivation(widget)) widget->activateWindow();
     m_dwStyle = widget->isHidden() ? (m_dwStyle & ~WS_VISIBLE) : (m_dwStyle | WS_VISIBLE);
     return wasVisible;
 }
@@ -365,5 +377,5 @@ void CWnd::BringWindowToTop()
     QWidget* widget = detail::QtWidget(m_hWidget);
     if (!widget) return;
     widget->raise();
-    if (widget->isWindow()) widget->activateWindow();
+    if (TakesActivation(widget)) widget->activateWindow();
 }

@@ -9,7 +9,10 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb"
+# Every package the build, the tests and the game use, each named: packages
+# are installed without the ones they only recommend, such as xauth, which
+# xvfb-run (a test under a real display) needs.
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb xauth"
 
 install_missing() {
     # One query for them all: each query reads the whole package database.
@@ -78,12 +81,17 @@ thorough)
     install_missing
     # UndefinedBehaviorSanitizer stops at its first report, with a stack.
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    # g++'s warnings already fail ./dev.sh test; clang's fail the fuzz build.
     build build-asan -- -DVG95_SANITIZE=ON -DVG95_BENCHMARKS=OFF
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Only the fuzz targets: clang builds them without code page 950 literals.
-    [ -f build-fuzz/build.ninja ] || cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON -DVG95_BENCHMARKS=OFF
-    cmake --build build-fuzz --target fuzzers
+    # The compilers are chosen only when the folder is made.
+    if [ -f build-fuzz/build.ninja ]; then
+        build build-fuzz fuzzers -- -DVG95_WERROR=ON
+    else
+        build build-fuzz fuzzers -- -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON \
+            -DVG95_BENCHMARKS=OFF -DVG95_WERROR=ON
+    fi
     for f in build-fuzz/tests/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
         name=$(basename "$f")

@@ -102,6 +102,5 @@ private:
     std::unique_ptr<platform::SoundDevice> m_device;
     std::unique_ptr<platform::SoundDevice> m_ambientDevice;  // opened with the first sound that may start late
     platform::DS3DLISTENER m_listener{};
-    platform::D3DVECTOR m_listenerPosition{};
     std::list<WaveEntry> m_waves;  // newest first
 };

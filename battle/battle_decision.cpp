@@ -17,7 +17,6 @@ namespace {
 constexpr int kIdleAction = 106;
 constexpr int kWantedBit = 0x2000;
 constexpr int kStateBits = 0xFF00;
-constexpr int kNoLeader = 999;
 
 // The weights of attack, magic and item by class (warrior, magic, priest, thief).
 constexpr int kClassWeights[4][3] = {{90, 65, 70}, {65, 90, 80}, {80, 80, 80}, {80, 70, 80}};

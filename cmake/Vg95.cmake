@@ -94,6 +94,8 @@ set(VG95_TEST_RUNTIME_DIR ${PROJECT_BINARY_DIR}/test-runtime)
 # offscreen window system in the tests' temporary and runtime folders: on its
 # one screen, or on those a json file of the offscreen platform lists
 # (SCREENS: their names and places; the name that sorts first is the primary).
+# The run folder's data is written before it: tests find it from any folder
+# (tests/support/run_data.h).
 function(vg95_folder_tests name)
   cmake_parse_arguments(ARG "" "TIMEOUT;SCREENS" "DEPENDS" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -106,6 +108,7 @@ function(vg95_folder_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vg95_test_support GTest::gtest)
+  add_dependencies(${name} game_data)
   vg95_target_defaults(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

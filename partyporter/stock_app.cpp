@@ -43,6 +43,7 @@ platform::BOOL CStockApp::InitInstance()
         else if (claim.result == platform::FileClaim::Failed)
             text.Format("無法建立貯存資料的鎖定檔 %s：資料夾不能寫入。請換一個資料夾。", claim.lockPath.c_str());
         platform::MessageBox(text, "錯誤", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        m_bRefused = true;
         return 0;
     }
     // What a copy killed while writing the stock left beside it.
@@ -54,4 +55,10 @@ platform::BOOL CStockApp::InitInstance()
     m_pMainWnd = nullptr;
     platform::ReleaseFileClaim(kStockFileName);  // the stock is written: nothing stays beside it
     return 0;
+}
+
+int CStockApp::ExitInstance()
+{
+    const int code = CWinApp::ExitInstance();
+    return m_bRefused ? 1 : code;
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/internal/activation.h"
 #include "platform/internal/dialog_internal.h"
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"

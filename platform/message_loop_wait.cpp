@@ -60,8 +60,10 @@ void CallHookAtLevel(QEventLoop* loop, int level)
 // moves or the wheel (a release still reaches the window that saw the press,
 // so that no button stays down); what a modal hook gives the window it
 // answers is that window's. A wait also keeps keys from being taken as
-// accelerators, and in mode 1 ends once a key has been handled or a mouse
-// button is pressed.
+// accelerators, and in mode 1 ends at a key or a mouse button, which it
+// takes: the key that sends a message away does nothing else (Return or
+// Space would press the focused button again, which may well be the one
+// that opened the message).
 class OwnLoop : public QObject {
 public:
     OwnLoop(int level, bool isWait, QEventLoop* endsOnInput) : m_level(level), m_isWait(isWait), m_endsOnInput(endsOnInput)
@@ -86,8 +88,9 @@ protected:
             event->accept();  // taken by the focus window as a plain key
             return true;
         case QEvent::KeyPress:
-            if (m_endsOnInput && IsKeyDown(*static_cast<QKeyEvent*>(event))) m_endsOnInput->quit();
-            return false;
+            if (!m_endsOnInput || !IsKeyDown(*static_cast<QKeyEvent*>(event))) return false;
+            m_endsOnInput->quit();
+            return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (m_endsOnInput && (static_cast<QMouseEvent*>(event)->button() &

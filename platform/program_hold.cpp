@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/internal/activation.h"
+
 namespace platform::detail {
 
 namespace {
@@ -29,8 +31,7 @@ protected:
             holder,
             [holder] {
                 if (!holder->isVisible() || Holders().empty() || Holders().back() != holder) return;
-                holder->raise();
-                holder->activateWindow();
+                RequestActivation(holder, true);
             },
             Qt::QueuedConnection);
         return false;
@@ -51,6 +52,7 @@ ProgramHold::ProgramHold(QWidget* holder) : m_holder(holder), m_activation(new A
         if (top == holder || top->isHidden()) continue;
         top->installEventFilter(m_activation);
         m_watched.emplace_back(top);
+        if (QWidget* focus = top->focusWidget()) m_focus.emplace_back(top, focus);
         // A window that owns none is held whole: its controls keep the states
         // the program gives them meanwhile, and controls it makes meanwhile
         // start held. One that owns windows is held by its parts: held whole
@@ -83,6 +85,9 @@ ProgramHold::~ProgramHold()
     delete m_activation;
     for (const QPointer<QWidget>& part : m_disabled) {
         if (part) part->setEnabled(true);
+    }
+    for (const auto& [top, focus] : m_focus) {
+        if (top && focus && top->focusWidget() != focus && focus->isEnabled() && focus->isVisible()) focus->setFocus();
     }
 }
 

@@ -2,8 +2,9 @@
 // pumps messages and drops timer ticks until the wait's time is up or, in
 // mode 1, a key or mouse button is pressed. Windows repaint as usual; the
 // mouse belongs to the main frame (no window sees clicks) and keys reach
-// their windows without accelerators. Tests may install a backend that
-// returns at once and counts.
+// their windows without accelerators, but for the key that ends a wait of
+// mode 1, which the wait takes. Tests may install a backend that returns at
+// once and counts.
 #pragma once
 
 #include <cstdint>

@@ -18,6 +18,7 @@
 #include <map>
 
 #include "platform/codepage.h"
+#include "platform/internal/activation.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/gdi_constants.h"
@@ -80,6 +81,7 @@ CWnd* WndOf(const QWidget* widget)
 
 void ReleaseWidget(QWidget* widget)
 {
+    if (widget->isWindow()) PassActivationOn(widget);
     BindWidget(widget, nullptr);
     for (QWidget* child : widget->findChildren<QWidget*>()) BindWidget(child, nullptr);
     widget->hide();
@@ -266,15 +268,6 @@ void EnableOwnerInput(CWnd* owner)
         DisabledOwners().erase(found);
         if (CWnd::FromHandle(owner->GetSafeHwnd()) == owner) SetOwnerInput(owner, true);
     }
-}
-
-ActivationReturn::ActivationReturn() : m_window(QApplication::activeWindow()) {}
-
-ActivationReturn::~ActivationReturn()
-{
-    // Asked for even when it seems active still: the loop's own window may
-    // have been activated and gone before the window system said so.
-    if (m_window && m_window->isVisible()) m_window->activateWindow();
 }
 
 TopWindow::TopWindow(QWidget* owner, DWORD style, bool dialog)
@@ -496,7 +489,10 @@ void TopWindow::closeEvent(QCloseEvent* event)
 
 void TopWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange) update();
+    if (event->type() == QEvent::ActivationChange) {
+        update();
+        if (isActiveWindow()) RefuseActivation(this);
+    }
     QWidget::changeEvent(event);
 }
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/internal/activation.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/internal/widget_internal.h"
@@ -38,6 +39,18 @@ std::uintptr_t g_lastHandle = 0;
 // longer holds it.
 HWND g_capture = nullptr;
 
+// Whether the widget is a top-level window owned by the owner's widget (it
+// lies above it, and its widget is deleted with the owner's).
+bool OwnedBy(HWIDGET handle, const QWidget* owner)
+{
+    const QWidget* widget = detail::QtWidget(handle);
+    if (!widget || !widget->isWindow()) return false;
+    for (const QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
+        if (above == owner) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CWnd::~CWnd()
@@ -62,16 +75,21 @@ BOOL CWnd::DestroyWindow()
     if (m_bDestroying) return 0;
     m_bDestroying = true;
     OnDestroy();
-    // The child windows that are objects of their own go first. Each is
+    // The child windows that are objects of their own go first, and the
+    // windows this one owns (its widget's, which would go with it). Each is
     // looked up by its handle again: destroying one may delete another.
     if (m_hWidget) {
+        const QWidget* own = detail::QtWidget(m_hWidget);
         std::vector<HWND> children;
         for (auto& [handle, window] : Windows()) {
-            if (window != this && window->m_pParentWnd == this && (window->m_dwStyle & WS_CHILD))
+            if (window == this) continue;
+            if ((window->m_pParentWnd == this && (window->m_dwStyle & WS_CHILD)) || OwnedBy(window->m_hWidget, own))
                 children.push_back(window->m_hWnd);
         }
         for (HWND handle : children) {
-            if (CWnd* child = FromHandle(handle); child && child->m_pParentWnd == this) child->DestroyWindow();
+            CWnd* child = FromHandle(handle);
+            if (child && ((child->m_pParentWnd == this && (child->m_dwStyle & WS_CHILD)) || OwnedBy(child->m_hWidget, own)))
+                child->DestroyWindow();
         }
     }
     ReleaseParts();
@@ -204,27 +222,18 @@ void CWnd::AttachWidget(HWIDGET widget, CWnd* parent, DWORD style, int ctrlId, H
 
 HWIDGET CWnd::ClientWidget() const { return m_hClientWidget ? m_hClientWidget : m_hWidget; }
 
-namespace {
-
-// Whether the window can be the active one: a popup takes clicks but never
-// the keyboard, so showing it or bringing it to the top leaves the active
-// window as it is.
-bool TakesActivation(const QWidget* widget)
-{
-    return widget->isWindow() && !widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
-}
-
-}  // namespace
-
 BOOL CWnd::ShowWindow(int showCommand)
 {
     QWidget* widget = detail::QtWidget(m_hWidget);
     if (!widget) return 0;
     const BOOL wasVisible = widget->isVisible();
-    const bool activates = showCommand != SW_HIDE && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE;
+    // A window that takes no focus (a popup) is never activated.
+    const bool activates = showCommand != SW_HIDE && showCommand != SW_SHOWNA && showCommand != SW_SHOWNOACTIVATE
+                           && !(widget->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     // A window shown without activation leaves the keyboard where it is,
     // also with a window manager that would hand it to every new window.
     if (showCommand != SW_HIDE && widget->isWindow()) widget->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+    if (showCommand == SW_HIDE && widget->isWindow()) detail::PassActivationOn(widget);
     switch (showCommand) {
     case SW_HIDE: widget->hide(); break;
     case SW_SHOWMINIMIZED:
@@ -234,7 +243,7 @@ BOOL CWnd::ShowWindow(int showCommand)
     case SW_RESTORE: widget->showNormal(); break;
     default: widget->show(); break;
     }
-    if (activates && TakesActivation(widget)) widget->activateWindow();
+    if (activates && widget->isWindow()) detail::RequestActivation(widget);
     m_dwStyle = widget->isHidden() ? (m_dwStyle & ~WS_VISIBLE) : (m_dwStyle | WS_VISIBLE);
     return wasVisible;
 }
@@ -376,6 +385,9 @@ void CWnd::BringWindowToTop()
 {
     QWidget* widget = detail::QtWidget(m_hWidget);
     if (!widget) return;
+    if (widget->isWindow()) {
+        detail::RequestActivation(widget, true);
+        return;
+    }
     widget->raise();
-    if (TakesActivation(widget)) widget->activateWindow();
 }

@@ -6,7 +6,7 @@
 #include "platform/popup_wnd.h"
 
 class CDibSurface;
-struct CWndLayout;
+class CWndLayout;
 
 class CStartPopupWnd : public CPopupWnd, public RepaintTarget {
 public:

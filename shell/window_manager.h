@@ -69,6 +69,9 @@ public:
     int ShowChild(int row);
     // Sends WM_CLOSE to the row's window (a framed sheet's mini frame).
     void CloseWindow(int row);
+    // Every window, or every one but the picture window, closes for good: a
+    // window that stays open when asked (the share-out while the spoils must
+    // be shared) is destroyed all the same, for its game ends or moves on.
     void CloseAll();
     void CloseTownWindows();
     void ClosePartyCommandWindows();
@@ -126,6 +129,7 @@ public:
 private:
     CGame* m_pGame;
     CWnd* CreateRowObject(int row) const;
+    void EndWindow(int row);
 };
 
 // The current game object's window manager; null while no world exists.

@@ -168,11 +168,22 @@ void CWindowManager::CloseWindow(int row)
     if (window && window->GetSafeHwnd()) window->SendMessage(WM_CLOSE);
 }
 
+void CWindowManager::EndWindow(int row)
+{
+    CloseWindow(row);
+    if (!m_windows[row] || WindowKindOf(row) == WND_KIND_CHILD) return;
+    CWnd* window = m_windows[row];
+    if (WindowKindOf(row) == WND_KIND_FRAMED_SHEET) window = window->GetParent();
+    // Its window's end releases the slot; an object without one goes here.
+    if (window && window->GetSafeHwnd()) window->DestroyWindow();
+    ReleaseSlot(row);
+}
+
 void CWindowManager::CloseAll()
 {
     for (int row = kWindowRowCount - 1; row >= 0; --row) {
         if (!m_windows[row]) continue;
-        CloseWindow(row);
+        EndWindow(row);
         // Closing released the slots of popups, dialogs and sheets.
         if (m_windows[row] && WindowKindOf(row) == WND_KIND_CHILD) delete m_windows[row];
         m_windows[row] = nullptr;
@@ -197,7 +208,7 @@ void CWindowManager::ClosePartyCommandWindows()
 void CWindowManager::CloseAllButVisual()
 {
     for (int row = 0; row <= WND_HISTORY; ++row) {
-        if (row != WND_VISUAL) CloseWindow(row);
+        if (row != WND_VISUAL) EndWindow(row);
     }
 }
 

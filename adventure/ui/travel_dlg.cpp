@@ -271,11 +271,15 @@ void CTravelDlg::RefreshRows(std::initializer_list<int> rows)
     for (int row : rows) Screen().RefreshWindows(static_cast<unsigned>(row));
 }
 
-void CTravelDlg::OnClose()
+// Escape does what the close box does: the party enters the town (the
+// world stopped, the dialog just closes), so no way on is lost with it.
+void CTravelDlg::OnCancel()
 {
     if (Screen().GetMode() == ModeStopped) {
-        CBaseDlg::OnClose();
+        CBaseDlg::OnCancel();
         return;
     }
     OnOK();
 }
+
+void CTravelDlg::OnClose() { OnCancel(); }

@@ -53,6 +53,8 @@ public:
     void OnMove();
     void OnRoadInfo();
     void OnOK() override;
+    // Escape and the close box: the town entered, or in ModeStopped closed.
+    void OnCancel() override;
     void OnClose() override;
 
     // The road of the selected row (RoadTable), -1 none.

@@ -3,12 +3,14 @@
 // palettes, popups, an outer modal window) takes no input until it ends, and
 // the modal window takes the activation back when the player activates one of
 // them. Holds nest: the innermost holds every other window, the outer one
-// among them, and gives them back when it ends. Windows opened while a hold
-// lasts (a popup of the modal dialog) are not held.
+// among them, and gives them back when it ends, each with the keyboard on the
+// control that had it. Windows opened while a hold lasts (a popup of the
+// modal dialog) are not held.
 #pragma once
 
 #include <QPointer>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -27,6 +29,9 @@ private:
     QPointer<QWidget> m_holder;
     std::vector<QPointer<QWidget>> m_disabled;
     std::vector<QPointer<QWidget>> m_watched;
+    // Each held window's control with the keyboard, which taking the input
+    // away clears.
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> m_focus;
     QObject* m_activation;
     size_t m_depth = 0;
 };

@@ -4,7 +4,6 @@
 // their owners. Not for the game's folders.
 #pragma once
 
-#include <QPointer>
 #include <string>
 
 #include "platform/win_types.h"
@@ -87,20 +86,5 @@ QWidget* MainWindowWidget();
 // count.
 void DisableOwnerInput(CWnd* owner);
 void EnableOwnerInput(CWnd* owner);
-
-
-// The window that was active when a modal loop began is active again when it
-// ends: the desktop would hand the activation to the loop's owner (the main
-// frame), which may lie below the sheet the player was using.
-class ActivationReturn {
-public:
-    ActivationReturn();
-    ~ActivationReturn();
-    ActivationReturn(const ActivationReturn&) = delete;
-    ActivationReturn& operator=(const ActivationReturn&) = delete;
-
-private:
-    QPointer<QWidget> m_window;
-};
 
 }  // namespace platform::detail

@@ -10,11 +10,13 @@
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -211,6 +213,12 @@ void FocusControl(CWnd* dialog, int id)
     if (QWidget* control = Control(dialog, id)) control->setFocus();
 }
 
+bool HasFocus(CWnd* dialog, int id)
+{
+    QWidget* control = Control(dialog, id);
+    return control && control->hasFocus();
+}
+
 void ClickTab(CWnd* sheet, int index)
 {
     if (!sheet || !sheet->Widget()) return;
@@ -376,6 +384,9 @@ void RightClickClient(CWnd* window, int x, int y)
 {
     if (!window || !window->ClientWidget()) return;
     QWidget* client = platform::detail::QtWidget(window->ClientWidget());
+    // The pointer is where the player clicks: a menu opened there measures
+    // the pointer's move to an item from this point.
+    QTest::mouseMove(client, QPoint(x, y));
     QWidget* target = client->childAt(x, y);
     if (!target) target = client;
     const QPoint global = client->mapToGlobal(QPoint(x, y));
@@ -396,8 +407,15 @@ void ChoosePopupMenuItem(int position)
 {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu || position < 0 || position >= menu->actions().size()) return;
-    QAction* action = menu->actions()[position];
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    const QPoint at = menu->actionGeometry(menu->actions()[position]).center();
+    // The pointer moves onto the item, then the button goes down and up
+    // there. Qt 6.8's menu (6.4's took any press) takes a press for a choice
+    // only once the pointer has moved away from where it was when the menu
+    // opened; a press there, or with the pointer never placed, closes it
+    // without a choice.
+    QTest::mouseMove(menu, at);
+    QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 unsigned PixelOf(CWnd* window, int x, int y)
@@ -423,6 +441,16 @@ bool IsControlEnabled(CWnd* dialog, int id)
 {
     QWidget* control = Control(dialog, id);
     return control && control->isEnabled();
+}
+
+DisabledText DisabledTextOf(CWnd* dialog, int id)
+{
+    QWidget* control = Control(dialog, id);
+    if (!control) return DisabledText{0, 0, false};
+    const QPalette& palette = control->palette();
+    return DisabledText{palette.color(QPalette::Disabled, control->foregroundRole()).rgb() & 0xFFFFFFu,
+                        palette.color(QPalette::Disabled, QPalette::Light).rgb() & 0xFFFFFFu,
+                        control->style()->styleHint(QStyle::SH_EtchDisabledText, nullptr, control) != 0};
 }
 
 }  // namespace platform_testing

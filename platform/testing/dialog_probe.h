@@ -39,8 +39,9 @@ void ClickUpDown(CWnd* dialog, int id, bool up);
 void StepTrackbar(CWnd* dialog, int id, bool right, bool page = false);
 // A key (0x0D Return, 0x1B Escape, 0x09 Tab) to the window's focused control.
 void PressKeyIn(CWnd* window, int virtualKey);
-// Puts the keyboard focus on a control.
+// Puts the keyboard focus on a control; whether the control has it.
 void FocusControl(CWnd* dialog, int id);
+bool HasFocus(CWnd* dialog, int id);
 // A property sheet's tab clicked.
 void ClickTab(CWnd* sheet, int index);
 // The caption's close box of a top-level window or MDI child.
@@ -55,14 +56,15 @@ void DragCaption(CWnd* window, const std::vector<std::pair<int, int>>& steps);
 // A left click at a point of a window's client area (client pixels).
 void ClickClient(CWnd* window, int x, int y);
 // A right click at a point of a window's client area (client pixels): the
-// context menu request reaches the control there first, as the window system
-// sends it. A menu it opens stays open.
+// pointer moves there, and the context menu request reaches the control there
+// first, as the window system sends it. A menu it opens stays open.
 void RightClickClient(CWnd* window, int x, int y);
 // The item texts (UTF-8; separators empty) of the popup menu on screen; empty
 // when none is open.
 std::vector<std::string> PopupMenuItems();
 // Chooses the item at the position of the popup menu on screen, as the
-// player does; the menu closes.
+// player does: the pointer moves onto it, the left button goes down and up
+// there; the menu closes.
 void ChoosePopupMenuItem(int position);
 
 // The program's visible top-level windows (dialogs, sheets' frames, popups).
@@ -96,5 +98,14 @@ bool SaveWindowPicture(CWnd* window, const std::string& path);
 std::string ControlText(CWnd* dialog, int id);
 // Whether a control is there and enabled.
 bool IsControlEnabled(CWnd* dialog, int id);
+// How a control's text is drawn while it is disabled (colours 0xRRGGBB): in
+// the text colour, and when etched, first in the highlight colour one pixel
+// down and right.
+struct DisabledText {
+    unsigned colour;
+    unsigned highlight;
+    bool etched;
+};
+DisabledText DisabledTextOf(CWnd* dialog, int id);
 
 }  // namespace platform_testing

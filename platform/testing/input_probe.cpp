@@ -59,6 +59,12 @@ Qt::Key KeyOf(int virtualKey)
     switch (virtualKey) {
     case 0x0D: return Qt::Key_Return;
     case 0x1B: return Qt::Key_Escape;
+    case 0x20: return Qt::Key_Space;
+    case 0x09: return Qt::Key_Tab;
+    case 0x25: return Qt::Key_Left;
+    case 0x26: return Qt::Key_Up;
+    case 0x27: return Qt::Key_Right;
+    case 0x28: return Qt::Key_Down;
     case 0x70: return Qt::Key_F1;
     default: return static_cast<Qt::Key>(virtualKey);  // letters and digits share their codes
     }
@@ -85,16 +91,23 @@ void ShowInputProbe()
 
 ProbeCounts InputProbeCounts() { return g_probe ? g_probe->counts : ProbeCounts(); }
 
-void PressKey(int virtualKey, bool ctrl)
+void PressKey(int virtualKey, bool ctrl, bool keypad)
 {
     platform::detail::EnsureApplication();
-    QTest::keyClick(InputTarget(), KeyOf(virtualKey), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    Qt::Key key = KeyOf(virtualKey);
+    if (keypad && key == Qt::Key_Return) key = Qt::Key_Enter;
+    Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    if (keypad) modifiers |= Qt::KeypadModifier;
+    QTest::keyClick(InputTarget(), key, modifiers);
 }
 
-void ClickMouse()
+void ClickMouse(MouseButton button)
 {
     platform::detail::EnsureApplication();
-    QTest::mouseClick(InputTarget(), Qt::LeftButton);
+    const Qt::MouseButton qt = button == MouseButton::Right    ? Qt::RightButton
+                               : button == MouseButton::Middle ? Qt::MiddleButton
+                                                               : Qt::LeftButton;
+    QTest::mouseClick(InputTarget(), qt);
 }
 
 void MoveMouse(CWnd* window, int x, int y)

@@ -44,6 +44,7 @@
 #include "platform/wave_format.h"
 #include "tests/support/bit_flips.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/run_data.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -234,10 +235,11 @@ void RunCase(const Kind& kind, const std::string& fileName, const std::vector<ch
 // the run folder's sorted list, in a fresh folder; prints the counts.
 void RunTable(size_t filesPerKind)
 {
+    testing_support::RequireRunFiles();
     const testing_support::TempFolder folder;
     std::map<std::string, Counts> table;
     for (const Kind& kind : Kinds()) {
-        const fs::path source = fs::path(VG95_RUN_DIR) / kind.folder;
+        const fs::path source = testing_support::RunFolder() / kind.folder;
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(source))
             if (entry.is_regular_file() && kind.matches(Upper(entry.path().filename().string())))

@@ -11,7 +11,7 @@
 #include "tests/adventure/dungeon_walker.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/call_log.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ protected:
     }
 
     testing_support::TestGame test;
-    testing_support::InFolder run{VG95_RUN_DIR};
+    testing_support::InRunFolder run;
     CCharRoster& roster = *test.roster;
     CDungeon& dungeon = test.dungeon;
     CBattle battle;

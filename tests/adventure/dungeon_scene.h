@@ -3,23 +3,21 @@
 // and (in the lairs) the boss, drawn into a 624 x 336 picture surface.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
 #include "adventure/dungeon.h"
 #include "base/dib_surface.h"
 #include "base/random.h"
 #include "game/game.h"
+#include "tests/support/run_data.h"
 
 namespace testing_support {
 
 class DungeonScene {
 public:
     // The party stands dx, dy from group place 0 of dungeon d, facing east.
-    DungeonScene(const char* runFolder, int d, int dx, int dy)
+    DungeonScene(int d, int dx, int dy)
     {
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(runFolder);
         SetGame(&m_game);
         m_dungeon = std::make_unique<CDungeon>();
         m_game.m_pDungeon = m_dungeon.get();
@@ -63,7 +61,6 @@ public:
     {
         m_dungeon.reset();
         SetGame(nullptr);
-        std::filesystem::current_path(m_previous);
     }
     DungeonScene(const DungeonScene&) = delete;
     DungeonScene& operator=(const DungeonScene&) = delete;
@@ -72,7 +69,7 @@ public:
     CDibSurface& Surface() { return m_surface; }
 
 private:
-    std::filesystem::path m_previous;
+    InRunFolder m_runFolder;  // first: the scene is drawn from its data
     CGame m_game;
     CDibSurface m_surface{624, 336, nullptr, nullptr};
     std::unique_ptr<CDungeon> m_dungeon;

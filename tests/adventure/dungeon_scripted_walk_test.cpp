@@ -7,7 +7,7 @@
 
 #include "tests/adventure/dungeon_walker.h"
 #include "tests/game/game_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ WalkResult WalkDungeonTwo()
     CCharRoster& roster = *test.roster;
     roster.Record(kPlayer).Whereabouts = WhereaboutsTown;
     roster.SetHPMP(kPlayer, 100000, 100000);
-    testing_support::InFolder run(VG95_RUN_DIR);
+    testing_support::InRunFolder run;
     CDungeon& dungeon = test.dungeon;
     test.screen.mode = ModeDungeon;
     dungeon.Enter(kDungeon);

@@ -34,7 +34,7 @@ TEST(DungeonViewGolden, ViewsAtFixedPlacesKeepTheirPixels)
 {
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     for (const Scene& scene : kScenes) {
-        testing_support::DungeonScene view(VG95_RUN_DIR, scene.d, scene.dx, scene.dy);
+        testing_support::DungeonScene view(scene.d, scene.dx, scene.dy);
         view.Dungeon().DrawView(0);
         EXPECT_EQ(testing_support::SurfaceDigest(view.Surface()), scene.digest) << scene.name;
         if (folder) {

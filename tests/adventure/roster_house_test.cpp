@@ -20,7 +20,7 @@ class HouseTest : public TownTest {
 protected:
     // The player in town 0; nobody lodges at his house and nobody in the
     // world is a thief.
-    int Setup(int gold = 1000000)
+    int SetUpPlayer(int gold = 1000000)
     {
         const int player = MakePlayerIn(0);
         roster.Record(player).Gold = gold;
@@ -91,7 +91,7 @@ TEST_F(HouseTest, PricesAndTheWayThroughTheSizes)
     EXPECT_EQ(CCharRoster::GetHousePrice(1), 80000);
     EXPECT_EQ(CCharRoster::GetHousePrice(2), 150000);
     EXPECT_EQ(CCharRoster::GetHousePrice(3), 0);
-    const int player = Setup(30000 + 60000 + 80000);
+    const int player = SetUpPlayer(30000 + 60000 + 80000);
     roster.Storage[5] = Item(7);
     ASSERT_EQ(roster.BuyHouse(2, player, 0), 1);
     EXPECT_TRUE(Logged("ShowMessage(確定|買了房子。)"));
@@ -126,7 +126,7 @@ TEST_F(HouseTest, PricesAndTheWayThroughTheSizes)
 
 TEST_F(HouseTest, PurchasesAndExtensionsWithoutMoneyOrHouseChangeNothing)
 {
-    const int player = Setup(149999);
+    const int player = SetUpPlayer(149999);
     EXPECT_EQ(roster.ExtendHouse(player), 0);
     EXPECT_TRUE(Logged("ShowInfoBox(確定|沒有房子。)"));
     EXPECT_EQ(roster.BuyHouse(0, player, 2), 0);
@@ -153,7 +153,7 @@ TEST_F(HouseTest, PurchasesAndExtensionsWithoutMoneyOrHouseChangeNothing)
 
 TEST_F(HouseTest, TheBankKeepsAtMostOneHundredMillion)
 {
-    const int player = Setup(1000);
+    const int player = SetUpPlayer(1000);
     BuyFor(player, 0);
     roster.SetBankDeposit(player, CCharRoster::kMaxGold - 1000);
     roster.DepositGold(player, 1000);
@@ -195,7 +195,7 @@ TEST_F(HouseTest, TheBankKeepsAtMostOneHundredMillion)
 
 TEST_F(HouseTest, ASmallHouseStoresThirtyTwoItemsAndAFullBagTakesNothingBack)
 {
-    const int player = Setup();
+    const int player = SetUpPlayer();
     BuyFor(player, 0);
     const std::vector<int> ids = ItemIds(false, 33);
     EmptyBag(player);
@@ -229,7 +229,7 @@ TEST_F(HouseTest, ASmallHouseStoresThirtyTwoItemsAndAFullBagTakesNothingBack)
 
 TEST_F(HouseTest, AThiefTakesOneUniqueItemFromTheStorageIntoTheLog)
 {
-    const int player = Setup();
+    const int player = SetUpPlayer();
     BuyFor(player, 1);
     const std::vector<int> treasure = ItemIds(true, 40);
     const std::vector<int> plain = ItemIds(false, 4);
@@ -271,7 +271,7 @@ TEST_F(HouseTest, AThiefTakesOneUniqueItemFromTheStorageIntoTheLog)
 
 TEST_F(HouseTest, AFamilyMemberAtHomeKeepsThievesOut)
 {
-    const int player = Setup();
+    const int player = SetUpPlayer();
     BuyFor(player, 1);
     const int thief = Outsiders(2)[0];
     const int child = Outsiders(2)[1];
@@ -290,7 +290,7 @@ TEST_F(HouseTest, AFamilyMemberAtHomeKeepsThievesOut)
 
 TEST_F(HouseTest, AFullLogEndsTheThefts)
 {
-    const int player = Setup();
+    const int player = SetUpPlayer();
     BuyFor(player, 2);
     const int id = ItemIds(true, 1)[0];
     for (int slot = 0; slot < 64; ++slot) roster.Storage[slot] = Item(id);
@@ -317,7 +317,7 @@ TEST_F(HouseTest, AFullLogEndsTheThefts)
 
 TEST_F(HouseTest, StealingByIdLooksAtStorageThenExhibitSlotBySlot)
 {
-    Setup();
+    SetUpPlayer();
     const std::vector<int> ids = ItemIds(true, 2);
     roster.Exhibit[2] = Item(ids[0]);
     roster.Storage[5] = Item(ids[0]);
@@ -334,7 +334,7 @@ TEST_F(HouseTest, StealingByIdLooksAtStorageThenExhibitSlotBySlot)
 
 TEST_F(HouseTest, ExhibitedItemsSellOneInTenIntoTheBankWithSomeoneHome)
 {
-    const int player = Setup();
+    const int player = SetUpPlayer();
     BuyFor(player, 0);
     const int id = ItemIds(false, 1)[0];
     const int price = towns.GetItemPriceById(0, id);
@@ -378,7 +378,7 @@ TEST_F(HouseTest, ExhibitedItemsSellOneInTenIntoTheBankWithSomeoneHome)
 
 TEST_F(HouseTest, TheBillsArePaidFromThePurseAtHomeThenTheBank)
 {
-    const int player = Setup();
+    const int player = SetUpPlayer();
     BuyFor(player, 1);
     const int resident = Residents(1)[0];
     PartyRecord party;
@@ -428,7 +428,7 @@ TEST_F(HouseTest, TheBillsArePaidFromThePurseAtHomeThenTheBank)
 
 TEST_F(HouseTest, ACrowdedHouseSoursItsResidentsAndARoomyOneWarmsThem)
 {
-    const int player = Setup();
+    const int player = SetUpPlayer();
     BuyFor(player, 1);
     const struct {
         int residents, affinity;
@@ -452,7 +452,7 @@ TEST_F(HouseTest, ACrowdedHouseSoursItsResidentsAndARoomyOneWarmsThem)
 
 TEST_F(HouseTest, AdventurersOnTheDaysStrideBuyAHouseAtHomeThenExtendIt)
 {
-    Setup();
+    SetUpPlayer();
     const int day = world.GetDayCount();
     const int first = day % 25;
     int buyer = -1;

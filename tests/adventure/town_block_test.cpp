@@ -6,6 +6,7 @@
 #include "tests/adventure/town_fixture.h"
 #include "tests/support/block_files.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/run_data.h"
 #include "tests/support/temp_path.h"
 
 using namespace testing_support;
@@ -45,7 +46,10 @@ TEST_F(TownTest, ATruncatedBlockIsRefusedAndTheRunningTownsStayAsTheyWere)
     WriteBytes(cut, bytes);
 
     CTownManager other;
-    other.SetupTowns(0, 6);
+    {
+        const testing_support::InWorldFolder worldFolder;  // the towns' plans
+        other.SetupTowns(0, 6);
+    }
     ASSERT_EQ(SaveTo(other, whole), 1);
     const std::vector<char> before = ReadBytes(whole);
     EXPECT_EQ(LoadFrom(other, cut), 0);

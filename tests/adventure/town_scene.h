@@ -8,7 +8,7 @@
 
 #include "base/dib_surface.h"
 #include "tests/adventure/town_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 class TownSceneTest : public TownTest {
 protected:
@@ -35,5 +35,5 @@ protected:
     CDibSurface surface{624, 336, nullptr, nullptr};
 
 private:
-    testing_support::InFolder m_runFolder{VG95_RUN_DIR};
+    testing_support::InRunFolder m_runFolder;
 };

@@ -5,6 +5,7 @@
 #include "adventure/town_tables.h"
 #include "base/random.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -107,7 +108,10 @@ TEST_F(TownTest, DungeonsAreShuffledButCastlesKeepTheirNationsDungeons)
 
     // A second world starts again from the same dungeons near its towns.
     towns.TownDungeonTable[3][0] = 60;
-    towns.SetupTowns(3, 3);
+    {
+        const testing_support::InWorldFolder worldFolder;  // the towns' plans
+        towns.SetupTowns(3, 3);
+    }
     EXPECT_EQ(towns.TownDungeonTable[3][0], 10);
     EXPECT_EQ(towns.Town(3).DungeonSlots[0], 10);
 }

@@ -8,12 +8,6 @@
 #include "tests/battle/ai_test.h"
 #include "tests/battle/battle_test.h"
 
-namespace {
-
-constexpr int kNone = -1;
-
-}  // namespace
-
 class DecisionTest : public FightTest {
 protected:
     void SetUp() override

@@ -5,13 +5,13 @@
 
 #include "base/dib_surface.h"
 #include "tests/battle/battle_test.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 using testing_support::RunEnd;
 
 TEST_F(BattleTest, APartyFightsTheLeapingLordToItsEnd)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    const testing_support::InRunFolder runFolder;
     for (uint32_t seed : {3u, 8u}) {
         testing_support::BattleRunner r(seed);
         for (int i = 0; i < 4; ++i) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kNone = -1;
-
 // The draws of a plain blow (no special, may miss) in their order.
 struct BlowDraws {
     int dodge1, dodge2, miss1, miss2, roll, critical;

@@ -17,7 +17,7 @@
 #include "platform/testing/picture_probe.h"
 #include "resources/data_file_ids.h"
 #include "tests/battle/battle_runner.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 #include "tests/support/surface_digest.h"
 
 namespace {
@@ -63,7 +63,7 @@ void SavePicture(CDibSurface& picture, const std::string& path)
 
 TEST(SceneEffectsGolden, EffectsAndCopiesKeepTheirPixels)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    const testing_support::InRunFolder runFolder;
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     for (const Shot& shot : kShots) {
         testing_support::BattleRunner run(11);

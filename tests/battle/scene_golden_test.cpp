@@ -16,7 +16,7 @@
 #include "platform/testing/picture_probe.h"
 #include "resources/data_file_ids.h"
 #include "tests/battle/battle_runner.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 #include "tests/support/surface_digest.h"
 
 namespace {
@@ -80,7 +80,7 @@ struct ScenePicture {
 
 TEST(BattleSceneGolden, SeededBattlesKeepTheirPixels)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    const testing_support::InRunFolder runFolder;
     for (const Scene& scene : kScenes) {
         testing_support::BattleRunner run(7);
         MakeParty(run);
@@ -118,7 +118,7 @@ const Moment kMoments[] = {
 
 TEST(BattleSceneGolden, AnItemUseAndABurstKeepTheirPixels)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    const testing_support::InRunFolder runFolder;
     for (const Moment& moment : kMoments) {
         testing_support::BattleRunner run(7);
         MakeParty(run);

@@ -16,7 +16,7 @@
 #include "game/item_enums.h"
 #include "tests/battle/battle_picture.h"
 #include "tests/battle/battle_runner.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 #include "tests/support/surface_digest.h"
 
 namespace {
@@ -63,7 +63,7 @@ int ActionStep(const CBattle& battle, int id, int type)
 
 TEST(SpellGolden, SpellsInMidFlightKeepTheirPixels)
 {
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    const testing_support::InRunFolder runFolder;
     const char* folder = std::getenv("VG95_SCREENSHOTS");
     for (const Shot& shot : kShots) {
         SCOPED_TRACE(shot.name);

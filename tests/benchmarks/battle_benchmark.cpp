@@ -12,7 +12,7 @@
 
 #include "base/dib_surface.h"
 #include "game/item_enums.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 #include "tests/battle/battle_runner.h"
 
@@ -105,7 +105,7 @@ void BM_DecideCommand(benchmark::State& state)
 // Six fighters against the encounter group in the forest, some steps into
 // the battle, drawn on a picture of its own from the run folder's art.
 struct SceneRun {
-    SceneRun(int group, int steps) : folder(VG95_RUN_DIR), run(3)
+    SceneRun(int group, int steps) : run(3)
     {
         for (int i = 0; i < 6; ++i) run.AddCharacter(i, i % 4, i % 2, 200).Symbol = i * 5;
         run.MakeParty({0, 1, 2, 3, 4, 5});
@@ -124,7 +124,7 @@ struct SceneRun {
     SceneRun(const SceneRun&) = delete;
     SceneRun& operator=(const SceneRun&) = delete;
 
-    testing_support::InFolder folder;
+    testing_support::InRunFolder folder;
     testing_support::BattleRunner run;
     CDibSurface picture;
 };

@@ -9,7 +9,7 @@
 
 #include "adventure/broker_search.h"
 #include "tests/game/game_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ testing_support::TestGame& TenYearOldWorld()
 
 void Run(benchmark::State& state, int kind, const char* text)
 {
-    const testing_support::InFolder run(VG95_RUN_DIR);
+    const testing_support::InRunFolder run;
     TenYearOldWorld();
     CBrokerSearch search;
     search.m_nSearchKind = kind;

@@ -6,7 +6,7 @@
 
 #include "base/dib_surface.h"
 #include "tests/game/game_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int kDungeon = 2;
 
 void BM_ActingStep(benchmark::State& state)
 {
-    testing_support::InFolder run(VG95_RUN_DIR);
+    testing_support::InRunFolder run;
     testing_support::TestGame test({}, 1);
     test.MakePlayer(20);
     test.roster->Record(20).Whereabouts = WhereaboutsTown;
@@ -37,7 +37,7 @@ BENCHMARK(BM_ActingStep)->Unit(benchmark::kMicrosecond);
 
 void BM_Repopulate(benchmark::State& state)
 {
-    testing_support::InFolder run(VG95_RUN_DIR);
+    testing_support::InRunFolder run;
     testing_support::TestGame test({}, 1);
     for (auto _ : state)
         test.dungeon.Repopulate(kDungeon);

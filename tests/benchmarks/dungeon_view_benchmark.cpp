@@ -8,7 +8,7 @@ namespace {
 
 void BM_DrawView(benchmark::State& state)
 {
-    testing_support::DungeonScene scene(VG95_RUN_DIR, static_cast<int>(state.range(0)), 0, 0);
+    testing_support::DungeonScene scene(static_cast<int>(state.range(0)), 0, 0);
     for (auto _ : state) {
         scene.Dungeon().DrawView(0);
         benchmark::DoNotOptimize(scene.Surface().Row(168)[312]);

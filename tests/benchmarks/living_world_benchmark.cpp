@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "tests/game/game_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
 void BM_AdvanceTenYearsOfTheLivingWorld(benchmark::State& state)
 {
-    const testing_support::InFolder run(VG95_RUN_DIR);
+    const testing_support::InRunFolder run;
     for (auto _ : state) {
         state.PauseTiming();
         auto test = std::make_unique<testing_support::TestGame>();

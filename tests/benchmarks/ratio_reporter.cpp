@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "run_state.h"
+
 namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -23,7 +25,7 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred) continue;
+            if (!RunWasMeasured(run)) continue;
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
             // With --benchmark_report_aggregates_only only the aggregates come.

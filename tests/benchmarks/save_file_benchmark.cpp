@@ -11,19 +11,19 @@
 #include <string>
 
 #include "tests/game/game_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
 struct SavedWorld {
-    SavedWorld() : folder(VG95_RUN_DIR), test(std::make_unique<testing_support::TestGame>())
+    SavedWorld() : test(std::make_unique<testing_support::TestGame>())
     {
         test->MakePlayer(20);
         test->AdvanceDays(30);
     }
     ~SavedWorld() { std::remove(path.c_str()); }
 
-    testing_support::InFolder folder;  // the towns' plans
+    testing_support::InRunFolder folder;
     std::unique_ptr<testing_support::TestGame> test;
     std::string path =
         (std::filesystem::temp_directory_path() / ("vg95_save_benchmark_" + std::to_string(::getpid()) + ".VGP"))

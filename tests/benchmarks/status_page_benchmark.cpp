@@ -22,7 +22,8 @@ namespace {
 
 void BM_RedrawStatusPage(benchmark::State& state)
 {
-    std::filesystem::current_path(VG95_RUN_DIR);
+    testing_support::RequireRunFiles();
+    std::filesystem::current_path(testing_support::RunFolder());
     resources::InstallVg95StringTable();
     CGraphicsManager graphics;
     testing_support::TestGame test;

@@ -15,7 +15,8 @@ namespace {
 struct TownScene {
     TownScene()
     {
-        std::filesystem::current_path(VG95_RUN_DIR);
+        testing_support::RequireRunFiles();
+        std::filesystem::current_path(testing_support::RunFolder());
         test = std::make_unique<testing_support::TestGame>();
         test->MakePlayer(20);
         CharRecord& player = test->roster->Record(20);

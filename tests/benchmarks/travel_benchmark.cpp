@@ -10,6 +10,7 @@
 #include "resources/vg95_strings.h"
 #include "tests/support/counting_wait.h"
 #include "tests/support/recording_screen.h"
+#include "tests/support/run_data.h"
 #include "tools/datagen/world_map.h"
 
 namespace {
@@ -25,7 +26,8 @@ BENCHMARK(BM_WorldMap)->Unit(benchmark::kMillisecond);
 
 void BM_WalkRoad(benchmark::State& state)
 {
-    std::filesystem::current_path(VG95_RUN_DIR);
+    testing_support::RequireRunFiles();
+    std::filesystem::current_path(testing_support::RunFolder());
     resources::InstallVg95StringTable();
     testing_support::RecordingScreen screen;
     testing_support::CountingWait waits;

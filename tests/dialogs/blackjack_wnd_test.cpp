@@ -16,8 +16,8 @@
 #include "platform/window_styles.h"
 #include "resources/data_file_ids.h"
 #include "tests/dialogs/loot_fixture.h"
-#include "tests/support/in_folder.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/run_data.h"
 #include "tests/support/surface_digest.h"
 
 namespace {
@@ -78,7 +78,7 @@ protected:
         return drawn > 0;
     }
 
-    testing_support::InFolder runFolder{VG95_RUN_DIR};
+    testing_support::InRunFolder runFolder;
     CGraphicsManager graphics;
     ItemIconSheets icons{test.game};
 };
@@ -185,6 +185,7 @@ TEST_F(BlackJackWindowTest, TheCardsAreTheSetOfTheLeadersTownsNation)
 
 TEST_F(BlackJackWindowTest, TheTableAtASeededStateMatchesItsGoldenPicture)
 {
+    testing_support::RequireGameFont();  // the picture holds texts in the game's font
     // A picture of the table that could not be read shows a box, and the
     // table would be drawn without it.
     const std::vector<testing_support::RecordedBox>& boxes = testing_support::MessageBoxes().boxes;

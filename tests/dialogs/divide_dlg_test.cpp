@@ -13,7 +13,7 @@
 #include "platform/wait.h"
 #include "resources/data_file_ids.h"
 #include "tests/dialogs/loot_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
         ASSERT_EQ(Table(), nullptr);
     }
 
-    testing_support::InFolder runFolder{VG95_RUN_DIR};
+    testing_support::InRunFolder runFolder;
     CGraphicsManager graphics;
     ItemIconSheets icons{test.game};
 };

@@ -25,7 +25,6 @@
 #include "shell/wnd_layout.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/call_log.h"
-#include "tests/support/in_folder.h"
 #include "tests/support/recording_message_box.h"
 
 class FacilityTest : public testing::Test {
@@ -102,16 +101,8 @@ protected:
         return -1;
     }
 
-    // The world is made in the tests' folder, whose res/ holds the town
-    // plans alone: the same world wherever the tests are run from.
-    static testing_support::TestGame MadeInWorldFolder()
-    {
-        const testing_support::InFolder worldFolder(VG95_WORLD_DIR);
-        return testing_support::TestGame();
-    }
-
     static constexpr int kPlayer = 20;
-    testing_support::TestGame test = MadeInWorldFolder();
+    testing_support::TestGame test;
     CWinApp app;
     CMDIFrameWnd frame;
     CWindowManager* windows = nullptr;

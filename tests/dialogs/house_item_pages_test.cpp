@@ -5,7 +5,7 @@
 
 #include "base/dib_surface.h"
 #include "tests/dialogs/house_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_F(HouseItemsTest, TheExhibitPageMovesItemsToTheShelvesAndBack)
 
 TEST_F(HouseItemsTest, ThePictureOfTheHouseIsDrawnAgainAfterEachPutAndTake)
 {
-    testing_support::InFolder runFolder{VG95_RUN_DIR};  // the house pictures and the item icons
+    testing_support::InRunFolder runFolder;  // the house pictures and the item icons
     CDibSurface icons{383, nullptr, nullptr, true};
     CDibSurface picture{624, 336, nullptr, nullptr};
     test.game.m_pSurface[4] = &icons;

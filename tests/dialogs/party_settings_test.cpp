@@ -13,13 +13,14 @@
 #include "dialogs/game_speed_dlg.h"
 #include "dialogs/key_dlg.h"
 #include "dialogs/rest_dlg.h"
+#include "platform/dialog_template.h"
 #include "platform/system_metrics.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/window_styles.h"
 #include "resources/vg95_dialogs.h"
 #include "tests/dialogs/party_fixture.h"
 #include "tests/support/recording_message_box.h"
-#include "tests/support/sha256.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ using namespace platform_testing;
 constexpr int kA = 30;
 constexpr int kB = 31;
 constexpr int kC = 32;
-
-// The key dialog with keys first: both key choices disabled, drawn as the
-// desktop draws disabled labels.
-constexpr char kGoldenKeysFirst[] = "0a19b062a8d3a7faa56817f8ab358714e00221557c373cc54395e2bb3dc09789";
 
 class PartySettingsTest : public PartyTest {
 protected:
@@ -165,6 +162,11 @@ int LabelInk(CDialog* dialog, int id, const std::vector<uint32_t>& pixels, int w
     return ink;
 }
 
+// The key dialog with keys first: the buttons where the template puts them,
+// with its texts, and both key choices disabled, their labels drawn as the
+// desktop draws disabled text (grey, etched with a white highlight) and
+// readable on the dialog's face. The style's own frames and marks are Qt's,
+// not checked here.
 TEST_F(PartySettingsTest, KeysFirstScreenshotsKeepTheDisabledKeyChoicesReadable)
 {
     roster.SetKeySettings(2, 0);
@@ -174,15 +176,44 @@ TEST_F(PartySettingsTest, KeysFirstScreenshotsKeepTheDisabledKeyChoicesReadable)
     ClickButton(dialog, 1043);  // 鑰匙優先
     ASSERT_FALSE(IsControlEnabled(dialog, 1044));
     ASSERT_FALSE(IsControlEnabled(dialog, 1045));
+
+    const DialogTemplate* keyTemplate = FindDialogTemplate(174);
+    ASSERT_NE(keyTemplate, nullptr);
+    RECT client;
+    dialog->GetClientRect(&client);
+    RECT size{0, 0, keyTemplate->cx, keyTemplate->cy};
+    dialog->MapDialogRect(&size);
+    EXPECT_EQ(client.right, size.right);
+    EXPECT_EQ(client.bottom, size.bottom);
+    for (size_t i = 0; i < keyTemplate->controlCount; ++i) {
+        const DialogControlTemplate& control = keyTemplate->controls[i];
+        if (control.id <= 0 || control.kind != ControlKind::Button) continue;
+        RECT expected{control.x, control.y, control.x + control.cx, control.y + control.cy};
+        dialog->MapDialogRect(&expected);
+        RECT placed;
+        dialog->GetDlgItem(control.id)->GetWindowRect(&placed);
+        dialog->ScreenToClient(&placed);
+        EXPECT_EQ((std::vector<int>{placed.left, placed.top, placed.right, placed.bottom}),
+                  (std::vector<int>{expected.left, expected.top, expected.right, expected.bottom}))
+            << control.id;
+        EXPECT_EQ(ControlText(dialog, control.id), control.text) << control.id;
+        EXPECT_EQ(IsControlEnabled(dialog, control.id), control.id != 1044 && control.id != 1045) << control.id;
+    }
+    EXPECT_TRUE(dialog->IsDlgButtonChecked(1043));
+    EXPECT_TRUE(dialog->IsDlgButtonChecked(1044));
+
     RECT rect;
     dialog->GetWindowRect(&rect);
     const int width = rect.right - rect.left;
     const std::vector<uint32_t> pixels = platform_testing::TopLevelWindowPixels(width, rect.bottom - rect.top);
     ASSERT_EQ(pixels.size(), static_cast<size_t>(width * (rect.bottom - rect.top)));
-    EXPECT_GT(LabelInk(dialog, 1044, pixels, width), 20) << "使用";
-    EXPECT_GT(LabelInk(dialog, 1045, pixels, width), 20) << "不使用";
-    const std::string digest = testing_support::Sha256Hex(pixels.data(), pixels.size() * sizeof(uint32_t));
-    EXPECT_EQ(digest, kGoldenKeysFirst) << "the key dialog's digest now: " << digest;
+    for (int id : {1044, 1045}) {
+        const DisabledText look = DisabledTextOf(dialog, id);
+        EXPECT_EQ(look.colour, GetSysColor(COLOR_GRAYTEXT)) << id;
+        EXPECT_EQ(look.highlight, GetSysColor(COLOR_BTNHIGHLIGHT)) << id;
+        EXPECT_TRUE(look.etched) << id;
+        EXPECT_GT(LabelInk(dialog, id, pixels, width), 20) << id;
+    }
     if (const char* folder = std::getenv("VG95_SCREENSHOTS")) {
         EXPECT_TRUE(SaveWindowPicture(dialog, std::string(folder) + "/key_dialog_keys_first.png"));
     }

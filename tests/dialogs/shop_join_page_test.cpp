@@ -12,7 +12,7 @@
 #include "shell/wnd_layout.h"
 #include "resources/data_file_ids.h"
 #include "tests/dialogs/facility_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST_F(JoinPageTest, ScreenshotsOfTheDetailsBesideTheTavern)
     if (!folder) GTEST_SKIP() << "VG95_SCREENSHOTS names no folder";
     // The status page's pictures and the town's palette from the run folder,
     // so that the popup shows its values; the game object frees the pictures.
-    const testing_support::InFolder runFolder(VG95_RUN_DIR);
+    const testing_support::InRunFolder runFolder;
     CGraphicsManager graphics;
     ASSERT_TRUE(graphics.LoadPalette(IDS_PLT_CITY, 0, true));
     graphics.SetCurrentPalette(0);

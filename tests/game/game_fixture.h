@@ -1,7 +1,9 @@
 // A game object with every manager, for logic tests and benchmarks: seeds
 // the generator, creates the world with the given balance sliders (peopled
 // with adventurers where the roster's own population code is linked) and
-// lets a test spend days and choose the player.
+// lets a test spend days and choose the player. The world is made in a
+// folder that holds the run folder's town plans alone (the towns keep the
+// plan file they read), the same world wherever the tests are run.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "game/item_catalog.h"
 #include "game/world.h"
 #include "tests/support/recording_screen.h"
+#include "tests/support/run_data.h"
 
 namespace testing_support {
 
@@ -35,6 +38,9 @@ public:
     // and the screen is left in town mode.
     explicit TestGame(BalanceSliders sliders = {}, uint32_t seed = 1)
     {
+        // First, so that a missing plan file stops the test before the game
+        // object points at the managers.
+        const InWorldFolder worldFolder;
         // The road's folk draw from the generator when they are made: made
         // again under the seed, a seed gives the same world whatever ran
         // before; the world then starts from the seed.

@@ -1,5 +1,6 @@
 // The world's countdowns, the event pictures, the roads between towns, a day
 // that asks the player, and thirty years of forces.
+#include <algorithm>
 #include <string>
 #include <vector>
 

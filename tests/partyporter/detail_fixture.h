@@ -20,6 +20,7 @@
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
 #include "resources/vg95_art.h"
+#include "tests/support/run_data.h"
 
 namespace partyporter_tests {
 
@@ -64,6 +65,9 @@ protected:
 
     DetailWndTest()
     {
+        // The popup's caption and labels are drawn in the game's font, and
+        // its frame follows them.
+        testing_support::RequireGameFont();
         resources::InstallVg95Art();
         game.m_pItems = &items;
         SetGame(&game);

@@ -512,39 +512,54 @@ TEST_F(StockDlgTest, TheStockLeftHalfWrittenByAKilledCopyIsRemovedAtStart)
     EXPECT_TRUE(MessageBoxes().boxes.empty());
 }
 
+namespace {
+
+// Another copy of the tool: a process that holds the stock's claim until
+// the object ends it (closing the pipe ends it too).
+struct OtherCopy {
+    int claimed[2] = {-1, -1};
+    int release[2] = {-1, -1};
+    pid_t pid = -1;
+    ~OtherCopy()
+    {
+        if (release[1] >= 0) ::close(release[1]);
+        if (pid > 0) ::waitpid(pid, nullptr, 0);
+        for (int fd : {claimed[0], claimed[1], release[0]}) ::close(fd);
+    }
+    // Starts it; true once it holds the claim.
+    bool Holds()
+    {
+        if (::pipe(claimed) != 0 || ::pipe(release) != 0) return false;
+        pid = ::fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            ::close(release[1]);
+            const char held = ClaimFileForWriting(kStockFileName).result == FileClaim::Claimed ? 1 : 0;
+            char done;
+            if (::write(claimed[1], &held, 1) == 1) (void)!::read(release[0], &done, 1);
+            ::_exit(0);
+        }
+        char held = 0;
+        return ::read(claimed[0], &held, 1) == 1 && held == 1;
+    }
+};
+
+// The tool started as its program starts it (AfxWinMain): its exit status.
+int StartStatus()
+{
+    CStockApp porter;
+    return porter.InitInstance() ? porter.Run() : porter.ExitInstance();
+}
+
+}  // namespace
+
 TEST_F(StockDlgTest, ASecondCopyOnTheSameStockIsRefusedBeforeItReadsAnything)
 {
     WriteStock();
     const std::vector<char> before = testing_support::ReadBytes(kStockFileName);
-    // The first copy: another process that holds the stock until this test
-    // ends it (closing the pipe ends it too).
-    struct OtherCopy {
-        int claimed[2] = {-1, -1};
-        int release[2] = {-1, -1};
-        pid_t pid = -1;
-        ~OtherCopy()
-        {
-            if (release[1] >= 0) ::close(release[1]);
-            if (pid > 0) ::waitpid(pid, nullptr, 0);
-            for (int fd : {claimed[0], claimed[1], release[0]}) ::close(fd);
-        }
-    };
     {
         OtherCopy other;
-        ASSERT_EQ(::pipe(other.claimed), 0);
-        ASSERT_EQ(::pipe(other.release), 0);
-        other.pid = ::fork();
-        ASSERT_GE(other.pid, 0);
-        if (other.pid == 0) {
-            ::close(other.release[1]);
-            const char held = ClaimFileForWriting(kStockFileName).result == FileClaim::Claimed ? 1 : 0;
-            char done;
-            if (::write(other.claimed[1], &held, 1) == 1) (void)!::read(other.release[0], &done, 1);
-            ::_exit(0);
-        }
-        char held = 0;
-        ASSERT_EQ(::read(other.claimed[0], &held, 1), 1);
-        ASSERT_EQ(held, 1);
+        ASSERT_TRUE(other.Holds());
         CStockApp second;  // a modal dialog opened here would fail the test
         EXPECT_EQ(second.InitInstance(), 0);
     }
@@ -643,6 +658,53 @@ TEST_F(StockDlgTest, WhatIsWhereTheStocksClaimGoesIsNamedInTheBoxAndLeftAsItWas)
         std::filesystem::remove(lock);
         std::filesystem::remove(testing_support::LockObstacleTarget(lock));
     }
+}
+
+// Every start the tool refuses with a box ends with status 1, as the game's
+// do; one that runs ends with 0.
+TEST_F(StockDlgTest, EveryRefusedStartEndsWithStatusOne)
+{
+    WriteStock();
+    const std::filesystem::path lock = std::filesystem::current_path() / (std::string(kStockFileName) + ".lock");
+    const std::string held = "貯存資料 VGSTOCK.DAT 正在被另一個程式使用，請先結束它。";
+    const std::string claim = "無法建立貯存資料的鎖定檔 " + lock.string() + "：";
+    struct Refusal {
+        std::string name;
+        std::function<void()> make;
+        std::string box;
+    };
+    std::vector<Refusal> refusals;
+    for (const auto& obstacle : testing_support::LockObstacles())
+        refusals.push_back({obstacle.name, [&lock, obstacle] { testing_support::MakeLockObstacle(obstacle, lock); },
+                            claim + "那裡是"});
+    refusals.push_back({"a claim that can't be written", nullptr, claim + "資料夾不能寫入。請換一個資料夾。"});
+    refusals.push_back({"another copy running", nullptr, held});
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        MessageBoxes().Reset();
+        int status = 0;
+        if (refusal.name == "another copy running") {
+            OtherCopy other;
+            ASSERT_TRUE(other.Holds());
+            status = StartStatus();
+        } else if (!refusal.make) {
+            testing_support::FileSizeLimit full(0);  // not even the process number fits
+            status = StartStatus();
+        } else {
+            refusal.make();
+            status = StartStatus();
+            std::filesystem::remove(lock);
+            std::filesystem::remove(testing_support::LockObstacleTarget(lock));
+        }
+        EXPECT_EQ(status, 1);
+        ASSERT_EQ(MessageBoxes().boxes.size(), 1u);
+        EXPECT_EQ(MessageBoxes().boxes[0].text.rfind(refusal.box, 0), 0u) << MessageBoxes().boxes[0].text;
+    }
+
+    MessageBoxes().Reset();
+    AnswerNextModal([](CWnd* d) { ClickButton(d, IDOK); });
+    EXPECT_EQ(StartStatus(), 0);
+    EXPECT_TRUE(MessageBoxes().boxes.empty());
 }
 
 TEST_F(StockDlgTest, ScreenshotsOfBothRostersAndADetailPopup)

@@ -13,6 +13,7 @@
 #include "platform/testing/input_probe.h"
 #include "platform/wait.h"
 #include "tests/platform/dialog_fixture.h"
+#include "tests/support/run_data.h"
 
 using namespace platform;
 
@@ -52,7 +53,11 @@ public:
     POINT lastMove{0, 0};
 };
 
-using MdiChildTest = platform_tests::FrameFixture;
+// The children's captions are drawn in the game's font, and their frames
+// follow them.
+struct MdiChildTest : platform_tests::FrameFixture {
+    MdiChildTest() { testing_support::RequireGameFont(); }
+};
 
 TEST_F(MdiChildTest, MinimisesToItsCaptionAndRestoresWithItsPlace)
 {

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/cursor.h"
+#include "platform/dialog.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/window_styles.h"
 #include "resources/vg95_art.h"
+#include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 
 using namespace platform;
@@ -55,13 +60,64 @@ TEST(WaitTimer, DropsTicksAndTheTimerResumesAfterIt)
     EXPECT_GE(heartbeat.ticks, before + 1);  // and the heartbeat resumes
 }
 
-TEST(WaitTimer, NoLimitModeOneEndsOnAKeyThatReachesItsWindow)
+// A dialog whose button puts up a message that waits for the player (as an
+// item's explain button does): the first press waits, any later one is only
+// counted, so that a key passed on to the button shows as a second press.
+class ExplainingDialog : public CDialog {
+public:
+    static constexpr int kExplain = 109;
+    int explained = 0;
+    int cancelled = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) != kExplain || HIWORD(wParam) != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+        if (++explained == 1) TimedWait(0, 0, 1);
+        return 1;
+    }
+    void OnOK() override {}
+    void OnCancel() override { ++cancelled; }
+};
+
+class WaitForThePlayer : public platform_tests::FrameFixture {};
+
+TEST_F(WaitForThePlayer, AnyKeyOrButtonEndsTheWaitAndDoesNothingElse)
 {
-    platform_testing::ShowInputProbe();
-    platform_testing::RunInNextWait([] { platform_testing::PressKey('A'); });
-    TimedWait(0, 0, 1);  // returns only once the key ended it
-    EXPECT_EQ(platform_testing::PendingWaitActions(), 0);
-    EXPECT_EQ(platform_testing::InputProbeCounts().keys, 1);
+    using platform_testing::MouseButton;
+    const struct {
+        const char* what;
+        std::function<void()> press;
+    } inputs[] = {
+        {"Return", [] { platform_testing::PressKey(0x0D); }},
+        {"Enter on the keypad", [] { platform_testing::PressKey(0x0D, false, true); }},
+        {"Escape", [] { platform_testing::PressKey(0x1B); }},
+        {"Space", [] { platform_testing::PressKey(0x20); }},
+        {"a letter", [] { platform_testing::PressKey('A'); }},
+        {"a digit", [] { platform_testing::PressKey('7'); }},
+        {"an arrow", [] { platform_testing::PressKey(0x28); }},
+        {"F1", [] { platform_testing::PressKey(0x70); }},
+        {"Tab", [] { platform_testing::PressKey(0x09); }},
+        {"the left button", [] { platform_testing::ClickMouse(MouseButton::Left); }},
+        {"the right button", [] { platform_testing::ClickMouse(MouseButton::Right); }},
+        {"the middle button", [] { platform_testing::ClickMouse(MouseButton::Middle); }},
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.what);
+        ExplainingDialog dialog;
+        ASSERT_TRUE(dialog.Create(9001, &frame));
+        PumpPendingMessages();  // the window system makes it the active window
+        platform_testing::FocusControl(&dialog, ExplainingDialog::kExplain);
+        ASSERT_TRUE(platform_testing::HasFocus(&dialog, ExplainingDialog::kExplain));
+        platform_testing::RunInNextWait(input.press);
+        platform_testing::ClickButton(&dialog, ExplainingDialog::kExplain);  // returns once the wait has ended
+        PumpPendingMessages();
+        EXPECT_EQ(platform_testing::PendingWaitActions(), 0);
+        EXPECT_EQ(dialog.explained, 1);  // not pressed again
+        EXPECT_EQ(dialog.cancelled, 0);
+        EXPECT_TRUE(platform_testing::HasFocus(&dialog, ExplainingDialog::kExplain));
+        EXPECT_TRUE(dialog.IsWindowVisible());
+    }
 }
 
 TEST(WaitTimer, NoLimitModeOneEndsOnAClickThatNoWindowGets)
@@ -122,9 +178,10 @@ TEST(WaitTimer, WaitsNestAndAKeyEndsOnlyTheInnermost)
     });
     TimedWait(0, 0, 1);
     order += "outer";
-    // The inner wait runs first at its own level and takes the first key.
+    // The inner wait runs first at its own level and takes the first key;
+    // each key is taken by the wait it ends.
     EXPECT_EQ(order, "A inner B outer");
-    EXPECT_EQ(platform_testing::InputProbeCounts().keys, 2);
+    EXPECT_EQ(platform_testing::InputProbeCounts().keys, 0);
 }
 
 TEST(WaitTimer, AnOuterWaitPastItsTimeEndsWhenTheInnerOneDoes)

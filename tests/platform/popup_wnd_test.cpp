@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/system_metrics.h"
 #include "tests/platform/dialog_fixture.h"
+#include "tests/support/run_data.h"
 
 using namespace platform;
 
@@ -25,7 +26,11 @@ protected:
     }
 };
 
-using PopupWndTest = platform_tests::FrameFixture;
+// A captioned popup's caption is drawn in the game's font, and its frame
+// follows it.
+struct PopupWndTest : platform_tests::FrameFixture {
+    PopupWndTest() { testing_support::RequireGameFont(); }
+};
 
 TEST_F(PopupWndTest, ACaptionedPopupsFrameIsTheSystemMetricsBorderEdgeAndCaption)
 {

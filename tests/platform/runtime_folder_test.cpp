@@ -142,12 +142,31 @@ TEST_F(RuntimeFolderTest, AnotherUsersFolderUnderTheOwnFoldersNameIsRefused)
 
 TEST_F(RuntimeFolderTest, WithoutATemporaryFolderItNamesTheOneItLookedFor)
 {
-    const fs::path missing = folder.Path() / "missing";
-    setenv("TMPDIR", missing.c_str(), 1);
+    std::ofstream(folder.Path() / "a file") << "x";
+    for (const char* name : {"missing", "a file"}) {
+        SCOPED_TRACE(name);
+        const fs::path named = folder.Path() / name;
+        setenv("TMPDIR", named.c_str(), 1);
+        const RuntimeFolder found = FindRuntimeFolder();
+        EXPECT_EQ(found.result, RuntimeFolder::NoFolder);
+        EXPECT_EQ(found.path, named.string());
+        EXPECT_EQ(fs::exists(named), std::string(name) == "a file");
+    }
+}
+
+// TMPDIR is taken without its trailing slashes, and when it is empty, /tmp
+// stands for it.
+TEST_F(RuntimeFolderTest, TheTemporaryFolderIsTakenAsItIsNamed)
+{
+    setenv("TMPDIR", (temporary.string() + "//").c_str(), 1);
+    EXPECT_EQ(FindRuntimeFolder().path, own.string());
+
+    const fs::path standard = fs::path("/tmp") / OwnFolderName();
+    const bool there = fs::exists(standard);
+    setenv("TMPDIR", "", 1);
     const RuntimeFolder found = FindRuntimeFolder();
-    EXPECT_EQ(found.result, RuntimeFolder::NoFolder);
-    EXPECT_EQ(found.path, missing.string());
-    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(found.path, standard.string());
+    if (!there) fs::remove(standard);  // made by this test
 }
 
 }  // namespace

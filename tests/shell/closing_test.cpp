@@ -179,7 +179,8 @@ TEST_F(ClosingTest, TheSettingsLeftHalfWrittenByAKilledRunAreRemovedAtStart)
 TEST_F(ClosingTest, APlacementThatIsNotExactlyTenNumbersIsIgnored)
 {
     for (const char* position : {"0,1,-1,-1,-1,-1,33,44", "0,1,-1,-1,-1,-1,33,44,533,444,5",
-                                 "0,1,-1,-1,-1,-1,33,44,533,444x", "0,1,-1,-1,-1,-1,33,44,533,444,"}) {
+                                 "0,1,-1,-1,-1,-1,33,44,533,444x", "0,1,-1,-1,-1,-1,33,44,533,444,",
+                                 "0,1,-1,-1,-1,-1,33,44,533,444 and more"}) {
         SCOPED_TRACE(position);
         testing_support::MessageBoxes().Reset();
         Start(std::string("[Settings]\r\nFrameWindowPos=") + position + "\r\n");

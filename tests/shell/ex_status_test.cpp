@@ -24,6 +24,7 @@
 #include "shell/status_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/run_data.h"
 #include "tests/support/surface_digest.h"
 
 using namespace platform;
@@ -318,6 +319,7 @@ TEST_F(ExStatusTest, AMinimisedChildWindowIsLabelledWithTheMembersName)
 // and one in battle with an order.
 TEST_F(ExStatusTest, GoldenPages)
 {
+    testing_support::RequireGameFont();  // the picture holds texts in the game's font
     Arm(kPlayer);
     CharRecord& player = roster->Record(kPlayer);
     player.Gold = 12345;

@@ -27,6 +27,7 @@
 #include "tests/support/counting_wait.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/recording_sound.h"
+#include "tests/support/run_data.h"
 #include "tests/support/temp_folder.h"
 
 class FrameTest : public testing::Test {
@@ -42,11 +43,15 @@ protected:
         resources::InstallVg95Art();
         app = new CGameApp;
         ASSERT_TRUE(app->InitInstance());
+        // The program seeds its draws by the clock; a test's are the same every run.
+        SeedRandom(kStartSeed);
         frame = CMainFrame::Instance();
         ASSERT_NE(frame, nullptr);
         // The game goes on only by the test's own ticks, whatever the load.
         platform_testing::HoldTimers(frame);
     }
+
+    static constexpr uint32_t kStartSeed = 1995;
 
     void TearDown() override
     {
@@ -72,8 +77,9 @@ protected:
     void LinkRunFolder(const char* data)
     {
         const std::filesystem::path link = folder.Path() / data;
+        testing_support::RequireRunFiles();
         if (!std::filesystem::exists(link))
-            std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / data, link);
+            std::filesystem::create_directory_symlink(testing_support::RunFile(data), link);
     }
 
     // The opening has run and a world is in town.

@@ -9,6 +9,7 @@
 #include "platform/testing/input_probe.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     // The help texts beside the program, as the build copied them.
     void LinkHelp()
     {
-        std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / "help", folder.Path() / "help");
+        std::filesystem::create_directory_symlink(testing_support::RunFile("help"), folder.Path() / "help");
     }
     // The help command's first line in the help window.
     std::string HelpTitle()

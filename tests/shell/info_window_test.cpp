@@ -15,6 +15,7 @@
 #include "game/world.h"
 #include "shell/info_wnd.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/run_data.h"
 #include "tests/support/surface_digest.h"
 
 namespace {
@@ -82,6 +83,7 @@ TEST(InfoWindow, LooksFloorsAndDensities)
 
 TEST_F(InfoWindowTest, GoldenTown)
 {
+    testing_support::RequireGameFont();  // the picture holds texts in the game's font
     ASSERT_EQ(window->Refresh(), 1);
     const CDibSurface& s = *window->GetSurface();
     // The influence diagram: nation 3's 19 pixels to the right, in colour 251.
@@ -93,6 +95,7 @@ TEST_F(InfoWindowTest, GoldenTown)
 
 TEST_F(InfoWindowTest, GoldenDungeon)
 {
+    testing_support::RequireGameFont();  // the picture holds texts in the game's font
     frame->m_nMode = ModeDungeon;
     CDungeon& dungeon = *app->m_pGame->m_pDungeon;
     dungeon.m_nCurrentDungeon = 3;

@@ -17,6 +17,7 @@
 #include "shell/avi_win.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/nested_movie.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST_F(FrameTest, MoviePlayingOurPrologueToItsEnd)
     Start();
     if (!platform::MovieDeviceAvailable())
         GTEST_SKIP() << "no display to play a movie on (the offscreen platform has no movie device)";
-    const std::string path = std::string(VG95_RUN_DIR) + "/avi/OPENING.avi";
+    const std::string path = testing_support::RunFile("avi/OPENING.avi").string();
     platform::MovieFile file;
     ASSERT_TRUE(file.Open(path.c_str()));
     ASSERT_GT(file.FrameCount(), 0);
@@ -108,7 +109,7 @@ TEST_F(FrameTest, ScreenshotOfAFrameOfEachMovie)
                  {"sroll.avi", 160, "movie_ending_roll.png"}};
     for (const auto& shot : shots) {
         platform::MovieFile movie;
-        ASSERT_TRUE(movie.Open((std::string(VG95_RUN_DIR) + "/avi/" + shot.file).c_str()));
+        ASSERT_TRUE(movie.Open(testing_support::RunFile(std::string("avi/") + shot.file).c_str()));
         FramePopup popup(movie, shot.frame);
         EXPECT_TRUE(platform_testing::SaveWindowPicture(&popup, std::string(folder) + "/" + shot.picture));
     }

@@ -1,14 +1,19 @@
 // The opening popup on screen: the picture drawn through the surface, the
-// opening's palette slot and the popup's own painting, as the player sees it.
+// opening's palette slot and the popup's own painting, as the player sees it;
+// and the frame holding the keyboard once it is gone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "base/dib.h"
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
 #include "platform/mdi_child.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/testing/input_probe.h"
+#include "shell/load_data_dlg.h"
 #include "shell/start_popup_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/frame_fixture.h"
@@ -70,6 +75,52 @@ TEST_F(FrameTest, TheOpeningPopupOpensWithinTheFramesClient)
     EXPECT_LE(rect.right, client.right);
     EXPECT_LE(rect.bottom, client.bottom);
     EXPECT_EQ(rect.right - rect.left, CStartPopupWnd::kWidth);
+}
+
+// The popup takes no keyboard: once the opening is over, the frame is the
+// active window and takes a key at once.
+TEST_F(FrameTest, TheFrameTakesTheKeyboardAsSoonAsTheOpeningIsGone)
+{
+    LinkGameData();
+    Start();
+    Tick();  // the opening: its popup shown for its time and closed
+    Pump();
+    EXPECT_TRUE(platform_testing::IsActiveWindow(frame));
+    bool loading = false;
+    platform_testing::AnswerNextModal([&](CWnd* dialog) {
+        loading = dynamic_cast<CLoadDataDlg*>(dialog) != nullptr;
+        platform_testing::ClickButton(dialog, platform::IDCANCEL);
+    });
+    platform_testing::PressKey('O', true);
+    Pump();
+    EXPECT_TRUE(loading);
+    EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
+}
+
+// The frame closed while the opening picture is up (the desktop's close, a
+// session's end): the picture goes with it and the program ends in order.
+TEST_F(FrameTest, ClosingTheFrameDuringTheOpeningTakesThePictureWithIt)
+{
+    LinkGameData();
+    Start();
+    bool closed = false;
+    bool pictureLeft = true;
+    waits.onWait = [&] {
+        CStartPopupWnd* picture = nullptr;
+        for (CWnd* window : platform_testing::VisibleTopLevelWindows())
+            if (auto* popup = dynamic_cast<CStartPopupWnd*>(window)) picture = popup;
+        if (closed || !picture) return;
+        closed = true;
+        frame->SendMessage(platform::WM_CLOSE);
+        pictureLeft = picture->GetSafeHwnd() != nullptr;
+    };
+    Tick();  // the opening
+    Pump();
+    waits.onWait = nullptr;
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(frame->GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(pictureLeft);
+    EXPECT_TRUE(platform_testing::VisibleTopLevelWindows().empty());
 }
 
 }  // namespace

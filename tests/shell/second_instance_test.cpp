@@ -285,8 +285,8 @@ TEST(SecondInstance, WhatIsNoFileOfTheClaimsOwnIsNamedInTheBoxLeftAsItWasAndEnds
 
 // With no usable runtime folder given, the claim goes to runtime-<user> in
 // the temporary folder, made for the user alone; what is there under that
-// name and is no private folder of the user's stops the start with a box
-// that says why.
+// name and is no private folder of the user's, or a temporary folder that
+// isn't there, stops the start with a box that says why.
 TEST(SecondInstance, WithoutARuntimeFolderTheClaimGoesToAFolderOfTheUsersOwnOrTheBoxSaysWhyNone)
 {
     testing_support::TempFolder folder;
@@ -295,30 +295,36 @@ TEST(SecondInstance, WithoutARuntimeFolderTheClaimGoesToAFolderOfTheUsersOwnOrTh
     const fs::path own = temporary / (std::string("runtime-") + getpwuid(geteuid())->pw_name);
     const fs::path unusable = folder.Path() / "no runtime folder";
 
+    const fs::path missing = folder.Path() / "no temporary folder";
     const struct {
         const char* form;
         std::function<void()> make;
-        std::string reason;
+        std::string text;
     } refused[] = {
-        {"a file", [&] { testing_support::WriteBytes(own, {'x'}); }, "那裡是一個檔案或連結，不是資料夾"},
+        {"a file", [&] { testing_support::WriteBytes(own, {'x'}); },
+         "無法使用執行用的資料夾 " + own.string() + "：那裡是一個檔案或連結，不是資料夾。\n遊戲無法啟動。"},
         {"a folder others may write in",
          [&] {
              fs::create_directory(own);
              chmod(own.c_str(), 0777);
          },
-         "它屬於另一個使用者，或是別人也能寫入"},
+         "無法使用執行用的資料夾 " + own.string() + "：它屬於另一個使用者，或是別人也能寫入。\n遊戲無法啟動。"},
+        {"no temporary folder to make it in", [&] { setenv("TMPDIR", missing.c_str(), 1); },
+         "無法在資料夾 " + missing.string() + " 中建立執行用的檔案：資料夾不存在。\n遊戲無法啟動。"},
     };
     for (const auto& form : refused) {
         SCOPED_TRACE(form.form);
         testing_support::MessageBoxes().Reset();
+        setenv("TMPDIR", temporary.c_str(), 1);
         fs::remove_all(own);
         form.make();
         EXPECT_EQ(StartHere(unusable), 1);
         const auto& boxes = testing_support::MessageBoxes().boxes;
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "無法使用執行用的資料夾 " + own.string() + "：" + form.reason + "。\n遊戲無法啟動。");
+        EXPECT_EQ(boxes[0].text, form.text);
         EXPECT_FALSE(fs::exists(folder.Path() / "vg95.ini"));
     }
+    setenv("TMPDIR", temporary.c_str(), 1);
 
     fs::remove_all(own);
     EXPECT_EQ(StartHere(unusable, [&] { EXPECT_TRUE(HasLockFile(own)); }), -1);

@@ -7,6 +7,7 @@
 #include "shell/avi_win.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/run_data.h"
 
 using namespace platform;
 
@@ -76,7 +77,7 @@ TEST_F(FrameWithOutputTest, AMovieThatCantPlayFailsQuietlyWithTheDeviceGivenUpAn
     StartWithLoopingEffect();
     folder.WriteFile("avi/broken.avi", "movie");
     // Our own prologue fails too: the offscreen display has no movie device.
-    const std::string ours = std::string(VG95_RUN_DIR) + "/avi/OPENING.avi";
+    const std::string ours = testing_support::RunFile("avi/OPENING.avi").string();
     for (const std::string& path : {std::string("avi/missing.avi"), std::string("avi/broken.avi"), ours}) {
         SCOPED_TRACE(path);
         const int before = sound.library.devices;

@@ -15,6 +15,7 @@
 #include "resources/data_file_ids.h"
 #include "shell/status_wnd.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/run_data.h"
 #include "tests/support/surface_digest.h"
 
 using namespace platform;
@@ -164,6 +165,7 @@ TEST_F(StatusCardTest, AMinimisedCardIsLabelledWithTheMembersName)
 
 TEST_F(StatusCardTest, GoldenCard)
 {
+    testing_support::RequireGameFont();  // the picture holds texts in the game's font
     Member().Flags |= CondPoison | CondAgilityUp;
     card->Refresh();
     const CDibSurface& s = *card->GetSurface();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "tests/support/run_data.h"
 #include "tools/datagen/dungeon_map_check.h"
 #include "tools/datagen/dungeon_maps.h"
 #include "tools/datagen/picture_files.h"
@@ -19,7 +20,7 @@ namespace {
 
 std::vector<uint8_t> ReadRunFile(unsigned stringId)
 {
-    std::ifstream in(std::filesystem::path(VG95_RUN_DIR) / datagen::Output::FileNameOf(stringId), std::ios::binary);
+    std::ifstream in(testing_support::RunFile(datagen::Output::FileNameOf(stringId)), std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -19,8 +19,8 @@
 #include "resources/data_file_ids.h"
 #include "resources/monster_table.h"
 #include "tests/support/file_size_limit.h"
-#include "tests/support/in_folder.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/run_data.h"
 #include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/datagen/generator.h"
@@ -77,7 +77,7 @@ protected:
     static Picture Palette(unsigned stringId) { return Load(stringId); }
 
 private:
-    testing_support::InFolder m_runFolder{VG95_RUN_DIR};
+    testing_support::InRunFolder m_runFolder;
 };
 
 bool SameColour(const platform::RGBQUAD& a, const platform::RGBQUAD& b)
@@ -136,9 +136,9 @@ TEST_F(GameData, TheStringTableNamesEveryFileTheGeneratorWritesAndEachLoads)
         return text;
     };
     std::set<std::string> written;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(VG95_RUN_DIR) / "res")) {
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::RunFolder() / "res")) {
         if (entry.is_regular_file())
-            written.insert(lower(fs::relative(entry.path(), VG95_RUN_DIR).generic_string()));
+            written.insert(lower(fs::relative(entry.path(), testing_support::RunFolder()).generic_string()));
     }
     std::set<std::string> named;
     std::vector<int> listedNames(std::size(kNotWritten), 0);
@@ -350,11 +350,13 @@ TEST_F(GameData, MapPaletteHoldsSeaColoursWhereTheFigureLooksForSea)
 
 TEST(GameDataGenerator, SameSourcesGiveTheSameBytesAndRewriteNothing)
 {
+    testing_support::RequireGameFont();  // the art's texts are drawn in it
     testing_support::TempFolder folder;
     const datagen::GeneratorResult first = datagen::GenerateAll(folder.Path().string());
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.unchanged, 0);
-    EXPECT_EQ(testing_support::ExpectSameFilesAs(folder.Path(), VG95_RUN_DIR), static_cast<size_t>(first.written));
+    EXPECT_EQ(testing_support::ExpectSameFilesAs(folder.Path(), testing_support::RunFolder()),
+              static_cast<size_t>(first.written));
     const datagen::GeneratorResult second = datagen::GenerateAll(folder.Path().string());
     EXPECT_EQ(second.written, 0);
     EXPECT_EQ(second.unchanged, first.written);
@@ -362,6 +364,7 @@ TEST(GameDataGenerator, SameSourcesGiveTheSameBytesAndRewriteNothing)
 
 TEST(GameDataGenerator, AWriteThatFailsKeepsTheOldFileAndLeavesNothingBeside)
 {
+    testing_support::RequireGameFont();  // the art's texts are drawn in it
     testing_support::TempFolder folder;
     ASSERT_TRUE(datagen::GenerateAll(folder.Path().string()).ok);
     folder.WriteFile("res/plt_city.bmh", "old");

@@ -14,7 +14,7 @@
 #include "platform/cd_folder.h"
 #include "platform/cstring.h"
 #include "platform/wave_format.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 #include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"
 #include "tools/soundgen/generator.h"
@@ -25,7 +25,7 @@ namespace {
 class GameSounds : public testing::Test {
 protected:
 private:
-    testing_support::InFolder m_runFolder{VG95_RUN_DIR};
+    testing_support::InRunFolder m_runFolder;
 };
 
 TEST_F(GameSounds, EveryEffectIsAPlayableWaveAsLongAsItsLongestRow)
@@ -91,7 +91,8 @@ TEST(SoundGenerator, SameScoresGiveTheSameBytesAndRewriteNothing)
     const soundgen::Result first = soundgen::GenerateSounds(folder.Path().string(), VG95_SOUNDGEN_SCORES);
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.unchanged, 0);
-    EXPECT_EQ(testing_support::ExpectSameFilesAs(folder.Path(), VG95_RUN_DIR), static_cast<size_t>(first.written));
+    EXPECT_EQ(testing_support::ExpectSameFilesAs(folder.Path(), testing_support::RunFolder()),
+              static_cast<size_t>(first.written));
     const soundgen::Result second = soundgen::GenerateSounds(folder.Path().string(), VG95_SOUNDGEN_SCORES);
     EXPECT_EQ(second.written, 0);
     EXPECT_EQ(second.unchanged, first.written);

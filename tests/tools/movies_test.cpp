@@ -8,6 +8,7 @@
 
 #include "platform/movie_file.h"
 #include "tests/support/nested_movie.h"
+#include "tests/support/run_data.h"
 #include "tools/datagen/avi_writer.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST(Movies, ListsNestedDeeperThanAMovieAreRefused)
 TEST(Movies, TheGeneratedMoviesPlayWholeAndAreSmall)
 {
     for (const char* name : {"OPENING.avi", "sroll.avi"}) {
-        const std::string path = std::string(VG95_RUN_DIR) + "/avi/" + name;
+        const std::string path = testing_support::RunFile(std::string("avi/") + name).string();
         SCOPED_TRACE(name);
         platform::MovieFile movie;
         ASSERT_TRUE(movie.Open(path.c_str()));

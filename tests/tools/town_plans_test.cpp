@@ -13,7 +13,7 @@
 #include "base/dib.h"
 #include "base/memory_block.h"
 #include "resources/town_pictures.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/town_plan_check.h"
@@ -23,7 +23,7 @@ namespace {
 
 std::vector<uint8_t> PlanFile()
 {
-    std::ifstream in(std::filesystem::path(VG95_RUN_DIR) / datagen::Output::FileNameOf(resources::IDS_TOWN_PLANS),
+    std::ifstream in(testing_support::RunFile(datagen::Output::FileNameOf(resources::IDS_TOWN_PLANS)),
                      std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -39,7 +39,7 @@ int Frames(unsigned id, int frameHeight)
 {
     void* dib = nullptr;
     {
-        const testing_support::InFolder runFolder(VG95_RUN_DIR);
+        const testing_support::InRunFolder runFolder;
         dib = LoadDibFromSource(id, true);
     }
     if (!dib) return 0;
@@ -71,7 +71,7 @@ std::vector<uint8_t> PixelsOf(unsigned id)
 {
     void* dib = nullptr;
     {
-        const testing_support::InFolder runFolder(VG95_RUN_DIR);
+        const testing_support::InRunFolder runFolder;
         dib = LoadDibFromSource(id, true);
     }
     if (!dib) return {};

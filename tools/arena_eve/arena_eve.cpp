@@ -18,7 +18,7 @@
 #include "game/world.h"
 #include "resources/vg95_strings.h"
 #include "tests/game/game_fixture.h"
-#include "tests/support/in_folder.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path output = std::filesystem::absolute(argv[1]);
     resources::InstallVg95StringTable();
-    testing_support::InFolder folder(VG95_RUN_DIR);
+    testing_support::InRunFolder folder;
     auto test = std::make_unique<testing_support::TestGame>(testing_support::BalanceSliders{}, kSeed);
     CWorld& world = *test->world;
     const int days = CWorld::GetDayNumber(kArenaYear, 2, 7)

@@ -1,5 +1,8 @@
 #include "tools/datagen/generator.h"
 
+#include <cstdio>
+
+#include "platform/ming_face.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/battle_icons.h"
 #include "tools/datagen/card_art.h"
@@ -32,6 +35,13 @@ namespace datagen {
 
 GeneratorResult GenerateAll(const std::string& runFolder, const std::string& pngFolder)
 {
+    // Art drawn in another face would be other art: nothing is written.
+    if (!platform::HasMingFace()) {
+        std::fprintf(stderr, "datagen: %s; nothing is written\n", platform::MissingMingFaceText().c_str());
+        GeneratorResult refused;
+        refused.ok = false;
+        return refused;
+    }
     Output out(runFolder, pngFolder);
     WritePaletteFiles(out);
     WriteOpeningPicture(out);

@@ -15,7 +15,9 @@ struct GeneratorResult {
 };
 
 // runFolder: where res/ goes; pngFolder: a viewable copy of every picture
-// (empty: none). The game's string table must be installed.
+// (empty: none). The game's string table must be installed. Without the
+// game's font (platform/ming_face.h) nothing is written, and the result is
+// not ok.
 GeneratorResult GenerateAll(const std::string& runFolder, const std::string& pngFolder = std::string());
 
 }  // namespace datagen

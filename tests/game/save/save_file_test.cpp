@@ -282,6 +282,12 @@ TEST_F(SaveTest, APlayerIndexNamingAnEmptySlotIsRefusedAndNoPlayerOrAFallenOneIs
         {"the player's record with another used slot's id",
          [&](std::vector<char>& b) { PutInt(b, player + offsetof(CharRecord, Id), other); }, 0, 20},
         {"an empty slot", [&](std::vector<char>& b) { PutInt(b, playerIndex, empty); }, 0, 20},
+        {"the first record, with another slot's id",
+         [&](std::vector<char>& b) {
+             PutInt(b, playerIndex, 0);
+             PutInt(b, roster + offsetof(CharRecord, Id), 20);
+         },
+         0, 20},
         {"no player", [&](std::vector<char>& b) { PutInt(b, playerIndex, -1); }, 1, -1},
         {"an index out of every range", [&](std::vector<char>& b) { PutInt(b, playerIndex, 70000); }, 1, -1},
         {"a fallen player",

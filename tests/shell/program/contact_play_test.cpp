@@ -223,9 +223,13 @@ TEST_F(ContactPlayTest, AnAttackInTownIsWonItsLootSharedAndTheGuardsComeForTheWa
     Game().m_pItems->GetItemName(potionName, potion);
     EXPECT_TRUE(Said("戰利品|" + std::string(potionName) + "到手了！ ")) << testing::PrintToString(said);
 
-    // The share-out opened by itself: the player takes the potion.
+    // The share-out opened by itself, the active window with the keyboard on
+    // its list: the player takes the potion.
     auto* divide = dynamic_cast<CDivideDlg*>(Manager()->GetOpenWindow(WND_DIVIDE));
     ASSERT_NE(divide, nullptr);
+    Pump();
+    EXPECT_TRUE(IsActiveWindow(divide));
+    EXPECT_TRUE(HasFocus(divide, 1071));
     EXPECT_EQ(frame->m_nMode, ModeDividingLoot);
     ChooseRow(divide, 1071, 0);
     ClickButton(divide, platform::IDOK);

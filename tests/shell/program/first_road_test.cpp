@@ -28,7 +28,7 @@ protected:
     // adventurers to the first of the class.
     void NewWorldAs(uint32_t seed, int cls)
     {
-        answerFirst = [this, cls](CWnd* dialog) {
+        answerFirst = [cls](CWnd* dialog) {
             if (auto* create = dynamic_cast<CCreateWorldDlg*>(dialog)) {
                 platform_testing::ClickButton(create, 1039);
                 platform_testing::ClickButton(create, platform::IDOK);

@@ -16,6 +16,7 @@
 #include "platform/testing/input_probe.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/program/new_game_fixture.h"
+#include "tests/support/run_data.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
     // The help texts beside the program, as the build copied them.
     void LinkHelp()
     {
-        std::filesystem::create_directory_symlink(std::filesystem::path(VG95_RUN_DIR) / "help", folder.Path() / "help");
+        std::filesystem::create_directory_symlink(testing_support::RunFile("help"), folder.Path() / "help");
     }
     // F1 with the keyboard in the window: the first line of the help shown.
     std::string HelpFrom(CWnd* window, const char* picture = nullptr)

@@ -4,7 +4,7 @@
 // world's creation over the map, the choice and making of an adventurer, yes
 // to every question (unless told otherwise) and no to a save first; any other
 // window as every test's (an answer queued for it, else a failure); the
-// world's draws from a fixed seed when the test asks for one; the town's
+// world's draws from a fixed seed (the test's own, else 1); the town's
 // first dungeon entered through the dungeon dialog.
 #pragma once
 
@@ -86,12 +86,13 @@ protected:
         }
     }
 
-    // seed: the world's draws from it; 0 leaves the program's own.
-    void NewWorld(uint32_t seed = 0)
+    // seed: the world's draws from it, so that a test makes the same world
+    // every run (the program seeds them by the clock).
+    void NewWorld(uint32_t seed = 1)
     {
         LinkGameData();
         Start();
-        if (seed) SeedRandom(seed);
+        SeedRandom(seed);
         Tick();  // the opening
         Pump();
         frame->SendMessage(platform::WM_COMMAND, ID_NEW_WORLD);

@@ -69,6 +69,9 @@ TEST_F(TwoScreensStart, TheFrameComesBackOnTheScreenThatHoldsItsKeptPlace)
         {"mostly on the second", {700, 100, 1340, 580}, {800, 100, 1440, 580}},
         {"mostly on the first", {300, 100, 940, 580}, {160, 100, 800, 580}},
         {"on neither", {3000, 100, 3640, 580}, {160, 100, 800, 580}},
+        // 320 x 780 on the first, 325 x 768 on the second: as much on each,
+        // and the primary is taken; one more column or row would tip it.
+        {"as much on each", {480, 0, 1125, 780}, {155, 0, 800, 780}},
     };
     for (const Case& c : cases) EXPECT_EQ(Text(StartAt(c.kept)), Text(c.back)) << c.name;
 }
@@ -115,6 +118,29 @@ TEST_F(TwoScreensWindows, EveryWindowOpensOnTheScreenTheFrameStandsOn)
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Inside(WindowRect(popup), client)) << Text(WindowRect(popup));
     EXPECT_FALSE(RectsOverlap(WindowRect(popup), WindowRect(sheet)));
+    windows->CloseAll();
+}
+
+// The frame mostly on the second screen and over its left edge: a popup
+// laid beside the window it is opened for stays on that screen, on the part
+// of the client it shows.
+TEST_F(TwoScreensWindows, APopupBesideItsOpenerStaysOnTheScreenTheFrameStandsOn)
+{
+    frame.MoveWindow(700, 40, 760, 640);
+    PumpPendingMessages();
+    CWndLayout sheetLayout;
+    sheetLayout.Id = 40000;
+    CWnd* sheet = windows->OpenWindow(WND_EQUIP, &sheetLayout)->GetParent();
+    // Less than the popup's width from the screen's edge, more from the client's.
+    sheet->SetWindowPos(950, CMDIChildWnd::GetClientAreaRect(&frame).top);
+    PumpPendingMessages();
+    CWndLayout layout;
+    layout.Placement = 3;
+    layout.OwnerWindow = sheet;
+    RECT rect{0, 0, 200, 100};
+    layout.PlaceWindow(rect);
+    EXPECT_TRUE(Inside(rect, kSecond)) << Text(rect);
+    EXPECT_FALSE(RectsOverlap(rect, WindowRect(sheet))) << Text(rect) << " beside " << Text(WindowRect(sheet));
     windows->CloseAll();
 }
 

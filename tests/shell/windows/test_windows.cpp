@@ -7,6 +7,7 @@
 #include "platform/dialog_template.h"
 #include "platform/wait.h"
 #include "resources/dialog_styles.h"
+#include "tests/support/run_data.h"
 
 using namespace platform;
 using namespace resources::dialog_styles;
@@ -82,6 +83,9 @@ int TestSheet::Refresh(unsigned /*mask*/)
 
 void WindowsTest::SetUp()
 {
+    // The windows' captions and texts are drawn in the game's font, and
+    // their frames follow them.
+    testing_support::RequireGameFont();
     InstallDialogTemplates(kTemplates, std::size(kTemplates));
     Log().clear();
     frame.LoadFrame(1);

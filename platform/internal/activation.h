@@ -1,0 +1,47 @@
+// Which of the program's windows is the active one, as Windows keeps it: a
+// window the program shows for the player becomes active (one that takes no
+// focus, a popup, never does); a modal loop gives the activation back when it
+// ends; a window going away, or one that takes no focus, passes on an
+// activation it holds or is given. The window system answers an activation
+// asked for some time later, so each of these asks by the program's latest
+// requests as well as by the window active now. Not for the game's folders.
+#pragma once
+
+#include <QPointer>
+
+class QWidget;
+
+namespace platform::detail {
+
+// Asks the window system to make the top-level window of the widget active
+// (raised first when asked); a window that takes no focus is left alone.
+void RequestActivation(QWidget* widget, bool raise = false);
+
+// A top-level window the program hides or destroys: when it is the active
+// one, the activation goes to the window the program last asked for, else
+// the one active before it, else the main window.
+void PassActivationOn(QWidget* leaving);
+
+// A window that takes no focus, or is no longer shown, has been made the
+// active one by the window system (some make every window they show active):
+// the activation goes on as above.
+void RefuseActivation(QWidget* window);
+
+// The window that is to be active when a modal loop ends: the last window the
+// program asked to activate during the loop that is still shown, else the one
+// it had asked for before the loop if the window system had not answered yet,
+// else the window active when the loop began, else the main window.
+class ActivationReturn {
+public:
+    ActivationReturn();
+    ~ActivationReturn();
+    ActivationReturn(const ActivationReturn&) = delete;
+    ActivationReturn& operator=(const ActivationReturn&) = delete;
+
+private:
+    unsigned long m_since;
+    QPointer<QWidget> m_pending;
+    QPointer<QWidget> m_window;
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,60 @@
+// A window the game opens by itself for the player to answer comes up as the
+// active window with the keyboard on its first control, also when the game
+// asks a question right after opening it: the share-out the game opens as
+// the party enters a town, followed by the tall woman's question.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "adventure/ui/travel_dlg.h"
+#include "game/char_roster.h"
+#include "game/item_catalog.h"
+#include "game/world.h"
+#include "platform/testing/dialog_probe.h"
+#include "tests/shell/program/new_game_fixture.h"
+
+namespace {
+
+using namespace platform_testing;
+
+constexpr uint32_t kSeed = 7;
+constexpr int kDivideList = 1071;
+constexpr int kTrackedItem = 425;  // one the tall woman asks for
+
+class OpenedActiveTest : public NewGameTest {};
+
+TEST_F(OpenedActiveTest, TheShareOutOpenedOnEnteringATownIsActiveAfterTheQuestionThatFollows)
+{
+    NewWorld(kSeed);
+    ExpectInTownWithTheFramesWindows();
+    CGame& game = *GetGame();
+    CWorld& world = *game.m_pWorld;
+    CCharRoster& roster = *game.m_pRoster;
+    for (int& pass : world.Passes) pass = 1;
+    ItemRecord record;
+    game.m_pItems->GetItemRecord(record, 0);
+    ASSERT_TRUE(world.AddWonItem(record));
+    // The tall woman waits in the town for the item the player carries.
+    ASSERT_GE(roster.AddItemById(roster.PlayerIndex, kTrackedItem, 0), 0);
+    world.SetTrackedItemState(kTrackedItem, 1);
+
+    frame->SendMessage(platform::WM_COMMAND, ID_GO_TO_OTHER_TOWN);
+    Pump();
+    CWnd* travel = Manager()->GetOpenWindow(WND_TRAVEL);
+    ASSERT_NE(travel, nullptr);
+    ActivateWindow(travel);
+    Pump();
+    seen.clear();
+    ClickButton(travel, platform::IDOK);  // enter the town
+    Pump();
+    CWnd* divide = Manager()->GetOpenWindow(WND_DIVIDE);
+    ASSERT_NE(divide, nullptr);
+    CString wanted;
+    game.m_pItems->GetItemName(wanted, kTrackedItem);
+    EXPECT_EQ(seen, std::vector<std::string>{"ask 要交付" + std::string(wanted) + "嗎?"});
+    EXPECT_TRUE(IsActiveWindow(divide));
+    EXPECT_TRUE(HasFocus(divide, kDivideList));
+}
+
+}  // namespace

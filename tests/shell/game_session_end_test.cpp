@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/run_data.h"
 #include "tests/support/started_program.h"
 #include "tests/support/temp_folder.h"
 
@@ -37,11 +38,12 @@ std::string GameFilesIn(const fs::path& folder)
 
 TEST(GameSessionEnd, EachSignalEndsTheGameAsAQuitDoes)
 {
+    testing_support::RequireRunFiles();
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         testing_support::TempFolder folder;
         for (const char* data : {"res", "cdaudio", "avi", "help"})
-            fs::create_directory_symlink(fs::path(VG95_RUN_DIR) / data, folder.Path() / data);
+            fs::create_directory_symlink(testing_support::RunFolder() / data, folder.Path() / data);
         const fs::path runtime = folder.Path() / "runtime";
         fs::create_directory(runtime);
         chmod(runtime.c_str(), 0700);

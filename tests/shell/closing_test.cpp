@@ -489,7 +489,9 @@ TEST_F(ClosingTest, TheSessionsEndAsksNothingEndsTheWorldUnsavedAndWritesEverySe
     EXPECT_EQ(frame->GetSafeHwnd(), nullptr);  // closed; the end hook deletes it
     EXPECT_TRUE(script.captions.empty());
     EXPECT_EQ(Count("OpenWindow(18,0,0)"), 0);
-    EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+    std::vector<std::string> told;
+    for (const auto& box : testing_support::MessageBoxes().boxes) told.push_back(box.text);
+    EXPECT_EQ(told, std::vector<std::string>{});
     app->ExitInstance();
     delete app;
     app = nullptr;

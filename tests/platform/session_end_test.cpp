@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/info_dialog.h"
 #include "platform/message_box.h"
+#include "platform/property_sheet.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/session_probe.h"
 #include "platform/wait.h"
@@ -45,6 +47,7 @@ public:
     {
         react = [&app, step](UINT message, WPARAM wParam, LPARAM) {
             if (message == WM_USER) step();
+            if (message == WM_USER + 1) raise(SIGTERM);  // the signal arrives
             if (message == WM_ENDSESSION) app.steps.push_back(wParam ? "the session ends" : "the session goes on");
             return false;
         };
@@ -138,6 +141,69 @@ TEST(SessionEnd, QuestionsOpenAreCancelledAndNoneIsAskedAfterIt)
     EXPECT_EQ(answers, (std::vector<int>{IDCANCEL, IDCANCEL, IDCANCEL, IDNO, IDCANCEL, IDCANCEL, IDOK}));
     EXPECT_EQ(waitLoops, 0);
     EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
+}
+
+// A box, the information dialog or a property sheet on screen when the
+// signal arrives closes with its most cautious answer (the signal is posted
+// before it opens, so its own loop takes it), and the program goes on to its
+// end.
+TEST(SessionEnd, AnOpenBoxInformationOrSheetClosesWithItsCautiousAnswer)
+{
+    platform_tests::InstallTestDialogTemplates();
+    struct OpenCase {
+        const char* name;
+        std::function<int(CWnd& main)> open;  // its answer
+        int answer;
+    };
+    const OpenCase cases[] = {
+        {"a yes or no box",
+         [](CWnd& main) {
+             main.PostMessage(WM_USER + 1);
+             return MessageBox("?", "", MB_YESNO);
+         },
+         IDNO},
+        {"a box of one button",
+         [](CWnd& main) {
+             main.PostMessage(WM_USER + 1);
+             return MessageBox("?", "", MB_OK);
+         },
+         IDOK},
+        {"the information dialog",
+         [](CWnd& main) {
+             main.PostMessage(WM_USER + 1);
+             ShowInfoDialog("?", 0, "?", "確定");
+             return 0;
+         },
+         0},
+        {"a property sheet",
+         [](CWnd&) {
+             CPropertyPage page(9002);
+             CPropertySheet sheet;
+             sheet.AddPage(&page);
+             platform_testing::AnswerNextModal([](CWnd*) { EndSessionBySignal(SIGTERM); });
+             return sheet.DoModal();
+         },
+         IDCANCEL},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionApp app;
+        int answer = -1;
+        MainWindow window(app, [] {});
+        // Opened at the start, before the program's loop (which then never
+        // runs), as the transfer tool opens its dialog.
+        app.init = [&] {
+            app.m_pMainWnd = &window;
+            answer = c.open(window);
+            return 1;
+        };
+        static char name[] = "vg95";
+        char* argv[] = {name, nullptr};
+        EXPECT_EQ(AfxWinMain(1, argv), 0);
+        app.m_pMainWnd = nullptr;
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
+    }
 }
 
 // A wait without an end (for a key that never comes) running when the

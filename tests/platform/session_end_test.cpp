@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/frame_wnd.h"
 #include "platform/info_dialog.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/property_sheet.h"
 #include "platform/testing/dialog_probe.h"
@@ -143,11 +145,11 @@ TEST(SessionEnd, QuestionsOpenAreCancelledAndNoneIsAskedAfterIt)
     EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
 }
 
-// A box, the information dialog or a property sheet on screen when the
-// signal arrives closes with its most cautious answer (the signal is posted
-// before it opens, so its own loop takes it), and the program goes on to its
-// end.
-TEST(SessionEnd, AnOpenBoxInformationOrSheetClosesWithItsCautiousAnswer)
+// A box, the information dialog, a popup menu or a property sheet on
+// screen when the signal arrives closes with its most cautious answer (the
+// signal is posted before it opens, so its own loop takes it), and the
+// program goes on to its end.
+TEST(SessionEnd, AnOpenBoxInformationMenuOrSheetClosesWithItsCautiousAnswer)
 {
     platform_tests::InstallTestDialogTemplates();
     struct OpenCase {
@@ -173,6 +175,21 @@ TEST(SessionEnd, AnOpenBoxInformationOrSheetClosesWithItsCautiousAnswer)
              main.PostMessage(WM_USER + 1);
              ShowInfoDialog("?", 0, "?", "確定");
              return 0;
+         },
+         0},
+        {"a popup menu",
+         [](CWnd& main) {
+             CMDIFrameWnd frame;
+             frame.LoadFrame(1);
+             frame.ShowWindow(SW_SHOW);
+             CMenu menu;
+             menu.CreatePopupMenu();
+             menu.AppendMenu(MF_STRING, 0x20, "一");
+             main.PostMessage(WM_USER + 1);
+             frame.TrackPopupMenu(&menu, POINT{10, 10});
+             const int stillOpen = platform_testing::PopupMenuItems().empty() ? 0 : 1;
+             frame.DestroyWindow();
+             return stillOpen;
          },
          0},
         {"a property sheet",

@@ -76,8 +76,12 @@ void EnsureApplication(int argc, char** argv)
     // no window left (the opening picture may be the only one for a while).
     application->setQuitOnLastWindowClosed(false);
     UseDesktopDisabledText(*application);
+    // The session manager asks before the session ends: when it lets the
+    // program ask the player, the main window answers, and its no cancels
+    // the end. Without that leave nothing is asked here: the session's end
+    // that follows ends the program without a question (session_end.h).
     QObject::connect(application, &QGuiApplication::commitDataRequest, application, [](QSessionManager& manager) {
-        if (!QueryEndSession() && manager.allowsInteraction()) manager.cancel();
+        if (manager.allowsInteraction() && !QueryEndSession()) manager.cancel();
     });
 }
 

@@ -20,6 +20,7 @@
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/program_hold.h"
+#include "platform/internal/session_end.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "platform/internal/widget_internal.h"
@@ -277,6 +278,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
 
 int CDialog::DoModal()
 {
+    if (detail::SessionEnding()) return IDCANCEL;
     CWnd* parent = m_pParentWnd;
     if (!CreateFromTemplate(m_nTemplateId, parent, false)) return -1;
     CWnd* owner = parent ? parent : AfxGetMainWnd();
@@ -296,6 +298,7 @@ int CDialog::DoModal()
     if (!m_pImpl->ended && Widget()) {
         CentreOnOwner(detail::QtWidget(Widget()));
         ShowWindow(SW_SHOW);
+        const detail::WaitingLoop waiting([this] { CDialog::EndDialog(IDCANCEL); });
         const ModalHookRun answered(this, [this] { return m_pImpl->ended; });
         if (!m_pImpl->ended) RunModalLoop();
     }

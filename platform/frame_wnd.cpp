@@ -35,6 +35,7 @@
 #include "platform/internal/message_loop_wait.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/internal/resource_image.h"
+#include "platform/internal/session_end.h"
 #include "platform/startup_time.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
@@ -486,9 +487,10 @@ void CMDIFrameWnd::SetMenu(CMenu* menu)
 
 void CMDIFrameWnd::TrackPopupMenu(CMenu* popup, POINT screenPoint)
 {
-    if (!popup || !m_pImpl->window) return;
+    if (!popup || !m_pImpl->window || detail::SessionEnding()) return;
     QMenu menu(m_pImpl->window);
     Impl::AttachMenu(this, &menu, *popup);
+    const detail::WaitingLoop waiting([&menu] { menu.close(); });
     menu.exec(QPoint(screenPoint.x, screenPoint.y));
 }
 

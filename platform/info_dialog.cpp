@@ -12,6 +12,7 @@
 #include "platform/internal/frame_internal.h"
 #include "platform/frame_wnd.h"
 #include "platform/internal/resource_image.h"
+#include "platform/internal/session_end.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/win_app.h"
 
@@ -20,6 +21,7 @@ namespace platform {
 void ShowInfoDialog(const char* caption, UINT iconId, const char* text, const char* buttonText)
 {
     detail::EnsureApplication();
+    if (detail::SessionEnding()) return;
     const detail::ActivationReturn activation;
     // Over the main window; on the heap, as the window it lies over takes
     // it along when it goes.
@@ -37,7 +39,12 @@ void ShowInfoDialog(const char* caption, UINT iconId, const char* text, const ch
     QPushButton* button = box->addButton(detail::QtText(buttonText), QMessageBox::AcceptRole);
     box->setDefaultButton(button);
     box->setEscapeButton(button);
-    box->exec();
+    {
+        const detail::WaitingLoop waiting([box] {
+            if (box) box->hide();
+        });
+        box->exec();
+    }
     delete box.data();
 }
 

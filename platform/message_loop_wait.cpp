@@ -16,6 +16,7 @@
 
 #include "platform/clock.h"
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/session_end.h"
 
 using namespace platform;
 
@@ -144,7 +145,9 @@ void BeginMessageLoopWait(WaitRequest& request)
 void RunWaitLoop(QEventLoop& loop)
 {
     EnsureApplication();
+    if (SessionEnding()) return;
     const OwnLoop own(CurrentLoopLevel() + 1, true, nullptr);
+    const WaitingLoop waiting([&loop] { loop.quit(); });
     loop.exec();
 }
 
@@ -153,9 +156,10 @@ void FinishMessageLoopWait(WaitRequest& request)
     EnsureApplication();
     const long duration = request.durationMs == 0 ? -1 : static_cast<long>(request.durationMs);
     const auto remaining = [&] { return duration - static_cast<long>(static_cast<DWORD>(timeGetTime() - request.startMs)); };
-    if (duration < 0 || remaining() > 0) {
+    if (!SessionEnding() && (duration < 0 || remaining() > 0)) {
         QEventLoop loop;
         const OwnLoop own(CurrentLoopLevel() + 1, true, request.mode == 1 ? &loop : nullptr);
+        const WaitingLoop waiting([&loop] { loop.quit(); });
 
         // The clock is read once for each decision: time that passes between
         // a check and the timer's start (on a busy machine) must not give the

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/session_end.h"
 #include "platform/wnd.h"
 
 namespace platform {
@@ -71,9 +72,13 @@ protected:
             // The end of the program's message loop. Taken before that loop
             // runs (or without it, in a test), it waits for the loop: Qt would
             // otherwise end every loop the program opens from then on.
-            g_quitCode = static_cast<QuitMessage*>(event)->code;
-            if (g_mainLoopRunning) QCoreApplication::exit(g_quitCode);
-            else g_quitPending = true;
+            const int code = static_cast<QuitMessage*>(event)->code;
+            if (g_mainLoopRunning) {
+                EndMainLoop(code);
+            } else {
+                g_quitCode = code;
+                g_quitPending = true;
+            }
             return true;
         }
         return QObject::event(event);
@@ -98,10 +103,16 @@ void WhenPostedMessagesDelivered(std::function<void()> then)
     QCoreApplication::postEvent(&Queue(), new AfterPosted(std::move(then)));
 }
 
+void EndMainLoop(int code)
+{
+    g_quitCode = code;
+    if (g_mainLoopRunning) QCoreApplication::exit(code);
+}
+
 int RunMainLoop()
 {
     EnsureApplication();
-    if (!g_quitPending) {
+    if (!g_quitPending && !SessionEnding()) {
         g_mainLoopRunning = true;
         QCoreApplication::exec();
         g_mainLoopRunning = false;

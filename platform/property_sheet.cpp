@@ -13,6 +13,7 @@
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
+#include "platform/internal/session_end.h"
 #include "platform/internal/widget_internal.h"
 
 using namespace platform;
@@ -275,6 +276,7 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style)
 
 int CPropertySheet::DoModal()
 {
+    if (detail::SessionEnding()) return IDCANCEL;
     CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     if (!Create(owner, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)) return -1;
     return RunModal();
@@ -283,6 +285,10 @@ int CPropertySheet::DoModal()
 int CPropertySheet::RunModal()
 {
     if (!Widget()) return -1;
+    if (detail::SessionEnding()) {
+        DestroyWindow();
+        return IDCANCEL;
+    }
     CWnd* owner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     const detail::ActivationReturn activation;
     detail::DisableOwnerInput(owner);
@@ -295,6 +301,7 @@ int CPropertySheet::RunModal()
     {
         const detail::ProgramHold hold(window);
         ShowWindow(SW_SHOW);
+        const detail::WaitingLoop waiting([this] { CPropertySheet::EndDialog(IDCANCEL); });
         const ModalHookRun answered(this, [this] { return m_bEnded; });
         if (!m_bEnded) RunModalLoop();
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/session_end.h"
 #include "platform/profile.h"
 #include "platform/window_message_box.h"
 #include "platform/window_system_end.h"
@@ -48,6 +49,9 @@ platform::BOOL CWinApp::InitInstance() { return 1; }
 int CWinApp::Run()
 {
     platform::detail::RunMainLoop();
+    // The loop ended with the session: the main window is told, with no
+    // loop of the program running any more.
+    if (platform::detail::SessionEnding() && m_pMainWnd) m_pMainWnd->SendMessage(platform::WM_ENDSESSION, 1);
     return ExitInstance();
 }
 
@@ -61,16 +65,18 @@ int AfxWinMain(int argc, char** argv)
 {
     platform::detail::EnsureApplication(argc, argv);
     CWinApp* app = AfxGetApp();
-    if (!app) return 1;
-    platform::MessageBoxBackend* previous = platform::SetMessageBoxBackend(&platform::WindowMessageBoxes());
-    int exitCode;
-    if (app->InitInstance()) {
-        exitCode = app->Run();
-    } else {
-        if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
-        exitCode = app->ExitInstance();
+    int exitCode = 1;
+    if (app) {
+        platform::MessageBoxBackend* previous = platform::SetMessageBoxBackend(&platform::WindowMessageBoxes());
+        const platform::detail::SessionEndWatch session;
+        if (app->InitInstance()) {
+            exitCode = app->Run();
+        } else {
+            if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
+            exitCode = app->ExitInstance();
+        }
+        platform::SetMessageBoxBackend(previous);
     }
-    platform::SetMessageBoxBackend(previous);
     platform::EndWindowSystem();
     return exitCode;
 }

@@ -48,7 +48,15 @@ CWnd* AfxGetMainWnd();
 
 // Runs the application object: starts the window system with the program's
 // arguments and installs its message boxes, then InitInstance, Run (when
-// InitInstance returned 1) and ExitInstance. Returns the exit code.
+// InitInstance returned 1) and ExitInstance, and ends the window system.
+// Returns the exit code. While it runs, SIGTERM, SIGHUP (a logout without
+// a session manager, a plain kill) and the session manager's end of the
+// program end the session: every modal window, message box, wait and popup
+// menu open ends as cancelled (a box with its most cautious answer) and
+// none opens from then on, the message loop ends, the main window is sent
+// WM_ENDSESSION, and the program ends as usual; the same signal again ends
+// it at once. A signal ignored when the program started (nohup) stays
+// ignored.
 int AfxWinMain(int argc, char** argv);
 
 namespace platform {

@@ -9,6 +9,7 @@
 #include "platform/internal/activation.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
+#include "platform/internal/session_end.h"
 #include "platform/internal/widget_internal.h"
 
 namespace platform {
@@ -52,6 +53,9 @@ public:
     int Show(const char* text, const char* caption, unsigned type) override
     {
         detail::EnsureApplication();
+        const std::vector<Button> buttons = ButtonsOf(type);
+        // The most cautious answer when no one can be asked any more.
+        if (detail::SessionEnding()) return buttons.back().answer;
         const detail::ActivationReturn activation;
         // On the heap and watched: the window it sits over may be destroyed
         // while the box is open, and takes the box with it.
@@ -63,7 +67,6 @@ public:
         // stays above its windows.
         box->setWindowModality(Qt::ApplicationModal);
         if (type & MB_SYSTEMMODAL) box->setWindowFlag(Qt::WindowStaysOnTopHint);
-        const std::vector<Button> buttons = ButtonsOf(type);
         std::vector<QPushButton*> shown;
         // One role for all keeps the buttons in the system's order, left to
         // right, whatever order the desktop gives the roles.
@@ -76,8 +79,14 @@ public:
         for (size_t i = 0; i < buttons.size(); ++i) {
             if (buttons[i].answer == IDCANCEL || buttons.size() == 1) box->setEscapeButton(shown[i]);
         }
-        box->exec();
-        // Without an answer (the box went with its window) the most cautious one.
+        {
+            const detail::WaitingLoop waiting([box] {
+                if (box) box->hide();
+            });
+            box->exec();
+        }
+        // Without an answer (the box went with its window, or the session
+        // ended) the most cautious one.
         int answer = buttons.back().answer;
         if (box) {
             for (size_t i = 0; i < buttons.size(); ++i) {

@@ -16,6 +16,7 @@ enum : UINT {
     WM_SETFOCUS = 0x0007,
     WM_CLOSE = 0x0010,
     WM_QUERYENDSESSION = 0x0011,
+    WM_ENDSESSION = 0x0016,  // wParam 1: the session ends, and the program with it
     WM_ACTIVATEAPP = 0x001C,  // wParam 1: the program became active, 0: another one did
     WM_COMMAND = 0x0111,
     WM_SYSCOMMAND = 0x0112,

@@ -162,6 +162,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_QUERYENDSESSION:
         return OnQueryEndSession();
+    case WM_ENDSESSION:
+        OnEndSession(wParam != 0);
+        return 0;
     }
     return DefWindowProc(message, wParam, lParam);
 }
@@ -173,6 +176,8 @@ void CWnd::OnTimer(UINT_PTR) {}
 void CWnd::OnClose() { DestroyWindow(); }
 
 BOOL CWnd::OnQueryEndSession() { return 1; }
+
+void CWnd::OnEndSession(BOOL) {}
 
 LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
 

@@ -130,6 +130,9 @@ protected:
     virtual void OnClose();
     // WM_QUERYENDSESSION: 1 lets the session end.
     virtual platform::BOOL OnQueryEndSession();
+    // WM_ENDSESSION: ending 1 when the session ends; the program ends once
+    // it returns, and no question can be answered any more. Nothing here.
+    virtual void OnEndSession(platform::BOOL ending);
     // The answer to a message no handler took: 0.
     platform::LRESULT DefWindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam);
 

@@ -134,11 +134,15 @@ protected:
     void OnTimer(platform::UINT_PTR id) override;
     void OnClose() override;
     platform::BOOL OnQueryEndSession() override;
+    void OnEndSession(platform::BOOL ending) override;
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     platform::BOOL OnEraseMDIClient(platform::CDC& dc) override;
     void OnMDIClientRButtonDown(platform::POINT screenPoint) override;
 
 private:
+    // The frame's own end once closing is agreed: the sound manager freed,
+    // the heartbeat stopped, the window destroyed.
+    void CloseFrame();
     void ShowOpening();
     // Whether the player has been told that this machine has no sound device
     // (kept in the settings file, so the notice comes at one start only).

@@ -61,6 +61,11 @@ int CMainFrame::QueryClose(int)
 void CMainFrame::OnClose()
 {
     if (!QueryClose(0)) return;
+    CloseFrame();
+}
+
+void CMainFrame::CloseFrame()
+{
     delete m_pSoundManager;
     m_pSoundManager = nullptr;
     KillTimer(1);
@@ -71,6 +76,17 @@ BOOL CMainFrame::OnQueryEndSession()
 {
     if (!CMDIFrameWnd::OnQueryEndSession()) return 0;
     return QueryClose(0);
+}
+
+void CMainFrame::OnEndSession(BOOL ending)
+{
+    // No question can be answered any more: the world ends as it was last
+    // saved, and the frame closes as after the player's yes.
+    if (!ending) return;
+    SetMode(ModeModal);
+    delete GetGame();
+    WriteFrameSettings();
+    CloseFrame();
 }
 
 void CMainFrame::WriteFrameSettings()

@@ -26,8 +26,12 @@ size_t ReleasedObjectsLeft();
 int QuitCode();
 
 // Runs the program's message loop until the end of the loop is posted (at
-// once when it was posted before); the code given with it.
+// once when it was posted before, or when the session ends); the code given
+// with it.
 int RunMainLoop();
+// Ends the program's message loop, when it runs, with the code: every loop
+// running inside it ends too, and none waits until it has ended.
+void EndMainLoop(int code);
 
 // While a modal window's hook answers it, before the window's own loop
 // runs: the input the hook gives is the window's, and the loops of ours the

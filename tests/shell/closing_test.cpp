@@ -469,4 +469,39 @@ TEST_F(ClosingTest, TheBarsGoIntoTheSavedLayoutAndComeBackFromIt)
     }
 }
 
+// The end of the session can't wait for an answer: the world ends as it was
+// last saved, without a question, and every setting is written as a closing
+// writes it. A session that goes on changes nothing.
+TEST_F(ClosingTest, TheSessionsEndAsksNothingEndsTheWorldUnsavedAndWritesEverySetting)
+{
+    Start();
+    EnterTown();
+    testing_support::ManagerScript& script = testing_support::WindowManagerScript();
+    script.Reset();
+    frame->m_pSoundManager->EnableMusic(0);
+    frame->m_wndToolBar.ShowWindow(false);
+    frame->SendMessage(WM_ENDSESSION, 0);
+    EXPECT_NE(app->m_pGame, nullptr);
+    EXPECT_NE(frame->GetSafeHwnd(), nullptr);
+
+    frame->SendMessage(WM_ENDSESSION, 1);
+    EXPECT_EQ(app->m_pGame, nullptr);
+    EXPECT_EQ(frame->GetSafeHwnd(), nullptr);  // closed; the end hook deletes it
+    EXPECT_TRUE(script.captions.empty());
+    EXPECT_EQ(Count("OpenWindow(18,0,0)"), 0);
+    std::vector<std::string> told;
+    for (const auto& box : testing_support::MessageBoxes().boxes) told.push_back(box.text);
+    EXPECT_EQ(told, std::vector<std::string>{});
+    app->ExitInstance();
+    delete app;
+    app = nullptr;
+    const std::string ini = folder.ReadFile("vg95.ini");
+    for (const char* line : {"Music=0", "SE=", "Movie=1", "ToolBar=0", "StatusBar=1", "ToolPalette=1", "Mall=1",
+                             "[Settings]", "FrameWindowPos="}) {
+        EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".VGP") << entry.path();
+}
+
 }  // namespace

@@ -1,0 +1,48 @@
+// Shared by platform's own sources: the end of the session (the user logs
+// out, or the program is told to end: SIGTERM, SIGHUP, the session
+// manager's end), which ends the program in order, without a question.
+// Not for the game's folders.
+#pragma once
+
+#include <functional>
+
+namespace platform::detail {
+
+// While it lives (the run of AfxWinMain), SIGTERM, SIGHUP and the session
+// manager's end of the program end the session (EndSession); a signal
+// that comes again ends the program at once, as if unhandled. A signal the
+// program was started with ignored (by nohup) stays ignored. Its end
+// restores the signals' handling and forgets an end of the session.
+class SessionEndWatch {
+public:
+    SessionEndWatch();
+    ~SessionEndWatch();
+    SessionEndWatch(const SessionEndWatch&) = delete;
+    SessionEndWatch& operator=(const SessionEndWatch&) = delete;
+};
+
+// Ends the session: every loop of ours that waits for the player ends as
+// cancelled, innermost first, none waits from then on, and the program's
+// message loop ends once control is back in it.
+void EndSession();
+// Whether the session is ending: a loop that would wait for the player
+// doesn't start (a modal window gives its cancel answer at once).
+bool SessionEnding();
+
+// A loop of ours that waits for the player (a modal window, a message box,
+// a timed wait, a popup menu), for as long as it runs: the end of the
+// session ends it with `end`.
+class WaitingLoop {
+public:
+    explicit WaitingLoop(std::function<void()> end);
+    ~WaitingLoop();
+    WaitingLoop(const WaitingLoop&) = delete;
+    WaitingLoop& operator=(const WaitingLoop&) = delete;
+    // Ends the loop (EndSession calls it).
+    void End();
+
+private:
+    std::function<void()> m_end;
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,15 @@
+#include "platform/testing/session_probe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace platform_testing {
+
+void SendSessionManagersEnd()
+{
+    // What the window system's session management sends the application.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
+
+}  // namespace platform_testing

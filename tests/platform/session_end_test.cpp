@@ -1,0 +1,296 @@
+// The end of the session while the program runs: SIGTERM, SIGHUP or the
+// session manager's end end the run in order, as closing the main window
+// does: every question open is cancelled, none is asked after it, the main
+// window is told that the session ends, then the end hook runs.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/frame_wnd.h"
+#include "platform/info_dialog.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+#include "platform/property_sheet.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/testing/session_probe.h"
+#include "platform/wait.h"
+#include "platform/win_app.h"
+#include "tests/platform/dialog_fixture.h"
+#include "tests/platform/recording_window.h"
+
+using namespace platform;
+using platform_tests::RecordingWindow;
+
+namespace {
+
+class SessionApp : public CWinApp {
+public:
+    std::function<BOOL()> init;
+    std::vector<std::string> steps;
+
+    BOOL InitInstance() override { return init(); }
+    int ExitInstance() override
+    {
+        steps.push_back("exit");
+        return CWinApp::ExitInstance();
+    }
+};
+
+// The main window: a message target that notes the end of the session and
+// runs the test's step on WM_USER, once the program's loop runs.
+class MainWindow : public RecordingWindow {
+public:
+    MainWindow(SessionApp& app, std::function<void()> step)
+    {
+        react = [&app, step](UINT message, WPARAM wParam, LPARAM) {
+            if (message == WM_USER) step();
+            if (message == WM_USER + 1) raise(SIGTERM);  // the signal arrives
+            if (message == WM_ENDSESSION) app.steps.push_back(wParam ? "the session ends" : "the session goes on");
+            return false;
+        };
+    }
+};
+
+int RunProgram(SessionApp& app, MainWindow& window)
+{
+    app.init = [&] {
+        app.m_pMainWnd = &window;
+        window.PostMessage(WM_USER);
+        return 1;
+    };
+    static char name[] = "vg95";
+    char* argv[] = {name, nullptr};
+    const int status = AfxWinMain(1, argv);
+    app.m_pMainWnd = nullptr;
+    return status;
+}
+
+// A signal arrives while a dialog waits: its handler hands it to the event
+// loop, which takes it with the events waiting.
+void EndSessionBySignal(int signal)
+{
+    raise(signal);
+    PumpPendingMessages();
+}
+
+// A signal's handler hands it to the event loop: the steps run on to the
+// next time the loop takes its events.
+struct EndCase {
+    const char* name;
+    std::function<void()> end;
+};
+const EndCase kEnds[] = {
+    {"SIGTERM", [] { raise(SIGTERM); }},
+    {"SIGHUP", [] { raise(SIGHUP); }},
+    {"the session manager's end", [] { platform_testing::SendSessionManagersEnd(); }},
+};
+
+TEST(SessionEnd, EachEndStopsTheRunTellsTheMainWindowAndRunsTheEndHook)
+{
+    for (const EndCase& c : kEnds) {
+        SCOPED_TRACE(c.name);
+        SessionApp app;
+        MainWindow window(app, c.end);
+        EXPECT_EQ(RunProgram(app, window), 0);
+        EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
+    }
+    // Once the run is over the signals are as they were: a default action.
+    for (int signal : {SIGTERM, SIGHUP}) {
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+    }
+}
+
+// Every loop that waits for the player when the session ends ends as
+// cancelled, the innermost first, and none waits after it: a dialog answers
+// its cancel at once and never shows, a box its most cautious answer, a
+// wait returns without its loop.
+TEST(SessionEnd, QuestionsOpenAreCancelledAndNoneIsAskedAfterIt)
+{
+    platform_tests::InstallTestDialogTemplates();
+    SessionApp app;
+    std::vector<int> answers;
+    int waitLoops = 0;
+    const WaitLoopHook previousHook = SetWaitLoopHook([&waitLoops] { ++waitLoops; });
+    MainWindow window(app, [&] {
+        CDialog outer(9001, nullptr);
+        CDialog inner(9001, nullptr);
+        platform_testing::AnswerNextModal([&](CWnd*) {
+            platform_testing::AnswerNextModal([](CWnd*) { EndSessionBySignal(SIGTERM); });
+            answers.push_back(inner.DoModal());
+        });
+        answers.push_back(outer.DoModal());
+        // Asked once the session is ending.
+        platform_testing::AnswerNextModal([](CWnd*) { ADD_FAILURE() << "a dialog opened after the end"; });
+        answers.push_back(CDialog(9001, nullptr).DoModal());
+        platform_testing::ClearModalAnswers();
+        answers.push_back(MessageBox("?", "", MB_YESNO));
+        answers.push_back(MessageBox("?", "", MB_YESNOCANCEL));
+        answers.push_back(MessageBox("?", "", MB_OKCANCEL));
+        answers.push_back(MessageBox("?", "", MB_OK));
+        WaitRequest wait{60000, false, 0, 0};
+        BeginWait(wait);
+        FinishWait(wait);
+    });
+    EXPECT_EQ(RunProgram(app, window), 0);
+    SetWaitLoopHook(previousHook);
+    EXPECT_EQ(answers, (std::vector<int>{IDCANCEL, IDCANCEL, IDCANCEL, IDNO, IDCANCEL, IDCANCEL, IDOK}));
+    EXPECT_EQ(waitLoops, 0);
+    EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
+}
+
+// A box, the information dialog, a popup menu or a property sheet on
+// screen when the signal arrives closes with its most cautious answer (the
+// signal is posted before it opens, so its own loop takes it), and the
+// program goes on to its end.
+TEST(SessionEnd, AnOpenBoxInformationMenuOrSheetClosesWithItsCautiousAnswer)
+{
+    platform_tests::InstallTestDialogTemplates();
+    struct OpenCase {
+        const char* name;
+        std::function<int(CWnd& main)> open;  // its answer
+        int answer;
+    };
+    const OpenCase cases[] = {
+        {"a yes or no box",
+         [](CWnd& main) {
+             main.PostMessage(WM_USER + 1);
+             return MessageBox("?", "", MB_YESNO);
+         },
+         IDNO},
+        {"a box of one button",
+         [](CWnd& main) {
+             main.PostMessage(WM_USER + 1);
+             return MessageBox("?", "", MB_OK);
+         },
+         IDOK},
+        {"the information dialog",
+         [](CWnd& main) {
+             main.PostMessage(WM_USER + 1);
+             ShowInfoDialog("?", 0, "?", "確定");
+             return 0;
+         },
+         0},
+        {"a popup menu",
+         [](CWnd& main) {
+             CMDIFrameWnd frame;
+             frame.LoadFrame(1);
+             frame.ShowWindow(SW_SHOW);
+             CMenu menu;
+             menu.CreatePopupMenu();
+             menu.AppendMenu(MF_STRING, 0x20, "一");
+             main.PostMessage(WM_USER + 1);
+             frame.TrackPopupMenu(&menu, POINT{10, 10});
+             const int stillOpen = platform_testing::PopupMenuItems().empty() ? 0 : 1;
+             frame.DestroyWindow();
+             return stillOpen;
+         },
+         0},
+        {"a property sheet",
+         [](CWnd&) {
+             CPropertyPage page(9002);
+             CPropertySheet sheet;
+             sheet.AddPage(&page);
+             platform_testing::AnswerNextModal([](CWnd*) { EndSessionBySignal(SIGTERM); });
+             return sheet.DoModal();
+         },
+         IDCANCEL},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionApp app;
+        int answer = -1;
+        MainWindow window(app, [] {});
+        // Opened at the start, before the program's loop (which then never
+        // runs), as the transfer tool opens its dialog.
+        app.init = [&] {
+            app.m_pMainWnd = &window;
+            answer = c.open(window);
+            return 1;
+        };
+        static char name[] = "vg95";
+        char* argv[] = {name, nullptr};
+        EXPECT_EQ(AfxWinMain(1, argv), 0);
+        app.m_pMainWnd = nullptr;
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
+    }
+}
+
+// A wait without an end (for a key that never comes) running when the
+// session ends ends with it, also before the program's loop runs (the
+// frame waiting to be shown at the start); the loop then never runs.
+TEST(SessionEnd, AWaitRunningEndsWithTheSession)
+{
+    SessionApp app;
+    RecordingWindow window;
+    const WaitLoopHook previousHook = SetWaitLoopHook([] { EndSessionBySignal(SIGTERM); });
+    app.init = [&] {
+        app.m_pMainWnd = &window;
+        WaitRequest wait{0, false, 1, 0};
+        BeginWait(wait);
+        FinishWait(wait);
+        app.steps.push_back("waited");
+        window.PostMessage(WM_USER);  // for the loop, which doesn't run
+        return 1;
+    };
+    static char name[] = "vg95";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(AfxWinMain(1, argv), 0);
+    SetWaitLoopHook(previousHook);
+    app.m_pMainWnd = nullptr;
+    EXPECT_EQ(app.steps, (std::vector<std::string>{"waited", "exit"}));
+    EXPECT_EQ(window.log, (std::vector<platform_tests::LoggedMessage>{{WM_ENDSESSION, 1, 0}}));
+}
+
+// A program whose main window is a modal dialog (the transfer tool's): the
+// end cancels the dialog, and the program goes on to its end from there.
+TEST(SessionEnd, AModalMainWindowIsCancelledAndTheProgramEnds)
+{
+    platform_tests::InstallTestDialogTemplates();
+    SessionApp app;
+    int answer = 0;
+    app.init = [&] {
+        CDialog dialog(9001, nullptr);
+        app.m_pMainWnd = &dialog;
+        platform_testing::AnswerNextModal([](CWnd*) { EndSessionBySignal(SIGHUP); });
+        answer = dialog.DoModal();
+        app.m_pMainWnd = nullptr;
+        app.steps.push_back("the main window ended");
+        return 0;
+    };
+    static char name[] = "vg95";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(AfxWinMain(1, argv), 0);
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(app.steps, (std::vector<std::string>{"the main window ended", "exit"}));
+}
+
+// A program started with a signal ignored (nohup) keeps ignoring it.
+TEST(SessionEnd, ASignalIgnoredAtTheStartStaysIgnored)
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous {};
+    sigaction(SIGHUP, &ignore, &previous);
+    SessionApp app;
+    RecordingWindow* self = nullptr;
+    MainWindow window(app, [&] {
+        raise(SIGHUP);
+        self->PostMessage(WM_CLOSE);
+    });
+    self = &window;
+    EXPECT_EQ(RunProgram(app, window), 0);
+    EXPECT_EQ(app.steps, (std::vector<std::string>{"exit"}));
+    struct sigaction now {};
+    sigaction(SIGHUP, &previous, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // Boxes, loose items and captives in front of the party, and the search
 // command that examines the cell ahead.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"

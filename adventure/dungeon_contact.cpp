@@ -1,6 +1,7 @@
 // The party meets the groups: contact with a hostile group and the battle
 // that follows, and talk with other adventurers.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "adventure/dungeon.h"

@@ -1,5 +1,7 @@
 // Doors, locks and keys in front of the party.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "adventure/dungeon.h"
 #include "base/random.h"

@@ -1,6 +1,8 @@
 // Entering and leaving a dungeon: the set-up of its boxes, groups and traps
 // on every entry, the lamp, the entry picture, and the party back in town.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"

@@ -1,7 +1,9 @@
 // The map of the dungeon the party is in: loading its file, the cell flags
 // derived from it, the locked doors, the rooms and the explored marks.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "adventure/dungeon.h"

@@ -1,6 +1,7 @@
 // Stocking a dungeon: boss, person, wandering and adventurer groups, boxes
 // of treasure and captives, and gold.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/dungeon.h"
 #include "base/random.h"

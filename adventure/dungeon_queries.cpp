@@ -1,6 +1,7 @@
 // The dungeon's small read-only queries and cell accessors.
 #include "adventure/dungeon.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/geometry.h"

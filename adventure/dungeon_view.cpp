@@ -1,6 +1,7 @@
 // The dungeon view: what the party sees, and the isometric picture of the
 // 27 x 27 cells around it in the picture window.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/dungeon.h"

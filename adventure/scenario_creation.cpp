@@ -1,5 +1,6 @@
 // Creating requests: the boards filled up to their quotas, scenarios started
 // and their steps made from the template stream.
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/scenario_manager.h"

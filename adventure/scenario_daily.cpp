@@ -1,6 +1,8 @@
 // The request engine's daily update: the countdowns, the states that change
 // when an offer or a day limit runs out, the freeing of ended records and
 // new requests for the boards.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_party.h"
 #include "adventure/town_manager.h"

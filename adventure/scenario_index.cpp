@@ -1,5 +1,7 @@
 // The index of the people the live records name: each record counts once
 // for its client, its taker and its target.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 
 namespace {

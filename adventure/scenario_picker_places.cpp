@@ -1,6 +1,8 @@
 // The pickers of a new step's destination, place and opponent. Choosing a
 // dungeon may stock it: a captive or an item locked into a box, monsters to
 // drive out, a boss to subjugate, a prison's guards.
+#include <cstdint>
+
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_picking.h"

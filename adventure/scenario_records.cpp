@@ -1,5 +1,6 @@
 // The request engine's construction, its saved block and the bookkeeping of
 // its step records.
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

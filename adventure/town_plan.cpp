@@ -1,7 +1,10 @@
 // The town plans: read from the plan file, houses grown around the four
 // district anchors by population and influence, special lots varied.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "adventure/town_manager.h"
 #include "base/error_boxes.h"

@@ -1,5 +1,6 @@
 // The towns' population and the price of an item in a town.
 #include <cmath>
+#include <cstdint>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"

@@ -1,6 +1,8 @@
 // The town manager's construction and its saved block: the 17 town records,
 // then the facility the party is in, the dungeons near each town, the
 // visitors' towns and the news list, 261,344 bytes in all.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

@@ -1,5 +1,6 @@
 // The towns' monthly prices and the shops' regular stock, restocked from the
 // item catalogue by the nations' influence.
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/town_manager.h"

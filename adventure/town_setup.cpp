@@ -1,5 +1,6 @@
 // The towns of a new world: the nations drawn to the four regions, towns
 // annexed as the world-creation sliders ask, and every record made fresh.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 

@@ -1,6 +1,7 @@
 // The shops' lists of item ids: sorting, items added one at a time, and the
 // searches over every town's shops.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "adventure/town_manager.h"

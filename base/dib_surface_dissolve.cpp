@@ -4,6 +4,7 @@
 #include "base/dib_surface.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/wait_timer.h"
 

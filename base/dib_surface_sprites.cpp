@@ -4,6 +4,8 @@
 // inclusive), which is itself kept inside the surface; sprite data and sheets
 // are read only within their bounds.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "base/dib.h"
 #include "base/dib_surface.h"

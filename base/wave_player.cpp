@@ -1,6 +1,7 @@
 #include "base/wave_player.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/file.h"

@@ -4,6 +4,7 @@
 // routine runs every row of the effect table; the few effects with a
 // schedule of their own are the cases below.
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/battle.h"
 #include "battle/battle_effects.h"

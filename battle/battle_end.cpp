@@ -2,6 +2,7 @@
 // the fighters cleaned, the survivors handed back to the world and the
 // frame returned to the mode the battle interrupted.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "adventure/bandit_gangs.h"

@@ -1,6 +1,8 @@
 // The two formations: where a fighter stands, who is busy, turns and
 // shuffles, and the target marker.
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "base/random.h"
 #include "battle/battle.h"

@@ -1,6 +1,8 @@
 // The strikes an item gives its bearer: the special weapons, the orbs, the
 // thunder bomb and holy items, and the reactions that belong only to them
 // (the martial-arts burst, the vanishing hit and banishment).
+#include <cstdint>
+
 #include "battle/battle.h"
 #include "game/game.h"
 #include "game/item_catalog.h"

@@ -2,7 +2,9 @@
 // outside towns: the ability check, the use-action of the frame mode, its
 // effect, its messages and sound, and the roll that spends it.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "adventure/dungeon.h"
 #include "base/random.h"

@@ -1,6 +1,8 @@
 // Lines of attack across the two mirrored formations: who stands in whose
 // line, whether a fighter has a free line towards an enemy, and whom a
 // charge runs into on its way.
+#include <cstdint>
+
 #include "battle/battle.h"
 #include "game/char_enums.h"
 

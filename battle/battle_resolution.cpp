@@ -2,6 +2,7 @@
 // character, whether a blow hits and what it takes, what a spell or an item
 // does to its target, when a fighter has fallen, and poison.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 

@@ -2,6 +2,7 @@
 // the background, the fighters in their slots (shadow or marker, layers,
 // body), the damage numbers and the scene's own flags.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/dib_surface.h"

@@ -3,6 +3,7 @@
 // check, the costs, the wait for the others, the speech chance after a
 // reaction, the chain and the balloon.
 #include <algorithm>
+#include <cstdint>
 
 #include "base/random.h"
 #include "battle/battle.h"

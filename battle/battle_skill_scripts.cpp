@@ -1,6 +1,8 @@
 // The special skills: the charge, the attack from behind and the split of
 // the enemy formation, and the reactions of a fighter struck from behind
 // or charged.
+#include <cstdint>
+
 #include "battle/battle.h"
 #include "game/char_roster.h"
 

@@ -2,6 +2,7 @@
 // command, every participant's events and actions, the removal of the
 // fallen, the clock and the turn, and the scene.
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "base/dib_surface.h"

@@ -1,6 +1,7 @@
 #include "battle/encounter_groups.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/random.h"
 

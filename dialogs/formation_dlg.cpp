@@ -1,5 +1,7 @@
 #include "dialogs/formation_dlg.h"
 
+#include <cstdint>
+
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"

@@ -1,6 +1,7 @@
 #include "dialogs/shop_buy_page.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"

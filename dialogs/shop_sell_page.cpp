@@ -1,6 +1,7 @@
 #include "dialogs/shop_sell_page.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "adventure/town_manager.h"

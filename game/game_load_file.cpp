@@ -1,6 +1,7 @@
 // Reading a saved game. The whole file is read and checked before anything
 // of the game object changes, so that a short, damaged or unreadable file
 // leaves the object (and the world it holds) as it was.
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // catalogue block of the saved game.
 #include "game/item_catalog.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "base/saved_block.h"

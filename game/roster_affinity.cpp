@@ -1,6 +1,7 @@
 // Family ties, compatibility, the change of one character's liking for
 // another, and the ones a character likes most and least.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "game/char_roster.h"

@@ -3,6 +3,7 @@
 // leaving the family home.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 

@@ -1,5 +1,7 @@
 // The player's alignment shifts and what they mean for the items he wears,
 // and the values that an alignment or a magic defence bends.
+#include <cstdint>
+
 #include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"

@@ -1,5 +1,7 @@
 // Abilities and the values derived from them, hit and magic points, age and
 // the other personal values of a record.
+#include <cstdint>
+
 #include "game/char_roster.h"
 #include "game/record_values.h"
 

@@ -1,5 +1,7 @@
 // The bank deposit kept with a house: moving gold between it and the purse,
 // and the gold that comes in by itself. Nothing passes kMaxGold.
+#include <cstdint>
+
 #include "game/char_roster.h"
 #include "game/screen.h"
 

@@ -1,6 +1,8 @@
 // The roster block: the 256 records, then the player's party settings, the
 // name counters and the house's three item arrays, 1,604,340 bytes in all.
 // The transfer tool's stock file is exactly one such block.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

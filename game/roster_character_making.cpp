@@ -1,5 +1,6 @@
 // The parts of a new adventurer that births and the population upkeep share:
 // nation, alignment, classes, abilities and aptitudes, and a clean record.
+#include <cstdint>
 #include <cstring>
 
 #include "base/random.h"

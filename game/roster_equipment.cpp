@@ -1,5 +1,7 @@
 // Wearing items: the five positions, the rules of two-handed weapons and
 // shields, and the combat values that the worn items give.
+#include <cstdint>
+
 #include "adventure/dungeon.h"
 #include "game/char_roster.h"
 #include "game/record_values.h"

@@ -1,5 +1,7 @@
 // The equipment a character would buy, and a better piece than the one it
 // wears, from the adventurers' shopping tables.
+#include <cstdint>
+
 #include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"

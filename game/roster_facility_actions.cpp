@@ -1,5 +1,7 @@
 // Recruiting into a party, companions leaving, the smiths' and temples' work
 // on items, and training an ability.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"

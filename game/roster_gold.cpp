@@ -1,5 +1,7 @@
 // Gold with its cap, ability experience, and how likely the player's party
 // is to meet trouble on the road.
+#include <cstdint>
+
 #include "game/char_roster.h"
 
 void CCharRoster::SetGold(int index, int amount) { Record(index).Gold = amount; }

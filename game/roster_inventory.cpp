@@ -1,5 +1,6 @@
 // The bag: sixteen carried items kept sorted, with the worn positions
 // following their items.
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/scenario_manager.h"

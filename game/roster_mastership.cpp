@@ -1,6 +1,7 @@
 // A challenger who beat the player for his mastery becomes the master.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"

@@ -1,5 +1,7 @@
 // Names for new adventurers and their parents, taken in list order per
 // nation from round-robin counters.
+#include <cstdint>
+
 #include "game/char_roster.h"
 #include "resources/name_lists.h"
 

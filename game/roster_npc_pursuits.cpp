@@ -1,4 +1,6 @@
 // The adventurers' requests, monthly experience and training.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"

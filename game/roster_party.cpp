@@ -1,5 +1,6 @@
 // Parties: level, membership, the party copy handed to callers, leaving a
 // party, and the player's formation and lock settings.
+#include <cstdint>
 #include <cstring>
 
 #include "base/random.h"

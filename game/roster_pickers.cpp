@@ -1,5 +1,6 @@
 // The people and items that new requests are about: clients, targets,
 // culprits, friends and the unique items adventurers carry.
+#include <cstdint>
 #include <vector>
 
 #include "base/random.h"

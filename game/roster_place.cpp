@@ -1,5 +1,7 @@
 // Where a character is and what it does. A party's leader takes the whole
 // party along when its place changes.
+#include <cstdint>
+
 #include "game/char_roster.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // Another adventurer becomes the player, or the player retires.
+#include <cstdint>
+
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"

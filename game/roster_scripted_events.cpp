@@ -2,6 +2,7 @@
 // and its start; the mutiny of an attacked companion; the standing in towns,
 // who can be approached in the street, and the king's messenger.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"

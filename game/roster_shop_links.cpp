@@ -1,4 +1,6 @@
 // Buying and selling in the town shops, by the player and by adventurers.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "game/char_roster.h"

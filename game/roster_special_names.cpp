@@ -2,7 +2,10 @@
 // title) and birthday match a code is rewritten, mostly into a very strong
 // adventurer.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 
 #include "battle/battle.h"
 #include "game/char_roster.h"

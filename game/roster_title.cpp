@@ -1,5 +1,6 @@
 // The title a new adventurer gets from its class, sex, alignment, strongest
 // trait and level.
+#include <cstddef>
 #include <vector>
 
 #include "base/random.h"

@@ -2,6 +2,7 @@
 // one after the other in a fixed order, without gaps.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // their omen items crumbling, and the four monsters that return to their
 // nations every forty years.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/town_manager.h"
 #include "game/char_roster.h"

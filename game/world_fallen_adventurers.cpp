@@ -1,5 +1,6 @@
 // The remains of fallen adventurers in the dungeons: a ring of the last
 // eight, each with the place where it lies and the unique item it carried.
+#include <cstdint>
 #include <cstring>
 
 #include "game/game.h"

@@ -1,6 +1,7 @@
 // The world's forces: three opposed pairs with their yearly trends, the
 // draw of a force, and the nations' names.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"

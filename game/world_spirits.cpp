@@ -2,6 +2,7 @@
 // about for a month, falls upon the town for a while, and leaves it beaten
 // by the player or after ravaging it.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"

@@ -1,5 +1,7 @@
 #include "partyporter/porter_load_dlg.h"
 
+#include <cstdint>
+
 #include "game/save_header.h"
 #include "platform/file.h"
 

@@ -1,5 +1,7 @@
 // The main dialog's game side: reading a saved game, writing its roster
 // block back, closing it and deleting a character from it.
+#include <utility>
+
 #include "partyporter/porter_load_dlg.h"
 #include "partyporter/stock_dlg.h"
 

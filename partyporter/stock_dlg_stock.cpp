@@ -1,4 +1,7 @@
 // The main dialog's stock side and the transfers between the two sides.
+#include <memory>
+#include <utility>
+
 #include "partyporter/stock_dlg.h"
 
 using namespace platform;

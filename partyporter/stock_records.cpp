@@ -1,5 +1,6 @@
 #include "partyporter/stock_records.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "game/char_enums.h"

@@ -1,7 +1,10 @@
 #include "platform/cd_folder.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/file.h"

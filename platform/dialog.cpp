@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QContextMenuEvent>

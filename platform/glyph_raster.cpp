@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QString>
 
+#include <cstddef>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "platform/codepage.h"

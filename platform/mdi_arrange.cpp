@@ -4,6 +4,7 @@
 // child is restored first.
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "platform/internal/widget_internal.h"
 #include "platform/mdi_child.h"

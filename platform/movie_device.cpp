@@ -1,6 +1,9 @@
 #include "platform/movie_device.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

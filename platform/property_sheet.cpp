@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/internal/activation.h"
 #include "platform/internal/event_loop_internal.h"

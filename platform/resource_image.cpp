@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/packed_bitmap.h"

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <memory>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/internal/instance_channel.h"

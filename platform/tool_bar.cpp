@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstddef>
 #include <vector>
 
 #include "platform/internal/dib_image.h"

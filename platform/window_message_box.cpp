@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <cstddef>
 #include <vector>
 
 #include "platform/internal/activation.h"

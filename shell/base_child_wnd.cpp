@@ -1,5 +1,7 @@
 #include "shell/base_child_wnd.h"
 
+#include <vector>
+
 #include "base/edge_snap.h"
 #include "base/wnd_sizer.h"
 #include "game/game.h"

@@ -6,6 +6,8 @@
 // base (ex_status_wnd.h).
 #pragma once
 
+#include <cstdint>
+
 #include "game/char_record.h"
 #include "platform/controls.h"
 #include "platform/dc.h"

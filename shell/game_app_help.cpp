@@ -1,6 +1,7 @@
 // Help by place: the help text of the place the player is at, from the help
 // texts kept beside the program ("help\<context>.txt", code page 950), shown
 // in the program's help window.
+#include <cstddef>
 #include <vector>
 
 #include "base/error_boxes.h"

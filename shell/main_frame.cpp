@@ -3,6 +3,7 @@
 #include "shell/main_frame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/scenario_manager.h"

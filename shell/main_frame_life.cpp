@@ -1,6 +1,8 @@
 // An adventurer's life in the world: the choice and making of a new
 // adventurer, the end of its life with the ending scenes and the chronicle,
 // and the end of the world.
+#include <cstdint>
+
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"

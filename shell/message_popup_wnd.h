@@ -4,6 +4,8 @@
 // without, after five seconds.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/geometry.h"
 #include "platform/cstring.h"
 #include "shell/base_popup_wnd.h"

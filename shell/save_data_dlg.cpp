@@ -1,6 +1,7 @@
 #include "shell/save_data_dlg.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/game.h"
 #include "platform/controls.h"

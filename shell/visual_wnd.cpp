@@ -1,5 +1,6 @@
 #include "shell/visual_wnd.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "adventure/dungeon.h"

@@ -1,4 +1,6 @@
 // Opening and closing the windows of the window table's rows.
+#include <vector>
+
 #include "adventure/town_manager.h"
 #include "game/game.h"
 #include "platform/win_app.h"

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <deque>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/dialog.h"

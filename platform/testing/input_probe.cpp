@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/internal/event_loop_internal.h"

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 namespace platform_testing {
 
 bool SaveIndexedPicture(const platform::DibSection& picture, const platform::RGBQUAD* colours, const std::string& path)

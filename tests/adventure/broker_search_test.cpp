@@ -3,6 +3,7 @@
 // name is found, the answer chosen and its fee, and the answer's telling.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // and the warp back to the entrance, in a corridor with a door ahead.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "battle/battle.h"

@@ -2,6 +2,7 @@
 // by the stairs and back out by the entrance, with the game's own step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // The festivals of the castle towns, each on its date in a simulated year,
 // with their messages; the lottery's fresh tickets and the tournament that
 // can't start its bouts without the battle; a prize for a full bag.
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>

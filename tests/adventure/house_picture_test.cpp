@@ -1,5 +1,9 @@
 // The player's house drawn with the icons of its storage or exhibit, packed
 // sixteen a row over the picture of its size.
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "game/item_catalog.h"
 #include "tests/adventure/town_scene.h"
 

@@ -1,4 +1,6 @@
 // Taking requests and giving them up.
+#include <cstdint>
+
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "game/item_catalog.h"

@@ -1,5 +1,7 @@
 // The request boards, the description texts and the town reports.
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "game/world.h"
 #include "resources/scenario_texts.h"

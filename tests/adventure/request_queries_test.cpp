@@ -1,5 +1,7 @@
 // Who takes part in which request, the boards, the road's ambushes, people
 // leaving the requests, the bounty and the dark guild's jailbreaks.
+#include <string>
+
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"

@@ -1,5 +1,9 @@
 // The roster's facility actions in a peopled world: theft at the counter,
 // improving items, training, recruiting and companions leaving, the temple.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/item_catalog.h"

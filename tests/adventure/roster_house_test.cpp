@@ -2,6 +2,7 @@
 // refusals, the bank, storage and exhibit, the weekly sales and thefts, the
 // daily bills, the residents' mood, the adventurers' own purchases and the
 // card game's table.
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // The adventurers' own training and requests, theft from a character, talk,
 // and followers freed for another's request leaving the player.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"

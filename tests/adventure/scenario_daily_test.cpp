@@ -1,5 +1,7 @@
 // The request engine's daily update: countdowns, expired offers, deadlines
 // by type, ending records and applying outcomes.
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "tests/adventure/scenario_fixture.h"

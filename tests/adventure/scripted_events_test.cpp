@@ -3,6 +3,8 @@
 // the battle (loot, tokens, the god's ending), the mastership lost to a
 // challenger, town standing and the king's messenger.
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 

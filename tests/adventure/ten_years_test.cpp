@@ -4,6 +4,7 @@
 // day, for several seeds, while the adventurers buy houses, form parties and
 // take requests.
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 

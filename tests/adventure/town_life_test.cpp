@@ -2,6 +2,9 @@
 // wanted notices, special dungeons, and ten years of days that keep every
 // town within its rules.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <set>
 #include <vector>
 

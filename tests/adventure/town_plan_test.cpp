@@ -2,8 +2,10 @@
 // population and influence, where the spiral puts them, and plans that
 // can't hold them.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "base/random.h"

@@ -1,5 +1,6 @@
 // A new world's towns: nations by region and by the sliders, castles,
 // fresh records, the dungeons near the towns, and the queries on them.
+#include <cstdint>
 #include <set>
 
 #include "adventure/town_tables.h"

@@ -4,6 +4,9 @@
 // When the view's drawing, the plans or the town art change on purpose,
 // look at the pictures (tools/take_town_screenshots.sh writes all 17 towns),
 // then put the digest this test prints into kDigest.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/dib.h"

@@ -1,7 +1,9 @@
 // The town view: the composed picture, its overlays, its cache, showing and
 // hiding it, and which facility picture each facility shows.
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <string>
 
 #include "resources/data_file_ids.h"
 #include "resources/town_pictures.h"

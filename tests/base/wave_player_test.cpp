@@ -2,7 +2,9 @@
 // finished and lost buffers, giving the device up and taking it back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/wave_player.h"
 #include "platform/wnd.h"

@@ -1,5 +1,7 @@
 // The action of a command category, the attack items a fighter strikes
 // with, and the completion of a command with its steps and its wait.
+#include <algorithm>
+
 #include "tests/battle/ai_test.h"
 
 class ActionChoiceTest : public AiTest {

@@ -1,5 +1,11 @@
 // The action step: every action type reaches its script and ends; the
 // scripts of turning, death and the large monsters.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
 #include "tests/battle/battle_test.h"
 
 using testing_support::RunEnd;

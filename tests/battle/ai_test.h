@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/char_enums.h"
 #include "game/item_enums.h"

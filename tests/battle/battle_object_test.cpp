@@ -1,6 +1,8 @@
 // The battle object: participant ids, accessors, formations, queues,
 // settings and the picture cache.
+#include <cstdint>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "base/random.h"

@@ -1,5 +1,7 @@
 #include "tests/battle/battle_picture.h"
 
+#include <cstdint>
+
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"

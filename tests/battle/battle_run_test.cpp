@@ -1,6 +1,9 @@
 // Whole battles run headless with the game step: outcome, loot, experience,
 // counters and what the world gets back.
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/battle/battle_test.h"
 #include "tests/support/recording_message_box.h"

@@ -1,6 +1,7 @@
 #include "tests/battle/battle_runner.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/random.h"
 #include "tests/support/sha256.h"

@@ -1,5 +1,8 @@
 // Rising to float and landing, the escape along the player's side and a
 // thief vanishing.
+#include <algorithm>
+#include <vector>
+
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 

@@ -1,6 +1,9 @@
 // The fighters' own decisions: the noise, the command category by class,
 // tactics, HP and the sides' strength, and what the decision keeps, drops
 // or overrides.
+#include <algorithm>
+#include <cstdint>
+#include <ios>
 #include <string>
 
 #include "base/random.h"

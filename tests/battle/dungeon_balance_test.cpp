@@ -6,6 +6,7 @@
 // undoes the balance fails here with the row or the group that broke.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 

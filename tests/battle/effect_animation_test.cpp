@@ -3,7 +3,9 @@
 // is struck, the flashes and the report; then the rows' own rules (no
 // flashes for an effect that failed, the flames along a side, the offset
 // by size, the blessing's cost).
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"

@@ -1,4 +1,6 @@
 // The event step: what each event type does to its receiver.
+#include <utility>
+
 #include "tests/battle/battle_test.h"
 
 class EventStepTest : public FightTest {

@@ -3,6 +3,8 @@
 // the bags, the staff burns whom it strikes and every battle ends.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 

@@ -1,8 +1,12 @@
 // The strikes items give their bearers: every type sends its events and
 // ends, the costs with and without the 1-HP rule, the orbs' side strike,
 // the vanishing chain along a formation, the burst and banishment.
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"

@@ -1,7 +1,9 @@
 // Items applied by a user on a target: the use-action of each frame mode,
 // the ability check, the effects with their messages, sounds and reaction
 // events, and the roll that spends an item.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/random.h"
 #include "tests/battle/battle_test.h"

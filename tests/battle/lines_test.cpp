@@ -1,5 +1,7 @@
 // Lines of attack across the mirrored formations, free lines and the paths
 // of a charge.
+#include <algorithm>
+
 #include "tests/battle/ai_test.h"
 
 using LinesTest = AiTest;

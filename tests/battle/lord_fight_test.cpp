@@ -1,6 +1,7 @@
 // A whole fight against the leaping lord through the battle's own loop: a
 // seeded party of four deciding for itself, the scene composed every step
 // from the generated art of the run folder, until the battle hands back.
+#include <cstdint>
 #include <set>
 
 #include "base/dib_surface.h"

@@ -1,5 +1,9 @@
 // An ally covering an attacked fighter: the call for help, taking or
 // blocking the blow, what the protector says and what the protected hears.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "base/random.h"
 #include "tests/battle/battle_test.h"
 

@@ -1,5 +1,10 @@
 // The attack, the hit reactions, the display reactions and the steps every
 // script shares.
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "tests/battle/battle_test.h"
 
 class ReactionsTest : public FightTest {

@@ -2,7 +2,9 @@
 // worked out by hand: hit chance, damage, critical hits, protection,
 // effects, poison and death.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/random.h"

@@ -5,6 +5,7 @@
 // with the row that broke.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>

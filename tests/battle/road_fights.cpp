@@ -1,6 +1,7 @@
 #include "tests/battle/road_fights.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/random.h"
 #include "game/char_enums.h"

@@ -5,6 +5,7 @@
 // both sides, a lone adventurer running once worn down to a third.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 

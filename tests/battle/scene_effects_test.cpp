@@ -2,6 +2,7 @@
 // who is hit, which hand-over, which report, the scene sequences started
 // and the pictures kept; on empty sides and fallen front fighters too.
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "base/dib_surface.h"

@@ -7,6 +7,7 @@
 // put the digests this test prints into kScenes and kMoments.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 

@@ -2,6 +2,7 @@
 // the large special monsters, on hand-made sheets: a sequence's steps, its
 // sprite and sounds; a painter's copies found by the small coloured square
 // every frame of the monster's sheet carries at its feet.
+#include <cstdint>
 #include <vector>
 
 #include "tests/battle/scene_test.h"

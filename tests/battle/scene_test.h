@@ -3,6 +3,7 @@
 // frame was drawn there).
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #include "base/dib.h"

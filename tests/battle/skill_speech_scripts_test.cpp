@@ -1,5 +1,9 @@
 // The balloon scripts (speech, flight, shouted orders) and the special
 // skills with their reactions.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "tests/battle/battle_test.h"
 
 class BalloonScriptsTest : public FightTest {

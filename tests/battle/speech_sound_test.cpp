@@ -1,4 +1,7 @@
 // Speech lines by speaker and situation, and the battle's sounds by side.
+#include <utility>
+#include <vector>
+
 #include "base/random.h"
 #include "tests/battle/battle_test.h"
 

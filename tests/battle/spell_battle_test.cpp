@@ -4,9 +4,11 @@
 // warrior, the mage floats, and the mage's fire goes on until victory.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/char_enums.h"

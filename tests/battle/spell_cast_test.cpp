@@ -1,5 +1,10 @@
 // Casting a spell: the circle, the costs (none when silenced, no 1-HP rule),
 // the effect's recipients by event type, and the casts that send nothing.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 

@@ -8,6 +8,7 @@
 // put the digests this test prints into kShots.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 

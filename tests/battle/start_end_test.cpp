@@ -1,8 +1,12 @@
 // The start of a battle (terrain, arrangement, kinds, special monsters) and
 // its end (loot, bosses, flight), and the faults built soundly.
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/dib_surface.h"
 #include "base/random.h"

@@ -8,6 +8,7 @@
 // whole-scene effect over a lord.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "base/dib_surface.h"

@@ -34,13 +34,16 @@
 //   new adventurer of its class on the roads), and the share of the
 //   opponents' hit points left at the end.
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/random.h"
 #include "platform/window_system_end.h"

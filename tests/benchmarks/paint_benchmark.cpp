@@ -4,6 +4,7 @@
 // at the screen's 32 bits.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>

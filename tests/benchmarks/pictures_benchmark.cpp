@@ -3,6 +3,7 @@
 // against memcpy's are printed below the table.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

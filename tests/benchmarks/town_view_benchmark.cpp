@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "base/dib_surface.h"
 #include "tests/game/game_fixture.h"

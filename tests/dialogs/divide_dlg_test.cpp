@@ -6,6 +6,9 @@
 // empty.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "base/graphics_manager.h"
 #include "base/random.h"
 #include "dialogs/blackjack_wnd.h"

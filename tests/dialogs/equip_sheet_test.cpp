@@ -3,6 +3,7 @@
 // and the pages following the party.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // the body, the gifts and their answers, and gold.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

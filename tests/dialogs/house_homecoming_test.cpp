@@ -3,6 +3,8 @@
 // runs once per facility sheet.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/random.h"
 #include "game/game.h"
 #include "tests/dialogs/house_fixture.h"

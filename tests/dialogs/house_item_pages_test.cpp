@@ -3,6 +3,9 @@
 // the house picture drawn on each move.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/dib_surface.h"
 #include "tests/dialogs/house_fixture.h"
 #include "tests/support/run_data.h"

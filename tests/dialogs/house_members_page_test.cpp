@@ -3,6 +3,8 @@
 // and the crowding complaint.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "shell/status_wnd.h"
 #include "tests/dialogs/house_fixture.h"
 

@@ -1,6 +1,8 @@
 // The house's bank, extension, proposal and education pages.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/game.h"
 #include "tests/dialogs/house_fixture.h"
 

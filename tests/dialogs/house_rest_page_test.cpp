@@ -3,6 +3,9 @@
 // child a long rest may bring with its date of birth.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/random.h"
 #include "game/world.h"
 #include "tests/dialogs/house_fixture.h"

@@ -4,6 +4,7 @@
 // too): what the tests of the item, magic and give sheets share.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

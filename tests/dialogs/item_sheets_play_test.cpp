@@ -5,6 +5,7 @@
 // battle carries out both. The game goes on only by the test's own steps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 

@@ -2,6 +2,7 @@
 // staying out, identical items, a full bag and the end of the share-out.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 #include "base/random.h"

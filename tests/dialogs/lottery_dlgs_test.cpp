@@ -3,6 +3,8 @@
 // refused counts and the purchase.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "dialogs/lottery_dlgs.h"

@@ -3,6 +3,7 @@
 // plea to the carrier of a famous item.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "game/item_catalog.h"
 #include "shell/frame_mode.h"

@@ -2,6 +2,8 @@
 // owner, and a purchase the player can't pay.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/dialogs/facility_fixture.h"
 
 namespace {

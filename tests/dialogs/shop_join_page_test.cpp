@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"

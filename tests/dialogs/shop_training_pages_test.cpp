@@ -2,6 +2,8 @@
 // two weeks and what it raises, and the festivals those weeks skip.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

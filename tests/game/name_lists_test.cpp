@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <set>
 #include <string>
 

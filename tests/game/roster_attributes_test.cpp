@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "tests/game/roster_fixture.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // A character's battle values: readied for a battle, its queues and orders,
 // its timed conditions.
+#include <cstdint>
+#include <ios>
 #include <utility>
 
 #include "base/random.h"

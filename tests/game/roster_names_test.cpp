@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <set>
+#include <string>
 
 #include "game/title_table.h"
 #include "tests/game/roster_fixture.h"

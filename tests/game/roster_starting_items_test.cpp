@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <set>
 
 #include "tests/game/roster_fixture.h"

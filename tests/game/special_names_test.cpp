@@ -1,6 +1,7 @@
 // The special names of a new player character and the hidden test flags.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 

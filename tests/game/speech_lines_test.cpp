@@ -1,6 +1,7 @@
 // The roster's speech tables: every line fits its field, the picks stay in
 // the speaker's half, one line of each table as it must read, and a
 // companion leaving speaks from its own sex's lines.
+#include <cstdint>
 #include <cstring>
 #include <string>
 

@@ -2,6 +2,7 @@
 // day numbers and the dark guild's invitation.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/cursor.h"
 #include "tests/game/game_test.h"

@@ -2,6 +2,7 @@
 // the periodic redraw.
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,7 +1,9 @@
 // The demons' clocks, their omens, revival and ravage, the demon king, and
 // the monsters that return to their nations.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/game/world_history_fixture.h"

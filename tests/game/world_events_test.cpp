@@ -1,7 +1,9 @@
 // The world's countdowns, the event pictures, the roads between towns, a day
 // that asks the player, and thirty years of forces.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/game/world_history_fixture.h"

@@ -1,4 +1,5 @@
 // The world's creation, its forces and trends, its initial state and names.
+#include <cstdint>
 #include <string>
 #include <vector>
 

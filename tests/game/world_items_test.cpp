@@ -1,7 +1,9 @@
 // The pool of won items, the remains of fallen adventurers and the tracked
 // unique items.
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/game/world_history_fixture.h"

@@ -1,6 +1,8 @@
 // The spirits and the thieves' guild: their rumours, their time in a town,
 // and how they leave it.
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/game/world_history_fixture.h"

@@ -1,7 +1,9 @@
 // The tool's load dialog: which saved games it lists, and the place it
 // starts in and remembers.
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "partyporter/porter_load_dlg.h"
 #include "platform/controls.h"

@@ -3,6 +3,8 @@
 // supersedes it), driven by a recording output.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 

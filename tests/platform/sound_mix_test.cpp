@@ -3,6 +3,7 @@
 // follows without a gap, volume and pan, resampling, and the ends reported.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>

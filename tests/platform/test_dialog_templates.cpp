@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "tests/platform/dialog_fixture.h"
 
 #include "platform/window_styles.h"

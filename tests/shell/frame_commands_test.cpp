@@ -3,6 +3,7 @@
 // opens, closes and refreshes (the window manager records it).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>

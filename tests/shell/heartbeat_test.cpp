@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "platform/cursor.h"
 #include "platform/testing/frame_probe.h"
 #include "tests/shell/frame_fixture.h"

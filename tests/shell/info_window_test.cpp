@@ -6,6 +6,7 @@
 // kGoldenTown and kGoldenDungeon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "adventure/dungeon.h"

@@ -3,6 +3,8 @@
 // and the frame holding the keyboard once it is gone.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 

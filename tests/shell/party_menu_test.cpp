@@ -1,6 +1,7 @@
 // The window menu's entries for the party members, as the player opens it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>

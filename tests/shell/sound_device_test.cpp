@@ -2,6 +2,10 @@
 // and whenever it is activated again.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "base/sound_manager.h"
 #include "platform/message_box.h"
 #include "shell/avi_win.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"

@@ -7,6 +7,7 @@
 // effects played are kept apart).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <utility>

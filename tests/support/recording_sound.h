@@ -5,8 +5,10 @@
 // Both install themselves for their lifetime.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cd_audio.h"

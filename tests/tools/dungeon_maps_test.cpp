@@ -2,6 +2,7 @@
 // the checker names the rule a broken map breaks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>

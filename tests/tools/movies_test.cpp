@@ -3,8 +3,11 @@
 // folder are whole, of the size the movie window expects and small.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/movie_file.h"
 #include "tests/support/nested_movie.h"

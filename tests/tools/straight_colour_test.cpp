@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 

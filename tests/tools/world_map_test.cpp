@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "resources/road_paths.h"
 #include "tools/datagen/world_map.h"
 

@@ -1,5 +1,6 @@
 #include "tools/datagen/battle_art.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "tools/datagen/palettes.h"

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <vector>
+
 #include "tools/datagen/indexed_image.h"
 
 namespace datagen {

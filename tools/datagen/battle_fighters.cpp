@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <vector>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/battle_art.h"

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/battle_art.h"

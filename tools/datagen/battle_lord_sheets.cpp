@@ -11,6 +11,8 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
 
 #include "tools/datagen/battle_art.h"
 

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <vector>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/battle_art.h"

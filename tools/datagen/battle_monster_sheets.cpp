@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "resources/data_file_ids.h"
 #include "resources/monster_table.h"

@@ -8,8 +8,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/picture_files.h"

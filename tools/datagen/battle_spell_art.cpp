@@ -8,8 +8,11 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/battle_art.h"

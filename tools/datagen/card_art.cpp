@@ -14,6 +14,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "resources/data_file_ids.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/ui_art.h"

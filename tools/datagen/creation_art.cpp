@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "tools/datagen/ui_art.h"
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "resources/data_file_ids.h"

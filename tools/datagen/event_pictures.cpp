@@ -5,7 +5,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/own_palette.h"

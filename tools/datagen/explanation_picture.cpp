@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <cstdint>
+
 #include "resources/data_file_ids.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/ui_art.h"

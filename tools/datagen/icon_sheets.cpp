@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTransform>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "resources/data_file_ids.h"

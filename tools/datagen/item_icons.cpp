@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "resources/data_file_ids.h"

@@ -1,5 +1,7 @@
 #include "tools/datagen/map_tiles.h"
 
+#include <cstdint>
+
 #include "resources/data_file_ids.h"
 #include "resources/dungeon_tables.h"
 #include "tools/datagen/ui_art.h"

@@ -6,8 +6,11 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tools/datagen/avi_writer.h"
 #include "tools/datagen/own_palette.h"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/own_palette.h"

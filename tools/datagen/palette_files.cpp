@@ -1,5 +1,7 @@
 #include "tools/datagen/palette_files.h"
 
+#include <cstdint>
+
 #include "resources/data_file_ids.h"
 
 namespace datagen {

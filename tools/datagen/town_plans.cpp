@@ -1,9 +1,11 @@
 #include "tools/datagen/town_plans.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "resources/town_pictures.h"
 #include "tools/datagen/dungeon_canvas.h"

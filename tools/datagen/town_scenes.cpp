@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "resources/town_pictures.h"
 #include "tools/datagen/palettes.h"

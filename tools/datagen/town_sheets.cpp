@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "resources/town_pictures.h"
 #include "tools/datagen/palettes.h"

@@ -1,6 +1,8 @@
 #include "tools/datagen/travel_sprites.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include <QPainter>
 #include <QPainterPath>

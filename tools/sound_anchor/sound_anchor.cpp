@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,7 +1,9 @@
 // The adventurers' days: affinity changes, the red envelope, activities and
 // journeys, states, parties, neighbours and shopping.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 

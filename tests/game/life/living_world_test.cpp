@@ -1,6 +1,7 @@
 // Ten simulated years of a peopled world: the roster's invariants hold every
 // day and the population stays near its target; and a golden year.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -7,6 +7,8 @@
 // each, and at last accepts the player's challenge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -6,9 +6,11 @@
 // pictured.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adventure/dungeon.h"

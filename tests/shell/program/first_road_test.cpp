@@ -9,6 +9,7 @@
 // brown bear's and a kobold hexer's.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -6,6 +6,7 @@
 // world saved in slot 1 and loaded back as it was.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <filesystem>

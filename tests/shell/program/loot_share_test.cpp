@@ -9,6 +9,8 @@
 // clicks until he wins it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "dialogs/blackjack_wnd.h"
 #include "dialogs/divide_dlg.h"
 #include "dialogs/item_sort_dlg.h"

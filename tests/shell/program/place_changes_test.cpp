@@ -5,6 +5,8 @@
 // bars, palette and music.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

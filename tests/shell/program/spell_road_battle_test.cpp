@@ -5,6 +5,7 @@
 // (tools/take_screenshots.sh), the frame with the flames at their height.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 

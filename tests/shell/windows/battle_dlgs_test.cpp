@@ -3,10 +3,12 @@
 // one side and the player with a companion on the other.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/random.h"
 #include "battle/battle.h"

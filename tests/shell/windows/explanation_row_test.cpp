@@ -2,6 +2,8 @@
 // until the click, then closed by the window manager.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/item_record.h"
 #include "game/screen.h"
 #include "shell/explanation_wnd.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "adventure/dungeon.h"
 #include "platform/message_box.h"

@@ -1,6 +1,7 @@
 // The request boards, the description texts and the town reports.
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "game/world.h"

@@ -2,6 +2,7 @@
 // the button held, stairs and floors, the way back to the entrance, the
 // floor's hazards and the light.
 #include <algorithm>
+#include <initializer_list>
 
 #include "adventure/dungeon.h"
 #include "base/dib_surface.h"

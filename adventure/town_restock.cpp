@@ -2,6 +2,7 @@
 // item catalogue by the nations' influence.
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
 #include "adventure/town_tables.h"

@@ -2,6 +2,7 @@
 // searches over every town's shops.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "adventure/town_manager.h"

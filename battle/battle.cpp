@@ -1,6 +1,7 @@
 #include "battle/battle.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "base/dib_surface.h"
 #include "game/char_roster.h"

@@ -2,6 +2,8 @@
 // type. Blows and effects are resolved here and start the receiver's
 // reaction; the others start its turn, tick its conditions, make it speak,
 // drop commands aimed at the gone, or end linked actions.
+#include <initializer_list>
+
 #include "base/random.h"
 #include "battle/battle.h"
 #include "game/char_enums.h"

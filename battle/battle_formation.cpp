@@ -2,6 +2,7 @@
 // shuffles, and the target marker.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "base/random.h"

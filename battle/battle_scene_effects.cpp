@@ -5,6 +5,7 @@
 // fighters (a chain along a side, damage numbers on a side, or one hit on
 // each fighter in the caster's line) and report to the caster. One family:
 // the members differ in their pictures, frames, sounds and hand-over.
+#include <initializer_list>
 #include <vector>
 
 #include "battle/battle.h"

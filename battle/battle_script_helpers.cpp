@@ -4,6 +4,7 @@
 // reaction, the chain and the balloon.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "base/random.h"
 #include "battle/battle.h"

@@ -3,6 +3,7 @@
 // fallen, the clock and the turn, and the scene.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "base/dib_surface.h"

@@ -1,5 +1,7 @@
 #include "dialogs/create_world_dlg.h"
 
+#include <initializer_list>
+
 #include "dialogs/balance_popup_wnd.h"
 #include "game/game.h"
 #include "game/screen.h"

@@ -1,5 +1,7 @@
 #include "dialogs/divide_dlg.h"
 
+#include <initializer_list>
+
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/screen.h"

@@ -1,6 +1,7 @@
 #include "dialogs/house_rest_page.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"

@@ -1,5 +1,7 @@
 #include "dialogs/item_sort_dlg.h"
 
+#include <initializer_list>
+
 #include "adventure/scenario_manager.h"
 #include "dialogs/facility_page.h"
 #include "dialogs/item_use_rules.h"

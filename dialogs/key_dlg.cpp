@@ -1,5 +1,7 @@
 #include "dialogs/key_dlg.h"
 
+#include <initializer_list>
+
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"

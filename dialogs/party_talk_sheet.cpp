@@ -1,5 +1,7 @@
 #include "dialogs/party_talk_sheet.h"
 
+#include <initializer_list>
+
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "base/half_width_kana.h"

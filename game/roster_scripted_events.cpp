@@ -3,6 +3,7 @@
 // who can be approached in the street, and the king's messenger.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"

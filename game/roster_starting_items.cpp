@@ -1,6 +1,7 @@
 // What new characters start with, what a character lacks, and what it throws
 // away to make room for one more item.
 #include <cstdint>
+#include <initializer_list>
 
 #include "base/random.h"
 #include "game/char_roster.h"

@@ -3,6 +3,7 @@
 // nations every forty years.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
 #include "game/char_roster.h"

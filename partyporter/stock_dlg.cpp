@@ -1,5 +1,7 @@
 #include "partyporter/stock_dlg.h"
 
+#include <initializer_list>
+
 #include "partyporter/porter_about_dlg.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"

@@ -1,9 +1,16 @@
 #include <QApplication>
+#include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSessionManager>
 #include <QWidget>
+#include <cstddef>
+#include <initializer_list>
 #include <set>
 #include <vector>
 

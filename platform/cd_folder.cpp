@@ -1,5 +1,6 @@
 #include "platform/cd_folder.h"
 
+#include <QObject>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>

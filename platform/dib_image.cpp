@@ -1,6 +1,8 @@
 #include "platform/internal/dib_image.h"
 
 #include <QImage>
+#include <QList>
+#include <QRgb>
 
 #include "platform/dib_section.h"
 

@@ -1,5 +1,6 @@
 #include "platform/glyph_raster.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>

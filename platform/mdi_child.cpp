@@ -4,10 +4,13 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QObject>
+#include <QPoint>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"

@@ -6,9 +6,11 @@
 #include "platform/internal/message_loop_wait.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QObject>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>

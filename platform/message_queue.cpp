@@ -2,6 +2,7 @@
 // which keeps them in the order of posting and hands them to their windows.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QObject>
 #include <QThread>
 #include <functional>
 #include <utility>

@@ -1,6 +1,7 @@
 #include "platform/mini_frame.h"
 
 #include <QEvent>
+#include <QObject>
 #include <QWidget>
 
 #include "platform/internal/event_loop_internal.h"

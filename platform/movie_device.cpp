@@ -8,8 +8,12 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
+#include <QObject>
 #include <QPainter>
 #include <QEventLoop>
+#include <QRgb>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 #include "platform/popup_wnd.h"
 
 #include <QMouseEvent>
+#include <QPoint>
 #include <QVBoxLayout>
 #include <QWidget>
 

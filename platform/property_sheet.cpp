@@ -1,6 +1,10 @@
 #include "platform/property_sheet.h"
 
+#include <QColor>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPoint>
+#include <QRect>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QWidget>

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRgb>
 #include <cstddef>
 #include <cstdint>
 

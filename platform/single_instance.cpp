@@ -5,9 +5,11 @@
 #include "platform/single_instance.h"
 
 #include <QByteArray>
+#include <QChar>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QString>
 #include <memory>
 #include <utility>
 

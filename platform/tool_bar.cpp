@@ -4,16 +4,25 @@
 // bar's own WM_LBUTTONDOWN would be), in the bar's client coordinates.
 #include "platform/tool_bar.h"
 
+#include <QChar>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidget>
 #include <cstddef>
 #include <vector>
 

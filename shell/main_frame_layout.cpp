@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/window_styles.h"
 #include "shell/frame_mode.h"

@@ -1,6 +1,7 @@
 #include "shell/shell_screen.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "adventure/ui/travel_dlg.h"
 #include "base/dib_surface.h"

@@ -1,4 +1,5 @@
 // Opening and closing the windows of the window table's rows.
+#include <initializer_list>
 #include <vector>
 
 #include "adventure/town_manager.h"

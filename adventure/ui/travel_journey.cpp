@@ -1,6 +1,7 @@
 // The journey: moving off, the day's encounter, a day on the road, arriving,
 // entering the town and the tall woman who asks for a tracked item.
 #include <algorithm>
+#include <initializer_list>
 
 #include "adventure/bandit_gangs.h"
 #include "adventure/robber_bands.h"

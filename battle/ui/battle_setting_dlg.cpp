@@ -1,5 +1,7 @@
 #include "battle/ui/battle_setting_dlg.h"
 
+#include <initializer_list>
+
 #include "battle/battle.h"
 #include "platform/window_styles.h"
 

@@ -1,5 +1,7 @@
 #include "battle/ui/select_target_dlg.h"
 
+#include <initializer_list>
+
 #include "battle/battle.h"
 #include "platform/window_styles.h"
 

@@ -2,24 +2,35 @@
 #include "platform/testing/unanswered_modal.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
+#include <QChar>
+#include <QColor>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QFontMetrics>
+#include <QObject>
 #include <QPainter>
 #include <QPalette>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
 #include <QSlider>
+#include <QString>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWidget>
 #include <deque>
 #include <utility>
 

@@ -1,8 +1,14 @@
 #include "platform/testing/input_probe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QList>
 #include <QMouseEvent>
 #include <QMessageBox>
+#include <QObject>
+#include <QPoint>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QObject>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>

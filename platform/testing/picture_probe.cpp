@@ -1,6 +1,7 @@
 #include "platform/testing/picture_probe.h"
 
 #include <QImage>
+#include <QRgb>
 #include <QString>
 
 #include <cstdint>

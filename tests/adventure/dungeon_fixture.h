@@ -2,6 +2,8 @@
 // map starts as all wall with nothing on it, and a test carves what it needs.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

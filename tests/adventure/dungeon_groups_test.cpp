@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "battle/battle.h"
 #include "tests/adventure/dungeon_world_fixture.h"

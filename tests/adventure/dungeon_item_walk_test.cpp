@@ -4,6 +4,7 @@
 // door, a banishing crystal takes the party back to the entrance.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

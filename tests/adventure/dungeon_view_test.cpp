@@ -1,3 +1,5 @@
+#include <initializer_list>
+#include <iterator>
 #include <set>
 #include <utility>
 

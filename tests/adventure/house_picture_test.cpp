@@ -1,5 +1,7 @@
 // The player's house drawn with the icons of its storage or exhibit, packed
 // sixteen a row over the picture of its size.
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -1,5 +1,9 @@
 // Taking requests and giving them up.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"

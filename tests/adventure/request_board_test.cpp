@@ -1,6 +1,9 @@
 // The request boards, the description texts and the town reports.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 // The player's requests of every type found done and handed over at the
 // board: the state changes, rewards, the towns' regard and the client's due.
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "adventure/dungeon.h"

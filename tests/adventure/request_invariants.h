@@ -4,6 +4,7 @@
 // no captive waits in two boxes.
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 

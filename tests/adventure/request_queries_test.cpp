@@ -1,5 +1,8 @@
 // Who takes part in which request, the boards, the road's ambushes, people
 // leaving the requests, the bounty and the dark guild's jailbreaks.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
 
 #include "adventure/dungeon.h"

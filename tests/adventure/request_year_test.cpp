@@ -1,5 +1,7 @@
 // A year of a world whose adventurers take the offered requests: requests
 // are made, taken, done and ended, and the world stays whole every day.
+#include <gtest/gtest.h>
+
 #include <iostream>
 #include <set>
 #include <string>

@@ -1,5 +1,7 @@
 // The roster's facility actions in a peopled world: theft at the counter,
 // improving items, training, recruiting and companions leaving, the temple.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>

@@ -2,8 +2,12 @@
 // refusals, the bank, storage and exhibit, the weekly sales and thefts, the
 // daily bills, the residents' mood, the adventurers' own purchases and the
 // card game's table.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "base/random.h"

@@ -1,8 +1,12 @@
 // The adventurers' own training and requests, theft from a character, talk,
 // and followers freed for another's request leaving the player.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
+#include <string>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"

@@ -1,5 +1,8 @@
 // Creating requests from the templates: the pickers, the rewards, and the
 // boards filled to their quotas.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <set>
 
 #include "adventure/scenario_tables.h"

@@ -1,5 +1,7 @@
 // The request engine's daily update: countdowns, expired offers, deadlines
 // by type, ending records and applying outcomes.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>

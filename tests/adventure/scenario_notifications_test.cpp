@@ -1,6 +1,9 @@
 // What the roster tells the request engine reaches the running requests it
 // concerns, through their outcome blocks.
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <initializer_list>
 
 #include "tests/adventure/scenario_fixture.h"
 

@@ -2,8 +2,11 @@
 // each event lines up, the mutiny of an attacked companion, the outcome of
 // the battle (loot, tokens, the god's ending), the mastership lost to a
 // challenger, town standing and the king's messenger.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>

@@ -1,4 +1,8 @@
 // Buying and selling in the town shops.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
 #include "adventure/town_manager.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"

@@ -3,6 +3,8 @@
 // towns' days): the roster's, the requests' and the houses' rules hold every
 // day, for several seeds, while the adventurers buy houses, form parties and
 // take requests.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <set>

@@ -1,5 +1,7 @@
 // The town block of the saved game: its layout, a round trip byte for byte,
 // and broken files that are refused or brought into range.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>

@@ -1,5 +1,9 @@
 // Entering a facility and stepping back into the street, and the challengers
 // who come for a master's orb.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
 #include "base/random.h"
 #include "tests/adventure/town_fixture.h"
 

@@ -1,9 +1,12 @@
 // Town life: prices, shop stock, influence and ownership, hero points,
 // wanted notices, special dungeons, and ten years of days that keep every
 // town within its rules.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <vector>

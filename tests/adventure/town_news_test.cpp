@@ -1,6 +1,9 @@
 // The townsfolk's news and rumours, the fairy kingdom and the bard, and the
 // ambience of a town.
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>

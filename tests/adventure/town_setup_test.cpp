@@ -1,6 +1,9 @@
 // A new world's towns: nations by region and by the sliders, castles,
 // fresh records, the dungeons near the towns, and the queries on them.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 
 #include "adventure/town_tables.h"

@@ -1,7 +1,10 @@
 // The town view: the composed picture, its overlays, its cache, showing and
 // hiding it, and which facility picture each facility shows.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 

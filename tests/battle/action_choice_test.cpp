@@ -1,6 +1,9 @@
 // The action of a command category, the attack items a fighter strikes
 // with, and the completion of a command with its steps and its wait.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
 
 #include "tests/battle/ai_test.h"
 

@@ -1,8 +1,11 @@
 // The action step: every action type reaches its script and ends; the
 // scripts of turning, death and the large monsters.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 

@@ -1,6 +1,9 @@
 // The battle object: participant ids, accessors, formations, queues,
 // settings and the picture cache.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <numeric>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 // Whole battles run headless with the game step: outcome, loot, experience,
 // counters and what the world gets back.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>

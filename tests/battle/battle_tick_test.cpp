@@ -1,5 +1,7 @@
 // The tick: the player's command and its countdown, turns, the removal of
 // the fallen, closing the ranks, and the tick never running inside itself.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "tests/battle/battle_test.h"

@@ -1,6 +1,10 @@
 // Rising to float and landing, the escape along the player's side and a
 // thief vanishing.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "game/char_enums.h"

@@ -1,6 +1,8 @@
 // The fighters' own decisions: the noise, the command category by class,
 // tactics, HP and the sides' strength, and what the decision keeps, drops
 // or overrides.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <ios>

@@ -3,8 +3,12 @@
 // is struck, the flashes and the report; then the rows' own rules (no
 // flashes for an effect that failed, the flames along a side, the offset
 // by size, the blessing's cost).
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/char_enums.h"

@@ -1,8 +1,11 @@
 // The enemies: monster records and sets, monster fighters, their conditions,
 // values, items and drops, the encounter groups and their pickers, and the
 // integrity of the tables.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>

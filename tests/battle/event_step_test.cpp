@@ -1,4 +1,7 @@
 // The event step: what each event type does to its receiver.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <utility>
 
 #include "tests/battle/battle_test.h"

@@ -1,8 +1,12 @@
 // The strikes items give their bearers: every type sends its events and
 // ends, the costs with and without the 1-HP rule, the orbs' side strike,
 // the vanishing chain along a formation, the burst and banishment.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>

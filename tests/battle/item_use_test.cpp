@@ -1,6 +1,8 @@
 // Items applied by a user on a target: the use-action of each frame mode,
 // the ability check, the effects with their messages, sounds and reaction
 // events, and the roll that spends an item.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,7 +1,10 @@
 // A whole fight against the leaping lord through the battle's own loop: a
 // seeded party of four deciding for itself, the scene composed every step
 // from the generated art of the run folder, until the battle hands back.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 
 #include "base/dib_surface.h"

@@ -1,5 +1,8 @@
 // The leader's orders and their answers, a new target for a command whose
 // target died, and the cursed sword growing with its kills.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,10 @@
 // An ally covering an attacked fighter: the call for help, taking or
 // blocking the blow, what the protector says and what the protected hears.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "base/random.h"

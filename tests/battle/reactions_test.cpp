@@ -1,6 +1,9 @@
 // The attack, the hit reactions, the display reactions and the steps every
 // script shares.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 #include <vector>

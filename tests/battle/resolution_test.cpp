@@ -1,8 +1,11 @@
 // Blows and effects turned into numbers, checked against the same draws
 // worked out by hand: hit chance, damage, critical hits, protection,
 // effects, poison and death.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>

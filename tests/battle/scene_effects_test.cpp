@@ -1,7 +1,10 @@
 // The scene-wide effects of the two groups, with animations on and off:
 // who is hit, which hand-over, which report, the scene sequences started
 // and the pictures kept; on empty sides and fallen front fighters too.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 

@@ -2,7 +2,11 @@
 // the large special monsters, on hand-made sheets: a sequence's steps, its
 // sprite and sounds; a painter's copies found by the small coloured square
 // every frame of the monster's sheet carries at its feet.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "tests/battle/scene_test.h"

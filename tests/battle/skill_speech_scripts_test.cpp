@@ -1,7 +1,11 @@
 // The balloon scripts (speech, flight, shouted orders) and the special
 // skills with their reactions.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "tests/battle/battle_test.h"

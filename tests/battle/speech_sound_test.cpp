@@ -1,4 +1,8 @@
 // Speech lines by speaker and situation, and the battle's sounds by side.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 

@@ -1,7 +1,11 @@
 // Casting a spell: the circle, the costs (none when silenced, no 1-HP rule),
 // the effect's recipients by event type, and the casts that send nothing.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 

@@ -1,4 +1,8 @@
 // The spell, potion and orb pickers.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
 #include "tests/battle/ai_test.h"
 
 class SpellChoiceTest : public AiTest {

@@ -1,5 +1,7 @@
 // The start of a battle (terrain, arrangement, kinds, special monsters) and
 // its end (loot, bosses, flight), and the faults built soundly.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>

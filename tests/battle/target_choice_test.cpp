@@ -1,6 +1,8 @@
 // The target a deciding fighter turns to: enemies by its classes, allies
 // by the help it can give, bent by the chosen action and, on the player's
 // side, by its weapon's reach.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "tests/battle/top_level_fights.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "game/char_enums.h"
 #include "game/item_enums.h"

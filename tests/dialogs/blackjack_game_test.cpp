@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 

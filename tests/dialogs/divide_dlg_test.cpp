@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
 #include "base/graphics_manager.h"
 #include "base/random.h"

@@ -3,6 +3,8 @@
 // pages.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -3,6 +3,8 @@
 // runs once per facility sheet.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "base/random.h"

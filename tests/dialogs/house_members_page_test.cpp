@@ -3,6 +3,7 @@
 // and the crowding complaint.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "shell/status_wnd.h"

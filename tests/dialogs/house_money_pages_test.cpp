@@ -1,6 +1,8 @@
 // The house's bank, extension, proposal and education pages.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "game/game.h"

@@ -3,6 +3,7 @@
 // child a long rest may bring with its date of birth.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

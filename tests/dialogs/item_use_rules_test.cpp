@@ -3,6 +3,7 @@
 // (adventurer 20) leads followers 30 and 31.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <utility>
 #include <string>
 #include <vector>

@@ -4,6 +4,8 @@
 // questions go to the recording screen.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <set>
+#include <string>
 
 #include "base/random.h"
 #include "adventure/scenario_manager.h"

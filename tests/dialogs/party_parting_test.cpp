@@ -3,6 +3,7 @@
 // liking, with the player's answers scripted.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 // requests of one step, offered on the board of the player's town.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // list and the report pages.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>

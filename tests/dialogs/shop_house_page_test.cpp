@@ -2,6 +2,7 @@
 // owner, and a purchase the player can't pay.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "tests/dialogs/facility_fixture.h"

@@ -2,6 +2,7 @@
 // and the world are told while it is open, and its refresh.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

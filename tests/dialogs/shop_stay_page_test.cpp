@@ -2,6 +2,7 @@
 // day, and the beggar at the door.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/window_styles.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
 #include "tests/game/roster_fixture.h"

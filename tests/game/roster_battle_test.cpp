@@ -1,5 +1,7 @@
 // A character's battle values: readied for a battle, its queues and orders,
 // its timed conditions.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <ios>
 #include <utility>

@@ -1,6 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 

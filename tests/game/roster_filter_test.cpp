@@ -1,3 +1,6 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <ios>
 #include <set>
 #include <vector>

@@ -1,6 +1,8 @@
 // Love and marriage on hand-made adventurers: what a partner accepts, whom
 // an adventurer courts, the player's proposals and weddings, the parties of
 // a new couple, a declaration between two of the same sex and divorce.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>

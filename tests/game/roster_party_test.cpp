@@ -1,6 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 
 #include "tests/game/roster_fixture.h"

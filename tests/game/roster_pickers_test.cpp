@@ -1,4 +1,6 @@
 // The people and items new requests are about, and the request links.
+#include <gtest/gtest.h>
+
 #include "tests/game/roster_fixture.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "tests/game/roster_fixture.h"
 
 namespace {

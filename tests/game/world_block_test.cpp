@@ -1,5 +1,7 @@
 // The world block: its size, its field offsets, a byte-for-byte round trip,
 // and failed reads and writes.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <vector>

@@ -1,6 +1,9 @@
 // Spending days and their stop rules, date arithmetic, the dungeon clock,
 // day numbers and the dark guild's invitation.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 // The day tick's order of calls, checked against the recording doubles, and
 // the periodic redraw.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>

@@ -1,7 +1,11 @@
 // The demons' clocks, their omens, revival and ravage, the demon king, and
 // the monsters that return to their nations.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,7 +1,10 @@
 // The world's countdowns, the event pictures, the roads between towns, a day
 // that asks the player, and thirty years of forces.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>

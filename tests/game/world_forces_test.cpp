@@ -1,5 +1,8 @@
 // The world's creation, its forces and trends, its initial state and names.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 

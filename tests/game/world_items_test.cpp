@@ -1,5 +1,7 @@
 // The pool of won items, the remains of fallen adventurers and the tracked
 // unique items.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>

@@ -1,5 +1,7 @@
 // The spirits and the thieves' guild: their rumours, their time in a town,
 // and how they leave it.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>

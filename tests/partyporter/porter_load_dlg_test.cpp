@@ -1,5 +1,7 @@
 // The tool's load dialog: which saved games it lists, and the place it
 // starts in and remembers.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -1,5 +1,8 @@
 // The main dialog driven as the player drives it, in a folder of the test's
 // own that holds the stock file and a saved game in USR.
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 // has shown it and its client shows the workspace, nothing pumped after.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "platform/frame_wnd.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/win_app.h"

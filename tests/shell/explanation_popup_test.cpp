@@ -3,6 +3,7 @@
 // and waiting for the player's click, for an item and for an empty slot.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // 9: whether a command is enabled, and the window manager's calls it makes.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

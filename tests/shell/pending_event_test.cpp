@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
 #include "game/char_roster.h"

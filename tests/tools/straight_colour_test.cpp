@@ -2,7 +2,10 @@
 // every processor.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QPainter>
+#include <QRgb>
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,8 @@
 #include "tools/datagen/battle_art.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
 #include <cstddef>
 #include <vector>
 

@@ -5,8 +5,14 @@
 // axe, spear, bow, staff. The garb follows the symbol's look (law, chaos,
 // good, evil) and headgear: plate and helmets, hooded cloaks, long robes,
 // leathers and bandanas, tunics.
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
 #include <QTransform>
 
 #include <cmath>

@@ -4,9 +4,15 @@
 // screen (a meadow, desert sand, flagstones, dark earth, snow, a bog, the
 // arena's sand, cinders, crystal). A ground leaves the sky above its
 // horizon empty (index 0), so what lies behind shows there.
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>

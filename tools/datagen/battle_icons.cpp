@@ -1,12 +1,17 @@
 #include "tools/datagen/battle_icons.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/sprite_art.h"

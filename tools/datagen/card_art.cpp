@@ -11,8 +11,12 @@
 // around the rounded corners is transparent.
 #include "tools/datagen/card_art.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
 
 #include <algorithm>
 #include <cstdint>

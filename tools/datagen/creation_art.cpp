@@ -3,9 +3,13 @@
 // wooden column for its buttons; the mark is a gold frame with corner gems.
 #include "tools/datagen/creation_art.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

@@ -1,13 +1,19 @@
 #include "tools/datagen/event_pictures.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/own_palette.h"

@@ -4,9 +4,12 @@
 // the icon, the texts and the badges (level cells 0-9) into the free places.
 #include "tools/datagen/explanation_picture.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #include "tools/datagen/own_palette.h"
 
+#include <QImage>
+#include <QRgb>
 #include <algorithm>
 #include <array>
 #include <cmath>

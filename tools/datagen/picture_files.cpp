@@ -1,6 +1,7 @@
 #include "tools/datagen/picture_files.h"
 
 #include <QImage>
+#include <QRgb>
 #include <QString>
 
 #include <cstdio>

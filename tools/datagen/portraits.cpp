@@ -5,9 +5,16 @@
 // make every face its own.
 #include "tools/datagen/portraits.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
+#include <QTransform>
+#include <initializer_list>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/ui_art.h"

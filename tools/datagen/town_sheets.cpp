@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "resources/town_pictures.h"
 #include "tools/datagen/palettes.h"

@@ -6,8 +6,11 @@
 // tools/benchmark_idle.py --anchor, it shows what the sound server's client
 // library and one output cost by themselves.
 #include <QApplication>
+#include <QAudioFormat>
 #include <QAudioSink>
+#include <QIODevice>
 #include <QMediaDevices>
+#include <QObject>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>

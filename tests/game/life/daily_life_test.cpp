@@ -1,8 +1,11 @@
 // The adventurers' days: affinity changes, the red envelope, activities and
 // journeys, states, parties, neighbours and shopping.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>

@@ -1,6 +1,9 @@
 // A new world's people, the population upkeep, removal and the purge of the
 // dead, birthdays, births, the change of the player and the rescue.
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "adventure/scenario_manager.h"

@@ -3,6 +3,8 @@
 // seeded single-bit flips. A load either refuses the file with one box and
 // keeps the running world as it was, or takes it; a world it took lives a
 // day and saves again. The counts are printed.
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdint>

@@ -1,5 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 // A world played, saved into slot 1, changed, and loaded back from the slot
 // into a new game object.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

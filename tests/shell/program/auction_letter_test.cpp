@@ -2,6 +2,7 @@
 // windows: yes opens the royal weapon dealer on its buy page, no nothing.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 // open it again).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "dialogs/item_sheet.h"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "dialogs/blackjack_wnd.h"
 #include "dialogs/divide_dlg.h"

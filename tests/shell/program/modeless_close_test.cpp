@@ -9,7 +9,9 @@
 // end), the share-out that must be done goes with them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "game/char_enums.h"

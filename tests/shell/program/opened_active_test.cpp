@@ -4,6 +4,7 @@
 // the party enters a town, followed by the tall woman's question.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

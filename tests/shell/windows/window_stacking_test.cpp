@@ -4,6 +4,7 @@
 // front of any that found no room beside it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "game/screen.h"

@@ -6,9 +6,12 @@
 #include "adventure/dungeon.h"
 #include "base/random.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

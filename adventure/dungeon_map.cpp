@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/error_boxes.h"
 #include "base/file_block.h"
 #include "base/memory_block.h"
@@ -17,7 +18,9 @@
 #include "game/item_catalog.h"
 #include "game/item_record.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

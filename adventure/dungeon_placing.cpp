@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/random.h"
 #include "battle/encounter_groups.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "resources/dungeon_tables.h"
+#include "resources/encounter_table.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "adventure/dungeon_records.h"
 #include "platform/geometry.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
@@ -14,6 +15,7 @@
 #include "game/game.h"
 #include "platform/geometry.h"
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_tables.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
+#include "game/char_enums.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_picking.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"

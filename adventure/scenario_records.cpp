@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "base/saved_block.h"
 #include "base/memory_block.h"
 #include "game/game.h"

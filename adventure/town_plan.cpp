@@ -11,6 +11,7 @@
 #include "base/file_block.h"
 #include "base/memory_block.h"
 #include "base/random.h"
+#include "platform/cstring.h"
 #include "resources/town_pictures.h"
 
 namespace {

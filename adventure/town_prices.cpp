@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/world.h"
 
 void CTownManager::UpdatePopulation(int town)

@@ -12,6 +12,7 @@
 #include "base/saved_block.h"
 #include "base/memory_block.h"
 #include "game/game.h"
+#include "game/item_record.h"
 #include "platform/file.h"
 
 namespace {

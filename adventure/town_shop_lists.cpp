@@ -8,6 +8,7 @@
 #include "adventure/town_manager.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "resources/item_table.h"
 
 namespace {

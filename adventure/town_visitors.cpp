@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "game/game.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 void CTownManager::UpdateFairyKingdom()
 {

@@ -11,6 +11,7 @@
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
 #include "base/pixel_rows.h"
+#include "platform/geometry.h"
 
 namespace {
 

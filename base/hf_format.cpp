@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "base/memory_block.h"
+#include "platform/file.h"
 
 namespace {
 

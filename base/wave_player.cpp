@@ -6,6 +6,7 @@
 
 #include "platform/file.h"
 #include "platform/wave_format.h"
+#include "platform/win_types.h"
 
 using namespace platform;
 

@@ -4,8 +4,10 @@
 #include <initializer_list>
 
 #include "base/dib_surface.h"
+#include "battle/battle_ids.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
 
 CBattle::CBattle()

@@ -4,9 +4,15 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/action_type.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/char_roster.h"
+#include "game/item_record.h"
 
 namespace {
 

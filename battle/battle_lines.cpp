@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
 #include "game/char_enums.h"
 
 namespace {

@@ -7,7 +7,11 @@
 
 #include "base/dib_surface.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_roster.h"
+#include "platform/geometry.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_roster.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/random.h"
+#include "resources/encounter_table.h"
 
 namespace {
 

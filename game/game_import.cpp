@@ -16,6 +16,7 @@
 #include "game/screen.h"
 #include "game/world.h"
 #include "platform/file.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

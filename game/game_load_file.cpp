@@ -13,13 +13,16 @@
 #include "adventure/traveling_vendors.h"
 #include "base/error_boxes.h"
 #include "base/saved_block.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/save_file_layout.h"
 #include "game/save_fixed_part.h"
 #include "game/save_header.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/screen.h"
 #include "game/text_field.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "platform/dbcs.h"
 #include "platform/file.h"
 

@@ -7,6 +7,9 @@
 
 #include "base/saved_block.h"
 #include "game/game.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 #include "resources/item_table.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/roster_ties.h"
 

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/party_record.h"
 #include "game/roster_ties.h"
 
 namespace {

@@ -6,7 +6,10 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 namespace {
 

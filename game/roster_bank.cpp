@@ -2,6 +2,7 @@
 // and the gold that comes in by itself. Nothing passes kMaxGold.
 #include <cstdint>
 
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/screen.h"
 

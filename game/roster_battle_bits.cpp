@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/random.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 
 namespace {

@@ -8,7 +8,12 @@
 
 #include "base/error_boxes.h"
 #include "base/saved_block.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/house_record.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 
 namespace {

@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "base/random.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/item_record.h"
 #include "game/world.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 

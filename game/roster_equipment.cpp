@@ -3,7 +3,10 @@
 #include <cstdint>
 
 #include "adventure/dungeon.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/record_values.h"
 #include "game/game.h"
 #include "game/item_catalog.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/char_roster.h"
+#include "platform/cstring.h"
 #include "resources/name_lists.h"
 
 namespace {

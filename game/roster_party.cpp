@@ -4,8 +4,12 @@
 #include <cstring>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/party_record.h"
 #include "game/roster_ties.h"
+#include "platform/cstring.h"
 
 int CCharRoster::GetLevel(int index) const
 {

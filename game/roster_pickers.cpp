@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 
 namespace {
 

@@ -2,7 +2,10 @@
 // party along when its place changes.
 #include <cstdint>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/party_record.h"
 
 namespace {
 

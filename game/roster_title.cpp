@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/text_field.h"
 #include "game/title_table.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "base/saved_block.h"
 #include "game/char_enums.h"
+#include "game/item_record.h"
 #include "game/world.h"
 #include "platform/file.h"
 

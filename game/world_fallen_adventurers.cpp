@@ -5,9 +5,11 @@
 
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/text_field.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

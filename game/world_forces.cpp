@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "game/game.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "game/save_file_layout.h"
 #include "game/save_header.h"
 #include "platform/file.h"
+#include "platform/win_types.h"
 
 namespace {
 

@@ -2,8 +2,12 @@
 // block back, closing it and deleting a character from it.
 #include <utility>
 
+#include "game/char_enums.h"
+#include "partyporter/porter_files.h"
 #include "partyporter/porter_load_dlg.h"
 #include "partyporter/stock_dlg.h"
+#include "partyporter/stock_records.h"
+#include "platform/message_box.h"
 
 using namespace platform;
 

@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "platform/message_box.h"
 
 using namespace platform;

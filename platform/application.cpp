@@ -19,6 +19,7 @@
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "platform/window_system_end.h"
+#include "platform/wnd.h"
 
 namespace platform::detail {
 

@@ -10,6 +10,7 @@
 
 #include "platform/file.h"
 #include "platform/internal/event_loop_internal.h"
+#include "platform/sound.h"
 #include "platform/wave_format.h"
 #include "platform/wnd.h"
 

@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include "platform/dc.h"
+#include "platform/geometry.h"
+
 namespace platform::detail {
 
 bool ClientPicture::Paint(QWidget* widget, const QPaintEvent* event, COLORREF background,

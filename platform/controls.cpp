@@ -41,7 +41,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/cstring.h"
 #include "platform/dbcs.h"
+#include "platform/dialog_template.h"
+#include "platform/geometry.h"
 #include "platform/internal/dib_image.h"
 #include "platform/dialog.h"
 #include "platform/internal/dialog_internal.h"
@@ -49,6 +52,8 @@
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -20,15 +20,20 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/internal/activation.h"
 #include "platform/internal/dialog_internal.h"
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/program_hold.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

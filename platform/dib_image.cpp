@@ -5,6 +5,7 @@
 #include <QRgb>
 
 #include "platform/dib_section.h"
+#include "platform/gdi_types.h"
 
 namespace platform {
 

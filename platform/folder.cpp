@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 
 namespace platform {

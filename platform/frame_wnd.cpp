@@ -43,16 +43,20 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/gdi_types.h"
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/message_loop_wait.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/internal/resource_image.h"
+#include "platform/menu.h"
 #include "platform/startup_time.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
 #include "platform/tool_bar.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -23,6 +23,7 @@
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/win_app.h"
+#include "platform/wnd.h"
 
 namespace platform::detail {
 

@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/cursor.h"
 #include "platform/internal/event_loop_internal.h"
+#include "platform/wait.h"
+#include "platform/win_types.h"
 
 using namespace platform;
 

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "platform/wnd.h"
 
 namespace platform {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/gdi_types.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/message_loop_wait.h"
 #include "platform/internal/widget_internal.h"

@@ -5,10 +5,12 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/geometry.h"
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/system_metrics.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -21,7 +21,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sound.h"
 #include "platform/sound_mix.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 
 namespace platform {
 

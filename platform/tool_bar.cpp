@@ -26,12 +26,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/internal/dib_image.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/frame_wnd.h"
 #include "platform/internal/resource_image.h"
 #include "platform/string_table.h"
+#include "platform/window_messages.h"
 
 using namespace platform;
 using platform::detail::BitmapResourceImage;

@@ -34,6 +34,7 @@
 #include "platform/gdi_constants.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
+#include "platform/window_messages.h"
 #include "platform/window_styles.h"
 #include "platform/wnd.h"
 

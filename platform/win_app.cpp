@@ -3,8 +3,10 @@
 #include <QApplication>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/window_message_box.h"
+#include "platform/window_messages.h"
 #include "platform/window_system_end.h"
 #include "platform/wnd.h"
 

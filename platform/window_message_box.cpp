@@ -12,6 +12,7 @@
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/message_box.h"
 
 namespace platform {
 

@@ -10,8 +10,10 @@
 
 #include "game/char_record.h"
 #include "platform/controls.h"
+#include "platform/cstring.h"
 #include "platform/dc.h"
 #include "platform/geometry.h"
+#include "platform/win_types.h"
 
 class CCharRoster;
 class CDibSurface;

@@ -6,9 +6,11 @@
 
 #include "base/error_boxes.h"
 #include "game/game.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 #include "platform/help_window.h"
 #include "platform/message_box.h"
+#include "platform/win_types.h"
 #include "shell/game_app.h"
 
 using namespace platform;

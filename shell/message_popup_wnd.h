@@ -8,6 +8,7 @@
 
 #include "platform/geometry.h"
 #include "platform/cstring.h"
+#include "platform/object.h"
 #include "shell/base_popup_wnd.h"
 
 class CMessagePopupWnd : public CBasePopupWnd {

@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "platform/controls.h"
+#include "platform/message_box.h"
 #include "shell/load_data_dlg.h"
 
 using namespace platform;

@@ -40,6 +40,7 @@
 #include "platform/system_metrics.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/wnd.h"
 
 namespace platform_testing {
 

@@ -11,6 +11,7 @@
 
 #include "platform/internal/instance_channel.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/wnd.h"
 
 namespace platform_testing {
 

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "platform/dib_section.h"
+#include "platform/gdi_types.h"
+
 namespace platform_testing {
 
 bool SaveIndexedPicture(const platform::DibSection& picture, const platform::RGBQUAD* colours, const std::string& path)

@@ -12,6 +12,7 @@
 
 #include "adventure/dungeon.h"
 #include "base/random.h"
+#include "resources/dungeon_tables.h"
 #include "tests/support/temp_folder.h"
 
 namespace testing_support {

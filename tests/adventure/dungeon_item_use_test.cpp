@@ -6,9 +6,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "adventure/dungeon_records.h"
 #include "battle/battle.h"
 #include "game/item_record.h"
+#include "tests/adventure/dungeon_fixture.h"
 #include "tests/adventure/dungeon_world_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -8,7 +8,14 @@
 #include <iterator>
 #include <set>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "adventure/town_manager.h"
 #include "battle/encounter_groups.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "resources/dungeon_tables.h"
+#include "resources/encounter_table.h"
 #include "tests/adventure/dungeon_world_fixture.h"
 
 namespace {

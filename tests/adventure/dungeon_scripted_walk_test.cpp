@@ -6,6 +6,12 @@
 #include <array>
 #include <vector>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "game/item_record.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_walker.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/run_data.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "adventure/dungeon.h"
 #include "platform/geometry.h"
 #include "tests/adventure/dungeon_fixture.h"
 

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "game/world.h"
+#include "resources/dungeon_tables.h"
+#include "tests/adventure/dungeon_fixture.h"
 #include "tests/adventure/dungeon_world_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -12,7 +12,12 @@
 
 #include "adventure/town_festival_texts.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/world.h"
+#include "platform/cstring.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/dib_surface.h"
+#include "game/char_record.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
+#include "platform/geometry.h"
 #include "tests/adventure/town_scene.h"
 
 namespace {

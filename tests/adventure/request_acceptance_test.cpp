@@ -7,9 +7,12 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

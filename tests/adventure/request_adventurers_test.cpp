@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/world.h"
 #include "tests/adventure/request_fixture.h"
 

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
+#include "base/random.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/scenario_texts.h"
 #include "tests/adventure/request_fixture.h"
 

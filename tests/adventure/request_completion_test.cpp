@@ -7,6 +7,7 @@
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/world.h"
 #include "tests/adventure/request_fixture.h"
 

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "adventure/dungeon.h"
+#include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/support/call_log.h"
 
 using RequestQueryTest = RequestTest;
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "adventure/dungeon.h"
+#include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "game/item_catalog.h"
 #include "game/world.h"

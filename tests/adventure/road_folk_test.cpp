@@ -17,6 +17,8 @@
 #include "adventure/traveling_vendors.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "platform/file.h"
 #include "resources/road_tables.h"
 #include "tests/game/game_fixture.h"

@@ -8,9 +8,13 @@
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

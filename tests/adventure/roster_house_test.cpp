@@ -11,9 +11,16 @@
 #include <vector>
 
 #include "base/random.h"
+#include "game/blackjack_state.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "game/house_record.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/party_record.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -5,7 +5,14 @@
 #include <initializer_list>
 #include <set>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_tables.h"
+#include "adventure/town_manager.h"
+#include "game/char_record.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/scenario_fixture.h"
 
 namespace {

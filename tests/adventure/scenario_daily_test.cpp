@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "adventure/scenario_records.h"
 #include "tests/adventure/scenario_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

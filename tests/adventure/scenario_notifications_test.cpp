@@ -5,6 +5,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "adventure/dungeon.h"
+#include "adventure/scenario_records.h"
 #include "tests/adventure/scenario_fixture.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "platform/file.h"
 #include "tests/support/temp_path.h"
 

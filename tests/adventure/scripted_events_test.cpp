@@ -11,8 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
+#include "base/random.h"
 #include "battle/battle.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <initializer_list>
 
 #include "adventure/town_manager.h"
+#include "game/char_roster.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/adventure/request_fixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "tests/adventure/town_fixture.h"
 #include "tests/support/block_files.h"
 #include "tests/support/recording_message_box.h"

@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "tests/adventure/town_fixture.h"
 
 namespace {

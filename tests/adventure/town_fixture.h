@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/call_log.h"
 

@@ -11,7 +11,9 @@
 #include <set>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "tests/adventure/town_fixture.h"
 
 namespace {

@@ -8,9 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/town_rumours.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "adventure/town_manager.h"
 #include "base/random.h"
 #include "resources/town_pictures.h"
 #include "tests/adventure/town_fixture.h"

@@ -6,9 +6,13 @@
 #include <initializer_list>
 #include <set>
 
+#include "adventure/dungeon.h"
+#include "adventure/town_manager.h"
 #include "adventure/town_tables.h"
 #include "base/random.h"
+#include "platform/cstring.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/game/game_fixture.h"
 #include "tests/support/run_data.h"
 
 namespace {

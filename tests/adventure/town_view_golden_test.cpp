@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "adventure/town_manager.h"
 #include "base/dib.h"
 #include "base/memory_block.h"
 #include "base/random.h"

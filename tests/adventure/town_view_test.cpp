@@ -8,6 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include "adventure/town_manager.h"
+#include "base/dib_surface.h"
+#include "game/char_record.h"
 #include "resources/data_file_ids.h"
 #include "resources/town_pictures.h"
 #include "tests/adventure/town_scene.h"

@@ -11,6 +11,9 @@
 #include "base/error_boxes.h"
 #include "base/hf_encoder.h"
 #include "base/memory_block.h"
+#include "platform/gdi_types.h"
+#include "platform/message_box.h"
+#include "platform/palette.h"
 #include "platform/resources.h"
 #include "tests/support/recording_message_box.h"
 

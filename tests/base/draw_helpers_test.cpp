@@ -14,6 +14,11 @@
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/system_info.h"
+#include "platform/dc.h"
+#include "platform/dib_section.h"
+#include "platform/geometry.h"
+#include "platform/palette.h"
+#include "platform/text_layout.h"
 
 using platform::POINT;
 using platform::RECT;

@@ -7,6 +7,7 @@
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "platform/geometry.h"
 
 using platform::RECT;
 

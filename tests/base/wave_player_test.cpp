@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/wave_player.h"
+#include "platform/sound.h"
+#include "platform/wave_format.h"
 #include "platform/wnd.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/temp_folder.h"

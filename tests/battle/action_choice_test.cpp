@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "game/battle_fighter_state.h"
 #include "tests/battle/ai_test.h"
+#include "tests/battle/battle_test.h"
 
 class ActionChoiceTest : public AiTest {
 protected:

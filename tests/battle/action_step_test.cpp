@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+#include "battle/battle_types.h"
+#include "game/char_record.h"
 #include "tests/battle/battle_test.h"
 
 using testing_support::RunEnd;

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "base/random.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
+#include "platform/cstring.h"
 #include "tests/battle/battle_test.h"
 #include "tests/support/recording_message_box.h"
 

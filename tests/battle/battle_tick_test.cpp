@@ -4,7 +4,13 @@
 
 #include <string>
 
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
+#include "tests/support/call_log.h"
 
 using testing_support::RunEnd;
 using testing_support::ScriptedFate;

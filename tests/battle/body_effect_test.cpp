@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 

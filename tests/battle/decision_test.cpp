@@ -9,7 +9,11 @@
 #include <string>
 
 #include "base/random.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "tests/battle/ai_test.h"
 #include "tests/battle/battle_test.h"
 

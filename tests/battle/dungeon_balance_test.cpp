@@ -16,7 +16,9 @@
 #include "game/screen.h"
 #include "resources/encounter_table.h"
 #include "resources/road_tables.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/dungeon_fights.h"
+#include "tests/battle/road_fights.h"
 #include "tests/battle/top_level_fights.h"
 
 namespace {

@@ -13,8 +13,12 @@
 #include <utility>
 
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
 #include "battle/encounter_groups.h"
 #include "game/item_catalog.h"
+#include "platform/cstring.h"
 #include "resources/encounter_table.h"
 #include "resources/monster_table.h"
 #include "tests/battle/battle_test.h"

@@ -12,7 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/action_type.h"
 #include "game/char_enums.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_test.h"
 
 namespace {

@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_test.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/char_record.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 
 using testing_support::RunEnd;

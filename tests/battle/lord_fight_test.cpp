@@ -8,6 +8,9 @@
 #include <set>
 
 #include "base/dib_surface.h"
+#include "battle/battle.h"
+#include "game/char_record.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 #include "tests/support/run_data.h"
 

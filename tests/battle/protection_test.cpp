@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "battle/battle_types.h"
 #include "tests/battle/battle_test.h"
 
 class ProtectionTest : public FightTest {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_ids.h"
+#include "game/battle_queue_entry.h"
 #include "tests/battle/battle_test.h"
 
 class ReactionsTest : public FightTest {

@@ -11,6 +11,15 @@
 #include <vector>
 
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/action_type.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/char_enums.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/road_fights.h"
 
 namespace {

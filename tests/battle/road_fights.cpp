@@ -4,7 +4,14 @@
 #include <cstddef>
 
 #include "base/random.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "battle/encounter_groups.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "game/screen.h"
 #include "resources/road_paths.h"
 #include "resources/road_tables.h"

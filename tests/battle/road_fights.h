@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/encounter_groups.h"
+#include "resources/encounter_table.h"
 #include "tests/battle/battle_runner.h"
 
 namespace testing_support {

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "base/dib_surface.h"
+#include "base/memory_block.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 #include "tests/battle/scene_test.h"

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/memory_block.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "game/battle_fighter_state.h"
 #include "tests/battle/scene_test.h"
 
 using scene_sheets::kGround;

@@ -3,6 +3,7 @@
 // colour (so a pixel tells which sheet and frame was drawn there).
 #include <gtest/gtest.h>
 
+#include "game/char_record.h"
 #include "tests/battle/scene_test.h"
 #include "tests/support/recording_message_box.h"
 

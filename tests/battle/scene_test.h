@@ -9,6 +9,7 @@
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "battle/battle.h"
 #include "tests/battle/battle_test.h"
 
 namespace scene_sheets {

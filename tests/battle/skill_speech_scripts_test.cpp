@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
+#include "tests/support/call_log.h"
 
 class BalloonScriptsTest : public FightTest {
 protected:

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
 #include "tests/battle/battle_test.h"
 
 namespace {

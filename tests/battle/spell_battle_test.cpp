@@ -13,8 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_runner.h"
 
 namespace {

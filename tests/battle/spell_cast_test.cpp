@@ -9,7 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_test.h"
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 
+#include "battle/battle.h"
+#include "game/battle_fighter_state.h"
 #include "tests/battle/ai_test.h"
 
 class SpellChoiceTest : public AiTest {

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "game/item_record.h"
 #include "tests/battle/ai_test.h"
 
 class TargetChoiceTest : public AiTest {

@@ -11,6 +11,7 @@
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "platform/geometry.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/sound_mix.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 #include "ratio_reporter.h"
 
 using namespace platform;

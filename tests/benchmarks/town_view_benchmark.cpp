@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "base/dib_surface.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/run_data.h"
 
 namespace {
 

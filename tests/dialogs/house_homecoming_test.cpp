@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "base/random.h"
+#include "dialogs/house_item_pages.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
 #include "game/game.h"
 #include "tests/dialogs/house_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

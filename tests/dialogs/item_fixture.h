@@ -11,7 +11,15 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/wait.h"
+#include "shell/wnd_layout.h"
 #include "tests/dialogs/party_fixture.h"
+#include "tests/support/call_log.h"
 
 class ItemSheetTest : public PartyTest {
 protected:

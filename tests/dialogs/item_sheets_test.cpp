@@ -11,10 +11,19 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "dialogs/give_sheet.h"
 #include "dialogs/item_sheet.h"
 #include "dialogs/magic_sheet.h"
+#include "game/char_record.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
+#include "shell/base_sheet.h"
 #include "tests/dialogs/item_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

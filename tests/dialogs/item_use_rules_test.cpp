@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_types.h"
 #include "dialogs/item_use_rules.h"
+#include "game/char_record.h"
 #include "tests/dialogs/item_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -7,10 +7,15 @@
 #include <set>
 #include <string>
 
+#include "adventure/scenario_records.h"
 #include "base/random.h"
 #include "adventure/scenario_manager.h"
 #include "dialogs/loot_share.h"
+#include "game/blackjack_state.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "tests/dialogs/loot_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/step_record.h"
 
 namespace {

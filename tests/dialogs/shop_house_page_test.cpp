@@ -5,6 +5,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "dialogs/shop_house_page.h"
+#include "dialogs/shop_sheet.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
 
 namespace {

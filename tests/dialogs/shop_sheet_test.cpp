@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "dialogs/facility_table.h"
+#include "dialogs/shop_sheet.h"
+#include "platform/testing/dialog_probe.h"
+#include "shell/base_sheet.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/game.h"
 #include "tests/game/game_test.h"
 
 using ChronicleTest = GameTest;

@@ -10,7 +10,14 @@
 #include <vector>
 
 #include "base/dib_surface.h"
+#include "base/random.h"
+#include "game/action_type.h"
+#include "game/char_record.h"
+#include "game/item_catalog.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
+#include "platform/geometry.h"
 #include "tests/support/call_log.h"
 #include "tests/support/temp_path.h"
 #include "tests/game/roster_fixture.h"

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "platform/cstring.h"
 #include "resources/name_lists.h"
 #include "tests/game/roster_fixture.h"
 

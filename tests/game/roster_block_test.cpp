@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/block_files.h"

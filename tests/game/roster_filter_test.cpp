@@ -5,7 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "tests/game/roster_fixture.h"
+#include "tests/game/scenario_manager_double.h"
 
 namespace {
 

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "resources/love_speech_lines.h"
 #include "tests/game/game_test.h"
 #include "tests/game/roster_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

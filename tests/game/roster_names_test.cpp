@@ -4,7 +4,11 @@
 #include <set>
 #include <string>
 
+#include "base/random.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "game/title_table.h"
+#include "platform/cstring.h"
 #include "tests/game/roster_fixture.h"
 
 namespace {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <set>
 
+#include "base/random.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "tests/game/roster_fixture.h"
 
 namespace {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/speech_pick.h"
 #include "resources/love_speech_lines.h"
 #include "resources/roster_speech_lines.h"

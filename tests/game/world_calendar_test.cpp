@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/world.h"
+#include "platform/cstring.h"
 #include "platform/cursor.h"
 #include "tests/game/game_test.h"
+#include "tests/game/world_neighbours_script.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 using testing_support::Date;

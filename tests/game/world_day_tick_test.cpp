@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "game/world.h"
 #include "tests/game/game_test.h"
+#include "tests/game/world_neighbours_script.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 using testing_support::Date;

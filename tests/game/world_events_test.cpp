@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/world.h"
 #include "tests/game/world_history_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 using testing_support::CallHook;

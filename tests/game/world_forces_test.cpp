@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/item_record.h"
+#include "game/world.h"
+#include "platform/cstring.h"
 #include "tests/game/game_test.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

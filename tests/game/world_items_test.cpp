@@ -8,7 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/item_record.h"
+#include "platform/cstring.h"
+#include "tests/game/roster_fixture.h"
 #include "tests/game/world_history_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

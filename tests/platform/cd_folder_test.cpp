@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/cd_audio.h"
 #include "platform/cd_folder.h"
 #include "platform/wait.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 #include "tests/platform/recording_window.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/temp_folder.h"

@@ -1,4 +1,6 @@
 #include "platform/dc.h"
+#include "platform/dib_section.h"
+#include "platform/text_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "platform/frame_wnd.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/win_app.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 
 using namespace platform;

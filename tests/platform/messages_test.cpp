@@ -7,6 +7,9 @@
 #include "platform/frame_wnd.h"
 #include "platform/testing/window_system_probe.h"
 #include "platform/win_app.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 

@@ -10,6 +10,8 @@
 
 #include "platform/sound.h"
 #include "platform/sound_mix.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 
 using namespace platform;
 

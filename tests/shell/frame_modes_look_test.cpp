@@ -12,12 +12,17 @@
 
 #include "adventure/dungeon.h"
 #include "battle/battle.h"
+#include "game/screen.h"
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/win_types.h"
+#include "shell/frame_mode.h"
 #include "tests/shell/frame_command_fixture.h"
 #include "tests/shell/window_manager_double.h"
+#include "tests/support/call_log.h"
 
 using namespace platform;
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "platform/testing/frame_probe.h"
 #include "tests/shell/frame_fixture.h"

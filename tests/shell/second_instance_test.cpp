@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box.h"
 #include "resources/vg95_art.h"
 #include "resources/vg95_menus.h"
 #include "platform/testing/instance_probe.h"

@@ -10,7 +10,9 @@
 
 #include "base/sound_manager.h"
 #include "platform/message_box.h"
+#include "platform/window_messages.h"
 #include "shell/avi_win.h"
+#include "shell/frame_mode.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/run_data.h"

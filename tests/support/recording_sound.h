@@ -13,6 +13,8 @@
 
 #include "platform/cd_audio.h"
 #include "platform/sound.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 
 namespace testing_support {
 

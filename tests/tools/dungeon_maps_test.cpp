@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 #include "tests/support/run_data.h"
 #include "tools/datagen/dungeon_map_check.h"
 #include "tools/datagen/dungeon_maps.h"

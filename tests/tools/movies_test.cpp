@@ -14,6 +14,8 @@
 #include "tests/support/nested_movie.h"
 #include "tests/support/run_data.h"
 #include "tools/datagen/avi_writer.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
 
 namespace {
 

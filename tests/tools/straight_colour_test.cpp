@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/straight_colour.h"
 #include "tools/datagen/ui_art.h"
 

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "tools/datagen/indexed_image.h"
+
 namespace datagen {
 
 namespace {

@@ -20,6 +20,7 @@
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/battle_art.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 

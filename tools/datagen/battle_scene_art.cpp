@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "tools/datagen/battle_art.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 

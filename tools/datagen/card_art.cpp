@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

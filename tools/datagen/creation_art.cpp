@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

@@ -7,6 +7,8 @@
 #include <set>
 #include <tuple>
 
+#include "resources/dungeon_tables.h"
+
 namespace datagen {
 
 namespace {

@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 #include "tools/datagen/dungeon_map_check.h"
+#include "tools/datagen/picture_files.h"
 
 namespace datagen {
 

@@ -16,7 +16,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/scene_glow.h"
 #include "tools/datagen/ui_art.h"
 

@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include "tools/datagen/own_palette.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "tools/datagen/avi_writer.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 
 namespace datagen {
 

@@ -17,6 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/file.h"
 #include "platform/string_table.h"
+#include "tools/datagen/indexed_image.h"
 
 namespace datagen {
 

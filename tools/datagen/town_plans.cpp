@@ -10,6 +10,7 @@
 
 #include "resources/town_pictures.h"
 #include "tools/datagen/dungeon_canvas.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/town_plan_check.h"
 
 namespace datagen {

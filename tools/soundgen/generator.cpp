@@ -17,6 +17,7 @@
 #include "tools/datagen/picture_files.h"
 #include "tools/soundgen/effects.h"
 #include "tools/soundgen/music.h"
+#include "tools/soundgen/synth.h"
 
 namespace soundgen {
 

@@ -12,10 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "tests/game/game_fixture.h"
 #include "tests/game/life/life_test.h"
 #include "tests/game/roster_invariants.h"
+#include "tests/support/call_log.h"
 #include "tests/support/sha256.h"
 #include "tests/support/temp_path.h"
 

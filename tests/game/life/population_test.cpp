@@ -7,8 +7,15 @@
 #include <string>
 
 #include "adventure/scenario_manager.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "platform/codepage.h"
+#include "tests/game/life/counter_script.h"
 #include "tests/game/life/life_test.h"
+#include "tests/game/scenario_manager_double.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 using testing_support::Scenarios;

@@ -13,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "game/char_roster.h"
+#include "game/game.h"
 #include "game/save_file_layout.h"
 #include "platform/file.h"
 #include "tests/game/save/save_test.h"
 #include "tests/support/bit_flips.h"
+#include "tests/support/block_files.h"
+#include "tests/support/recording_message_box.h"
 
 using testing_support::MakeLivedWorld;
 using testing_support::WriteBytes;

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "game/char_record.h"
+#include "game/game.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/block_files.h"
 #include "tests/support/call_log.h"

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/world.h"
 #include "tests/game/save/save_test.h"
+#include "tests/support/block_files.h"
 
 using testing_support::MakeLivedWorld;
 using testing_support::ReadBytes;

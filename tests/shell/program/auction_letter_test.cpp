@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "adventure/town_manager.h"
+#include "dialogs/shop_buy_page.h"
 #include "dialogs/shop_sheet.h"
 #include "game/char_roster.h"
+#include "game/game.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 #include "tests/support/recording_message_box.h"
 

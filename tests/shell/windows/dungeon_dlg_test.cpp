@@ -12,6 +12,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "tests/support/call_log.h"
 #include "tests/support/recording_screen.h"
 

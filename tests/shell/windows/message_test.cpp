@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "adventure/dungeon.h"
+#include "platform/geometry.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/yesno_dlg.h"
 #include "tests/support/counting_wait.h"

@@ -9,6 +9,7 @@
 
 #include "adventure/ui/travel_figure.h"
 #include "base/dib_surface.h"
+#include "resources/road_paths.h"
 #include "tests/support/counting_wait.h"
 #include "tests/support/recording_screen.h"
 

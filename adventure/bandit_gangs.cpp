@@ -8,6 +8,7 @@
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/item_record.h"
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "platform/file.h"

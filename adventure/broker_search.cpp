@@ -4,13 +4,17 @@
 #include <initializer_list>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "adventure/town_manager.h"
 #include "base/expand_template.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
 

@@ -8,6 +8,7 @@
 
 #include "adventure/dungeon_records.h"
 #include "platform/cstring.h"
+#include "resources/dungeon_tables.h"
 
 namespace platform {
 class CFile;

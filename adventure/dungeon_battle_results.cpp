@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_records.h"
 #include "base/random.h"
@@ -10,6 +11,7 @@
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "resources/dungeon_tables.h"
 
 void CDungeon::ApplyBattleResult(int won, int fled, const int opponents[9])
 {

@@ -1,16 +1,22 @@
 // Boxes, loose items and captives in front of the party, and the search
 // command that examines the cell ahead.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "adventure/scenario_manager.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_record.h"
+#include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

@@ -1,15 +1,20 @@
 // The party meets the groups: contact with a hostile group and the battle
 // that follows, and talk with other adventurers.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

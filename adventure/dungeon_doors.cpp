@@ -1,12 +1,17 @@
 // Doors, locks and keys in front of the party.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "adventure/dungeon.h"
 #include "base/random.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
 // Entering and leaving a dungeon: the set-up of its boxes, groups and traps
 // on every entry, the lamp, the entry picture, and the party back in town.
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
 #include "battle/battle.h"
@@ -10,8 +13,10 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

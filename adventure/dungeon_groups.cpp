@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/random.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 // The map of the dungeon the party is in: loading its file, the cell flags
 // derived from it, the locked doors, the rooms and the explored marks.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/error_boxes.h"
 #include "base/file_block.h"
 #include "base/memory_block.h"
@@ -15,7 +18,9 @@
 #include "game/item_catalog.h"
 #include "game/item_record.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

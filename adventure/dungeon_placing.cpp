@@ -1,14 +1,18 @@
 // Stocking a dungeon: boss, person, wandering and adventurer groups, boxes
 // of treasure and captives, and gold.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/random.h"
 #include "battle/encounter_groups.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "resources/dungeon_tables.h"
+#include "resources/encounter_table.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The dungeons' daily countdowns and repopulation.
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/random.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/screen.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

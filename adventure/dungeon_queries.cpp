@@ -1,9 +1,12 @@
 // The dungeon's small read-only queries and cell accessors.
 #include "adventure/dungeon.h"
 
+#include <cstdint>
 #include <cstring>
 
+#include "adventure/dungeon_records.h"
 #include "platform/geometry.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

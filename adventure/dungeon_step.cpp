@@ -7,6 +7,7 @@
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
 

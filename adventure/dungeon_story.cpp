@@ -9,6 +9,7 @@
 #include "game/item_catalog.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/data_file_ids.h"
 
 namespace {

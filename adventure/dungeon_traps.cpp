@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/random.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 // The dungeon view: what the party sees, and the isometric picture of the
 // 27 x 27 cells around it in the picture window.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
@@ -12,6 +15,7 @@
 #include "game/game.h"
 #include "platform/geometry.h"
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the button held, stairs and floors, the way back to the entrance, the
 // floor's hazards and the light.
 #include <algorithm>
+#include <initializer_list>
 
 #include "adventure/dungeon.h"
 #include "base/dib_surface.h"
@@ -9,8 +10,10 @@
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

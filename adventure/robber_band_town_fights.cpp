@@ -1,6 +1,8 @@
 // The fights a raiding band brings to its town: the robbery next to the inn
 // and the training hall's challenge. A fight started in town is kept
 // pending until the battle's end reports its result.
+#include <cstdint>
+
 #include "adventure/robber_bands.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"

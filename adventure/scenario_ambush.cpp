@@ -1,6 +1,7 @@
 // Adventurers holding a request against the player's party waylay it on the
 // road.
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_rules.h"
 #include "base/expand_template.h"
 #include "base/random.h"
@@ -8,6 +9,7 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 using namespace scenario_rules;
 

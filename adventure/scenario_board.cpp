@@ -1,10 +1,13 @@
 // The request boards: the live requests of a town as the request pages list
 // them, and the values and texts they show of each.
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_rules.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
 
 using namespace scenario_rules;
 

@@ -3,12 +3,15 @@
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_party.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_rules.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"
 #include "game/item_catalog.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 using namespace scenario_rules;
 

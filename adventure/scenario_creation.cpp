@@ -1,8 +1,10 @@
 // Creating requests: the boards filled up to their quotas, scenarios started
 // and their steps made from the template stream.
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_tables.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"

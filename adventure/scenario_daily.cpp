@@ -1,14 +1,19 @@
 // The request engine's daily update: the countdowns, the states that change
 // when an offer or a day limit runs out, the freeing of ended records and
 // new requests for the boards.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_party.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_rules.h"
 #include "adventure/town_manager.h"
 #include "base/expand_template.h"
@@ -14,6 +15,8 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
+#include "resources/monster_table.h"
 #include "resources/scenario_texts.h"
 
 using namespace scenario_rules;

@@ -1,6 +1,10 @@
 // The index of the people the live records name: each record counts once
 // for its client, its taker and its target.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
+#include "game/char_enums.h"
 
 namespace {
 

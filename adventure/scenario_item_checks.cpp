@@ -1,5 +1,6 @@
 // The request engine's check after an item was added to a character.
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 

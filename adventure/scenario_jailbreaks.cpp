@@ -1,6 +1,7 @@
 // The jailbreak requests by which the dark guild tests the player.
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_rules.h"
 #include "game/char_roster.h"
 #include "game/game.h"

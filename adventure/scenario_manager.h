@@ -3,6 +3,8 @@
 // that the roster, the towns and the dialogs ask for.
 #pragma once
 
+#include <cstdint>
+
 #include "adventure/scenario_records.h"
 #include "game/char_enums.h"
 #include "platform/cstring.h"

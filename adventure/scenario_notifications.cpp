@@ -1,6 +1,7 @@
 // What the roster and the dialogs tell the request engine: a target joined
 // or left a party or died, an item was sold or discarded.
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 

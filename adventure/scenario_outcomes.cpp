@@ -1,6 +1,7 @@
 // Ending step records and applying the outcome blocks that tie the steps of
 // a scenario together.
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 

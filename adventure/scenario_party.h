@@ -17,6 +17,7 @@ void ForEachMember(int index, Action action);
 
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 
 template <typename Action>
 void scenario_party::ForEachMember(int index, Action action)

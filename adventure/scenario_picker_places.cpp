@@ -1,12 +1,16 @@
 // The pickers of a new step's destination, place and opponent. Choosing a
 // dungeon may stock it: a captive or an item locked into a box, monsters to
 // drive out, a boss to subjugate, a prison's guards.
+#include <cstdint>
+
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_picking.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_tables.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"

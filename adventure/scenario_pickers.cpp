@@ -2,8 +2,11 @@
 // from its template codes. A code of 10000 + v is variable v of the
 // scenario: its value when set, else the picker's choice, kept there for the
 // scenario's later steps.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_picking.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"

@@ -1,6 +1,8 @@
 // What the request pickers share.
 #pragma once
 
+#include <cstdint>
+
 #include "adventure/scenario_records.h"
 
 // The scenario variable a template code of 10000-10009 stands for; null for

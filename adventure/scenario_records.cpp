@@ -1,9 +1,11 @@
 // The request engine's construction, its saved block and the bookkeeping of
 // its step records.
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "base/saved_block.h"
 #include "base/memory_block.h"
 #include "game/game.h"

@@ -4,11 +4,14 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_rules.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "platform/cstring.h"
 
 
 using namespace scenario_rules;

@@ -1,6 +1,7 @@
 // The reward a new request offers: gold by its type and its target's level,
 // or now and then an item of about that value.
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"

@@ -2,13 +2,17 @@
 #include <cstring>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_rules.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/text_field.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 using namespace scenario_rules;
 

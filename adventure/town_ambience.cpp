@@ -1,4 +1,6 @@
 // The ambient sounds of the town the player stands in.
+#include <cstdint>
+
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "base/random.h"

@@ -2,8 +2,11 @@
 #include "adventure/town_festival_texts.h"
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
+#include "game/char_roster.h"
+#include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 using namespace towns_detail;
 

@@ -3,6 +3,7 @@
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 using namespace towns_detail;
 

@@ -1,6 +1,7 @@
 // The towns' day and month, driven by the world's day tick.
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
+#include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
 

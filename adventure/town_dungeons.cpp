@@ -1,5 +1,8 @@
 // The dungeons near the towns: shuffled when a world begins, and the special
 // dungeons that appear and vanish with the world's events.
+#include <cstdint>
+#include <utility>
+
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"

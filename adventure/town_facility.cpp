@@ -6,8 +6,11 @@
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "base/random.h"
+#include "game/char_record.h"
+#include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 using namespace towns_detail;
 

@@ -4,6 +4,9 @@
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "game/screen.h"
 
 using namespace towns_detail;

@@ -2,6 +2,8 @@
 
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
+#include "game/char_enums.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/screen.h"
 #include "game/world.h"

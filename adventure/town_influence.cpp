@@ -2,6 +2,7 @@
 // forces, damage from the world's events, and the clamp that keeps every
 // value within its town's size and the owner above the others' reach.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/town_manager.h"
 #include "adventure/town_tables.h"

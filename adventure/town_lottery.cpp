@@ -3,8 +3,10 @@
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "base/random.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 using namespace towns_detail;
 

@@ -6,6 +6,7 @@
 #include "adventure/town_player.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "game/game.h"
 #include "game/screen.h"
 
 using namespace towns_detail;

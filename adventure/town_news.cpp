@@ -5,6 +5,7 @@
 #include "adventure/town_player.h"
 #include "base/random.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 #include "resources/town_rumours.h"
 
 using namespace towns_detail;

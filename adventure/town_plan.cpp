@@ -1,13 +1,17 @@
 // The town plans: read from the plan file, houses grown around the four
 // district anchors by population and influence, special lots varied.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "adventure/town_manager.h"
 #include "base/error_boxes.h"
 #include "base/file_block.h"
 #include "base/memory_block.h"
 #include "base/random.h"
+#include "platform/cstring.h"
 #include "resources/town_pictures.h"
 
 namespace {

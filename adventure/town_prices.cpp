@@ -1,10 +1,12 @@
 // The towns' population and the price of an item in a town.
 #include <cmath>
+#include <cstdint>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/world.h"
 
 void CTownManager::UpdatePopulation(int town)

@@ -7,6 +7,9 @@
 #include "adventure/town_player.h"
 #include "adventure/town_tables.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/game.h"
+#include "platform/cstring.h"
 
 using namespace towns_detail;
 

@@ -1,7 +1,10 @@
 // The town manager's construction and its saved block: the 17 town records,
 // then the facility the party is in, the dungeons near each town, the
 // visitors' towns and the news list, 261,344 bytes in all.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "adventure/town_manager.h"
@@ -9,6 +12,7 @@
 #include "base/saved_block.h"
 #include "base/memory_block.h"
 #include "game/game.h"
+#include "game/item_record.h"
 #include "platform/file.h"
 
 namespace {

@@ -1,11 +1,14 @@
 // The towns' monthly prices and the shops' regular stock, restocked from the
 // item catalogue by the nations' influence.
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/world.h"
 
 namespace {

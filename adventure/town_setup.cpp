@@ -1,7 +1,9 @@
 // The towns of a new world: the nations drawn to the four regions, towns
 // annexed as the world-creation sliders ask, and every record made fresh.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
 #include "adventure/town_tables.h"

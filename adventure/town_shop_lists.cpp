@@ -1,11 +1,14 @@
 // The shops' lists of item ids: sorting, items added one at a time, and the
 // searches over every town's shops.
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "adventure/town_manager.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "resources/item_table.h"
 
 namespace {

@@ -7,6 +7,9 @@
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
 

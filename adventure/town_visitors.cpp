@@ -1,9 +1,12 @@
 // The fairy kingdom that floats over a town every fourth spring, and the bard
 // who stays a week in a town every month.
+#include <initializer_list>
+
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/game.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 void CTownManager::UpdateFairyKingdom()
 {

@@ -3,8 +3,10 @@
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "adventure/town_tables.h"
+#include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 using namespace towns_detail;
 

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "base/memory_block.h"
+#include "platform/file.h"
+#include "platform/gdi_types.h"
+#include "platform/palette.h"
 
 namespace {
 

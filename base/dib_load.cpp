@@ -8,6 +8,7 @@
 #include "base/file_block.h"
 #include "base/hf_format.h"
 #include "base/memory_block.h"
+#include "platform/file.h"
 #include "platform/resources.h"
 #include "platform/string_table.h"
 

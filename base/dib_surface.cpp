@@ -7,6 +7,8 @@
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
 #include "base/pixel_rows.h"
+#include "base/repaint_target.h"
+#include "platform/gdi_types.h"
 
 namespace {
 

@@ -4,8 +4,12 @@
 #include "base/dib_surface.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "base/repaint_target.h"
 #include "base/wait_timer.h"
+#include "platform/geometry.h"
+#include "platform/wait.h"
 
 void CDibSurface::Dissolve(RepaintTarget* window, const CDibSurface& source, platform::POINT point,
                            const platform::RECT& rect, bool transparent, uint32_t msPerStep)

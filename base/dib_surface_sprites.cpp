@@ -4,11 +4,14 @@
 // inclusive), which is itself kept inside the surface; sprite data and sheets
 // are read only within their bounds.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
 #include "base/pixel_rows.h"
+#include "platform/geometry.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
+#include "platform/dc.h"
+#include "platform/gdi_objects.h"
+#include "platform/geometry.h"
 #include "platform/system_metrics.h"
 
 void DrawTextLabel(platform::CDC& dc, const CWndSizer& sizer, const platform::RECT& rect, const char* text,

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/geometry.h"
 #include "platform/system_metrics.h"
 
 using platform::POINT;

@@ -6,6 +6,7 @@
 #include "base/hf_format.h"
 #include "base/memory_block.h"
 #include "platform/cstring.h"
+#include "platform/file.h"
 
 namespace {
 

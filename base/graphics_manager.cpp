@@ -6,7 +6,9 @@
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "base/repaint_target.h"
 #include "platform/gdi_constants.h"
+#include "platform/gdi_types.h"
 #include "platform/system_version.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "platform/cstring.h"
+
 namespace {
 
 // Full-width katakana in Shift-JIS, in table order. The first 57 codes turn

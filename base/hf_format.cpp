@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "base/memory_block.h"
+#include "platform/file.h"
 
 namespace {
 

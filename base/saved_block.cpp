@@ -1,6 +1,7 @@
 #include "base/saved_block.h"
 
 #include "base/error_boxes.h"
+#include "platform/file.h"
 
 int WriteSavedBlock(platform::CFile& file, const void* block, size_t size)
 {

@@ -8,7 +8,9 @@
 #include "platform/clock.h"
 #include "platform/cstring.h"
 #include "platform/message_box.h"
+#include "platform/sound.h"
 #include "platform/wait.h"
+#include "platform/win_types.h"
 
 using namespace platform;
 

@@ -1,10 +1,12 @@
 #include "base/wave_player.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/file.h"
 #include "platform/wave_format.h"
+#include "platform/win_types.h"
 
 using namespace platform;
 

@@ -1,10 +1,13 @@
 #include "battle/battle.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "base/dib_surface.h"
+#include "battle/battle_ids.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
 
 CBattle::CBattle()

@@ -3,6 +3,10 @@
 // to no family: finishing a command, turning the formation, death, and the
 // special attacks and evasions of the large monsters.
 #include "battle/battle.h"
+#include "battle/battle_effects.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/screen.h"

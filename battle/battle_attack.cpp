@@ -1,6 +1,10 @@
 // The physical attack and the reactions to a blow: the light and the heavy
 // hit, the hit that passes on along a formation, and the evasion.
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 
 namespace {

@@ -5,11 +5,17 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 
 namespace {

@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 
 namespace {
 

@@ -4,9 +4,13 @@
 // routine runs every row of the effect table; the few effects with a
 // schedule of their own are the cases below.
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/battle.h"
 #include "battle/battle_effects.h"
+#include "battle/battle_ids.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 

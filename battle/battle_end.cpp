@@ -2,6 +2,7 @@
 // the fighters cleaned, the survivors handed back to the world and the
 // frame returned to the mode the battle interrupted.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "adventure/bandit_gangs.h"
@@ -12,11 +13,16 @@
 #include "base/graphics_manager.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -2,8 +2,13 @@
 // type. Blows and effects are resolved here and start the receiver's
 // reaction; the others start its turn, tick its conditions, make it speak,
 // drop commands aimed at the gone, or end linked actions.
+#include <initializer_list>
+
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 

@@ -1,9 +1,16 @@
 // The two formations: where a fighter stands, who is busy, turns and
 // shuffles, and the target marker.
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 
 int CBattle::FormationIndex(int id) const
 {

@@ -1,6 +1,7 @@
 // Whether an item used up by chance is spent.
 #include "base/random.h"
 #include "battle/battle.h"
+#include "game/item_record.h"
 
 bool CBattle::RollItemChance(ItemRecord item)
 {

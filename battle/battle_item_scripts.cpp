@@ -2,6 +2,8 @@
 // applies it and tells the target, whose reaction shows the item again and
 // hands the end of the command back to the user.
 #include "battle/battle.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 
 namespace {
 

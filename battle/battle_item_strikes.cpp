@@ -1,10 +1,18 @@
 // The strikes an item gives its bearer: the special weapons, the orbs, the
 // thunder bomb and holy items, and the reactions that belong only to them
 // (the martial-arts burst, the vanishing hit and banishment).
+#include <cstdint>
+
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/action_type.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/char_roster.h"
+#include "game/item_record.h"
 
 namespace {
 

@@ -2,16 +2,23 @@
 // outside towns: the ability check, the use-action of the frame mode, its
 // effect, its messages and sound, and the roll that spends it.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "adventure/dungeon.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/action_type.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 namespace {
 

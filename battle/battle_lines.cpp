@@ -1,7 +1,10 @@
 // Lines of attack across the two mirrored formations: who stands in whose
 // line, whether a fighter has a free line towards an enemy, and whom a
 // charge runs into on its way.
+#include <cstdint>
+
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
 #include "game/char_enums.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // A monster's timed conditions: bits 16-23 of its flag word, each with a
 // counter of turns in bit order.
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
 #include "battle/battle_monsters.h"
 #include "game/char_enums.h"
 #include "game/game.h"

@@ -4,9 +4,13 @@
 
 #include "base/random.h"
 #include "battle/battle_ids.h"
+#include "game/action_type.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
+#include "resources/monster_table.h"
 
 namespace {
 

@@ -4,9 +4,13 @@
 
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 
 namespace {

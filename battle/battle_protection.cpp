@@ -3,6 +3,9 @@
 // attacker it knows.
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 
 namespace {

@@ -1,5 +1,11 @@
 // Every participant's event and action queues, reached by participant id.
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 
 BattleQueueEntry* CBattle::QueueOf(int id, bool actions, int& size)

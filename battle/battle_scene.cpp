@@ -2,11 +2,16 @@
 // the background, the fighters in their slots (shadow or marker, layers,
 // body), the damage numbers and the scene's own flags.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/dib_surface.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_roster.h"
+#include "platform/geometry.h"
 
 namespace {
 

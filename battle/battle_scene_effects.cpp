@@ -5,9 +5,13 @@
 // fighters (a chain along a side, damage numbers on a side, or one hit on
 // each fighter in the caster's line) and report to the caster. One family:
 // the members differ in their pictures, frames, sounds and hand-over.
+#include <initializer_list>
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 
 namespace {
 

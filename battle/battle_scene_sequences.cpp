@@ -5,6 +5,7 @@
 // whatever the script that started them does meanwhile.
 #include "base/dib_surface.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
 
 namespace {
 

@@ -3,13 +3,22 @@
 // check, the costs, the wait for the others, the speech chance after a
 // reaction, the chain and the balloon.
 #include <algorithm>
+#include <cstdint>
+#include <map>
 
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "game/action_type.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 
 namespace {
 

@@ -1,7 +1,12 @@
 // The special skills: the charge, the attack from behind and the split of
 // the enemy formation, and the reactions of a fighter struck from behind
 // or charged.
+#include <cstdint>
+
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_roster.h"
 
 namespace {

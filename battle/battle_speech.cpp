@@ -2,6 +2,8 @@
 // the side of the fighter that makes them.
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/screen.h"
 #include "resources/battle_speech_lines.h"

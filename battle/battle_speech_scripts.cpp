@@ -1,6 +1,9 @@
 // The balloon scripts: a fighter's speech line, its flight from the battle
 // and an order shouted to its side.
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_roster.h"
 
 namespace {

@@ -7,9 +7,13 @@
 
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "game/action_type.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 
 namespace {
 

@@ -3,6 +3,11 @@
 // side (the start of a chain) or to the group participants that play the
 // scene-wide effects.
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/action_type.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 
 namespace {

@@ -8,12 +8,18 @@
 #include "base/dib_surface.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
 #include "battle/encounter_groups.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
 #include "platform/message_box.h"
+#include "resources/encounter_table.h"
 
 namespace {
 

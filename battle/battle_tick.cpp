@@ -2,12 +2,19 @@
 // command, every participant's events and actions, the removal of the
 // fallen, the clock and the turn, and the scene.
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "base/dib_surface.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/screen.h"
 

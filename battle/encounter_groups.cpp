@@ -1,8 +1,10 @@
 #include "battle/encounter_groups.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/random.h"
+#include "resources/encounter_table.h"
 
 namespace {
 

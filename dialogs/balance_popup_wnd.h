@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/repaint_target.h"
+#include "platform/object.h"
 #include "shell/base_popup_wnd.h"
 
 class CDibSurface;

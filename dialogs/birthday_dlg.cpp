@@ -4,9 +4,14 @@
 
 #include "adventure/town_manager.h"
 #include "dialogs/status_popup.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/world.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
 #include "shell/wnd_layout.h"
 

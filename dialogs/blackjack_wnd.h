@@ -7,6 +7,8 @@
 
 #include "base/repaint_target.h"
 #include "dialogs/blackjack_game.h"
+#include "platform/geometry.h"
+#include "platform/object.h"
 #include "shell/base_popup_wnd.h"
 
 class CDibSurface;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"

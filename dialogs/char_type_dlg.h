@@ -4,6 +4,8 @@
 // time beside the detailed-status popup; OK makes the one on show the player.
 #pragma once
 
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_dlg.h"
 
 // One candidate of the list.

@@ -1,5 +1,7 @@
 #include "dialogs/child_level_dlg.h"
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/win_types.h"
 
 class CCharRoster;
 

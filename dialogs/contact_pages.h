@@ -7,6 +7,7 @@
 #include "dialogs/facility_page.h"
 #include "dialogs/facility_table.h"
 #include "platform/controls.h"
+#include "platform/win_types.h"
 
 // What the pages share: list 1000 of adventurers and the popup opened on one.
 class CContactPage : public CFacilityPage {

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/contact_speech_lines.h"
 
 namespace {

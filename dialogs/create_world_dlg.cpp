@@ -1,10 +1,14 @@
 #include "dialogs/create_world_dlg.h"
 
+#include <initializer_list>
+
 #include "dialogs/balance_popup_wnd.h"
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

@@ -1,9 +1,17 @@
 #include "dialogs/divide_dlg.h"
 
+#include <initializer_list>
+
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

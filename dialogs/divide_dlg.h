@@ -9,6 +9,8 @@
 
 #include "dialogs/loot_share.h"
 #include "platform/controls.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_dlg.h"
 
 class CDivideDlg : public CBaseDlg {

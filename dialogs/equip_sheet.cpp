@@ -4,7 +4,12 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/party_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

@@ -7,6 +7,8 @@
 
 #include "dialogs/test_tools.h"
 #include "platform/controls.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_sheet.h"
 
 class CEquipPage : public CBasePage {

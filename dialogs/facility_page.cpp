@@ -4,6 +4,8 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/window_styles.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

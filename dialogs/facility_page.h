@@ -5,6 +5,7 @@
 
 #include "dialogs/facility_table.h"
 #include "platform/controls.h"
+#include "platform/win_types.h"
 #include "shell/base_sheet.h"
 
 class CGame;

@@ -1,9 +1,14 @@
 #include "dialogs/formation_dlg.h"
 
+#include <cstdint>
+
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

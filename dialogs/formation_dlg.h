@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_dlg.h"
 
 class CFormationDlg : public CBaseDlg {

@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/win_types.h"
 
 class CGameSpeedDlg : public CDialog {
 public:

@@ -4,7 +4,10 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
 #include "shell/window_manager.h"
 

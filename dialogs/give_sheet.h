@@ -7,7 +7,11 @@
 #pragma once
 
 #include "dialogs/member_pages.h"
+#include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
+#include "shell/base_sheet.h"
 
 class CGoldAmountDlg : public CDialog {
 public:

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "platform/controls.h"
+#include "platform/property_sheet.h"
 
 using namespace platform;
 

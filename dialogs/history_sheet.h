@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_sheet.h"
 
 class CGame;

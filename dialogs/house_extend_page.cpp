@@ -4,6 +4,9 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

@@ -3,6 +3,9 @@
 #include "adventure/town_manager.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

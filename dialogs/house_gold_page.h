@@ -4,6 +4,7 @@
 
 #include "dialogs/facility_page.h"
 #include "platform/controls.h"
+#include "platform/win_types.h"
 
 class CHouseGoldPage : public CFacilityPage {
 public:

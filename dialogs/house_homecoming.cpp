@@ -1,12 +1,15 @@
 // The homecoming: what the house has to tell the player who comes home.
 #include "base/random.h"
 #include "dialogs/house_item_pages.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/home_greeting_lines.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "dialogs/facility_page.h"
 #include "dialogs/facility_table.h"
 #include "platform/controls.h"
+#include "platform/win_types.h"
 
 struct ItemRecord;
 class CCharRoster;

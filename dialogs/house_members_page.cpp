@@ -5,6 +5,8 @@
 #include "game/game.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

@@ -1,8 +1,13 @@
 #include "dialogs/house_propose_page.h"
 
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

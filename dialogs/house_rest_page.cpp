@@ -1,6 +1,7 @@
 #include "dialogs/house_rest_page.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
@@ -9,6 +10,10 @@
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

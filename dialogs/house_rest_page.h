@@ -5,6 +5,7 @@
 
 #include "dialogs/facility_page.h"
 #include "platform/controls.h"
+#include "platform/win_types.h"
 
 class CHouseRestPage : public CFacilityPage {
 public:

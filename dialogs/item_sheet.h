@@ -7,6 +7,9 @@
 
 #include "dialogs/item_use_rules.h"
 #include "dialogs/member_pages.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
+#include "shell/base_sheet.h"
 
 class CItemPage : public CMemberPage {
 public:

@@ -1,13 +1,19 @@
 #include "dialogs/item_sort_dlg.h"
 
+#include <initializer_list>
+
 #include "adventure/scenario_manager.h"
 #include "dialogs/facility_page.h"
 #include "dialogs/item_use_rules.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
 #include "platform/window_styles.h"
 
 using namespace platform;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/win_types.h"
 
 class CItemSortDlg : public CDialog {
 public:

@@ -5,12 +5,16 @@
 #include "adventure/scenario_manager.h"
 #include "battle/battle.h"
 #include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
 #include "game/action_type.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 
 namespace {

@@ -1,10 +1,16 @@
 #include "dialogs/key_dlg.h"
 
+#include <initializer_list>
+
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
 #include "platform/window_messages.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

@@ -6,6 +6,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"

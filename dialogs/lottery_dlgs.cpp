@@ -6,6 +6,8 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
+#include "platform/message_box.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/dialog.h"
+#include "platform/win_types.h"
 
 // A number in full-width digits, leading zeros dropped (0 is "０").
 CString FullWidthNumber(int number);

@@ -1,14 +1,22 @@
 #include "dialogs/magic_sheet.h"
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "battle/ui/battle_command_dlg.h"
+#include "dialogs/item_use_rules.h"
 #include "game/action_type.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

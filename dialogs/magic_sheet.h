@@ -5,6 +5,9 @@
 #pragma once
 
 #include "dialogs/item_sheet.h"
+#include "dialogs/member_pages.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 
 class CMagicPage : public CMemberPage {
 public:

@@ -7,6 +7,8 @@
 #include "game/game.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/controls.h"
+#include "platform/property_sheet.h"
 
 void BuildMemberPages(CPropertySheet& sheet, CMemberPage* (&pages)[6], int first,
                       const std::function<CMemberPage*()>& make)

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/controls.h"
+#include "platform/cstring.h"
 #include "shell/base_sheet.h"
 
 // A page of one party member, captioned with the member's name.

@@ -7,6 +7,9 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

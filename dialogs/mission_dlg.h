@@ -5,6 +5,8 @@
 
 #include "adventure/scenario_records.h"
 #include "platform/controls.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_dlg.h"
 
 class CMissionDlg : public CBaseDlg {

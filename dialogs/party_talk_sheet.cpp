@@ -1,5 +1,7 @@
 #include "dialogs/party_talk_sheet.h"
 
+#include <initializer_list>
+
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "base/half_width_kana.h"
@@ -9,6 +11,10 @@
 #include "game/game.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/controls.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "resources/party_talk_lines.h"
 #include "shell/window_manager.h"
 

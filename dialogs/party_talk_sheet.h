@@ -7,6 +7,8 @@
 
 #include "platform/controls.h"
 #include "platform/cstring.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_sheet.h"
 
 class CGame;

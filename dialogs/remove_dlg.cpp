@@ -9,6 +9,9 @@
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
 #include "resources/parting_lines.h"
 #include "shell/window_manager.h"
 

@@ -3,6 +3,10 @@
 #include "adventure/dungeon.h"
 #include "game/game.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_dlg.h"
 
 class CRestDlg : public CBaseDlg {

@@ -1,6 +1,7 @@
 #include "dialogs/scenario_details_dlg.h"
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "dialogs/request_common.h"
@@ -10,6 +11,9 @@
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "resources/request_lines.h"
 
 using namespace platform;

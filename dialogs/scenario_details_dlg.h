@@ -5,6 +5,8 @@
 // report page it only shows.
 #pragma once
 
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_dlg.h"
 
 class CScenarioDetailsDlg : public CBaseDlg {

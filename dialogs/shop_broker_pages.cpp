@@ -3,12 +3,16 @@
 #include <cstdint>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "dialogs/request_common.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
 #include "shell/main_frame.h"
 
 using namespace platform;

@@ -1,6 +1,7 @@
 #include "dialogs/shop_buy_page.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"
@@ -9,7 +10,12 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

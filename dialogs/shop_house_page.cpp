@@ -2,6 +2,10 @@
 
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

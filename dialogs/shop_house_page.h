@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/facility_page.h"
+#include "platform/win_types.h"
 
 class CShopHousePage : public CFacilityPage {
 public:

@@ -1,10 +1,13 @@
 #include "dialogs/shop_info_page.h"
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "dialogs/scenario_details_dlg.h"
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/window_manager.h"
 #include "shell/wnd_layout.h"
 

@@ -7,6 +7,7 @@
 #include "game/item_record.h"
 #include "game/screen.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
 #include "resources/request_lines.h"
 
 int CShopMissionPage::ChooseFamousItem(int player)

@@ -1,13 +1,18 @@
 #include "dialogs/shop_sell_page.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "adventure/town_manager.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
 #include "shell/window_manager.h"
 
 using namespace platform;

@@ -7,6 +7,7 @@
 #include "dialogs/facility_page.h"
 #include "dialogs/facility_table.h"
 #include "platform/controls.h"
+#include "platform/win_types.h"
 
 class CShopSellPage : public CFacilityPage {
 public:

@@ -25,6 +25,7 @@
 #include "dialogs/shop_stay_page.h"
 #include "dialogs/shop_temple_pages.h"
 #include "dialogs/shop_training_pages.h"
+#include "platform/object.h"
 #include "shell/base_sheet.h"
 
 class CShopSheet : public CBaseSheet {

@@ -9,6 +9,10 @@
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

@@ -5,6 +5,9 @@
 #include "game/game_sounds.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -6,6 +6,7 @@
 #include "dialogs/facility_page.h"
 #include "dialogs/facility_table.h"
 #include "platform/controls.h"
+#include "platform/win_types.h"
 
 class CShopCurePage : public CFacilityPage {
 public:

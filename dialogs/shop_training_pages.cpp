@@ -6,6 +6,9 @@
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dialogs/facility_page.h"
+#include "platform/win_types.h"
 
 class CShopTrainingPage : public CFacilityPage {
 public:

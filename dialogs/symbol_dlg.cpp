@@ -4,12 +4,15 @@
 #include "base/draw_helpers.h"
 #include "base/graphics_manager.h"
 #include "dialogs/status_popup.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/geometry.h"
 #include "platform/win_app.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;

@@ -8,6 +8,8 @@
 
 #include "base/repaint_target.h"
 #include "platform/controls.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_dlg.h"
 
 class CDibSurface;

@@ -4,8 +4,13 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/controls.h"
+#include "platform/message_box.h"
+#include "platform/window_styles.h"
+#include "resources/dungeon_tables.h"
 #include "shell/main_frame.h"
 
 using namespace platform;

@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/dialog.h"
+#include "platform/win_types.h"
 #include "shell/base_sheet.h"
 
 class CTestDungeonDlg : public CDialog {

@@ -1,6 +1,8 @@
 #include "dialogs/text_input_dlg.h"
 
 #include "dialogs/status_popup.h"
+#include "platform/controls.h"
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
 #include "shell/wnd_layout.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/cstring.h"
 #include "platform/dialog.h"
+#include "platform/win_types.h"
 
 class CTextInputDlg : public CDialog {
 public:

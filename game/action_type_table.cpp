@@ -1,6 +1,7 @@
 // The battle's static action-type table and its lookup by id.
 #include <cstring>
 
+#include "game/action_type.h"
 #include "game/item_catalog.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // is the one route from any code to them. The heartbeat drives its step.
 #pragma once
 
+#include <cstdint>
+
 #include "game/game_chronicle.h"
 #include "platform/cstring.h"
 #include "resources/data_file_ids.h"

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "game/game_chronicle.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
 
 namespace {
 

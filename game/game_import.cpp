@@ -1,6 +1,7 @@
 // Importing a saved game of the older kind into a new world: its world name,
 // forces, trends and entry passes, and its adventurers, who are then set
 // back to a fresh start.
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/dungeon.h"
@@ -15,6 +16,7 @@
 #include "game/screen.h"
 #include "game/world.h"
 #include "platform/file.h"
+#include "resources/dungeon_tables.h"
 
 namespace {
 

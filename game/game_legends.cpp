@@ -1,7 +1,9 @@
 // The world's legends: the great deeds the minstrel retells, kept for the
 // whole life of a world, at most 200 (the last one is overwritten when full).
 #include "game/game.h"
+#include "game/game_chronicle.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
 
 namespace {
 

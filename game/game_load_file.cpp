@@ -1,6 +1,7 @@
 // Reading a saved game. The whole file is read and checked before anything
 // of the game object changes, so that a short, damaged or unreadable file
 // leaves the object (and the world it holds) as it was.
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -12,13 +13,16 @@
 #include "adventure/traveling_vendors.h"
 #include "base/error_boxes.h"
 #include "base/saved_block.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/save_file_layout.h"
 #include "game/save_fixed_part.h"
 #include "game/save_header.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "adventure/town_manager.h"
 #include "game/game.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 int CGame::GetHelpCommand() const
 {

@@ -5,19 +5,23 @@
 
 #include "adventure/bandit_gangs.h"
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "adventure/robber_bands.h"
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"
 #include "base/saved_block.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/save_file_layout.h"
 #include "game/save_fixed_part.h"
 #include "game/save_header.h"
 #include "game/screen.h"
 #include "game/text_field.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 
 static_assert(kSaveBlockSizes[SaveBlockWorld] == CWorld::kSaveSize &&

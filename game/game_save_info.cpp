@@ -1,6 +1,7 @@
 // What the load and save dialogs ask about saved games: how many fit on a
 // drive, the description of the running world, and the description a file
 // carries in its header.
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/town_manager.h"
@@ -12,6 +13,7 @@
 #include "game/screen.h"
 #include "game/text_field.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "platform/dbcs.h"
 #include "platform/file.h"
 

@@ -2,10 +2,14 @@
 // catalogue block of the saved game.
 #include "game/item_catalog.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "base/saved_block.h"
 #include "game/game.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 #include "resources/item_table.h"
 

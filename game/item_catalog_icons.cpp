@@ -4,7 +4,9 @@
 #include "base/dib_surface.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/geometry.h"
 
 using platform::POINT;
 using platform::RECT;

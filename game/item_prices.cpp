@@ -1,8 +1,10 @@
 // Prices, the costs of strengthening and enhancing, the two improvements
 // themselves and the attack and defence they add.
 #include <climits>
+#include <cstdint>
 
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 
 namespace {
 

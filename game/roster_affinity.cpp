@@ -1,8 +1,11 @@
 // Family ties, compatibility, the change of one character's liking for
 // another, and the ones a character likes most and least.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/roster_ties.h"
 

@@ -3,11 +3,16 @@
 // leaving the family home.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/party_record.h"
 #include "game/roster_ties.h"
 
 namespace {

@@ -1,10 +1,15 @@
 // The player's alignment shifts and what they mean for the items he wears,
 // and the values that an alignment or a magic defence bends.
+#include <cstdint>
+
 #include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 // Abilities and the values derived from them, hit and magic points, age and
 // the other personal values of a record.
+#include <cstdint>
+
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/record_values.h"
 

@@ -1,5 +1,8 @@
 // The bank deposit kept with a house: moving gold between it and the purse,
 // and the gold that comes in by itself. Nothing passes kMaxGold.
+#include <cstdint>
+
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/screen.h"
 

@@ -1,6 +1,9 @@
 // The character's battle-behaviour word: two levels of three bits (bits 0-2
 // and 4-6) and the preference for weapons (bit 16) or magic (bit 17).
+#include <cstdint>
+
 #include "base/random.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 
 namespace {

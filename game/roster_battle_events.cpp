@@ -7,13 +7,17 @@
 #include "adventure/town_festival_texts.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -2,9 +2,15 @@
 // and the spells and items it can use now.
 #include <algorithm>
 
+#include "game/action_type.h"
+#include "game/battle_fighter_state.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The loot card game's table, kept in the roster while it is played. A seat,
 // card or position outside the table is ignored.
+#include "game/blackjack_state.h"
 #include "game/char_roster.h"
 
 namespace {

@@ -1,12 +1,19 @@
 // The roster block: the 256 records, then the player's party settings, the
 // name counters and the house's three item arrays, 1,604,340 bytes in all.
 // The transfer tool's stock file is exactly one such block.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "base/error_boxes.h"
 #include "base/saved_block.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/house_record.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 
 namespace {

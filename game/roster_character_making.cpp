@@ -1,10 +1,14 @@
 // The parts of a new adventurer that births and the population upkeep share:
 // nation, alignment, classes, abilities and aptitudes, and a clean record.
+#include <cstdint>
 #include <cstring>
 
 #include "base/random.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/item_record.h"
 #include "game/world.h"
 
 namespace {

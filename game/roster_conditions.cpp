@@ -1,6 +1,10 @@
 // A character's timed conditions in battle: bits 16-23 of the flag word, each
 // with its counter of turns in CharRecord::ConditionTurns.
+#include <cstdint>
+
 #include "battle/battle.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 

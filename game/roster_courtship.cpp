@@ -4,11 +4,14 @@
 #include <cstdlib>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/speech_pick.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/love_speech_lines.h"
 
 namespace {

@@ -8,6 +8,9 @@
 #include "game/game.h"
 #include "game/game_sounds.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
+#include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
 

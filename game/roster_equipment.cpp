@@ -1,7 +1,12 @@
 // Wearing items: the five positions, the rules of two-handed weapons and
 // shields, and the combat values that the worn items give.
+#include <cstdint>
+
 #include "adventure/dungeon.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/record_values.h"
 #include "game/game.h"
 #include "game/item_catalog.h"

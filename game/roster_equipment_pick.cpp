@@ -1,9 +1,12 @@
 // The equipment a character would buy, and a better piece than the one it
 // wears, from the adventurers' shopping tables.
+#include <cstdint>
+
 #include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "resources/npc_equipment_tables.h"
 
 namespace {

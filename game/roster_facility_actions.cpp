@@ -1,13 +1,19 @@
 // Recruiting into a party, companions leaving, the smiths' and temples' work
 // on items, and training an ability.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/roster_speech_lines.h"
 
 namespace {

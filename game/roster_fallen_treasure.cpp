@@ -1,8 +1,11 @@
 // The unique item found on a fallen adventurer.
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 
 int CCharRoster::PickRandomTreasure(int index) const
 {

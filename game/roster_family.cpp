@@ -2,6 +2,8 @@
 // character lives in.
 #include <cstring>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 
 int CCharRoster::FindChild(int parent, int n) const

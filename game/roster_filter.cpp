@@ -1,5 +1,7 @@
 // The filter by which every picker and daily rule chooses characters.
 #include "adventure/scenario_manager.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 

@@ -1,6 +1,11 @@
 // Gold with its cap, ability experience, and how likely the player's party
 // is to meet trouble on the road.
+#include <cstdint>
+
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/item_record.h"
+#include "game/party_record.h"
 
 void CCharRoster::SetGold(int index, int amount) { Record(index).Gold = amount; }
 

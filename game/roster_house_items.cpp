@@ -7,12 +7,17 @@
 #include "adventure/town_manager.h"
 #include "base/dib_surface.h"
 #include "base/random.h"
+#include "base/repaint_target.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/geometry.h"
 
 namespace {
 

@@ -1,4 +1,8 @@
 // The daily bills of the player's house and the residents' weekly mood.
+#include <cstdint>
+
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/party_record.h"
 

@@ -2,9 +2,12 @@
 // slot.
 #include <cstring>
 
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/house_record.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 
 void CCharRoster::RebuildAllCarriedItems()
 {

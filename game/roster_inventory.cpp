@@ -1,11 +1,15 @@
 // The bag: sixteen carried items kept sorted, with the worn positions
 // following their items.
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/scenario_manager.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 
 namespace {

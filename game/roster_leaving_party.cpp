@@ -1,8 +1,11 @@
 // A character leaving its party, and a follower walking out on its leader.
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
 #include "resources/roster_speech_lines.h"

@@ -1,9 +1,12 @@
 // A challenger who beat the player for his mastery becomes the master.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"

@@ -1,6 +1,9 @@
 // Names for new adventurers and their parents, taken in list order per
 // nation from round-robin counters.
+#include <cstdint>
+
 #include "game/char_roster.h"
+#include "platform/cstring.h"
 #include "resources/name_lists.h"
 
 namespace {

@@ -1,6 +1,10 @@
 // The adventurers' requests, monthly experience and training.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 

@@ -6,9 +6,13 @@
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/world.h"
 
 namespace {

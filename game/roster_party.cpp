@@ -1,10 +1,15 @@
 // Parties: level, membership, the party copy handed to callers, leaving a
 // party, and the player's formation and lock settings.
+#include <cstdint>
 #include <cstring>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/party_record.h"
 #include "game/roster_ties.h"
+#include "platform/cstring.h"
 
 int CCharRoster::GetLevel(int index) const
 {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 
 namespace {

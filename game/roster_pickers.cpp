@@ -1,10 +1,14 @@
 // The people and items that new requests are about: clients, targets,
 // culprits, friends and the unique items adventurers carry.
+#include <cstdint>
 #include <vector>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 
 namespace {
 

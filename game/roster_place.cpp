@@ -1,6 +1,11 @@
 // Where a character is and what it does. A party's leader takes the whole
 // party along when its place changes.
+#include <cstdint>
+
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/party_record.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 // Another adventurer becomes the player, or the player retires.
+#include <cstdint>
+
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/world.h"

@@ -6,7 +6,9 @@
 #include "adventure/scenario_party.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // those who die away from battle.
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"

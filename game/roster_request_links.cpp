@@ -1,4 +1,6 @@
 // The request a character has taken.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "game/char_roster.h"
 #include "game/game.h"

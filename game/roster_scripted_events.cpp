@@ -2,17 +2,22 @@
 // and its start; the mutiny of an attacked companion; the standing in towns,
 // who can be approached in the street, and the king's messenger.
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

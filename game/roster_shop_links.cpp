@@ -1,10 +1,15 @@
 // Buying and selling in the town shops, by the player and by adventurers.
+#include <cstdint>
+
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 
 namespace {

@@ -2,12 +2,18 @@
 // title) and birthday match a code is rewritten, mostly into a very strong
 // adventurer.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 
 #include "battle/battle.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
 

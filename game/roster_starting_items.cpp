@@ -1,9 +1,15 @@
 // What new characters start with, what a character lacks, and what it throws
 // away to make room for one more item.
+#include <cstdint>
+#include <initializer_list>
+
 #include "base/random.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 
 namespace {
 

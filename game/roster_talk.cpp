@@ -1,9 +1,12 @@
 // What a character answers when the player talks to it.
 #include "adventure/scenario_manager.h"
 #include "base/expand_template.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/speech_pick.h"
+#include "platform/cstring.h"
 #include "resources/roster_speech_lines.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // character's name.
 #include <cstring>
 
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/world.h"

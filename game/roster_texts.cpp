@@ -2,6 +2,7 @@
 #include "game/char_roster.h"
 #include "game/feature_table.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -2,12 +2,15 @@
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
 #include "resources/roster_speech_lines.h"
 
 namespace {

@@ -1,11 +1,15 @@
 // The title a new adventurer gets from its class, sex, alignment, strongest
 // trait and level.
+#include <cstddef>
 #include <vector>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/text_field.h"
 #include "game/title_table.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -4,9 +4,13 @@
 #include <cstring>
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "game/game.h"
+#include "game/game_chronicle.h"
+#include "game/save_file_layout.h"
 #include "game/screen.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
 
 static_assert(sizeof(SavedWindowLayout::placements) == sizeof(SaveFixedPart::Placements) &&
                   sizeof(SavedWindowLayout::openRows) == sizeof(SaveFixedPart::OpenRows),

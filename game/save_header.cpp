@@ -1,5 +1,6 @@
 #include "game/save_header.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "base/graphics_manager.h"

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/text_field.h"
+#include "platform/cstring.h"
 
 int CWorld::DarkGuildRolledToday = 0;
 

@@ -2,11 +2,13 @@
 // one after the other in a fixed order, without gaps.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "base/saved_block.h"
 #include "game/char_enums.h"
+#include "game/item_record.h"
 #include "game/world.h"
 #include "platform/file.h"
 

@@ -1,6 +1,7 @@
 // The world's calendar: spending days, the day tick that drives every other
 // manager, the dungeon's thirty-second clock, the redraw and the day numbers.
 #include <algorithm>
+#include <initializer_list>
 
 #include "adventure/bandit_gangs.h"
 #include "adventure/dungeon.h"

@@ -2,13 +2,18 @@
 // their omen items crumbling, and the four monsters that return to their
 // nations every forty years.
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/geometry.h"
 #include "resources/data_file_ids.h"
 
 namespace {

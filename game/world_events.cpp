@@ -2,6 +2,8 @@
 // demons, returned monsters and tracked items, the demons' revival, the
 // monsters' return, the spirits and the thieves' guild, the tracked items,
 // and the countdowns of the heir trials and of the world's destroyer.
+#include <cstdint>
+
 #include "game/screen.h"
 #include "game/world.h"
 

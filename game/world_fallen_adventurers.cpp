@@ -1,12 +1,15 @@
 // The remains of fallen adventurers in the dungeons: a ring of the last
 // eight, each with the place where it lies and the unique item it carried.
+#include <cstdint>
 #include <cstring>
 
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/text_field.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The world's forces: three opposed pairs with their yearly trends, the
 // draw of a force, and the nations' names.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/game.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

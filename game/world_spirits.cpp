@@ -2,14 +2,17 @@
 // about for a month, falls upon the town for a while, and leaves it beaten
 // by the player or after ravaging it.
 #include <algorithm>
+#include <cstdint>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 
 namespace {
 

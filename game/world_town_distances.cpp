@@ -1,4 +1,6 @@
 // The road distances between towns, in hops along the roads that join them.
+#include <cstdint>
+
 #include "game/world.h"
 
 const int32_t CWorld::TownNeighbourTable[16][5] = {

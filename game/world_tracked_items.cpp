@@ -3,6 +3,7 @@
 // taken back from whoever has them once they are freed.
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/world.h"

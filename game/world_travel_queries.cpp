@@ -1,6 +1,7 @@
 // What the roads ask of the world: the danger of the roads and whether the
 // player carries a held tracked item.
 #include <algorithm>
+#include <cstdint>
 
 #include "game/char_roster.h"
 #include "game/game.h"

@@ -1,11 +1,18 @@
 #include "partyporter/char_detail_wnd.h"
 
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
+#include "partyporter/detail_chart.h"
 #include "partyporter/detail_levels.h"
 #include "platform/cstring.h"
+#include "platform/dc.h"
+#include "platform/gdi_objects.h"
+#include "platform/gdi_types.h"
+#include "platform/geometry.h"
 #include "platform/window_messages.h"
 #include "platform/window_styles.h"
 

@@ -8,6 +8,7 @@
 #include "partyporter/detail_chart.h"
 #include "partyporter/font_cell_wnd.h"
 #include "platform/controls.h"
+#include "platform/win_types.h"
 #include "platform/wnd.h"
 
 class CCharRoster;

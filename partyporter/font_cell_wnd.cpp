@@ -1,8 +1,10 @@
 #include "partyporter/font_cell_wnd.h"
 
+#include "platform/dc.h"
 #include "platform/system_metrics.h"
 #include "platform/text_layout.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

@@ -6,8 +6,10 @@
 
 #include "platform/dc.h"
 #include "platform/gdi_objects.h"
+#include "platform/gdi_types.h"
 #include "platform/geometry.h"
 #include "platform/popup_wnd.h"
+#include "platform/win_types.h"
 
 // What a window's outer size is made of: the font's cell and the frame's
 // parts (system metrics), in pixels.

@@ -1,5 +1,7 @@
 #include "partyporter/porter_about_dlg.h"
 
+#include "platform/win_types.h"
+
 namespace {
 
 constexpr platform::UINT kTemplate = 100;

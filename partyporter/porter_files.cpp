@@ -1,6 +1,7 @@
 #include "partyporter/porter_files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 

@@ -1,7 +1,11 @@
 #include "partyporter/porter_load_dlg.h"
 
+#include <cstdint>
+
+#include "game/save_file_layout.h"
 #include "game/save_header.h"
 #include "platform/file.h"
+#include "platform/win_types.h"
 
 namespace {
 

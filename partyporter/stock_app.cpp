@@ -5,8 +5,10 @@
 #include "platform/cstring.h"
 #include "platform/file.h"
 #include "platform/file_claim.h"
+#include "platform/lock_file.h"
 #include "platform/message_box.h"
 #include "shell/load_data_dlg.h"
+#include "shell/save_folder_dlg.h"
 
 namespace {
 

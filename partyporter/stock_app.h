@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/win_app.h"
+#include "platform/win_types.h"
 
 class CStockApp : public CWinApp {
 public:

@@ -1,9 +1,17 @@
 #include "partyporter/stock_dlg.h"
 
+#include <initializer_list>
+
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/item_catalog.h"
 #include "partyporter/porter_about_dlg.h"
 #include "platform/controls.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/window_messages.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

@@ -13,11 +13,15 @@
 
 #include <memory>
 
+#include "game/char_enums.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "partyporter/char_detail_wnd.h"
 #include "partyporter/porter_files.h"
+#include "platform/cstring.h"
 #include "platform/dialog.h"
+#include "platform/file.h"
+#include "platform/win_types.h"
 #include "shell/save_folder_dlg.h"
 
 class CStockDlg : public CDialog {

@@ -1,7 +1,13 @@
 // The main dialog's game side: reading a saved game, writing its roster
 // block back, closing it and deleting a character from it.
+#include <utility>
+
+#include "game/char_enums.h"
+#include "partyporter/porter_files.h"
 #include "partyporter/porter_load_dlg.h"
 #include "partyporter/stock_dlg.h"
+#include "partyporter/stock_records.h"
+#include "platform/message_box.h"
 
 using namespace platform;
 

@@ -1,5 +1,14 @@
 // The main dialog's stock side and the transfers between the two sides.
+#include <memory>
+#include <utility>
+
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "partyporter/porter_files.h"
 #include "partyporter/stock_dlg.h"
+#include "partyporter/stock_records.h"
+#include "platform/cstring.h"
+#include "platform/file.h"
 
 using namespace platform;
 

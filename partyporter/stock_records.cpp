@@ -1,9 +1,13 @@
 #include "partyporter/stock_records.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "platform/message_box.h"
 
 using namespace platform;

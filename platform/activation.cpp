@@ -1,9 +1,13 @@
 #include "platform/internal/activation.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QObject>
 #include <QWidget>
 #include <QWindow>
+#include <cstddef>
 #include <deque>
+#include <iterator>
 
 #include "platform/internal/widget_internal.h"
 

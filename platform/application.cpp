@@ -1,9 +1,16 @@
 #include <QApplication>
+#include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSessionManager>
 #include <QWidget>
+#include <cstddef>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -12,6 +19,7 @@
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "platform/window_system_end.h"
+#include "platform/wnd.h"
 
 namespace platform::detail {
 

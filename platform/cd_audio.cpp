@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/cd_folder.h"
+#include "platform/sound.h"
 
 namespace platform {
 

@@ -1,11 +1,16 @@
 #include "platform/cd_folder.h"
 
+#include <QObject>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/file.h"
 #include "platform/internal/event_loop_internal.h"
+#include "platform/sound.h"
 #include "platform/wave_format.h"
 #include "platform/wnd.h"
 

@@ -13,6 +13,7 @@
 
 #include "platform/cd_audio.h"
 #include "platform/sound.h"
+#include "platform/win_types.h"
 #include "platform/window_messages.h"
 
 namespace platform {

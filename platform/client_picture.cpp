@@ -3,7 +3,11 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRect>
 #include <QWidget>
+
+#include "platform/dc.h"
+#include "platform/geometry.h"
 
 namespace platform::detail {
 

@@ -1,6 +1,7 @@
 #include "platform/codepage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/internal/cp950_table.h"

@@ -1,31 +1,50 @@
 // The controls on Qt Widgets, and the objects over them.
 #include "platform/controls.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QByteArray>
+#include <QChar>
 #include <QCheckBox>
+#include <QColor>
 #include <QImage>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QSignalBlocker>
+#include <QSize>
 #include <QSlider>
+#include <QString>
+#include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QValidator>
+#include <QWidget>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "platform/cstring.h"
 #include "platform/dbcs.h"
+#include "platform/dialog_template.h"
+#include "platform/geometry.h"
 #include "platform/internal/dib_image.h"
 #include "platform/dialog.h"
 #include "platform/internal/dialog_internal.h"
@@ -33,6 +52,8 @@
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/win_types.h"
 #include "platform/wnd.h"
 
 // Push buttons, check boxes, radio buttons and group boxes.

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/dib_section.h"
+#include "platform/text_layout.h"
+
 
 namespace platform {
 

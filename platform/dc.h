@@ -10,6 +10,7 @@
 
 #include "platform/dib_section.h"
 #include "platform/gdi_objects.h"
+#include "platform/gdi_types.h"
 #include "platform/geometry.h"
 #include "platform/palette.h"
 #include "platform/text_layout.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dbcs.h"
+#include "platform/geometry.h"
 #include "platform/glyph_raster.h"
 #include "platform/text_layout.h"
 

@@ -1,19 +1,26 @@
 #include "platform/dialog.h"
 
 #include <memory>
+#include <utility>
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPaintEvent>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/internal/activation.h"
 #include "platform/internal/dialog_internal.h"
 #include "platform/internal/client_picture.h"
@@ -21,9 +28,13 @@
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/program_hold.h"
 #include "platform/internal/session_end.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -22,10 +22,12 @@
 #include <memory>
 
 #include "platform/controls.h"
+#include "platform/cstring.h"
 #include "platform/dc.h"
 #include "platform/dialog_template.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "platform/win_types.h"
 #include "platform/wnd.h"
 
 class CDialog;

@@ -1,8 +1,11 @@
 #include "platform/internal/dib_image.h"
 
 #include <QImage>
+#include <QList>
+#include <QRgb>
 
 #include "platform/dib_section.h"
+#include "platform/gdi_types.h"
 
 namespace platform {
 

@@ -1,6 +1,7 @@
 #include "platform/dib_section.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 

@@ -4,11 +4,15 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/codepage.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 
 namespace platform {

@@ -5,30 +5,45 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChar>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPainter>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QShortcut>
+#include <QSize>
 #include <QStatusBar>
+#include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/gdi_types.h"
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
@@ -36,10 +51,13 @@
 #include "platform/internal/widget_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/internal/session_end.h"
+#include "platform/menu.h"
 #include "platform/startup_time.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
 #include "platform/tool_bar.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -8,6 +8,7 @@
 #include "platform/dc.h"
 #include "platform/geometry.h"
 #include "platform/menu.h"
+#include "platform/win_types.h"
 #include "platform/wnd.h"
 
 namespace platform {

@@ -1,12 +1,16 @@
 #include "platform/glyph_raster.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
+#include <cstddef>
+#include <iterator>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "platform/codepage.h"

@@ -6,8 +6,11 @@
 // that connections held open can't use up the program's file handles.
 #include "platform/internal/instance_channel.h"
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -15,10 +18,12 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <utility>
 
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/win_app.h"
+#include "platform/wnd.h"
 
 namespace platform::detail {
 

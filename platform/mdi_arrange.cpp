@@ -4,7 +4,10 @@
 // child is restored first.
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
+#include "platform/frame_wnd.h"
+#include "platform/geometry.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"

@@ -4,15 +4,22 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QObject>
+#include <QPoint>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
+#include "platform/frame_wnd.h"
+#include "platform/gdi_types.h"
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -12,6 +12,8 @@
 
 #include "platform/dc.h"
 #include "platform/frame_wnd.h"
+#include "platform/geometry.h"
+#include "platform/win_types.h"
 #include "platform/wnd.h"
 
 namespace platform {

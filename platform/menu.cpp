@@ -1,5 +1,7 @@
 #include "platform/menu.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {

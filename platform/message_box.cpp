@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ratio>
 #include <string>
 
 #include "platform/codepage.h"

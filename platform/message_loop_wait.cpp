@@ -6,17 +6,23 @@
 #include "platform/internal/message_loop_wait.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QObject>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/cursor.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/session_end.h"
+#include "platform/wait.h"
+#include "platform/win_types.h"
 
 using namespace platform;
 

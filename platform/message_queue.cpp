@@ -2,12 +2,15 @@
 // which keeps them in the order of posting and hands them to their windows.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QObject>
 #include <QThread>
 #include <functional>
 #include <utility>
 
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/session_end.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "platform/wnd.h"
 
 namespace platform {

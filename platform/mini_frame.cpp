@@ -1,10 +1,13 @@
 #include "platform/mini_frame.h"
 
 #include <QEvent>
+#include <QObject>
 #include <QWidget>
 
+#include "platform/geometry.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -3,6 +3,7 @@
 // property sheet). WM_CLOSE destroys it with its child.
 #pragma once
 
+#include "platform/win_types.h"
 #include "platform/wnd.h"
 
 class CMiniFrameWnd : public CWnd {

@@ -1,15 +1,23 @@
 #include "platform/movie_device.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
+#include <QObject>
 #include <QPainter>
 #include <QEventLoop>
+#include <QRgb>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/gdi_types.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/message_loop_wait.h"
 #include "platform/internal/widget_internal.h"

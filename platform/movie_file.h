@@ -4,6 +4,7 @@
 // The whole file is read at opening; frames are decoded in order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,13 +1,16 @@
 #include "platform/popup_wnd.h"
 
 #include <QMouseEvent>
+#include <QPoint>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/geometry.h"
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/system_metrics.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

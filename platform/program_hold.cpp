@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QList>
+#include <QObject>
 #include <QWidget>
 #include <algorithm>
 

@@ -1,20 +1,29 @@
 #include "platform/property_sheet.h"
 
+#include <QColor>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPoint>
+#include <QRect>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
 
+#include "platform/dialog_template.h"
 #include "platform/internal/activation.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/program_hold.h"
+#include "platform/message_box.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "platform/internal/session_end.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

@@ -10,7 +10,11 @@
 
 #include <vector>
 
+#include "platform/cstring.h"
 #include "platform/dialog.h"
+#include "platform/geometry.h"
+#include "platform/win_types.h"
+#include "platform/wnd.h"
 
 class CPropertySheet;
 

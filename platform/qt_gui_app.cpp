@@ -1,5 +1,6 @@
 #include "platform/internal/qt_gui_app.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdlib>

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRgb>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/packed_bitmap.h"

@@ -5,10 +5,13 @@
 #include "platform/single_instance.h"
 
 #include <QByteArray>
+#include <QChar>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QString>
 #include <memory>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/internal/instance_channel.h"

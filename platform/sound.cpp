@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/sound_mixer.h"
+#include "platform/wave_format.h"
 
 namespace platform {
 

@@ -2,19 +2,29 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioSink>
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QMetaObject>
+#include <QObject>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
+#include "platform/sound.h"
 #include "platform/sound_mix.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 
 namespace platform {
 

@@ -1,6 +1,10 @@
 #include "platform/system_metrics.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QScreen>
 #include <cstdint>
 

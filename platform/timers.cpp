@@ -6,9 +6,11 @@
 // and delivers the window's ticks there until the handler returns.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QObject>
 #include <QPointer>
 #include <QTimerEvent>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>

@@ -5,6 +5,7 @@
 // handler; timed waits (CWaitTimer) drop them.
 #pragma once
 
+#include "platform/win_types.h"
 #include "platform/window_messages.h"
 
 namespace platform {

@@ -4,24 +4,36 @@
 // bar's own WM_LBUTTONDOWN would be), in the bar's client coordinates.
 #include "platform/tool_bar.h"
 
+#include <QChar>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidget>
+#include <cstddef>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/internal/dib_image.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/frame_wnd.h"
 #include "platform/internal/resource_image.h"
 #include "platform/string_table.h"
+#include "platform/window_messages.h"
 
 using namespace platform;
 using platform::detail::BitmapResourceImage;

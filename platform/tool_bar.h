@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "platform/win_types.h"
 #include "platform/wnd.h"
 
 class CMDIFrameWnd;

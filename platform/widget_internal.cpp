@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChar>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -12,9 +15,16 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QRect>
 #include <QScreen>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
 #include <map>
 
 #include "platform/codepage.h"
@@ -24,6 +34,7 @@
 #include "platform/gdi_constants.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
+#include "platform/window_messages.h"
 #include "platform/window_styles.h"
 #include "platform/wnd.h"
 

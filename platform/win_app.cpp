@@ -4,8 +4,10 @@
 
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/session_end.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/window_message_box.h"
+#include "platform/window_messages.h"
 #include "platform/window_system_end.h"
 #include "platform/wnd.h"
 

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QString>
+#include <cstddef>
 #include <vector>
 
 #include "platform/internal/activation.h"
@@ -11,6 +13,7 @@
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/session_end.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/message_box.h"
 
 namespace platform {
 

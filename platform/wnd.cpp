@@ -4,18 +4,23 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QIcon>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/internal/activation.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/timers.h"
 #include "platform/win_app.h"
+#include "platform/window_styles.h"
 
 using namespace platform;
 

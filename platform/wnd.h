@@ -13,6 +13,7 @@
 #include "platform/cmd_target.h"
 #include "platform/cstring.h"
 #include "platform/geometry.h"
+#include "platform/win_types.h"
 #include "platform/window_messages.h"
 #include "platform/window_styles.h"
 

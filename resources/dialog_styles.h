@@ -2,6 +2,7 @@
 // pages' own, and those of their controls.
 #pragma once
 
+#include "platform/win_types.h"
 #include "platform/window_styles.h"
 
 namespace resources::dialog_styles {

@@ -6,6 +6,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
+#include "platform/win_types.h"
 #include "platform/window_styles.h"
 #include "resources/dialog_styles.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/info_dialog.h"
 #include "platform/message_box.h"
+#include "platform/win_types.h"
 #include "shell/game_app.h"
 
 using namespace platform;

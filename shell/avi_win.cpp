@@ -4,8 +4,12 @@
 
 #include "base/sound_manager.h"
 #include "platform/cursor.h"
+#include "platform/dc.h"
+#include "platform/gdi_types.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/main_frame.h"
 
 using namespace platform;

@@ -1,11 +1,19 @@
 #include "shell/base_child_wnd.h"
 
+#include <vector>
+
 #include "base/edge_snap.h"
 #include "base/wnd_sizer.h"
 #include "game/game.h"
+#include "platform/frame_wnd.h"
+#include "platform/geometry.h"
 #include "platform/string_table.h"
 #include "platform/win_app.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/window_manager.h"
+#include "shell/window_table.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "platform/mdi_child.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/window_table.h"
 
 class CGame;

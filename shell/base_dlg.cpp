@@ -1,7 +1,9 @@
 #include "shell/base_dlg.h"
 
 #include "game/game.h"
+#include "platform/geometry.h"
 #include "platform/win_app.h"
+#include "platform/wnd.h"
 #include "shell/window_manager.h"
 #include "shell/window_table.h"
 #include "shell/wnd_layout.h"

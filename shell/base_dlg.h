@@ -8,6 +8,8 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 
 class CGame;
 class CWndLayout;

@@ -4,6 +4,7 @@
 // destroyed; a transient row or a popup without a row deletes itself.
 #pragma once
 
+#include "platform/object.h"
 #include "platform/popup_wnd.h"
 #include "platform/geometry.h"
 

@@ -1,9 +1,12 @@
 #include "shell/base_sheet.h"
 
 #include "game/game.h"
+#include "platform/geometry.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/dialog_units.h"
 #include "shell/sheet_frame_wnd.h"
 #include "shell/window_manager.h"

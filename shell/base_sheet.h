@@ -6,8 +6,11 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/cstring.h"
 #include "platform/gdi_objects.h"
+#include "platform/object.h"
 #include "platform/property_sheet.h"
+#include "platform/win_types.h"
 
 class CGame;
 class CWndLayout;

@@ -1,6 +1,7 @@
 #include "shell/dialog_units.h"
 
 #include "platform/dialog_template.h"
+#include "platform/geometry.h"
 
 using namespace platform;
 

@@ -7,12 +7,15 @@
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"
 #include "game/record_values.h"
 #include "game/world.h"
 #include "platform/mdi_child.h"
+#include "platform/window_styles.h"
 #include "platform/wnd.h"
 #include "shell/wnd_layout.h"
 

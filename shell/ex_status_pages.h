@@ -6,10 +6,14 @@
 // base (ex_status_wnd.h).
 #pragma once
 
+#include <cstdint>
+
 #include "game/char_record.h"
 #include "platform/controls.h"
+#include "platform/cstring.h"
 #include "platform/dc.h"
 #include "platform/geometry.h"
+#include "platform/win_types.h"
 
 class CCharRoster;
 class CDibSurface;

@@ -2,6 +2,7 @@
 
 #include "base/wnd_sizer.h"
 #include "platform/mdi_child.h"
+#include "platform/window_styles.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;

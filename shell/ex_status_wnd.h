@@ -5,6 +5,8 @@
 // any adventurer by roster index.
 #pragma once
 
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_child_wnd.h"
 #include "shell/base_popup_wnd.h"
 #include "shell/ex_status_pages.h"

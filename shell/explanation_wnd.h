@@ -4,6 +4,7 @@
 // key or a mouse button. The layout's Pointer names the record to explain.
 #pragma once
 
+#include "platform/object.h"
 #include "shell/base_popup_wnd.h"
 
 class CItemCatalog;

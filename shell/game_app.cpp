@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "base/error_boxes.h"
+#include "base/graphics_manager.h"
 #include "base/random.h"
+#include "base/system_info.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/clock.h"
 #include "platform/cpu.h"
 #include "platform/file.h"

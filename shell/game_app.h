@@ -7,8 +7,10 @@
 
 #include "base/graphics_manager.h"
 #include "base/system_info.h"
+#include "platform/cstring.h"
 #include "platform/single_instance.h"
 #include "platform/win_app.h"
+#include "platform/win_types.h"
 #include "shell/shell_screen.h"
 
 class CGame;

@@ -1,13 +1,16 @@
 // Help by place: the help text of the place the player is at, from the help
 // texts kept beside the program ("help\<context>.txt", code page 950), shown
 // in the program's help window.
+#include <cstddef>
 #include <vector>
 
 #include "base/error_boxes.h"
 #include "game/game.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 #include "platform/help_window.h"
 #include "platform/message_box.h"
+#include "platform/win_types.h"
 #include "shell/game_app.h"
 
 using namespace platform;

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "base/repaint_target.h"
+#include "platform/cstring.h"
+#include "platform/object.h"
 #include "shell/base_child_wnd.h"
 
 class CDibSurface;

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "platform/controls.h"
 #include "platform/file.h"
+#include "platform/message_box.h"
 
 using namespace platform;
 

@@ -6,6 +6,8 @@
 // file's full path (empty: nothing to load) and its kind.
 #pragma once
 
+#include "platform/cstring.h"
+#include "platform/win_types.h"
 #include "shell/save_folder_dlg.h"
 
 class CLoadDataDlg : public CSaveFolderDlg {

@@ -3,6 +3,7 @@
 #include "shell/main_frame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "adventure/scenario_manager.h"
@@ -12,8 +13,13 @@
 #include "battle/battle.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "platform/cd_audio.h"
 #include "platform/cursor.h"
+#include "platform/dc.h"
+#include "platform/dib_section.h"
 #include "platform/drives.h"
+#include "platform/gdi_types.h"
+#include "platform/geometry.h"
 #include "platform/message_box.h"
 #include "platform/timers.h"
 #include "platform/window_messages.h"

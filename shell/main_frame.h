@@ -6,6 +6,8 @@
 #include "base/sound_manager.h"
 #include "platform/cstring.h"
 #include "platform/frame_wnd.h"
+#include "platform/menu.h"
+#include "platform/win_types.h"
 #include "shell/frame_mode.h"
 #include "shell/mv_tool_bar.h"
 

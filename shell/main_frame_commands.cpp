@@ -12,12 +12,17 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"
+#include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/frame_wnd.h"
 #include "platform/message_box.h"
+#include "platform/win_types.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
 #include "shell/window_manager.h"
+#include "shell/window_table.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;

@@ -5,7 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
+#include "platform/geometry.h"
+#include "platform/tool_bar.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "platform/window_styles.h"
 #include "shell/frame_mode.h"
 #include "shell/main_frame.h"

@@ -1,6 +1,8 @@
 // An adventurer's life in the world: the choice and making of a new
 // adventurer, the end of its life with the ending scenes and the chronicle,
 // and the end of the world.
+#include <cstdint>
+
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
@@ -10,9 +12,17 @@
 #include "dialogs/birthday_dlg.h"
 #include "dialogs/test_tools.h"
 #include "dialogs/text_input_dlg.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/geometry.h"
+#include "platform/message_box.h"
+#include "platform/window_messages.h"
+#include "resources/dungeon_tables.h"
+#include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
 #include "shell/visual_wnd.h"

@@ -1,5 +1,6 @@
 // The main frame's movies: the prologue, and a movie looked for and played
 // with the sound device given up meanwhile.
+#include <cstdint>
 #include <string>
 
 #include "base/sound_manager.h"

@@ -4,7 +4,12 @@
 
 #include "game/game.h"
 #include "game/screen.h"
+#include "platform/cstring.h"
+#include "platform/frame_wnd.h"
+#include "platform/geometry.h"
 #include "platform/timers.h"
+#include "platform/win_types.h"
+#include "platform/wnd.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"

@@ -7,6 +7,9 @@
 
 #include "base/repaint_target.h"
 #include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_child_wnd.h"
 
 class CDibSurface;

@@ -6,7 +6,9 @@
 #include "base/wait_timer.h"
 #include "base/wnd_sizer.h"
 #include "platform/gdi_objects.h"
+#include "platform/gdi_types.h"
 #include "platform/text_layout.h"
+#include "platform/wnd.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;

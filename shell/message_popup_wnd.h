@@ -4,8 +4,11 @@
 // without, after five seconds.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/geometry.h"
 #include "platform/cstring.h"
+#include "platform/object.h"
 #include "shell/base_popup_wnd.h"
 
 class CMessagePopupWnd : public CBasePopupWnd {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/object.h"
 #include "shell/base_popup_wnd.h"
 
 class CMinstrel : public CBasePopupWnd {

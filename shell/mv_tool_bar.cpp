@@ -1,5 +1,8 @@
 #include "shell/mv_tool_bar.h"
 
+#include "platform/geometry.h"
+#include "platform/win_types.h"
+
 using namespace platform;
 
 void CMVToolBar::OnLButtonDown(POINT point)

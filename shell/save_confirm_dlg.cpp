@@ -1,5 +1,6 @@
 #include "shell/save_confirm_dlg.h"
 
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
 
 using namespace platform;

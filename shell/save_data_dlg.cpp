@@ -1,9 +1,11 @@
 #include "shell/save_data_dlg.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/game.h"
 #include "platform/controls.h"
+#include "platform/message_box.h"
 #include "shell/load_data_dlg.h"
 
 using namespace platform;

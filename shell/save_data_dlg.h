@@ -6,6 +6,8 @@
 // of the file to write (empty: nothing) and whether it ended with OK.
 #pragma once
 
+#include "platform/cstring.h"
+#include "platform/win_types.h"
 #include "shell/save_folder_dlg.h"
 
 class CSaveDataDlg : public CSaveFolderDlg {

@@ -12,6 +12,7 @@
 
 #include "platform/cstring.h"
 #include "platform/dialog.h"
+#include "platform/win_types.h"
 
 // A drive (0 = A) and its folder where the dialogs start and that they
 // remember.

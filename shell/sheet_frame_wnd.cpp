@@ -1,7 +1,9 @@
 #include "shell/sheet_frame_wnd.h"
 
 #include "game/game.h"
+#include "platform/geometry.h"
 #include "platform/win_app.h"
+#include "platform/wnd.h"
 #include "shell/base_sheet.h"
 #include "shell/window_manager.h"
 #include "shell/wnd_layout.h"

@@ -7,6 +7,8 @@
 #pragma once
 
 #include "platform/mini_frame.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "platform/wnd.h"
 
 class CBaseSheet;

@@ -1,6 +1,7 @@
 #include "shell/shell_screen.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "adventure/ui/travel_dlg.h"
 #include "base/dib_surface.h"
@@ -12,14 +13,20 @@
 #include "dialogs/text_input_dlg.h"
 #include "game/game.h"
 #include "game/item_record.h"
+#include "platform/cstring.h"
 #include "platform/cursor.h"
 #include "platform/message_box.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
 #include "shell/map_wnd.h"
 #include "shell/minstrel.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_manager.h"
+#include "shell/window_table.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;

@@ -5,6 +5,8 @@
 // takes it away at exit; window tests put one in place themselves.
 #pragma once
 
+#include <cstdint>
+
 #include "game/screen.h"
 
 class CShellScreen final : public CScreen {

@@ -2,6 +2,7 @@
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
+#include "platform/geometry.h"
 #include "resources/data_file_ids.h"
 #include "shell/wnd_layout.h"
 

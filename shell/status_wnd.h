@@ -4,6 +4,9 @@
 #pragma once
 
 #include "base/repaint_target.h"
+#include "platform/cstring.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_child_wnd.h"
 
 class CCharRoster;

@@ -1,5 +1,6 @@
 #include "shell/visual_wnd.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "adventure/dungeon.h"
@@ -12,7 +13,10 @@
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "platform/cursor.h"
+#include "platform/mdi_child.h"
+#include "platform/wnd.h"
 #include "resources/data_file_ids.h"
 #include "resources/dungeon_tables.h"
 #include "shell/wnd_layout.h"

@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "base/repaint_target.h"
+#include "platform/geometry.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_child_wnd.h"
 
 class CDibSurface;

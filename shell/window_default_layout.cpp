@@ -11,11 +11,13 @@
 
 #include "base/wnd_sizer.h"
 #include "platform/frame_wnd.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
 #include "shell/base_child_wnd.h"
 #include "shell/window_manager.h"
+#include "shell/window_table.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;

@@ -3,6 +3,7 @@
 #include "shell/window_manager.h"
 
 #include "base/memory_block.h"
+#include "platform/wnd.h"
 #include "shell/visual_wnd.h"
 
 CWindowManager::CWindowManager(CGame* game) : m_pGame(game)

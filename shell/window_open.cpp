@@ -1,13 +1,24 @@
 // Opening and closing the windows of the window table's rows.
+#include <initializer_list>
+#include <vector>
+
 #include "adventure/town_manager.h"
 #include "game/game.h"
+#include "platform/cstring.h"
+#include "platform/geometry.h"
+#include "platform/object.h"
 #include "platform/win_app.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/base_child_wnd.h"
 #include "shell/base_dlg.h"
 #include "shell/base_popup_wnd.h"
 #include "shell/base_sheet.h"
 #include "shell/sheet_frame_wnd.h"
 #include "shell/window_manager.h"
+#include "shell/window_table.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;

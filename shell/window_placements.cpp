@@ -3,10 +3,15 @@
 #include <cstring>
 
 #include "platform/frame_wnd.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/win_app.h"
+#include "platform/win_types.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "shell/base_child_wnd.h"
 #include "shell/window_manager.h"
+#include "shell/window_table.h"
 #include "shell/wnd_layout.h"
 
 using namespace platform;

@@ -4,12 +4,15 @@
 #include "game/game.h"
 #include "game/party_record.h"
 #include "platform/win_app.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/base_child_wnd.h"
 #include "shell/base_dlg.h"
 #include "shell/base_popup_wnd.h"
 #include "shell/base_sheet.h"
 #include "shell/main_frame.h"
 #include "shell/window_manager.h"
+#include "shell/window_table.h"
 
 using namespace platform;
 

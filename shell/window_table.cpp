@@ -28,6 +28,7 @@
 #include "dialogs/scenario_details_dlg.h"
 #include "dialogs/shop_sheet.h"
 #include "dialogs/symbol_dlg.h"
+#include "platform/object.h"
 #include "shell/ex_status_wnd.h"
 #include "shell/explanation_wnd.h"
 #include "shell/info_wnd.h"

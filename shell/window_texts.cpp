@@ -2,6 +2,7 @@
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
+#include "platform/dc.h"
 
 using namespace platform;
 

@@ -4,6 +4,7 @@
 
 #include "platform/cstring.h"
 #include "platform/dc.h"
+#include "platform/gdi_types.h"
 
 class CDibSurface;
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "platform/frame_wnd.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"
 #include "platform/win_app.h"
+#include "platform/wnd.h"
 #include "shell/base_popup_wnd.h"
 #include "shell/main_frame.h"
 #include "shell/window_manager.h"

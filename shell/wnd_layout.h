@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 #include "platform/object.h"
+#include "platform/win_types.h"
 #include "platform/window_styles.h"
 
 class CWnd;

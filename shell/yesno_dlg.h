@@ -3,6 +3,7 @@
 // dialog's caption. CApproachDlg has the same shape and no use.
 #pragma once
 
+#include "platform/object.h"
 #include "shell/base_dlg.h"
 
 class CYesnoDlg : public CBaseDlg {

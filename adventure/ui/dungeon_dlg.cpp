@@ -7,6 +7,8 @@
 #include "game/game.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "shell/main_frame.h"
 

@@ -2,6 +2,7 @@
 
 #include "adventure/robber_bands.h"
 #include "adventure/town_manager.h"
+#include "adventure/ui/travel_figure.h"
 #include "base/dib_surface.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
@@ -10,7 +11,9 @@
 #include "game/screen.h"
 #include "game/world.h"
 #include "platform/controls.h"
+#include "platform/cstring.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "resources/road_tables.h"
 #include "shell/visual_wnd.h"
 

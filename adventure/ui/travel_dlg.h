@@ -7,9 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "adventure/ui/travel_figure.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "resources/encounter_table.h"
 #include "shell/base_dlg.h"
 

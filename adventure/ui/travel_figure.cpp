@@ -8,9 +8,11 @@
 #include "base/dib_surface.h"
 #include "base/draw_helpers.h"
 #include "base/memory_block.h"
+#include "base/repaint_target.h"
 #include "base/wait_timer.h"
 #include "game/game.h"
 #include "game/screen.h"
+#include "platform/geometry.h"
 #include "platform/wnd.h"
 #include "shell/window_manager.h"
 

@@ -1,6 +1,7 @@
 // The journey: moving off, the day's encounter, a day on the road, arriving,
 // entering the town and the tall woman who asks for a tracked item.
 #include <algorithm>
+#include <initializer_list>
 
 #include "adventure/bandit_gangs.h"
 #include "adventure/robber_bands.h"
@@ -8,6 +9,7 @@
 #include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"
 #include "adventure/ui/travel_dlg.h"
+#include "adventure/ui/travel_figure.h"
 #include "adventure/ui/wind_orb_dlg.h"
 #include "base/random.h"
 #include "battle/battle.h"
@@ -21,8 +23,14 @@
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
+#include "resources/encounter_table.h"
+#include "resources/road_paths.h"
 #include "resources/road_tables.h"
+#include "shell/base_dlg.h"
 #include "shell/visual_wnd.h"
 
 using namespace platform;

@@ -4,7 +4,10 @@
 #include "game/game.h"
 #include "game/world.h"
 #include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

@@ -1,9 +1,12 @@
 #include "battle/ui/battle_command_dlg.h"
 
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "platform/controls.h"
 #include "platform/window_styles.h"
 
 using namespace platform;

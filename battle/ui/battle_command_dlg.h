@@ -6,6 +6,9 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_dlg.h"
 
 class CBattle;

@@ -6,6 +6,7 @@
 
 #include "platform/cstring.h"
 #include "platform/geometry.h"
+#include "platform/object.h"
 #include "shell/base_popup_wnd.h"
 
 class CBattlePopupWnd : public CBasePopupWnd {

@@ -1,6 +1,9 @@
 #include "battle/ui/battle_setting_dlg.h"
 
+#include <initializer_list>
+
 #include "battle/battle.h"
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
 
 using namespace platform;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/ui/battle_command_dlg.h"
+#include "platform/object.h"
 
 class CRunawayDlg : public CBattleCommandDlg {
     DECLARE_DYNCREATE(CRunawayDlg)

@@ -4,6 +4,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
+#include "platform/dialog.h"
 #include "platform/window_styles.h"
 
 using namespace platform;

@@ -1,6 +1,9 @@
 #include "battle/ui/select_target_dlg.h"
 
+#include <initializer_list>
+
 #include "battle/battle.h"
+#include "platform/dialog.h"
 #include "platform/window_styles.h"
 
 using namespace platform;

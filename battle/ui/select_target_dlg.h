@@ -5,6 +5,9 @@
 #pragma once
 
 #include "battle/ui/battle_command_dlg.h"
+#include "platform/controls.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 
 class CSelectAttackDlg : public CBattleCommandDlg {
     DECLARE_DYNCREATE(CSelectAttackDlg)

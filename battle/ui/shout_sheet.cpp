@@ -2,11 +2,17 @@
 
 #include "base/half_width_kana.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

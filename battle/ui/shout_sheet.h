@@ -6,6 +6,8 @@
 #pragma once
 
 #include "battle/ui/battle_command_dlg.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 #include "shell/base_sheet.h"
 
 class CShoutPage : public CBasePage {

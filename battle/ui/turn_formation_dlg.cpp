@@ -1,7 +1,10 @@
 #include "battle/ui/turn_formation_dlg.h"
 
 #include "battle/battle.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 
 using namespace platform;
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "battle/ui/battle_command_dlg.h"
+#include "platform/controls.h"
+#include "platform/object.h"
+#include "platform/win_types.h"
 
 class CTurnFormationDlg : public CBattleCommandDlg {
     DECLARE_DYNCREATE(CTurnFormationDlg)

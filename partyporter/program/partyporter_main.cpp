@@ -1,6 +1,7 @@
 // The transfer tool's program: the game's resources, its application object,
 // and the run.
 #include "partyporter/stock_app.h"
+#include "platform/win_app.h"
 #include "resources/vg95_art.h"
 #include "resources/vg95_dialogs.h"
 #include "resources/vg95_strings.h"

@@ -9,6 +9,7 @@
 
 #include "platform/dc.h"
 #include "platform/dib_section.h"
+#include "platform/gdi_types.h"
 
 class QPaintEvent;
 class QWidget;

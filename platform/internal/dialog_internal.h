@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/dialog_template.h"
+#include "platform/win_types.h"
 
 class CWnd;
 class QWidget;

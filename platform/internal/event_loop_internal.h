@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "platform/win_types.h"
 #include "platform/window_messages.h"
 
 class QObject;

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 #include <vector>
 

@@ -2,25 +2,37 @@
 #include "platform/testing/unanswered_modal.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
+#include <QChar>
+#include <QColor>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QFontMetrics>
+#include <QObject>
 #include <QPainter>
 #include <QPalette>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
 #include <QSlider>
+#include <QString>
 #include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWidget>
 #include <deque>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/dialog.h"
@@ -28,6 +40,7 @@
 #include "platform/system_metrics.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/wnd.h"
 
 namespace platform_testing {
 

@@ -3,17 +3,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
+#include <QList>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QObject>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QImage>
 #include <QPixmap>
+#include <QPoint>
+#include <QSize>
+#include <QString>
 #include <QTest>
 #include <QToolBar>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <QWidget>
 
 namespace platform_testing {
 

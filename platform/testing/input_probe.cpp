@@ -1,14 +1,21 @@
 #include "platform/testing/input_probe.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
+#include <QKeySequence>
+#include <QList>
 #include <QMouseEvent>
 #include <QMessageBox>
+#include <QObject>
+#include <QPoint>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/internal/event_loop_internal.h"

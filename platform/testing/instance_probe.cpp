@@ -4,12 +4,14 @@
 #include <QEventLoop>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QObject>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/internal/instance_channel.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/wnd.h"
 
 namespace platform_testing {
 

@@ -1,7 +1,13 @@
 #include "platform/testing/picture_probe.h"
 
 #include <QImage>
+#include <QRgb>
 #include <QString>
+
+#include <cstdint>
+
+#include "platform/dib_section.h"
+#include "platform/gdi_types.h"
 
 namespace platform_testing {
 

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/internal/widget_internal.h"
+#include "platform/wnd.h"
 
 namespace platform_testing {
 

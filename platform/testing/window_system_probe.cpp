@@ -1,6 +1,7 @@
 #include "platform/testing/window_system_probe.h"
 
 #include <QCoreApplication>
+#include <cstddef>
 
 #include "platform/internal/event_loop_internal.h"
 

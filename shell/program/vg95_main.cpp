@@ -1,5 +1,6 @@
 // The game program: its resources, its application object, and the run.
 #include "platform/startup_time.h"
+#include "platform/win_app.h"
 #include "resources/vg95_art.h"
 #include "resources/vg95_dialogs.h"
 #include "resources/vg95_menus.h"

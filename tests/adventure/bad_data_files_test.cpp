@@ -19,11 +19,13 @@
 //   music            17 files:   102 tried,    34 refused,    68 read
 //   movies            2 files:    12 tried,     6 refused,     6 read
 // crashed 0 and refused without its box 0 in every kind.
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>

@@ -3,12 +3,23 @@
 // name is found, the answer chosen and its fee, and the answer's telling.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "adventure/broker_search.h"
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "adventure/town_manager.h"
+#include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "platform/cstring.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -2,12 +2,17 @@
 // map starts as all wall with nothing on it, and a test carves what it needs.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "adventure/dungeon.h"
 #include "base/random.h"
+#include "resources/dungeon_tables.h"
 #include "tests/support/temp_folder.h"
 
 namespace testing_support {

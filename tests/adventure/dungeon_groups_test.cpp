@@ -4,9 +4,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "battle/battle.h"
+#include "game/char_record.h"
+#include "resources/dungeon_tables.h"
+#include "tests/adventure/dungeon_fixture.h"
 #include "tests/adventure/dungeon_world_fixture.h"
+#include "tests/support/call_log.h"
 
 class DungeonGroupsTest : public DungeonWorldTest {
 protected:

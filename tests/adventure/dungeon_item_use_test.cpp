@@ -2,11 +2,16 @@
 // and the warp back to the entrance, in a corridor with a door ahead.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
+#include "adventure/dungeon_records.h"
 #include "battle/battle.h"
 #include "game/item_record.h"
+#include "tests/adventure/dungeon_fixture.h"
 #include "tests/adventure/dungeon_world_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -4,10 +4,18 @@
 // door, a banishing crystal takes the party back to the entrance.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "battle/battle.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/item_enums.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_walker.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/call_log.h"

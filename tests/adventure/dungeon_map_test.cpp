@@ -1,8 +1,14 @@
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "base/random.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_fixture.h"
 #include "tests/support/recording_message_box.h"
 

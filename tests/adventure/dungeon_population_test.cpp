@@ -3,9 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <set>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "adventure/town_manager.h"
 #include "battle/encounter_groups.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "resources/dungeon_tables.h"
+#include "resources/encounter_table.h"
 #include "tests/adventure/dungeon_world_fixture.h"
 
 namespace {

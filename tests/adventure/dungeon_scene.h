@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "base/dib_surface.h"
 #include "base/random.h"
 #include "game/game.h"
+#include "resources/dungeon_tables.h"
 #include "tests/support/run_data.h"
 
 namespace testing_support {

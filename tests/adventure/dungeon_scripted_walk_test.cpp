@@ -2,9 +2,16 @@
 // by the stairs and back out by the entrance, with the game's own step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "game/item_record.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_walker.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/run_data.h"

@@ -1,9 +1,14 @@
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_fixture.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/temp_path.h"

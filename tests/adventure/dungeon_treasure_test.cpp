@@ -3,12 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 
+#include "adventure/dungeon_records.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/item_record.h"
+#include "game/party_record.h"
 #include "game/world.h"
+#include "resources/dungeon_tables.h"
+#include "tests/adventure/dungeon_fixture.h"
 #include "tests/adventure/dungeon_world_fixture.h"
+#include "tests/support/call_log.h"
 
 class TreasureTest : public DungeonWorldTest {
 protected:

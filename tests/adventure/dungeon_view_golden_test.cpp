@@ -5,6 +5,7 @@
 // this test prints into kScenes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>

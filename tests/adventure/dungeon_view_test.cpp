@@ -1,8 +1,11 @@
+#include <initializer_list>
+#include <iterator>
 #include <set>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "adventure/dungeon.h"
 #include "platform/geometry.h"
 #include "tests/adventure/dungeon_fixture.h"
 

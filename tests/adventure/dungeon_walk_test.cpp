@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "game/world.h"
+#include "resources/dungeon_tables.h"
+#include "tests/adventure/dungeon_fixture.h"
 #include "tests/adventure/dungeon_world_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "adventure/dungeon.h"
+#include "resources/dungeon_tables.h"
 
 namespace testing_support {
 

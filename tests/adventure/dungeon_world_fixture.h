@@ -5,13 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "adventure/dungeon.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_fixture.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/call_log.h"
+#include "tests/support/temp_folder.h"
 
 class DungeonWorldTest : public testing::Test {
 protected:

@@ -1,13 +1,23 @@
 // The festivals of the castle towns, each on its date in a simulated year,
 // with their messages; the lottery's fresh tickets and the tournament that
 // can't start its bouts without the battle; a prize for a full bag.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "adventure/town_festival_texts.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/world.h"
+#include "platform/cstring.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

@@ -1,6 +1,16 @@
 // The player's house drawn with the icons of its storage or exhibit, packed
 // sixteen a row over the picture of its size.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "base/dib_surface.h"
+#include "game/char_record.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
+#include "platform/geometry.h"
 #include "tests/adventure/town_scene.h"
 
 namespace {

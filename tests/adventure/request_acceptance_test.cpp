@@ -1,9 +1,18 @@
 // Taking requests and giving them up.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -1,6 +1,11 @@
 // The adventurers of the world carrying out their requests and reporting
 // back, and the robber who steals from the player.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/world.h"
 #include "tests/adventure/request_fixture.h"
 

@@ -1,7 +1,17 @@
 // The request boards, the description texts and the town reports.
-#include <cstring>
+#include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
+#include "base/random.h"
 #include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/scenario_texts.h"
 #include "tests/adventure/request_fixture.h"
 

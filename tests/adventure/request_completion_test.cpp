@@ -1,10 +1,13 @@
 // The player's requests of every type found done and handed over at the
 // board: the state changes, rewards, the towns' regard and the client's due.
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/world.h"
 #include "tests/adventure/request_fixture.h"
 

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "tests/adventure/scenario_fixture.h"
+#include "tests/support/call_log.h"
 
 class RequestTest : public ScenarioTest {
 protected:

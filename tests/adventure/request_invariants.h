@@ -4,14 +4,19 @@
 // no captive waits in two boxes.
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
+#include "resources/dungeon_tables.h"
 
 namespace testing_support {
 

@@ -1,9 +1,17 @@
 // Who takes part in which request, the boards, the road's ambushes, people
 // leaving the requests, the bounty and the dark guild's jailbreaks.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
 #include "adventure/dungeon.h"
+#include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/support/call_log.h"
 
 using RequestQueryTest = RequestTest;
 

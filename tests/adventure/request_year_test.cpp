@@ -1,10 +1,14 @@
 // A year of a world whose adventurers take the offered requests: requests
 // are made, taken, done and ended, and the world stays whole every day.
+#include <gtest/gtest.h>
+
 #include <iostream>
 #include <set>
 #include <string>
 
 #include "adventure/dungeon.h"
+#include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "game/item_catalog.h"
 #include "game/world.h"

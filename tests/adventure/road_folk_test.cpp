@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +17,8 @@
 #include "adventure/traveling_vendors.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "platform/file.h"
 #include "resources/road_tables.h"
 #include "tests/game/game_fixture.h"

@@ -1,10 +1,20 @@
 // The roster's facility actions in a peopled world: theft at the counter,
 // improving items, training, recruiting and companions leaving, the temple.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -2,13 +2,25 @@
 // refusals, the bank, storage and exhibit, the weekly sales and thefts, the
 // daily bills, the residents' mood, the adventurers' own purchases and the
 // card game's table.
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "base/random.h"
+#include "game/blackjack_state.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "game/house_record.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/party_record.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -1,12 +1,23 @@
 // The adventurers' own training and requests, theft from a character, talk,
 // and followers freed for another's request leaving the player.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <string>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/party_record.h"
+#include "platform/cstring.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/support/call_log.h"
 
 class PursuitsTest : public RequestTest {
 protected:

@@ -1,8 +1,18 @@
 // Creating requests from the templates: the pickers, the rewards, and the
 // boards filled to their quotas.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <set>
 
+#include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/scenario_tables.h"
+#include "adventure/town_manager.h"
+#include "game/char_record.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/scenario_fixture.h"
 
 namespace {

@@ -1,8 +1,14 @@
 // The request engine's daily update: countdowns, expired offers, deadlines
 // by type, ending records and applying outcomes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "adventure/scenario_records.h"
 #include "tests/adventure/scenario_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -1,7 +1,12 @@
 // What the roster tells the request engine reaches the running requests it
 // concerns, through their outcome blocks.
-#include <functional>
+#include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+
+#include "adventure/dungeon.h"
+#include "adventure/scenario_records.h"
 #include "tests/adventure/scenario_fixture.h"
 
 namespace {

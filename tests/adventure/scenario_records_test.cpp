@@ -3,11 +3,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "platform/file.h"
 #include "tests/support/temp_path.h"
 

@@ -1,6 +1,7 @@
 // The request template stream: its layout, and a parse of every kind.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 
 #include "adventure/scenario_tables.h"

@@ -2,12 +2,22 @@
 // each event lines up, the mutiny of an attacked companion, the outcome of
 // the battle (loot, tokens, the god's ending), the mastership lost to a
 // challenger, town standing and the king's messenger.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
+#include "base/random.h"
 #include "battle/battle.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -1,7 +1,13 @@
 // Buying and selling in the town shops.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
 #include "adventure/town_manager.h"
+#include "game/char_roster.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/adventure/request_fixture.h"
 
 namespace {

@@ -3,14 +3,23 @@
 // towns' days): the roster's, the requests' and the houses' rules hold every
 // day, for several seeds, while the adventurers buy houses, form parties and
 // take requests.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 
+#include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
+#include "game/house_record.h"
 #include "game/world.h"
 #include "tests/adventure/request_invariants.h"
 #include "tests/adventure/town_fixture.h"
 #include "tests/game/roster_invariants.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

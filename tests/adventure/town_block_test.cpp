@@ -1,8 +1,13 @@
 // The town block of the saved game: its layout, a round trip byte for byte,
 // and broken files that are refused or brought into range.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "tests/adventure/town_fixture.h"
 #include "tests/support/block_files.h"
 #include "tests/support/recording_message_box.h"

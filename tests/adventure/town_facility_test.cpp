@@ -1,6 +1,12 @@
 // Entering a facility and stepping back into the street, and the challengers
 // who come for a master's orb.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "tests/adventure/town_fixture.h"
 
 namespace {

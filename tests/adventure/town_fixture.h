@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/call_log.h"
 

@@ -1,11 +1,19 @@
 // Town life: prices, shop stock, influence and ownership, hero points,
 // wanted notices, special dungeons, and ten years of days that keep every
 // town within its rules.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <set>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "tests/adventure/town_fixture.h"
 
 namespace {

@@ -1,13 +1,20 @@
 // The townsfolk's news and rumours, the fairy kingdom and the bard, and the
 // ambience of a town.
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/world.h"
+#include "platform/cstring.h"
 #include "resources/town_rumours.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

@@ -1,11 +1,17 @@
 // The town plans: reading the plan file, the districts' houses by
 // population and influence, where the spiral puts them, and plans that
 // can't hold them.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
+#include "adventure/town_manager.h"
 #include "base/random.h"
 #include "resources/town_pictures.h"
 #include "tests/adventure/town_fixture.h"

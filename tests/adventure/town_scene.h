@@ -3,6 +3,7 @@
 // pictures and plans) as the current folder.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

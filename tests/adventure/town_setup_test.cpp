@@ -1,10 +1,18 @@
 // A new world's towns: nations by region and by the sliders, castles,
 // fresh records, the dungeons near the towns, and the queries on them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <set>
 
+#include "adventure/dungeon.h"
+#include "adventure/town_manager.h"
 #include "adventure/town_tables.h"
 #include "base/random.h"
+#include "platform/cstring.h"
 #include "tests/adventure/town_fixture.h"
+#include "tests/game/game_fixture.h"
 #include "tests/support/run_data.h"
 
 namespace {

@@ -4,8 +4,15 @@
 // When the view's drawing, the plans or the town art change on purpose,
 // look at the pictures (tools/take_town_screenshots.sh writes all 17 towns),
 // then put the digest this test prints into kDigest.
-#include <cstdlib>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "adventure/town_manager.h"
 #include "base/dib.h"
 #include "base/memory_block.h"
 #include "base/random.h"

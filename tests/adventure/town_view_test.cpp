@@ -1,8 +1,16 @@
 // The town view: the composed picture, its overlays, its cache, showing and
 // hiding it, and which facility picture each facility shows.
-#include <algorithm>
-#include <iterator>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "adventure/town_manager.h"
+#include "base/dib_surface.h"
+#include "game/char_record.h"
 #include "resources/data_file_ids.h"
 #include "resources/town_pictures.h"
 #include "tests/adventure/town_scene.h"

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "base/graphics_manager.h"
+#include "platform/gdi_types.h"
 #include "platform/string_table.h"
 #include "resources/vg95_strings.h"
 #include "tests/support/counting_wait.h"

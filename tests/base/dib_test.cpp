@@ -4,12 +4,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "base/error_boxes.h"
 #include "base/hf_encoder.h"
 #include "base/memory_block.h"
+#include "platform/gdi_types.h"
+#include "platform/message_box.h"
+#include "platform/palette.h"
 #include "platform/resources.h"
 #include "tests/support/recording_message_box.h"
 

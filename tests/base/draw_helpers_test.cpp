@@ -4,10 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/system_info.h"
+#include "platform/dc.h"
+#include "platform/dib_section.h"
+#include "platform/geometry.h"
+#include "platform/palette.h"
+#include "platform/text_layout.h"
 
 using platform::POINT;
 using platform::RECT;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/edge_snap.h"
+#include "platform/geometry.h"
 
 using platform::POINT;
 using platform::RECT;

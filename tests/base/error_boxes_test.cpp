@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error_boxes.h"
+#include "platform/message_box.h"
 #include "tests/support/recording_message_box.h"
 
 using testing_support::MessageBoxes;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "base/hf_encoder.h"
 #include "base/hf_format.h"
 #include "base/memory_block.h"
+#include "platform/file.h"
 #include "platform/string_table.h"
 #include "resources/vg95_strings.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/half_width_kana.h"
+#include "platform/cstring.h"
 
 TEST(ToHalfWidthKana, Conversions)
 {

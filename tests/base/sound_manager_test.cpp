@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "base/effect_table.h"
 #include "base/sound_manager.h"
+#include "platform/cd_audio.h"
 #include "platform/clock.h"
 #include "platform/cstring.h"
 #include "platform/message_box.h"
+#include "platform/sound.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 #include "platform/wnd.h"
 #include "tests/support/counting_wait.h"
 #include "tests/support/recording_message_box.h"

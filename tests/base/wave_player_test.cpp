@@ -2,9 +2,14 @@
 // finished and lost buffers, giving the device up and taking it back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/wave_player.h"
+#include "platform/sound.h"
+#include "platform/wave_format.h"
 #include "platform/wnd.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/temp_folder.h"

@@ -1,6 +1,15 @@
 // The action of a command category, the attack items a fighter strikes
 // with, and the completion of a command with its steps and its wait.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "game/battle_fighter_state.h"
 #include "tests/battle/ai_test.h"
+#include "tests/battle/battle_test.h"
 
 class ActionChoiceTest : public AiTest {
 protected:

@@ -1,5 +1,16 @@
 // The action step: every action type reaches its script and ends; the
 // scripts of turning, death and the large monsters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <vector>
+
+#include "battle/battle_types.h"
+#include "game/char_record.h"
 #include "tests/battle/battle_test.h"
 
 using testing_support::RunEnd;

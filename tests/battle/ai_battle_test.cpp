@@ -4,11 +4,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_runner.h"
 
 namespace {

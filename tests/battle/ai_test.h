@@ -4,9 +4,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
+#include "battle/battle_ids.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_test.h"
 
 class AiTest : public FightTest {

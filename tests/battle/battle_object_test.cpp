@@ -1,9 +1,19 @@
 // The battle object: participant ids, accessors, formations, queues,
 // settings and the picture cache.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "base/random.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
+#include "platform/cstring.h"
 #include "tests/battle/battle_test.h"
 #include "tests/support/recording_message_box.h"
 

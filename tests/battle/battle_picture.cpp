@@ -1,8 +1,11 @@
 #include "tests/battle/battle_picture.h"
 
+#include <cstdint>
+
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "battle/battle.h"
 #include "platform/testing/picture_probe.h"
 #include "resources/data_file_ids.h"
 #include "tests/battle/battle_runner.h"

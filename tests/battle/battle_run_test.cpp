@@ -1,8 +1,17 @@
 // Whole battles run headless with the game step: outcome, loot, experience,
 // counters and what the world gets back.
-#include <functional>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/battle_types.h"
+#include "game/char_record.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
+#include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/sha256.h"
 

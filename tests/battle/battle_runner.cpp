@@ -1,8 +1,17 @@
 #include "tests/battle/battle_runner.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/encounter_groups.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
+#include "resources/encounter_table.h"
 #include "tests/support/sha256.h"
 
 namespace testing_support {

@@ -26,6 +26,7 @@
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "battle/encounter_groups.h"
 #include "game/char_roster.h"
 #include "game/game.h"

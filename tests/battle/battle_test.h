@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "base/dib_surface.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "game/battle_queue_entry.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/neighbours_double.h"
 #include "tests/support/call_log.h"

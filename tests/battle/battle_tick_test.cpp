@@ -1,6 +1,16 @@
 // The tick: the player's command and its countdown, turns, the removal of
 // the fallen, closing the ranks, and the tick never running inside itself.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
+#include "tests/support/call_log.h"
 
 using testing_support::RunEnd;
 using testing_support::ScriptedFate;

@@ -1,5 +1,15 @@
 // Rising to float and landing, the escape along the player's side and a
 // thief vanishing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 

@@ -1,10 +1,19 @@
 // The fighters' own decisions: the noise, the command category by class,
 // tactics, HP and the sides' strength, and what the decision keeps, drops
 // or overrides.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ios>
 #include <string>
 
 #include "base/random.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "tests/battle/ai_test.h"
 #include "tests/battle/battle_test.h"
 

@@ -6,7 +6,9 @@
 // undoes the balance fails here with the row or the group that broke.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "battle/encounter_groups.h"
@@ -14,7 +16,9 @@
 #include "game/screen.h"
 #include "resources/encounter_table.h"
 #include "resources/road_tables.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/dungeon_fights.h"
+#include "tests/battle/road_fights.h"
 #include "tests/battle/top_level_fights.h"
 
 namespace {

@@ -3,8 +3,13 @@
 #include <vector>
 
 #include "base/random.h"
+#include "battle/battle_types.h"
+#include "battle/encounter_groups.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/screen.h"
+#include "tests/battle/battle_runner.h"
+#include "tests/battle/road_fights.h"
 
 namespace testing_support {
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "battle/encounter_groups.h"
+#include "resources/encounter_table.h"
 #include "tests/battle/road_fights.h"
 
 namespace testing_support {

@@ -3,8 +3,17 @@
 // is struck, the flashes and the report; then the rows' own rules (no
 // flashes for an effect that failed, the flames along a side, the offset
 // by size, the blessing's cost).
-#include <set>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/battle_monsters.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 

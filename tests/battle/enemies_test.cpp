@@ -1,8 +1,11 @@
 // The enemies: monster records and sets, monster fighters, their conditions,
 // values, items and drops, the encounter groups and their pickers, and the
 // integrity of the tables.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
@@ -10,8 +13,12 @@
 #include <utility>
 
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
 #include "battle/encounter_groups.h"
 #include "game/item_catalog.h"
+#include "platform/cstring.h"
 #include "resources/encounter_table.h"
 #include "resources/monster_table.h"
 #include "tests/battle/battle_test.h"

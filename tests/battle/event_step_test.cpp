@@ -1,4 +1,13 @@
 // The event step: what each event type does to its receiver.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/char_record.h"
 #include "tests/battle/battle_test.h"
 
 class EventStepTest : public FightTest {

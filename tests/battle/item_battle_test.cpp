@@ -3,9 +3,16 @@
 // the bags, the staff burns whom it strikes and every battle ends.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
 
+#include "battle/battle.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_runner.h"
 
 namespace {

@@ -1,6 +1,13 @@
 // The item command drawn, on hand-made one-colour sheets: the user lifts the
 // item's picture frame by frame, the target shows it again backwards, and
 // the recovery lands on the target as a number over its feet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
 #include "tests/battle/scene_test.h"
 
 using scene_sheets::kNone;

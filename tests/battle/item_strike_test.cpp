@@ -1,10 +1,23 @@
 // The strikes items give their bearers: every type sends its events and
 // ends, the costs with and without the 1-HP rule, the orbs' side strike,
 // the vanishing chain along a formation, the burst and banishment.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/action_type.h"
 #include "game/char_enums.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_test.h"
 
 namespace {

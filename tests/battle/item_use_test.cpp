@@ -1,10 +1,20 @@
 // Items applied by a user on a target: the use-action of each frame mode,
 // the ability check, the effects with their messages, sounds and reaction
 // events, and the roll that spends an item.
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_test.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

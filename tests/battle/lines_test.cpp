@@ -1,5 +1,10 @@
 // Lines of attack across the mirrored formations, free lines and the paths
 // of a charge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+
 #include "tests/battle/ai_test.h"
 
 using LinesTest = AiTest;

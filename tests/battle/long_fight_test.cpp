@@ -1,6 +1,12 @@
 // Whole fights against every boss group, every other seed with each fighter
 // deciding for itself and the rest with every fighter attacking: each ends
 // with a result, by its seed alone, well within the watchdog.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "game/char_record.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 
 using testing_support::RunEnd;

@@ -1,9 +1,16 @@
 // A whole fight against the leaping lord through the battle's own loop: a
 // seeded party of four deciding for itself, the scene composed every step
 // from the generated art of the run folder, until the battle hands back.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <set>
 
 #include "base/dib_surface.h"
+#include "battle/battle.h"
+#include "game/char_record.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 #include "tests/support/run_data.h"
 

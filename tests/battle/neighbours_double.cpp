@@ -10,6 +10,7 @@
 #include "adventure/town_manager.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "platform/cstring.h"
 #include "tests/battle/neighbours_double.h"
 #include "tests/support/call_log.h"
 

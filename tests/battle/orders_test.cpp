@@ -1,10 +1,18 @@
 // The leader's orders and their answers, a new target for a command whose
 // target died, and the cursed sword growing with its kills.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "battle/battle_ids.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "tests/battle/ai_test.h"
+#include "tests/support/call_log.h"
 
 class OrdersTest : public AiTest {
 protected:

@@ -1,6 +1,14 @@
 // An ally covering an attacked fighter: the call for help, taking or
 // blocking the blow, what the protector says and what the protected hears.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
 #include "base/random.h"
+#include "battle/battle_types.h"
 #include "tests/battle/battle_test.h"
 
 class ProtectionTest : public FightTest {

@@ -1,5 +1,15 @@
 // The attack, the hit reactions, the display reactions and the steps every
 // script shares.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "battle/battle_ids.h"
+#include "game/battle_queue_entry.h"
 #include "tests/battle/battle_test.h"
 
 class ReactionsTest : public FightTest {

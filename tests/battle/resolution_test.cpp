@@ -1,11 +1,25 @@
 // Blows and effects turned into numbers, checked against the same draws
 // worked out by hand: hit chance, damage, critical hits, protection,
 // effects, poison and death.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/action_type.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 
 namespace {

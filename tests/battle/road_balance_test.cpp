@@ -5,11 +5,13 @@
 // with the row that broke.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/char_enums.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/road_fights.h"
 
 namespace {

@@ -1,9 +1,17 @@
 #include "tests/battle/road_fights.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "base/random.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "battle/encounter_groups.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "game/screen.h"
 #include "resources/road_paths.h"
 #include "resources/road_tables.h"

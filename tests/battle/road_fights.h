@@ -5,10 +5,12 @@
 // both sides, a lone adventurer running once worn down to a third.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "battle/encounter_groups.h"
+#include "resources/encounter_table.h"
 #include "tests/battle/battle_runner.h"
 
 namespace testing_support {

@@ -1,10 +1,17 @@
 // The scene-wide effects of the two groups, with animations on and off:
 // who is hit, which hand-over, which report, the scene sequences started
 // and the pictures kept; on empty sides and fallen front fighters too.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "base/dib_surface.h"
+#include "base/memory_block.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 #include "tests/battle/scene_test.h"

@@ -7,12 +7,16 @@
 // put the digests this test prints into kScenes and kMoments.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "battle/battle.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "platform/testing/picture_probe.h"
 #include "resources/data_file_ids.h"
 #include "tests/battle/battle_runner.h"

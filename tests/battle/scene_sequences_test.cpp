@@ -2,8 +2,17 @@
 // the large special monsters, on hand-made sheets: a sequence's steps, its
 // sprite and sounds; a painter's copies found by the small coloured square
 // every frame of the monster's sheet carries at its feet.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "base/memory_block.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "game/battle_fighter_state.h"
 #include "tests/battle/scene_test.h"
 
 using scene_sheets::kGround;

@@ -1,6 +1,9 @@
 // The battle scene: slots, the painter order, a fighter's layers, the damage
 // digits and the scene flags, on hand-made sheets whose every frame is one
 // colour (so a pixel tells which sheet and frame was drawn there).
+#include <gtest/gtest.h>
+
+#include "game/char_record.h"
 #include "tests/battle/scene_test.h"
 #include "tests/support/recording_message_box.h"
 

@@ -3,11 +3,13 @@
 // frame was drawn there).
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "battle/battle.h"
 #include "tests/battle/battle_test.h"
 
 namespace scene_sheets {

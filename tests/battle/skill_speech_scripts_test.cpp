@@ -1,6 +1,18 @@
 // The balloon scripts (speech, flight, shouted orders) and the special
 // skills with their reactions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
+#include "tests/support/call_log.h"
 
 class BalloonScriptsTest : public FightTest {
 protected:

@@ -1,5 +1,14 @@
 // Speech lines by speaker and situation, and the battle's sounds by side.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
 #include "tests/battle/battle_test.h"
 
 namespace {

@@ -4,13 +4,23 @@
 // warrior, the mage floats, and the mage's fire goes on until victory.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_runner.h"
 
 namespace {

@@ -1,6 +1,21 @@
 // Casting a spell: the circle, the costs (none when silenced, no 1-HP rule),
 // the effect's recipients by event type, and the casts that send nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_test.h"
 
 namespace {

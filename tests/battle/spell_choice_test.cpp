@@ -1,4 +1,10 @@
 // The spell, potion and orb pickers.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "battle/battle.h"
+#include "game/battle_fighter_state.h"
 #include "tests/battle/ai_test.h"
 
 class SpellChoiceTest : public AiTest {

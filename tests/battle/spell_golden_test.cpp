@@ -8,12 +8,18 @@
 // put the digests this test prints into kShots.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "base/dib_surface.h"
+#include "battle/battle.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_picture.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/support/run_data.h"

@@ -1,13 +1,24 @@
 // The start of a battle (terrain, arrangement, kinds, special monsters) and
 // its end (loot, bosses, flight), and the faults built soundly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/dib_surface.h"
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
 #include "platform/message_box.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
+#include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
 
 using testing_support::RunEnd;

@@ -1,9 +1,12 @@
 // The target a deciding fighter turns to: enemies by its classes, allies
 // by the help it can give, bent by the chosen action and, on the player's
 // side, by its weapon's reach.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <vector>
 
+#include "game/item_record.h"
 #include "tests/battle/ai_test.h"
 
 class TargetChoiceTest : public AiTest {

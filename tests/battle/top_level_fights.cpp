@@ -1,11 +1,18 @@
 #include "tests/battle/top_level_fights.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "battle/encounter_groups.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "game/item_enums.h"
 #include "game/screen.h"
+#include "resources/encounter_table.h"
 #include "resources/item_table.h"
+#include "tests/battle/battle_runner.h"
+#include "tests/battle/road_fights.h"
 
 namespace testing_support {
 

@@ -8,12 +8,18 @@
 // whole-scene effect over a lord.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "base/dib_surface.h"
 #include "game/item_enums.h"
 #include "tests/support/run_data.h"
 
+#include "battle/battle.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "tests/battle/battle_runner.h"
 
 namespace {

@@ -34,18 +34,31 @@
 //   new adventurer of its class on the roads), and the share of the
 //   opponents' hit points left at the end.
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/random.h"
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "battle/encounter_groups.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "platform/window_system_end.h"
 #include "game/char_enums.h"
 #include "game/item_enums.h"
+#include "resources/encounter_table.h"
 #include "resources/item_table.h"
 #include "resources/road_tables.h"
 #include "resources/vg95_strings.h"

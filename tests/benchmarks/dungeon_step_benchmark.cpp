@@ -4,7 +4,9 @@
 // repopulation.
 #include <benchmark/benchmark.h>
 
+#include "adventure/dungeon.h"
 #include "base/dib_surface.h"
+#include "game/char_enums.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/run_data.h"
 

@@ -4,6 +4,7 @@
 // at the screen's 32 bits.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -11,10 +12,15 @@
 #include "platform/dc.h"
 #include "platform/dib_section.h"
 #include "platform/frame_wnd.h"
+#include "platform/gdi_types.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/wait.h"
 #include "platform/win_app.h"
+#include "platform/win_types.h"
+#include "platform/window_styles.h"
 #include "platform/window_system_end.h"
+#include "platform/wnd.h"
 #include "ratio_reporter.h"
 
 using namespace platform;

@@ -3,12 +3,15 @@
 // against memcpy's are printed below the table.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/dib.h"
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
+#include "platform/geometry.h"
 #include "ratio_reporter.h"
 
 namespace {

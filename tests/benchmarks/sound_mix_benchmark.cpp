@@ -5,11 +5,14 @@
 // table.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "platform/sound_mix.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 #include "ratio_reporter.h"
 
 using namespace platform;

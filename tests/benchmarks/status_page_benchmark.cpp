@@ -8,7 +8,9 @@
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
 #include "platform/frame_wnd.h"
 #include "platform/win_app.h"
@@ -17,6 +19,7 @@
 #include "shell/window_manager.h"
 #include "shell/wnd_layout.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/run_data.h"
 
 namespace {
 

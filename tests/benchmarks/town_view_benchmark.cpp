@@ -6,9 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "base/dib_surface.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/run_data.h"
 
 namespace {
 

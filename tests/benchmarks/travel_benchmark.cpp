@@ -11,6 +11,7 @@
 #include "tests/support/counting_wait.h"
 #include "tests/support/recording_screen.h"
 #include "tests/support/run_data.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/world_map.h"
 
 namespace {

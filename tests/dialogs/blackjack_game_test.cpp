@@ -4,11 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/random.h"
+#include "dialogs/blackjack_game.h"
 #include "dialogs/loot_share.h"
+#include "game/blackjack_state.h"
+#include "game/char_roster.h"
+#include "game/item_record.h"
 #include "tests/dialogs/loot_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
 #include "base/random.h"
 #include "dialogs/blackjack_wnd.h"
+#include "game/blackjack_state.h"
 #include "platform/codepage.h"
+#include "platform/geometry.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/window_styles.h"
 #include "resources/data_file_ids.h"
 #include "tests/dialogs/loot_fixture.h"

@@ -4,17 +4,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "dialogs/contact_pages.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
 #include "resources/contact_speech_lines.h"
 #include "resources/roster_speech_lines.h"
+#include "shell/wnd_layout.h"
 #include "tests/dialogs/facility_fixture.h"
 #include "platform/testing/unanswered_modal.h"
+#include "tests/support/call_log.h"
 #include "tests/support/step_record.h"
 
 namespace {

@@ -6,10 +6,20 @@
 // empty.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
 #include "base/graphics_manager.h"
 #include "base/random.h"
 #include "dialogs/blackjack_wnd.h"
 #include "dialogs/divide_dlg.h"
+#include "game/blackjack_state.h"
+#include "game/item_record.h"
+#include "platform/controls.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
 #include "resources/data_file_ids.h"
 #include "tests/dialogs/loot_fixture.h"

@@ -3,10 +3,19 @@
 // and the pages following the party.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "base/random.h"
+#include "dialogs/equip_sheet.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
 
 namespace {

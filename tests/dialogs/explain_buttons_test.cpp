@@ -4,7 +4,12 @@
 
 #include <string>
 
+#include "dialogs/shop_buy_page.h"
+#include "dialogs/shop_sell_page.h"
+#include "dialogs/shop_sheet.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

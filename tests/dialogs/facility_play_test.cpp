@@ -7,8 +7,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
+#include "dialogs/equip_sheet.h"
+#include "dialogs/shop_buy_page.h"
+#include "dialogs/shop_join_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/item_record.h"
+#include "game/world.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "shell/base_sheet.h"
 #include "tests/dialogs/facility_fixture.h"
 
 namespace {

@@ -3,12 +3,17 @@
 // the body, the gifts and their answers, and gold.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/random.h"
 #include "dialogs/give_rules.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/item_record.h"
 #include "tests/dialogs/item_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "dialogs/history_sheet.h"
+#include "game/game.h"
+#include "platform/controls.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "resources/vg95_dialogs.h"
+#include "shell/base_sheet.h"
+#include "shell/wnd_layout.h"
 #include "tests/dialogs/facility_fixture.h"
 
 namespace {

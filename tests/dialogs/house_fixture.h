@@ -3,11 +3,22 @@
 // pages.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
 #include "tests/game/roster_fixture.h"
+#include "tests/support/call_log.h"
 
 class HouseTest : public FacilityTest {
 protected:

@@ -3,9 +3,17 @@
 // runs once per facility sheet.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "base/random.h"
+#include "dialogs/house_item_pages.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
 #include "game/game.h"
 #include "tests/dialogs/house_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -3,8 +3,15 @@
 // the house picture drawn on each move.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/dib_surface.h"
+#include "dialogs/house_item_pages.h"
+#include "dialogs/shop_sheet.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/house_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/run_data.h"
 
 namespace {

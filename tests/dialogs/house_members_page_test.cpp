@@ -3,8 +3,18 @@
 // and the crowding complaint.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "dialogs/house_members_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/party_record.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wnd.h"
 #include "shell/status_wnd.h"
 #include "tests/dialogs/house_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -1,8 +1,21 @@
 // The house's bank, extension, proposal and education pages.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "dialogs/house_education_page.h"
+#include "dialogs/house_extend_page.h"
+#include "dialogs/house_gold_page.h"
+#include "dialogs/house_propose_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/char_roster.h"
 #include "game/game.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/house_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -6,10 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "base/random.h"
+#include "dialogs/house_extend_page.h"
+#include "dialogs/house_gold_page.h"
+#include "dialogs/house_item_pages.h"
+#include "dialogs/house_rest_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_record.h"
 #include "game/game.h"
+#include "game/world.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/house_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

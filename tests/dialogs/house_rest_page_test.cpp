@@ -3,9 +3,18 @@
 // child a long rest may bring with its date of birth.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "base/random.h"
+#include "dialogs/house_rest_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_record.h"
 #include "game/world.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/house_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -4,12 +4,22 @@
 // too): what the tests of the item, magic and give sheets share.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/battle.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/wait.h"
+#include "shell/wnd_layout.h"
 #include "tests/dialogs/party_fixture.h"
+#include "tests/support/call_log.h"
 
 class ItemSheetTest : public PartyTest {
 protected:

@@ -5,15 +5,26 @@
 // battle carries out both. The game goes on only by the test's own steps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_monsters.h"
 #include "dialogs/give_sheet.h"
 #include "dialogs/item_sheet.h"
 #include "dialogs/magic_sheet.h"
+#include "game/battle_fighter_state.h"
+#include "game/char_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/item_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

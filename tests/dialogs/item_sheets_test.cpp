@@ -5,14 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "dialogs/give_sheet.h"
 #include "dialogs/item_sheet.h"
 #include "dialogs/magic_sheet.h"
+#include "game/char_record.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
+#include "shell/base_sheet.h"
 #include "tests/dialogs/item_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -4,14 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dialogs/facility_page.h"
 #include "dialogs/item_sort_dlg.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/item_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

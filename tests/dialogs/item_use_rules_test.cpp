@@ -3,12 +3,16 @@
 // (adventurer 20) leads followers 30 and 31.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <utility>
 #include <string>
 #include <vector>
 
+#include "battle/battle_types.h"
 #include "dialogs/item_use_rules.h"
+#include "game/char_record.h"
 #include "tests/dialogs/item_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

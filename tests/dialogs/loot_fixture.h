@@ -4,14 +4,20 @@
 // questions go to the recording screen.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "base/dib_surface.h"
 #include "dialogs/blackjack_game.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/game.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 class LootTest : public FacilityTest {
 protected:

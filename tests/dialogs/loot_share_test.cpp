@@ -2,12 +2,20 @@
 // staying out, identical items, a full bag and the end of the share-out.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <set>
+#include <string>
 
+#include "adventure/scenario_records.h"
 #include "base/random.h"
 #include "adventure/scenario_manager.h"
 #include "dialogs/loot_share.h"
+#include "game/blackjack_state.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "tests/dialogs/loot_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/step_record.h"
 
 namespace {

@@ -3,12 +3,19 @@
 // refused counts and the purchase.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "dialogs/lottery_dlgs.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/window_styles.h"
 #include "resources/vg95_dialogs.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/party_record.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 class PartyTest : public FacilityTest {
 protected:

@@ -3,16 +3,23 @@
 // liking, with the player's answers scripted.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "dialogs/remove_dlg.h"
 #include "game/game.h"
+#include "game/party_record.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
 #include "platform/window_styles.h"
 #include "resources/parting_lines.h"
 #include "resources/vg95_dialogs.h"
 #include "tests/dialogs/party_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/step_record.h"
 
 namespace {

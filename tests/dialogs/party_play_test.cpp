@@ -6,22 +6,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "adventure/dungeon.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "dialogs/formation_dlg.h"
 #include "dialogs/history_sheet.h"
 #include "dialogs/lottery_dlgs.h"
 #include "dialogs/party_talk_sheet.h"
 #include "dialogs/remove_dlg.h"
 #include "dialogs/rest_dlg.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
+#include "resources/dungeon_tables.h"
 #include "resources/vg95_dialogs.h"
+#include "shell/base_sheet.h"
+#include "shell/wnd_layout.h"
 #include "tests/dialogs/party_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,24 @@
 #include "dialogs/game_speed_dlg.h"
 #include "dialogs/key_dlg.h"
 #include "dialogs/rest_dlg.h"
+#include "game/party_record.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
 #include "platform/dialog_template.h"
+#include "platform/geometry.h"
+#include "platform/message_box.h"
 #include "platform/system_metrics.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/wait.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
+#include "resources/dungeon_tables.h"
 #include "resources/vg95_dialogs.h"
 #include "tests/dialogs/party_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/recording_screen.h"
 #include "tests/support/run_data.h"
 
 namespace {

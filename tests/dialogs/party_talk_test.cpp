@@ -3,16 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "dialogs/party_talk_sheet.h"
+#include "game/char_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
 #include "platform/window_styles.h"
 #include "resources/party_talk_lines.h"
 #include "resources/vg95_dialogs.h"
+#include "shell/wnd_layout.h"
 #include "tests/dialogs/party_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

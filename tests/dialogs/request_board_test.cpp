@@ -3,13 +3,21 @@
 // plea to the carrier of a famous item.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "base/random.h"
+#include "dialogs/shop_mission_page.h"
+#include "dialogs/shop_sheet.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "resources/request_lines.h"
 #include "tests/dialogs/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

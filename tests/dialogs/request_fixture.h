@@ -2,14 +2,23 @@
 // requests of one step, offered on the board of the player's town.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "dialogs/mission_dlg.h"
 #include "dialogs/scenario_details_dlg.h"
+#include "dialogs/shop_mission_page.h"
+#include "dialogs/shop_sheet.h"
 #include "game/text_field.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/step_record.h"
 
 class RequestDialogTest : public FacilityTest {

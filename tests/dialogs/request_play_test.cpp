@@ -7,10 +7,25 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "adventure/scenario_records.h"
+#include "dialogs/mission_dlg.h"
+#include "dialogs/shop_mission_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/text_field.h"
+#include "platform/frame_wnd.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
+#include "platform/win_types.h"
+#include "platform/wnd.h"
+#include "shell/base_sheet.h"
 #include "shell/frame_mode.h"
 #include "tests/dialogs/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -3,12 +3,24 @@
 // list and the report pages.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
+#include "dialogs/mission_dlg.h"
+#include "dialogs/scenario_details_dlg.h"
+#include "dialogs/shop_info_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "resources/request_lines.h"
 #include "tests/dialogs/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -5,8 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "adventure/broker_search.h"
+#include "base/random.h"
+#include "dialogs/shop_broker_pages.h"
+#include "dialogs/shop_sheet.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/testing/dialog_probe.h"
 #include "shell/main_frame.h"
 #include "tests/dialogs/request_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

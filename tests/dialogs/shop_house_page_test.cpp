@@ -2,6 +2,12 @@
 // owner, and a purchase the player can't pay.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
+#include "dialogs/shop_house_page.h"
+#include "dialogs/shop_sheet.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
 
 namespace {

@@ -2,16 +2,30 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/dib_surface.h"
 #include "base/graphics_manager.h"
+#include "dialogs/shop_join_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/game.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/geometry.h"
 #include "platform/system_metrics.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/wait.h"
+#include "platform/wnd.h"
 #include "shell/ex_status_wnd.h"
 #include "shell/wnd_layout.h"
 #include "resources/data_file_ids.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/run_data.h"
 
 namespace {

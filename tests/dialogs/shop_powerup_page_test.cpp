@@ -5,7 +5,15 @@
 
 #include <string>
 
+#include "dialogs/shop_sell_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/item_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -2,11 +2,16 @@
 // and the world are told while it is open, and its refresh.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "dialogs/facility_table.h"
+#include "dialogs/shop_sheet.h"
+#include "platform/testing/dialog_probe.h"
+#include "shell/base_sheet.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -2,10 +2,17 @@
 // day, and the beggar at the door.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
+#include "dialogs/shop_sheet.h"
+#include "dialogs/shop_stay_page.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/window_styles.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -2,11 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
+#include "dialogs/shop_sheet.h"
+#include "dialogs/shop_temple_pages.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -2,11 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"
 #include "base/random.h"
+#include "dialogs/shop_buy_page.h"
+#include "dialogs/shop_sell_page.h"
+#include "dialogs/shop_sheet.h"
+#include "game/item_record.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

@@ -2,12 +2,21 @@
 // two weeks and what it raises, and the festivals those weeks skip.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "adventure/robber_bands.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "dialogs/facility_page.h"
+#include "dialogs/shop_sheet.h"
+#include "dialogs/shop_training_pages.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/call_log.h"

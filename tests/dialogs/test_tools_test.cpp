@@ -6,10 +6,17 @@
 #include <string>
 
 #include "adventure/dungeon.h"
+#include "dialogs/equip_sheet.h"
 #include "dialogs/test_tools.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/window_styles.h"
 #include "resources/vg95_dialogs.h"
 #include "tests/dialogs/facility_fixture.h"
+#include "tests/support/call_log.h"
 
 namespace {
 

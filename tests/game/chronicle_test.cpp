@@ -1,5 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 
+#include "game/game.h"
 #include "tests/game/game_test.h"
 
 using ChronicleTest = GameTest;

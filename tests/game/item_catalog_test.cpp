@@ -1,12 +1,23 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/dib_surface.h"
+#include "base/random.h"
+#include "game/action_type.h"
+#include "game/char_record.h"
+#include "game/item_catalog.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
+#include "platform/geometry.h"
 #include "tests/support/call_log.h"
 #include "tests/support/temp_path.h"
 #include "tests/game/roster_fixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/action_type.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "platform/codepage.h"
 #include "resources/item_table.h"
 

@@ -1,6 +1,10 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <set>
 #include <string>
 
+#include "platform/cstring.h"
 #include "resources/name_lists.h"
 #include "tests/game/roster_fixture.h"
 

@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "game/char_record.h"
 #include "tests/game/roster_fixture.h"
 
 namespace {

@@ -1,9 +1,20 @@
 // A character's battle values: readied for a battle, its queues and orders,
 // its timed conditions.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ios>
 #include <utility>
 
 #include "base/random.h"
 #include "battle/battle.h"
+#include "game/action_type.h"
+#include "game/battle_fighter_state.h"
+#include "game/battle_queue_entry.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "tests/game/roster_fixture.h"
 
 using RosterBattleTest = RosterTest;

@@ -1,8 +1,16 @@
+#include <gtest/gtest.h>
+
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/block_files.h"

@@ -1,7 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ios>
 #include <set>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "tests/game/roster_fixture.h"
+#include "tests/game/scenario_manager_double.h"
 
 namespace {
 

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "tests/game/scenario_manager_double.h"
 #include "tests/support/recording_screen.h"
 

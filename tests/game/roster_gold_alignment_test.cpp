@@ -1,6 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/call_log.h"
 

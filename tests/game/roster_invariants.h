@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 
 namespace testing_support {

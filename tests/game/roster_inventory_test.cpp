@@ -1,7 +1,14 @@
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/call_log.h"
 

@@ -1,15 +1,22 @@
 // Love and marriage on hand-made adventurers: what a partner accepts, whom
 // an adventurer courts, the player's proposals and weddings, the parties of
 // a new couple, a declaration between two of the same sex and divorce.
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "resources/love_speech_lines.h"
 #include "tests/game/game_test.h"
 #include "tests/game/roster_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

@@ -1,6 +1,14 @@
-#include <set>
+#include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "base/random.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "game/title_table.h"
+#include "platform/cstring.h"
 #include "tests/game/roster_fixture.h"
 
 namespace {

@@ -1,8 +1,17 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 
+#include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/party_record.h"
 #include "tests/game/roster_fixture.h"
+#include "tests/game/scenario_manager_double.h"
 
 TEST_F(RosterTest, FamilyRelationships)
 {

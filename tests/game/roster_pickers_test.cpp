@@ -1,5 +1,11 @@
 // The people and items new requests are about, and the request links.
+#include <gtest/gtest.h>
+
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "tests/game/roster_fixture.h"
+#include "tests/game/scenario_manager_double.h"
 
 namespace {
 

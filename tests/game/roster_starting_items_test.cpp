@@ -1,5 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <set>
 
+#include "base/random.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "tests/game/roster_fixture.h"
 
 namespace {

@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+
+#include "game/char_record.h"
+#include "platform/cstring.h"
 #include "tests/game/roster_fixture.h"
 
 namespace {

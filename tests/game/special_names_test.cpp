@@ -1,9 +1,15 @@
 // The special names of a new player character and the hidden test flags.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/item_record.h"
+#include "game/world.h"
 #include "tests/game/game_test.h"
 
 namespace {

@@ -1,10 +1,16 @@
 // The roster's speech tables: every line fits its field, the picks stay in
 // the speaker's half, one line of each table as it must read, and a
 // companion leaving speaks from its own sex's lines.
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/speech_pick.h"
 #include "resources/love_speech_lines.h"
 #include "resources/roster_speech_lines.h"

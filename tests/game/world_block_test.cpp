@@ -1,11 +1,16 @@
 // The world block: its size, its field offsets, a byte-for-byte round trip,
 // and failed reads and writes.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "game/world.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
 #include "tests/game/game_test.h"
+#include "tests/game/world_neighbours_script.h"
 #include "tests/support/block_files.h"
 #include "tests/support/temp_path.h"
 #include "tests/support/recording_message_box.h"

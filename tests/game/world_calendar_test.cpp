@@ -1,10 +1,20 @@
 // Spending days and their stop rules, date arithmetic, the dungeon clock,
 // day numbers and the dark guild's invitation.
-#include <algorithm>
-#include <string>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/world.h"
+#include "platform/cstring.h"
 #include "platform/cursor.h"
 #include "tests/game/game_test.h"
+#include "tests/game/world_neighbours_script.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 using testing_support::Date;

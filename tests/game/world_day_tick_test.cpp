@@ -1,12 +1,18 @@
 // The day tick's order of calls, checked against the recording doubles, and
 // the periodic redraw.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/world.h"
 #include "tests/game/game_test.h"
+#include "tests/game/world_neighbours_script.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 using testing_support::Date;

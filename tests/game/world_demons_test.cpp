@@ -1,10 +1,21 @@
 // The demons' clocks, their omens, revival and ravage, the demon king, and
 // the monsters that return to their nations.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "adventure/town_manager.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
+#include "tests/game/roster_fixture.h"
 #include "tests/game/world_history_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

@@ -1,10 +1,17 @@
 // The world's countdowns, the event pictures, the roads between towns, a day
 // that asks the player, and thirty years of forces.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/world.h"
 #include "tests/game/world_history_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 using testing_support::CallHook;

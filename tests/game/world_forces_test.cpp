@@ -1,8 +1,16 @@
 // The world's creation, its forces and trends, its initial state and names.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "game/item_record.h"
+#include "game/world.h"
+#include "platform/cstring.h"
 #include "tests/game/game_test.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "tests/game/game_test.h"
 #include "tests/game/roster_fixture.h"
+#include "tests/support/call_log.h"
 
 class WorldHistoryTest : public GameTest {
 protected:

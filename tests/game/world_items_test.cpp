@@ -1,10 +1,18 @@
 // The pool of won items, the remains of fallen adventurers and the tracked
 // unique items.
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/item_record.h"
+#include "platform/cstring.h"
+#include "tests/game/roster_fixture.h"
 #include "tests/game/world_history_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

@@ -1,9 +1,18 @@
 // The spirits and the thieves' guild: their rumours, their time in a town,
 // and how they leave it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "adventure/town_manager.h"
+#include "base/random.h"
+#include "game/item_record.h"
+#include "platform/cstring.h"
 #include "tests/game/world_history_fixture.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "partyporter/char_detail_wnd.h"
+#include "platform/geometry.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
 #include "tests/partyporter/detail_fixture.h"
 
 namespace partyporter_tests {

@@ -12,13 +12,19 @@
 #include <vector>
 
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "partyporter/char_detail_wnd.h"
+#include "platform/cstring.h"
+#include "platform/geometry.h"
 #include "platform/popup_wnd.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
+#include "platform/win_types.h"
+#include "platform/wnd.h"
 #include "resources/vg95_art.h"
 #include "tests/support/run_data.h"
 

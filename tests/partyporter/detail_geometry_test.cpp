@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "partyporter/detail_chart.h"
 #include "partyporter/detail_levels.h"
 #include "partyporter/font_cell_wnd.h"
+#include "platform/geometry.h"
 
 namespace {
 

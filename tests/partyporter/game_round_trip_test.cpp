@@ -5,10 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "game/char_enums.h"
+#include "game/char_roster.h"
 #include "partyporter/porter_files.h"
 #include "partyporter/stock_records.h"
+#include "tests/game/game_fixture.h"
 #include "tests/game/save/save_test.h"
 #include "tests/partyporter/porter_fixture.h"
+#include "tests/support/recording_message_box.h"
 
 using testing_support::BalanceSliders;
 using testing_support::SaveFolder;

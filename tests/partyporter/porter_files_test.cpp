@@ -1,15 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/save_file_layout.h"
 #include "partyporter/porter_files.h"
+#include "partyporter/stock_records.h"
 #include "platform/file.h"
 #include "tests/partyporter/porter_fixture.h"
 #include "tests/partyporter/save_image.h"
 #include "tests/support/bit_flips.h"
 #include "tests/support/block_files.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/recording_message_box.h"
 #include "tests/support/temp_folder.h"
 
 using porter_testing::MakeSaveImage;

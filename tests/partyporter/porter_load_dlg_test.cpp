@@ -1,12 +1,22 @@
 // The tool's load dialog: which saved games it lists, and the place it
 // starts in and remembers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "game/save_file_layout.h"
 #include "partyporter/porter_load_dlg.h"
+#include "partyporter/stock_records.h"
 #include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/win_app.h"
+#include "shell/save_folder_dlg.h"
 #include "tests/partyporter/porter_fixture.h"
 #include "tests/partyporter/save_image.h"
 #include "tests/support/block_files.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "adventure/scenario_records.h"
 #include "game/char_roster.h"
 #include "game/save_file_layout.h"
 #include "game/save_header.h"

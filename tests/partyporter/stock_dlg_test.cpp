@@ -1,31 +1,51 @@
 // The main dialog driven as the player drives it, in a folder of the test's
 // own that holds the stock file and a saved game in USR.
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "partyporter/porter_files.h"
 #include "partyporter/stock_app.h"
 #include "partyporter/stock_dlg.h"
+#include "partyporter/stock_records.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/file.h"
 #include "platform/file_claim.h"
 #include "platform/controls.h"
+#include "platform/geometry.h"
+#include "platform/lock_file.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
 #include "platform/win_app.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "tests/partyporter/porter_fixture.h"
 #include "tests/partyporter/save_image.h"
 #include "tests/support/block_files.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/left_lock_files.h"
 #include "tests/support/lock_obstacles.h"
+#include "tests/support/recording_message_box.h"
 #include "tests/support/temp_folder.h"
 
 using namespace platform;

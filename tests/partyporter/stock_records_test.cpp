@@ -1,7 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <cstring>
 
+#include "adventure/scenario_records.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/item_record.h"
 #include "partyporter/stock_records.h"
+#include "platform/message_box.h"
 #include "tests/partyporter/porter_fixture.h"
+#include "tests/support/recording_message_box.h"
 
 using testing_support::MessageBoxes;
 

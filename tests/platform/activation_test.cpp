@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/dialog.h"
+#include "platform/geometry.h"
 #include "platform/message_box.h"
 #include "platform/popup_wnd.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
 #include "platform/wait.h"
+#include "platform/win_types.h"
 #include "platform/window_message_box.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 

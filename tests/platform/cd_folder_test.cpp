@@ -3,11 +3,16 @@
 // supersedes it), driven by a recording output.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/cd_audio.h"
 #include "platform/cd_folder.h"
 #include "platform/wait.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 #include "tests/platform/recording_window.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/temp_folder.h"

@@ -1,6 +1,7 @@
 // A popup that counts the clicks it takes: whether a modal window holds it.
 #pragma once
 
+#include "platform/geometry.h"
 #include "platform/popup_wnd.h"
 
 class ClickedPopup : public CPopupWnd {

@@ -1,7 +1,10 @@
 #include "platform/dc.h"
+#include "platform/dib_section.h"
+#include "platform/text_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace platform;

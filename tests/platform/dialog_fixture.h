@@ -8,6 +8,7 @@
 #include "platform/frame_wnd.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/win_app.h"
+#include "platform/wnd.h"
 
 namespace platform_tests {
 

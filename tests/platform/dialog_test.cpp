@@ -4,11 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/controls.h"
+#include "platform/geometry.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/popup_wnd.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 #include "tests/platform/clicked_popup.h"
 #include "platform/resources.h"
 #include "platform/wait.h"

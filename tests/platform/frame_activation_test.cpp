@@ -6,6 +6,9 @@
 #include "platform/testing/frame_probe.h"
 #include "platform/wait.h"
 #include "platform/win_app.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 
 using namespace platform;

@@ -2,9 +2,12 @@
 // has shown it and its client shows the workspace, nothing pumped after.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "platform/frame_wnd.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/win_app.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 
 using namespace platform;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/dc.h"
+#include "platform/dib_section.h"
 #include "platform/gdi_constants.h"
 #include "platform/gdi_objects.h"
+#include "platform/gdi_types.h"
 #include "platform/resources.h"
 
 using namespace platform;

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/dc.h"
+#include "platform/dib_section.h"
+#include "platform/frame_wnd.h"
+#include "platform/gdi_types.h"
 #include "platform/system_metrics.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
 #include "platform/wait.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/support/run_data.h"
 

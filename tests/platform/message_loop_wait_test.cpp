@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "platform/dialog.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "platform/window_styles.h"
 #include "resources/vg95_art.h"
 #include "tests/platform/dialog_fixture.h"

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/frame_wnd.h"
 #include "platform/testing/window_system_probe.h"
 #include "platform/win_app.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/geometry.h"
 #include "platform/system_metrics.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/window_styles.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/support/run_data.h"
 

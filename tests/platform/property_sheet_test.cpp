@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls.h"
 #include "platform/mini_frame.h"
 #include "platform/popup_wnd.h"
+#include "platform/window_styles.h"
 #include "tests/platform/clicked_popup.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "platform/wnd.h"
 
 namespace platform_tests {

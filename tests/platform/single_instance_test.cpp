@@ -17,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_wnd.h"
 #include "platform/single_instance.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/instance_probe.h"
 #include "platform/wait.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/support/temp_folder.h"
 

@@ -3,12 +3,15 @@
 // follows without a gap, volume and pan, resampling, and the ends reported.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "platform/sound.h"
 #include "platform/sound_mix.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 
 using namespace platform;
 

@@ -1,5 +1,9 @@
+#include <iterator>
+
 #include "tests/platform/dialog_fixture.h"
 
+#include "platform/dialog_template.h"
+#include "platform/win_types.h"
 #include "platform/window_styles.h"
 
 using namespace platform;

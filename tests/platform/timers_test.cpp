@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 #include "platform/message_box.h"
 #include "platform/testing/input_probe.h"
 #include "platform/testing/timer_hold.h"
 #include "platform/timers.h"
+#include "platform/win_types.h"
 #include "platform/window_message_box.h"
+#include "platform/window_messages.h"
 #include "tests/platform/recording_window.h"
 
 using namespace platform;

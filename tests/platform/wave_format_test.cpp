@@ -1,7 +1,10 @@
 // The wave file reader on good and broken files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/wave_format.h"

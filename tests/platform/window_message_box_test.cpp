@@ -6,9 +6,12 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
 #include "platform/wait.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 

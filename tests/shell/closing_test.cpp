@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,13 @@
 #include "platform/window_styles.h"
 #include "shell/window_manager.h"
 
+#include "game/game.h"
+#include "platform/frame_wnd.h"
+#include "platform/geometry.h"
+#include "platform/message_box.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/frame_mode.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/shell/window_manager_double.h"
 #include "tests/support/call_log.h"

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/menu.h"
 #include "platform/string_table.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/win_types.h"
+#include "resources/vg95_menus.h"
 #include "tests/shell/frame_fixture.h"
 
 using namespace platform;

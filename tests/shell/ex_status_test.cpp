@@ -9,17 +9,26 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "base/dib_surface.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/world.h"
+#include "platform/controls.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/win_types.h"
 #include "resources/data_file_ids.h"
+#include "shell/ex_status_pages.h"
 #include "shell/ex_status_wnd.h"
 #include "shell/status_wnd.h"
 #include "shell/wnd_layout.h"

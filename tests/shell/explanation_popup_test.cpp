@@ -3,14 +3,18 @@
 // and waiting for the player's click, for an item and for an empty slot.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "base/dib_surface.h"
 #include "base/draw_helpers.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/wnd.h"
 #include "resources/data_file_ids.h"
 #include "shell/explanation_wnd.h"
 #include "shell/wnd_layout.h"

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/char_roster.h"
+#include "game/game.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "shell/frame_mode.h"
 #include "shell/load_data_dlg.h"
 #include "shell/save_confirm_dlg.h"
 #include "shell/save_data_dlg.h"
 #include "shell/window_manager.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/home_folder.h"
 #include "tests/support/recording_message_box.h"
 

@@ -2,12 +2,18 @@
 // 9: whether a command is enabled, and the window manager's calls it makes.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "platform/frame_wnd.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
 
 using Calls = std::vector<std::string>;

@@ -3,6 +3,8 @@
 // opens, closes and refreshes (the window manager records it).
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,12 +13,17 @@
 #include "adventure/town_manager.h"
 #include "battle/battle.h"
 #include "game/char_roster.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "game/world.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/win_types.h"
+#include "shell/frame_mode.h"
 #include "tests/shell/frame_command_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
 
 using namespace platform;

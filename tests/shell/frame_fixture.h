@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,6 +19,8 @@
 #include "game/game.h"
 #include "platform/frame_wnd.h"
 #include "platform/testing/timer_hold.h"
+#include "platform/wait.h"
+#include "platform/window_messages.h"
 #include "resources/vg95_art.h"
 #include "resources/vg95_menus.h"
 #include "shell/frame_mode.h"

@@ -5,17 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "adventure/dungeon.h"
 #include "battle/battle.h"
+#include "game/screen.h"
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/win_types.h"
+#include "shell/frame_mode.h"
 #include "tests/shell/frame_command_fixture.h"
 #include "tests/shell/window_manager_double.h"
+#include "tests/support/call_log.h"
 
 using namespace platform;
 

@@ -4,17 +4,24 @@
 // VG95_SCREENSHOTS names a folder (tools/take_screenshots.sh).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/char_roster.h"
+#include "game/item_record.h"
 #include "game/world.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/wnd.h"
+#include "shell/base_child_wnd.h"
 #include "shell/explanation_wnd.h"
 #include "shell/info_wnd.h"
 #include "shell/map_wnd.h"

@@ -4,6 +4,7 @@
 #include "base/dib_surface.h"
 #include "base/memory_block.h"
 #include "base/dib.h"
+#include "game/game.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"
 

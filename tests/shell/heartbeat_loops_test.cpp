@@ -6,6 +6,8 @@
 #include <set>
 
 #include "base/wait_timer.h"
+#include "platform/testing/timer_hold.h"
+#include "platform/wait.h"
 #include "tests/platform/recording_window.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/shell/town_tick_hook.h"

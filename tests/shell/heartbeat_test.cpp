@@ -1,8 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
 #include "platform/cursor.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/window_messages.h"
+#include "shell/frame_mode.h"
+#include "shell/main_frame.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/recording_message_box.h"
 
 using namespace platform;

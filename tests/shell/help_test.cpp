@@ -7,6 +7,7 @@
 #include "adventure/town_manager.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/wnd.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/run_data.h"

@@ -6,12 +6,16 @@
 // kGoldenTown and kGoldenDungeon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "base/dib_surface.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/world.h"
 #include "shell/info_wnd.h"
 #include "tests/shell/frame_fixture.h"

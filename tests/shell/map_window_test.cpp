@@ -9,16 +9,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "adventure/dungeon.h"
 #include "base/dib_surface.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
+#include "platform/geometry.h"
+#include "platform/window_messages.h"
 #include "resources/data_file_ids.h"
 #include "resources/dungeon_tables.h"
 #include "shell/map_wnd.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/support/call_log.h"
 #include "tests/support/surface_digest.h"
 
 using namespace platform;

@@ -6,17 +6,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/dib_surface.h"
+#include "platform/geometry.h"
 #include "platform/movie_device.h"
+#include "platform/movie_file.h"
 #include "platform/popup_wnd.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/movie_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/avi_win.h"
+#include "shell/frame_mode.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/nested_movie.h"
+#include "tests/support/recording_message_box.h"
 #include "tests/support/run_data.h"
 
 namespace {

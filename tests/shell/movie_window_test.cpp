@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cursor.h"
+#include "platform/geometry.h"
 #include "shell/avi_win.h"
 #include "tests/shell/frame_fixture.h"
 

@@ -3,16 +3,23 @@
 // and the frame holding the keyboard once it is gone.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
 #include "base/dib.h"
 #include "base/graphics_manager.h"
 #include "base/memory_block.h"
+#include "platform/gdi_types.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/load_data_dlg.h"
 #include "shell/start_popup_wnd.h"
 #include "shell/wnd_layout.h"

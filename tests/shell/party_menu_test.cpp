@@ -1,10 +1,12 @@
 // The window menu's entries for the party members, as the player opens it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "platform/testing/frame_probe.h"
 #include "tests/shell/frame_fixture.h"

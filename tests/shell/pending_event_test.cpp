@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 #include "adventure/town_manager.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "tests/platform/recording_window.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/shell/town_tick_hook.h"

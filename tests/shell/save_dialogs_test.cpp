@@ -4,20 +4,32 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/controls.h"
+#include "platform/cstring.h"
 #include "platform/dialog.h"
 #include "platform/file.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/frame_mode.h"
 #include "shell/load_data_dlg.h"
 #include "shell/save_confirm_dlg.h"
 #include "shell/save_data_dlg.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/home_folder.h"
+#include "tests/support/recording_message_box.h"
+#include "tests/support/temp_folder.h"
 
 using namespace platform;
 using platform_testing::AnswerNextModal;

@@ -15,10 +15,12 @@
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box.h"
 #include "resources/vg95_art.h"
 #include "resources/vg95_menus.h"
 #include "platform/testing/instance_probe.h"

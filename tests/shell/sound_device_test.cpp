@@ -2,9 +2,17 @@
 // and whenever it is activated again.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "base/sound_manager.h"
 #include "platform/message_box.h"
+#include "platform/window_messages.h"
 #include "shell/avi_win.h"
+#include "shell/frame_mode.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/run_data.h"

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "base/dib_surface.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "platform/mdi_child.h"
 #include "resources/data_file_ids.h"

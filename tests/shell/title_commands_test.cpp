@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "game/game.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "shell/frame_mode.h"
+#include "shell/main_frame.h"
 #include "tests/platform/recording_window.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/recording_message_box.h"

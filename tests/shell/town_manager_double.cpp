@@ -2,6 +2,7 @@
 // runs the test's hook from the ambience tick.
 #include "adventure/town_manager.h"
 
+#include <functional>
 #include <string>
 
 #include "tests/shell/town_tick_hook.h"

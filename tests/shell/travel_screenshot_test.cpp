@@ -7,7 +7,11 @@
 #include <string>
 
 #include "adventure/ui/travel_dlg.h"
+#include "adventure/ui/travel_figure.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "platform/testing/frame_probe.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_manager.h"

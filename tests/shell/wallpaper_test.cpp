@@ -6,9 +6,12 @@
 #include <cstdint>
 
 #include "base/graphics_manager.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/wait.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "tests/shell/frame_fixture.h"
 
 using namespace platform;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/win_types.h"
+#include "shell/window_table.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/window_manager_double.h"
 #include "tests/support/call_log.h"

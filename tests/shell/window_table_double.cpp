@@ -1,6 +1,7 @@
 // The window table for the frame's tests: the real kinds, and in every row a
 // class (a stand-in: the recording window manager makes no window) but in
 // row 44, which stands for a row whose class isn't built yet.
+#include "platform/object.h"
 #include "shell/window_table.h"
 #include "shell/yesno_dlg.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/repaint_target.h"
+#include "platform/geometry.h"
 #include "platform/wait.h"
 
 namespace testing_support {

@@ -2,6 +2,7 @@
 // "RIFF" "AVI " holding a "LIST" "junk" holding another, down to an empty one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

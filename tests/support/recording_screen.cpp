@@ -7,6 +7,7 @@
 #include "base/dib_surface.h"
 #include "game/item_record.h"
 #include "platform/codepage.h"
+#include "platform/cstring.h"
 #include "tests/support/call_log.h"
 
 namespace testing_support {

@@ -7,8 +7,10 @@
 // effects played are kept apart).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "tests/support/recording_sound.h"
 
 #include <algorithm>
+#include <memory>
 
 using namespace platform;
 

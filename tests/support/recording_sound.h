@@ -5,12 +5,16 @@
 // Both install themselves for their lifetime.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cd_audio.h"
 #include "platform/sound.h"
+#include "platform/wave_format.h"
+#include "platform/win_types.h"
 
 namespace testing_support {
 

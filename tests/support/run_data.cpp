@@ -1,5 +1,6 @@
 #include "tests/support/run_data.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <map>

@@ -1,5 +1,7 @@
 #include "tests/support/surface_digest.h"
 
+#include <cstddef>
+
 #include "base/dib_surface.h"
 #include "tests/support/sha256.h"
 

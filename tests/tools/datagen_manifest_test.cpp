@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 #include "tests/support/temp_folder.h"
 #include "tools/datagen/manifest.h"

@@ -2,6 +2,7 @@
 // the checker names the rule a broken map breaks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 #include "tests/support/run_data.h"
 #include "tools/datagen/dungeon_map_check.h"
 #include "tools/datagen/dungeon_maps.h"

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <set>
 #include <string>
@@ -15,6 +18,7 @@
 #include "base/dib.h"
 #include "base/file_block.h"
 #include "base/memory_block.h"
+#include "platform/gdi_types.h"
 #include "platform/string_table.h"
 #include "resources/data_file_ids.h"
 #include "resources/monster_table.h"

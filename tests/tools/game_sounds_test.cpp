@@ -5,15 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/effect_table.h"
+#include "platform/cd_audio.h"
 #include "platform/cd_folder.h"
 #include "platform/cstring.h"
 #include "platform/wave_format.h"
+#include "platform/win_types.h"
 #include "tests/support/run_data.h"
 #include "tests/support/same_files.h"
 #include "tests/support/temp_folder.h"

@@ -3,13 +3,19 @@
 // folder are whole, of the size the movie window expects and small.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/movie_file.h"
 #include "tests/support/nested_movie.h"
 #include "tests/support/run_data.h"
 #include "tools/datagen/avi_writer.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
 
 namespace {
 

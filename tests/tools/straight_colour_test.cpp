@@ -2,12 +2,17 @@
 // every processor.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QPainter>
+#include <QRgb>
 
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/straight_colour.h"
 #include "tools/datagen/ui_art.h"
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "resources/road_paths.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/world_map.h"
 
 namespace {

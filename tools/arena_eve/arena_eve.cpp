@@ -6,6 +6,7 @@
 // player's command: the same world, player and opponents on every run.
 //
 // Usage: arena_eve OUTPUT.VGP   (reads the town plans of the build's run folder)
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>

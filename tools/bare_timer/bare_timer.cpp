@@ -3,6 +3,7 @@
 // runs it beside the game and sets the two processes' processor time
 // against each other.
 #include <QApplication>
+#include <QObject>
 #include <QTimer>
 #include <QWidget>
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <utility>
+
+#include "tools/datagen/indexed_image.h"
 
 namespace datagen {
 

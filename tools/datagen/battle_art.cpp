@@ -1,5 +1,9 @@
 #include "tools/datagen/battle_art.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <cstddef>
 #include <vector>
 
 #include "tools/datagen/palettes.h"

@@ -4,8 +4,12 @@
 // (shadows and markers, damage digits, the speech and item overlays).
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
+
+#include <vector>
 
 #include "tools/datagen/indexed_image.h"
 

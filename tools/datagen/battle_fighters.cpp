@@ -5,14 +5,22 @@
 // axe, spear, bow, staff. The garb follows the symbol's look (law, chaos,
 // good, evil) and headgear: plate and helmets, hooded cloaks, long robes,
 // leathers and bandanas, tunics.
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
 #include <QTransform>
 
 #include <cmath>
+#include <vector>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/battle_art.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 

@@ -4,14 +4,23 @@
 // screen (a meadow, desert sand, flagstones, dark earth, snow, a bog, the
 // arena's sand, cinders, crystal). A ground leaves the sky above its
 // horizon empty (index 0), so what lies behind shows there.
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/battle_art.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 

@@ -1,13 +1,22 @@
 #include "tools/datagen/battle_icons.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/sprite_art.h"
 #include "tools/datagen/ui_art.h"
 

@@ -6,11 +6,18 @@
 // (1116) and the molten titan rising from the ground (1118). Their shapes
 // are solid and outlined dark, with bright edges and eyes, so that a copy
 // drawn every other pixel or fainter still reads as the lord.
+#include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
 #include <QRadialGradient>
+#include <QRect>
 
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
 
 #include "tools/datagen/battle_art.h"
 

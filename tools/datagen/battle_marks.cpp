@@ -2,13 +2,22 @@
 // floating one) and the target marker, in the small and the large sheet;
 // the damage digits (warm for a hurt, green for a recovery); the speech and
 // effort overlay, the item overlay and the martial-arts burst.
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
 
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/battle_art.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 

@@ -4,16 +4,26 @@
 // frames (6 x 2, frames 4-11 repeat the stance); the great ones stand in
 // 288 x 216 frames (4 x 1) with their feet 48 pixels below the slot's, so
 // that in the centre cell the whole frame lies inside the scene.
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
+#include <QRect>
+#include <QRgb>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "resources/data_file_ids.h"
 #include "resources/monster_table.h"
 #include "tools/datagen/battle_art.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 

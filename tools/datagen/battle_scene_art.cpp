@@ -4,14 +4,25 @@
 // group strikes: the quake, the flare, the beam both ways, the dome, the
 // light from heaven, the whirlwind, the ice storm, the warding light and the
 // line strikes across the field in both directions.
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
 #include <QRadialGradient>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "tools/datagen/battle_art.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 

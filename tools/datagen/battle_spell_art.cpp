@@ -4,15 +4,27 @@
 // strength follow the frame's time t (0 at the first frame, 1 at the last).
 // A frame's bottom edge stands at the fighter's feet; a 96 x 144 fighter
 // fills the bottom 144 rows of the taller sheets.
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QPolygon>
 #include <QRadialGradient>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/battle_art.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 

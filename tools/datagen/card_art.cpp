@@ -11,11 +11,21 @@
 // around the rounded corners is transparent.
 #include "tools/datagen/card_art.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

@@ -3,11 +3,20 @@
 // wooden column for its buttons; the mark is a gold frame with corner gems.
 #include "tools/datagen/creation_art.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <initializer_list>
 #include <set>
 #include <tuple>
+
+#include "resources/dungeon_tables.h"
 
 namespace datagen {
 

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "resources/data_file_ids.h"
+#include "resources/dungeon_tables.h"
 #include "tools/datagen/dungeon_map_check.h"
+#include "tools/datagen/picture_files.h"
 
 namespace datagen {
 

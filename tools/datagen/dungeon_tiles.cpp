@@ -1,6 +1,7 @@
 #include "tools/datagen/dungeon_tiles.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/dungeon_canvas.h"

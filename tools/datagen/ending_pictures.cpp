@@ -1,13 +1,25 @@
 #include "tools/datagen/ending_pictures.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/scene_glow.h"
 #include "tools/datagen/ui_art.h"
 

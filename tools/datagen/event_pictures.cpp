@@ -1,14 +1,25 @@
 #include "tools/datagen/event_pictures.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/scene_glow.h"
 #include "tools/datagen/ui_art.h"
 

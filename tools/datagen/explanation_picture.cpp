@@ -4,12 +4,19 @@
 // the icon, the texts and the badges (level cells 0-9) into the free places.
 #include "tools/datagen/explanation_picture.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
+
+#include <cstdint>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

@@ -2,6 +2,7 @@
 
 #include "tools/datagen/dungeon_canvas.h"
 #include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/town_iso.h"
 
 namespace datagen {

@@ -1,6 +1,7 @@
 #include "tools/datagen/indexed_image.h"
 
 #include <QImage>
+#include <QRgb>
 
 #include <algorithm>
 #include <unordered_map>

@@ -1,14 +1,24 @@
 #include "tools/datagen/item_icons.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/sprite_art.h"
 #include "tools/datagen/ui_art.h"
 

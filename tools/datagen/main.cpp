@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "resources/vg95_strings.h"
 #include "tools/datagen/generator.h"

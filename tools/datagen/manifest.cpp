@@ -1,8 +1,11 @@
 #include "tools/datagen/manifest.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace datagen {
 

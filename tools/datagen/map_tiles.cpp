@@ -1,7 +1,12 @@
 #include "tools/datagen/map_tiles.h"
 
+#include <cstdint>
+
 #include "resources/data_file_ids.h"
 #include "resources/dungeon_tables.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

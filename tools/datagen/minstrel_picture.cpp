@@ -1,11 +1,17 @@
 #include "tools/datagen/minstrel_picture.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 
 #include "tools/datagen/own_palette.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

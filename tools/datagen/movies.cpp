@@ -1,16 +1,27 @@
 #include "tools/datagen/movies.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tools/datagen/avi_writer.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

@@ -1,15 +1,23 @@
 #include "tools/datagen/opening_picture.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

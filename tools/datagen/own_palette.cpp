@@ -1,10 +1,15 @@
 #include "tools/datagen/own_palette.h"
 
+#include <QImage>
+#include <QRgb>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tools/datagen/straight_colour.h"

@@ -1,6 +1,11 @@
 #include "tools/datagen/palette_files.h"
 
+#include <cstdint>
+
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 
 namespace datagen {
 

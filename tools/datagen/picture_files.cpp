@@ -1,6 +1,7 @@
 #include "tools/datagen/picture_files.h"
 
 #include <QImage>
+#include <QRgb>
 #include <QString>
 
 #include <cstdio>
@@ -8,12 +9,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
+#include <utility>
 
 #include "base/dib.h"
 #include "base/hf_encoder.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
 #include "platform/string_table.h"
+#include "tools/datagen/indexed_image.h"
 
 namespace datagen {
 

@@ -5,11 +5,20 @@
 // make every face its own.
 #include "tools/datagen/portraits.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
+#include <QTransform>
+#include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

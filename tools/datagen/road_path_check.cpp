@@ -2,6 +2,7 @@
 #include <string>
 
 #include "resources/road_paths.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/world_map.h"
 
 namespace datagen {

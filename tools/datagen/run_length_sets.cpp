@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "base/hf_encoder.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/picture_files.h"
 
 namespace datagen {
 

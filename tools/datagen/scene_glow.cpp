@@ -1,5 +1,7 @@
 #include "tools/datagen/scene_glow.h"
 
+#include <QPainter>
+#include <QPoint>
 #include <QRadialGradient>
 
 namespace datagen {

@@ -3,11 +3,22 @@
 // label of a window is part of its picture; the windows draw values only.
 #include "tools/datagen/shell_pictures.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
+#include <QPoint>
 #include <QRadialGradient>
+#include <QRect>
+
+#include <cstdint>
+#include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
 
 namespace datagen {

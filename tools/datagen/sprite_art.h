@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <cstdint>
+
 #include "tools/datagen/indexed_image.h"
 
 namespace datagen {

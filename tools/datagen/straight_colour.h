@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRgb>
 
 namespace datagen {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "tools/datagen/dungeon_canvas.h"
+#include "tools/datagen/indexed_image.h"
 
 namespace datagen {
 

@@ -1,12 +1,16 @@
 #include "tools/datagen/town_plans.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "resources/town_pictures.h"
 #include "tools/datagen/dungeon_canvas.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/town_plan_check.h"
 
 namespace datagen {

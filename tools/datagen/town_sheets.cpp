@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 
 #include "resources/town_pictures.h"
+#include "tools/datagen/dungeon_canvas.h"
 #include "tools/datagen/palettes.h"
+#include "tools/datagen/picture_files.h"
 #include "tools/datagen/town_iso.h"
 #include "tools/datagen/town_plans.h"
 

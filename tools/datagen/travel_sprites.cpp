@@ -1,10 +1,17 @@
 #include "tools/datagen/travel_sprites.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPoint>
 #include <QPolygonF>
+#include <QRect>
 
 #include "base/hf_encoder.h"
 #include "resources/data_file_ids.h"

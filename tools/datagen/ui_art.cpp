@@ -2,9 +2,14 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/glyph_raster.h"
 

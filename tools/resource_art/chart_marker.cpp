@@ -1,6 +1,8 @@
 // Bitmap 129, the 4 x 4 marker of a character's place on the personality
 // chart: a white 2 x 2 centre, cyan edge pixels and navy corners, so that it
 // shows on the chart's navy disc and on its grey cross alike.
+#include <cstdint>
+
 #include "art.h"
 
 namespace art {

@@ -4,7 +4,12 @@
 // four walking directions of the dungeon view, with the hot spot at the
 // tip), 110 a magnifying glass (examine), 111 a stop sign (stop), 113 a film
 // frame (the movie window).
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "art.h"
 

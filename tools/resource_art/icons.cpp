@@ -3,6 +3,9 @@
 // its two gauges), 134 the map window (a map with a road), 135 the
 // information window (a sign with "i"), 136 the detailed status (a face
 // beside a written page).
+#include <cstdint>
+#include <vector>
+
 #include "art.h"
 
 namespace art {

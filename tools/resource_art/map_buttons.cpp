@@ -2,6 +2,9 @@
 // (322, 325, 328) and disabled (323, 326, 329): a stair going up to the
 // floor above, a stair going down to the floor below, and a map sheet with a
 // red cross for clearing the map.
+#include <cstdint>
+#include <vector>
+
 #include "art.h"
 
 namespace art {

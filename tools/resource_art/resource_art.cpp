@@ -9,10 +9,15 @@
 // personality chart's marker (chart_marker.cpp). Icons and cursors are packed bitmaps whose
 // colour index 0 is transparent; a cursor's bytes begin with its hot spot
 // (x, y as 16-bit numbers).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art.h"

@@ -5,6 +5,9 @@
 // the bag of the first (306-308) and the second eight carried items
 // (309-311). The children list's arrows, 16 x 16, up, pressed and disabled:
 // previous child (312-314) and next child (315-317).
+#include <cstdint>
+#include <vector>
+
 #include "art.h"
 
 namespace art {

@@ -2,6 +2,9 @@
 // 443/444 OK (a check mark), 445/446 cancel (a cross), 447/448 the next page
 // (an arrow right), 449/450 the previous page (an arrow left). A pressed
 // button's bevel is turned in and its sign lies one pixel lower right.
+#include <cstdint>
+#include <vector>
+
 #include "art.h"
 
 namespace art {

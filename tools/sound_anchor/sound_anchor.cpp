@@ -6,12 +6,16 @@
 // tools/benchmark_idle.py --anchor, it shows what the sound server's client
 // library and one output cost by themselves.
 #include <QApplication>
+#include <QAudioFormat>
 #include <QAudioSink>
+#include <QIODevice>
 #include <QMediaDevices>
+#include <QObject>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,9 +1,14 @@
 #include "tools/soundgen/effects.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace soundgen {
 

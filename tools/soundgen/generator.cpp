@@ -10,12 +10,14 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/effect_table.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/soundgen/effects.h"
 #include "tools/soundgen/music.h"
+#include "tools/soundgen/synth.h"
 
 namespace soundgen {
 

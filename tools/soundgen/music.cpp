@@ -1,7 +1,9 @@
 #include "tools/soundgen/music.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 

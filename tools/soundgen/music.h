@@ -5,6 +5,7 @@
 // is laid over its start); a jingle is cut to its length and faded out.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // 16-bit wave file they end in.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

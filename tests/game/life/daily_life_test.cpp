@@ -1,12 +1,26 @@
 // The adventurers' days: affinity changes, the red envelope, activities and
 // journeys, states, parties, neighbours and shopping.
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <set>
 #include <string>
 
+#include "adventure/town_manager.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "resources/npc_equipment_tables.h"
+#include "tests/game/life/counter_script.h"
 #include "tests/game/life/life_test.h"
+#include "tests/game/scenario_manager_double.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 using testing_support::Scenarios;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tests/game/game_fixture.h"
 #include "tests/game/life/counter_script.h"
 #include "tests/game/scenario_manager_double.h"

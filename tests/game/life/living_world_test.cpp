@@ -1,6 +1,9 @@
 // Ten simulated years of a peopled world: the roster's invariants hold every
 // day and the population stays near its target; and a golden year.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,10 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
 #include "platform/codepage.h"
 #include "platform/file.h"
+#include "tests/game/game_fixture.h"
 #include "tests/game/life/life_test.h"
 #include "tests/game/roster_invariants.h"
+#include "tests/support/call_log.h"
 #include "tests/support/sha256.h"
 #include "tests/support/temp_path.h"
 

@@ -1,11 +1,21 @@
 // A new world's people, the population upkeep, removal and the purge of the
 // dead, birthdays, births, the change of the player and the rescue.
+#include <gtest/gtest.h>
+
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "adventure/scenario_manager.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/item_enums.h"
+#include "game/item_record.h"
 #include "platform/codepage.h"
+#include "tests/game/life/counter_script.h"
 #include "tests/game/life/life_test.h"
+#include "tests/game/scenario_manager_double.h"
+#include "tests/support/call_log.h"
 
 using testing_support::CallLog;
 using testing_support::Scenarios;

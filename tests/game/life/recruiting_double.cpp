@@ -3,6 +3,7 @@
 // nothing is trained, strengthened or enhanced.
 #include <string>
 
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "tests/game/life/counter_script.h"
 #include "tests/support/call_log.h"

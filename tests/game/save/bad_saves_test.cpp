@@ -3,6 +3,8 @@
 // seeded single-bit flips. A load either refuses the file with one box and
 // keeps the running world as it was, or takes it; a world it took lives a
 // day and saves again. The counts are printed.
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,10 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "game/char_roster.h"
+#include "game/game.h"
 #include "game/save_file_layout.h"
 #include "platform/file.h"
 #include "tests/game/save/save_test.h"
 #include "tests/support/bit_flips.h"
+#include "tests/support/block_files.h"
+#include "tests/support/recording_message_box.h"
 
 using testing_support::MakeLivedWorld;
 using testing_support::WriteBytes;

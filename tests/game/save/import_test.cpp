@@ -1,10 +1,21 @@
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/game.h"
+#include "game/item_record.h"
 #include "game/save_file_layout.h"
+#include "platform/cstring.h"
 #include "tests/game/save/save_test.h"
+#include "tests/support/block_files.h"
+#include "tests/support/recording_message_box.h"
 
 using testing_support::MakeLivedWorld;
 using testing_support::PutInt;

@@ -1,14 +1,27 @@
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "battle/battle.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/game.h"
 #include "game/save_file_layout.h"
+#include "platform/cstring.h"
+#include "platform/file.h"
 #include "tests/game/save/save_test.h"
+#include "tests/support/block_files.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/recording_message_box.h"
 
 using testing_support::IntAt;
 using testing_support::MakeLivedWorld;

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "game/char_record.h"
+#include "game/game.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/block_files.h"
 #include "tests/support/call_log.h"

@@ -1,9 +1,13 @@
 // A world played, saved into slot 1, changed, and loaded back from the slot
 // into a new game object.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "game/world.h"
 #include "tests/game/save/save_test.h"
+#include "tests/support/block_files.h"
 
 using testing_support::MakeLivedWorld;
 using testing_support::ReadBytes;

@@ -10,16 +10,25 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/save_file_layout.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/ex_status_wnd.h"
+#include "shell/frame_mode.h"
 #include "shell/load_data_dlg.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 #include "tests/support/block_files.h"
 #include "tests/support/recording_message_box.h"

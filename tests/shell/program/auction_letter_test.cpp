@@ -2,13 +2,17 @@
 // windows: yes opens the royal weapon dealer on its buy page, no nothing.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "adventure/town_manager.h"
+#include "dialogs/shop_buy_page.h"
 #include "dialogs/shop_sheet.h"
 #include "game/char_roster.h"
+#include "game/game.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 #include "tests/support/recording_message_box.h"
 

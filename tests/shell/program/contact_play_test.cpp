@@ -7,21 +7,38 @@
 // each, and at last accepts the player's challenge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "adventure/town_manager.h"
 #include "adventure/ui/dungeon_dlg.h"
+#include "battle/battle.h"
+#include "battle/battle_monsters.h"
 #include "dialogs/contact_pages.h"
 #include "dialogs/divide_dlg.h"
+#include "dialogs/facility_table.h"
 #include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/base_sheet.h"
+#include "shell/frame_mode.h"
 #include "shell/message_popup_wnd.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 namespace {

@@ -11,10 +11,16 @@
 #include <string>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "battle/battle.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/screen.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/window_messages.h"
+#include "resources/dungeon_tables.h"
+#include "shell/frame_mode.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 namespace {

@@ -4,13 +4,18 @@
 // open it again).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "dialogs/item_sheet.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
 #include "platform/wait.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/explanation_wnd.h"
+#include "shell/frame_mode.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 namespace {

@@ -6,19 +6,37 @@
 // pictured.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adventure/dungeon.h"
+#include "adventure/dungeon_records.h"
 #include "adventure/town_manager.h"
+#include "dialogs/facility_page.h"
 #include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "resources/dungeon_tables.h"
+#include "shell/base_sheet.h"
+#include "shell/frame_mode.h"
 #include "shell/message_popup_wnd.h"
+#include "shell/window_manager.h"
+#include "shell/yesno_dlg.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 using namespace platform;

@@ -9,14 +9,34 @@
 // brown bear's and a kobold hexer's.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "adventure/ui/travel_dlg.h"
+#include "base/random.h"
+#include "battle/battle.h"
 #include "battle/encounter_groups.h"
+#include "dialogs/char_type_dlg.h"
+#include "dialogs/create_world_dlg.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/game.h"
 #include "game/party_record.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "resources/encounter_table.h"
+#include "resources/road_tables.h"
+#include "shell/frame_mode.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/road_battle_fixture.h"
+#include "tests/support/recording_message_box.h"
 
 namespace {
 

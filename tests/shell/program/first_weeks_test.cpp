@@ -6,6 +6,7 @@
 // world saved in slot 1 and loaded back as it was.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -13,17 +14,32 @@
 #include <vector>
 
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "adventure/ui/travel_dlg.h"
 #include "battle/battle.h"
 #include "dialogs/equip_sheet.h"
 #include "dialogs/shop_sheet.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
+#include "game/party_record.h"
 #include "game/world.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/base_sheet.h"
+#include "shell/frame_mode.h"
 #include "shell/load_data_dlg.h"
 #include "shell/save_data_dlg.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 #include "tests/shell/program/play_digest.h"
 

@@ -11,10 +11,16 @@
 
 #include "dialogs/game_speed_dlg.h"
 #include "game/screen.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/frame_mode.h"
+#include "shell/window_manager.h"
 #include "shell/wnd_layout.h"
+#include "shell/yesno_dlg.h"
 #include "tests/shell/program/new_game_fixture.h"
 #include "tests/support/run_data.h"
 

@@ -9,15 +9,32 @@
 // clicks until he wins it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_monsters.h"
 #include "dialogs/blackjack_wnd.h"
 #include "dialogs/divide_dlg.h"
 #include "dialogs/item_sort_dlg.h"
 #include "dialogs/loot_share.h"
+#include "game/blackjack_state.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/party_record.h"
+#include "game/screen.h"
+#include "game/world.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/road_battle_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 // over; and his picture for tools/take_screenshots.sh.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 

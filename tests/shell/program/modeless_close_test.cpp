@@ -9,14 +9,25 @@
 // end), the share-out that must be done goes with them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+#include "battle/battle.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
+#include "game/screen.h"
+#include "game/world.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/window_messages.h"
+#include "shell/frame_mode.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/road_battle_fixture.h"
 
 namespace {

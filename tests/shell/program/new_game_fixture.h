@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,15 @@
 #include "dialogs/history_sheet.h"
 #include "dialogs/symbol_dlg.h"
 #include "dialogs/text_input_dlg.h"
+#include "game/game.h"
 #include "game/world.h"
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/base_sheet.h"
+#include "shell/frame_mode.h"
 #include "shell/save_confirm_dlg.h"
 #include "shell/window_manager.h"
 #include "shell/yesno_dlg.h"

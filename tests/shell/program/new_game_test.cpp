@@ -5,18 +5,32 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "adventure/town_manager.h"
+#include "dialogs/char_type_dlg.h"
+#include "dialogs/create_world_dlg.h"
+#include "dialogs/history_sheet.h"
+#include "dialogs/symbol_dlg.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/visual_wnd.h"
+#include "shell/window_manager.h"
 #include "shell/window_table.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/program/new_game_fixture.h"

@@ -4,14 +4,22 @@
 // the party enters a town, followed by the tall woman's question.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "adventure/ui/travel_dlg.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/window_messages.h"
+#include "shell/frame_mode.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 namespace {

@@ -5,18 +5,24 @@
 // bars, palette and music.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
+#include "game/item_record.h"
 #include "game/screen.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "tests/shell/program/new_game_fixture.h"
 

@@ -13,6 +13,8 @@
 
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/game_chronicle.h"
+#include "game/party_record.h"
 #include "game/world.h"
 #include "tests/support/sha256.h"
 

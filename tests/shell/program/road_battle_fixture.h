@@ -6,14 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "adventure/town_manager.h"
 #include "adventure/ui/travel_dlg.h"
 #include "battle/battle.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "resources/road_tables.h"
+#include "shell/base_sheet.h"
+#include "shell/frame_mode.h"
+#include "shell/window_manager.h"
 #include "shell/window_table.h"
 #include "tests/shell/program/new_game_fixture.h"
 #include "tests/support/recording_message_box.h"

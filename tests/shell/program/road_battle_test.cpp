@@ -10,14 +10,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
 #include "battle/ui/battle_popup_wnd.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/game.h"
+#include "platform/cstring.h"
+#include "platform/geometry.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/testing/frame_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/base_sheet.h"
 #include "shell/main_frame.h"
+#include "shell/mv_tool_bar.h"
+#include "shell/window_manager.h"
 #include "shell/wnd_layout.h"
+#include "shell/yesno_dlg.h"
 #include "tests/shell/program/road_battle_fixture.h"
 
 namespace {

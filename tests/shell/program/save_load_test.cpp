@@ -6,14 +6,25 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/game.h"
 #include "game/world.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/frame_mode.h"
 #include "shell/load_data_dlg.h"
 #include "shell/save_data_dlg.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 using namespace platform;

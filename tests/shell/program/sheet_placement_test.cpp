@@ -5,8 +5,15 @@
 
 #include "adventure/town_manager.h"
 #include "game/char_roster.h"
+#include "game/game.h"
+#include "game/house_record.h"
 #include "game/screen.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/frame_mode.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 namespace {

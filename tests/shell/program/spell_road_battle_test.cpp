@@ -5,12 +5,26 @@
 // (tools/take_screenshots.sh), the frame with the flames at their height.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "battle/battle.h"
+#include "battle/battle_types.h"
+#include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
+#include "game/char_record.h"
+#include "game/char_roster.h"
+#include "game/game.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/testing/frame_probe.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/base_sheet.h"
+#include "shell/window_manager.h"
 #include "tests/shell/program/road_battle_fixture.h"
+#include "tests/support/recording_message_box.h"
 
 namespace {
 

@@ -6,9 +6,12 @@
 
 #include <string>
 
+#include "platform/frame_wnd.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"
 #include "platform/wait.h"
+#include "platform/wnd.h"
 #include "shell/avi_win.h"
 #include "shell/window_manager.h"
 #include "shell/wnd_layout.h"

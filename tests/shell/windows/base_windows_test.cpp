@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"
 #include "platform/wait.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
+#include "shell/base_child_wnd.h"
+#include "shell/base_popup_wnd.h"
 #include "shell/dialog_units.h"
 #include "shell/window_manager.h"
 #include "shell/wnd_layout.h"

@@ -3,28 +3,44 @@
 // one side and the player with a companion on the other.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_ids.h"
+#include "battle/battle_types.h"
 #include "battle/ui/battle_popup_wnd.h"
 #include "battle/ui/battle_setting_dlg.h"
 #include "battle/ui/shout_sheet.h"
+#include "game/battle_fighter_state.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "adventure/bandit_gangs.h"
 #include "adventure/robber_bands.h"
 #include "adventure/scenario_manager.h"
+#include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/world.h"
+#include "platform/controls.h"
+#include "platform/cstring.h"
+#include "platform/cursor.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
 #include "platform/wait.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "resources/vg95_dialogs.h"
+#include "shell/base_sheet.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/sheet_frame_wnd.h"
 #include "shell/wnd_layout.h"

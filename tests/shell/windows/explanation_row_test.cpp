@@ -2,8 +2,13 @@
 // until the click, then closed by the window manager.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/item_record.h"
 #include "game/screen.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
+#include "platform/wnd.h"
 #include "shell/explanation_wnd.h"
 #include "tests/shell/windows/test_windows.h"
 #include "tests/support/counting_wait.h"

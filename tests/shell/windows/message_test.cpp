@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "adventure/dungeon.h"
+#include "platform/geometry.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/yesno_dlg.h"
 #include "tests/support/counting_wait.h"

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,17 @@
 #include "dialogs/create_world_dlg.h"
 #include "dialogs/symbol_dlg.h"
 #include "dialogs/text_input_dlg.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/world.h"
+#include "platform/controls.h"
+#include "platform/geometry.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/wnd.h"
 #include "shell/base_popup_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/windows/test_windows.h"

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
+#include "platform/controls.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "game/screen.h"
+#include "platform/wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/sheet_frame_wnd.h"
 #include "shell/wnd_layout.h"

@@ -4,9 +4,15 @@
 #include <cstring>
 #include <iterator>
 
+#include "game/screen.h"
 #include "platform/dialog_template.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "resources/dialog_styles.h"
+#include "shell/window_manager.h"
 #include "tests/support/run_data.h"
 
 using namespace platform;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/geometry.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/tool_bar.h"
+#include "platform/win_types.h"
 #include "shell/mv_tool_bar.h"
 #include "tests/shell/windows/test_windows.h"
 

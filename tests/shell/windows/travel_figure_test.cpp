@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "adventure/ui/travel_figure.h"
 #include "base/dib_surface.h"
+#include "resources/road_paths.h"
 #include "tests/support/counting_wait.h"
 #include "tests/support/recording_screen.h"
 

@@ -6,14 +6,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <deque>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "adventure/bandit_gangs.h"
+#include "adventure/robber_bands.h"
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
+#include "adventure/town_manager.h"
 #include "adventure/town_tables.h"
+#include "adventure/traveling_vendors.h"
 #include "adventure/ui/travel_dlg.h"
+#include "adventure/ui/travel_figure.h"
 #include "adventure/ui/wind_orb_dlg.h"
 #include "base/dib_surface.h"
 #include "base/random.h"
@@ -22,8 +31,11 @@
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
+#include "platform/cstring.h"
+#include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/window_styles.h"
+#include "resources/road_paths.h"
 #include "resources/road_tables.h"
 #include "resources/vg95_dialogs.h"
 #include "tests/game/game_fixture.h"

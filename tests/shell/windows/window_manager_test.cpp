@@ -3,12 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/frame_wnd.h"
 #include "platform/mdi_child.h"
+#include "platform/message_box.h"
+#include "platform/property_sheet.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
+#include "platform/window_messages.h"
+#include "platform/window_styles.h"
+#include "platform/wnd.h"
+#include "shell/base_child_wnd.h"
+#include "shell/base_sheet.h"
 #include "shell/sheet_frame_wnd.h"
 #include "shell/wnd_layout.h"
 #include "tests/shell/windows/test_windows.h"

@@ -4,14 +4,20 @@
 // front of any that found no room beside it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "game/screen.h"
+#include "platform/geometry.h"
 #include "platform/mdi_child.h"
+#include "platform/message_box.h"
 #include "platform/system_metrics.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/window_probe.h"
 #include "platform/wait.h"
+#include "platform/win_app.h"
+#include "platform/wnd.h"
+#include "shell/base_sheet.h"
 #include "shell/sheet_frame_wnd.h"
 #include "shell/window_manager.h"
 #include "shell/wnd_layout.h"

@@ -9,6 +9,7 @@
 #include "dialogs/balance_popup_wnd.h"
 #include "dialogs/char_type_dlg.h"
 #include "dialogs/symbol_dlg.h"
+#include "platform/object.h"
 #include "shell/explanation_wnd.h"
 #include "shell/message_popup_wnd.h"
 #include "shell/window_table.h"

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QObject>
@@ -18,12 +19,15 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QShowEvent>
 #include <QSize>
 #include <QString>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
+#include <QWindow>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -32,6 +36,7 @@
 #include "platform/internal/frame_internal.h"
 #include "platform/frame_wnd.h"
 #include "platform/internal/resource_image.h"
+#include "platform/internal/window_frame.h"
 #include "platform/string_table.h"
 #include "platform/window_messages.h"
 
@@ -47,9 +52,32 @@ QString CommandToolTip(UINT id)
     return text ? detail::QtText(text).section(QLatin1Char('\n'), 1, 1) : QString();
 }
 
+// The floating palette: a tool window that the window manager frames with
+// its title bar and borders. Its place is its frame's: the client area lies
+// inside by the frame's left and top margins.
 class PaletteWindow : public QWidget {
 public:
     PaletteWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {}
+
+    // Puts the frame's top-left at a screen point. The client area is placed
+    // (never the frame through the window system's own reckoning, which
+    // counts the frame as none while it doesn't know it). A frame not known
+    // yet (the window was never on the screen) is waited for: the client
+    // area goes to the point, and into the frame once the window is shown.
+    void PlaceFrame(const QPoint& topLeft)
+    {
+        const QMargins frame = Frame();
+        m_pending = frame.isNull() ? std::optional<QPoint>(topLeft) : std::nullopt;
+        setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), size()));
+    }
+
+    // The frame's rectangle on the screen.
+    QRect FrameRect() const
+    {
+        const QMargins frame = Frame();
+        if (m_pending) return QRect(*m_pending, size().grownBy(frame));
+        return geometry().marginsAdded(frame);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -57,6 +85,41 @@ protected:
         hide();  // closed by the player: only hidden
         event->ignore();
     }
+
+    void showEvent(QShowEvent* event) override
+    {
+        // Told on the screen: the window system's window exists now.
+        if (QWindow* handle = windowHandle(); handle && !m_watching) {
+            handle->installEventFilter(this);
+            m_watching = true;
+        }
+        QWidget::showEvent(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (m_pending && watched == windowHandle() && (type == QEvent::Expose || type == QEvent::Move)
+            && !Frame().isNull()) {
+            const QPoint topLeft = *m_pending;
+            PlaceFrame(topLeft);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    // The frame as the window system tells it now, else as last told (a
+    // hidden window may have none).
+    QMargins Frame() const
+    {
+        const QMargins now = detail::WindowFrameMargins(windowHandle());
+        if (!now.isNull()) m_frame = now;
+        return m_frame;
+    }
+
+    mutable QMargins m_frame;
+    std::optional<QPoint> m_pending;  // the frame's place, asked for before its size was known
+    bool m_watching = false;
 };
 
 }  // namespace
@@ -301,12 +364,15 @@ void CToolBar::GetWindowRect(RECT* rect) const
     *rect = RECT{0, 0, 0, 0};
     QWidget* bar = m_pImpl->Bar();
     if (!bar) return;
-    QPoint topLeft = bar->isWindow() ? bar->pos() : bar->mapToGlobal(QPoint(0, 0));
-    // A palette not floated yet stands where a new bar stands: at the top
-    // left of the frame's client area.
-    QMdiArea* client = m_pImpl->frame ? detail::FrameClient(m_pImpl->frame) : nullptr;
-    if (m_pImpl->palette && !m_pImpl->floated && client) topLeft = client->mapToGlobal(QPoint(0, 0));
-    *rect = RECT{topLeft.x(), topLeft.y(), topLeft.x() + bar->width(), topLeft.y() + bar->height()};
+    QRect place(bar->isWindow() ? bar->pos() : bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    if (m_pImpl->palette) {
+        place = m_pImpl->palette->FrameRect();
+        // A palette not floated yet stands where a new bar stands: at the
+        // top left of the frame's client area.
+        QMdiArea* client = m_pImpl->frame ? detail::FrameClient(m_pImpl->frame) : nullptr;
+        if (!m_pImpl->floated && client) place.moveTopLeft(client->mapToGlobal(QPoint(0, 0)));
+    }
+    *rect = RECT{place.left(), place.top(), place.left() + place.width(), place.top() + place.height()};
 }
 
 void CToolBar::DockAt(DWORD side)
@@ -323,7 +389,7 @@ void CToolBar::DockAt(DWORD side)
 void CToolBar::FloatAt(POINT screenPoint)
 {
     if (m_pImpl->palette) {
-        m_pImpl->palette->move(screenPoint.x, screenPoint.y);
+        m_pImpl->palette->PlaceFrame(QPoint(screenPoint.x, screenPoint.y));
         m_pImpl->floated = true;
     } else if (m_pImpl->docked) {
         QToolBar* bar = m_pImpl->docked;

@@ -198,6 +198,16 @@ uint32_t MainClientShownPixel(int x, int y)
     return shown->valid(at) ? (shown->pixel(at) & 0xFFFFFFu) : 0;
 }
 
+bool PaletteClientOrigin(int* x, int* y)
+{
+    const std::vector<QToolButton*> buttons = CommandButtons(true);
+    if (buttons.empty()) return false;
+    const QPoint origin = buttons.front()->window()->mapToGlobal(QPoint(0, 0));
+    *x = origin.x();
+    *y = origin.y();
+    return true;
+}
+
 bool SavePalettePicture(const std::string& path)
 {
     const std::vector<QToolButton*> buttons = CommandButtons(true);

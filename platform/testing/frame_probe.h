@@ -61,6 +61,10 @@ bool SaveMainWindowPicture(const std::string& path);
 // there, without painting anything anew; 0 without a main window.
 uint32_t MainClientShownPixel(int x, int y);
 
+// Where the tool palette's client area, which its buttons are drawn in,
+// begins on the screen; false when the palette has no buttons.
+bool PaletteClientOrigin(int* x, int* y);
+
 // Saves a picture of the main window's tool palette as PNG; false when it
 // is not on screen.
 bool SavePalettePicture(const std::string& path);

@@ -1,10 +1,13 @@
 #include "platform/testing/window_probe.h"
 
 #include <QApplication>
+#include <QMargins>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 #include "platform/internal/widget_internal.h"
+#include "platform/internal/window_frame.h"
 #include "platform/wnd.h"
 
 namespace platform_testing {
@@ -46,5 +49,12 @@ bool NativeWindowMade(CWnd* window)
     const QWidget* widget = window && window->Widget() ? platform::detail::QtWidget(window->Widget()) : nullptr;
     return widget && widget->window()->testAttribute(Qt::WA_WState_Created);
 }
+
+FramedWindows::FramedWindows(int left, int top, int right, int bottom)
+{
+    platform::detail::SetWindowFrameMargins(QMargins(left, top, right, bottom));
+}
+
+FramedWindows::~FramedWindows() { platform::detail::SetWindowFrameMargins(std::nullopt); }
 
 }  // namespace platform_testing

@@ -1,5 +1,6 @@
 // Test hooks: the program's top-level windows as the desktop stacks them,
-// and whether the desktop has been given a window yet.
+// whether the desktop has been given a window yet, and the frames a
+// decorating window manager draws around them.
 #pragma once
 
 class CWnd;
@@ -15,5 +16,18 @@ CWnd* TransientOwner(CWnd* window);
 // Whether the window-system window of a top-level window has been made (a
 // window is made when first shown).
 bool NativeWindowMade(CWnd* window);
+
+// From now on the window system is taken to frame every top-level window
+// with a title bar and borders of these sizes (left, top, right, bottom),
+// and to tell them only while the window is on the screen, as a reparenting
+// window manager does: a window never shown has no frame known yet. Until
+// the object goes (the window system's own frames again).
+class FramedWindows {
+public:
+    FramedWindows(int left, int top, int right, int bottom);
+    ~FramedWindows();
+    FramedWindows(const FramedWindows&) = delete;
+    FramedWindows& operator=(const FramedWindows&) = delete;
+};
 
 }  // namespace platform_testing

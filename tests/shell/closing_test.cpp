@@ -19,6 +19,8 @@
 #include "platform/frame_wnd.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"
+#include "platform/testing/frame_probe.h"
+#include "platform/testing/window_probe.h"
 #include "platform/window_messages.h"
 #include "platform/wnd.h"
 #include "shell/frame_mode.h"
@@ -481,6 +483,63 @@ TEST_F(ClosingTest, TheBarsGoIntoTheSavedLayoutAndComeBackFromIt)
 // The end of the session can't wait for an answer: the world ends as it was
 // last saved, without a question, and every setting is written as a closing
 // writes it. A session that goes on changes nothing.
+// Under a window manager that frames its windows (a title bar of 20, borders
+// of 1, 1 and 5, told only once a window is on the screen), the palette's
+// place saved is its frame's and comes back exactly, load after load, with
+// its client area inside that frame; and so in a program whose palette was
+// never on the screen before the load.
+TEST_F(ClosingTest, ThePalettesPlaceComesBackExactlyUnderAFramingWindowManager)
+{
+    const platform_testing::FramedWindows framed(1, 20, 1, 5);
+    const auto expectPlace = [this](int left, int top) {
+        RECT place;
+        frame->m_wndToolPalette.GetWindowRect(&place);
+        EXPECT_EQ(place.left, left);
+        EXPECT_EQ(place.top, top);
+        int x = 0, y = 0;
+        ASSERT_TRUE(platform_testing::PaletteClientOrigin(&x, &y));
+        EXPECT_EQ(x, left + 1);
+        EXPECT_EQ(y, top + 20);
+    };
+    Start();
+    EnterTown();
+    Pump();
+    frame->m_wndToolPalette.FloatAt(POINT{201, 227});  // where the player put it
+    Pump();
+    expectPlace(201, 227);
+    WindowPlacements& block = *Manager()->m_pPlacements;
+    for (int load = 1; load <= 5; ++load) {
+        SCOPED_TRACE(load);
+        frame->CollectWindowLayout();
+        const BarSlot saved = ReadSlot(block, kPaletteAt);
+        EXPECT_EQ(saved.rect.left, 201);
+        EXPECT_EQ(saved.rect.top, 227);
+        // The load dialog's modal mode hides the palette; the loaded layout
+        // places it and the town shows it.
+        frame->SetMode(ModeModal);
+        Pump();
+        frame->RestoreWindowLayout();
+        frame->SetMode(ModeTown);
+        Pump();
+        expectPlace(201, 227);
+    }
+    const BarSlot saved = ReadSlot(block, kPaletteAt);
+    delete app->m_pGame;
+    ExitAndReadSettings();
+
+    Start();
+    LinkGameData();
+    Tick();
+    Pump();
+    testing_support::MessageBoxes().Reset();
+    new CGame(app, frame);
+    WriteSlot(*Manager()->m_pPlacements, kPaletteAt, saved);
+    frame->RestoreWindowLayout();
+    frame->SetMode(ModeTown);
+    Pump();
+    expectPlace(201, 227);
+}
+
 TEST_F(ClosingTest, TheSessionsEndAsksNothingEndsTheWorldUnsavedAndWritesEverySetting)
 {
     Start();

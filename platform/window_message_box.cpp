@@ -1,11 +1,14 @@
 #include "platform/window_message_box.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QWidget>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/internal/activation.h"
@@ -13,12 +16,13 @@
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/session_end.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/gdi_constants.h"
 #include "platform/message_box.h"
+#include "platform/system_metrics.h"
 
 namespace platform {
 
 namespace {
-
 
 QMessageBox::Icon IconOf(unsigned type)
 {
@@ -51,6 +55,48 @@ std::vector<Button> ButtonsOf(unsigned type)
     }
 }
 
+// The width a box needs for its title bar to show the whole caption (the
+// desktop shortens a caption without room to "..."). The caption is
+// reckoned as the program reckons its own texts, in cells of the system
+// font: each byte of code page 950 text is half a cell wide (a double-byte
+// character a whole one). Beside it the title bar holds the window menu's
+// icon and the minimise, maximise and close boxes, each a square of the
+// caption's height; then the dialog frame's border either side, and half a
+// cell of margin either side of the text.
+int CaptionRoom(const char* caption)
+{
+    const int halfCell = HalfWidthAdvance(kSystemFontHeight);
+    const int text = static_cast<int>(std::strlen(caption)) * halfCell;
+    const int boxes = 4 * GetSystemMetrics(SM_CYCAPTION);
+    const int borders = 2 * GetSystemMetrics(SM_CXDLGFRAME);
+    return text + boxes + borders + 2 * halfCell;
+}
+
+// A box at least as wide as its caption needs; never narrower than its text
+// and buttons need.
+class CaptionedBox : public QMessageBox {
+public:
+    CaptionedBox(QWidget* parent, const char* caption) : QMessageBox(parent), m_least(CaptionRoom(caption))
+    {
+        setWindowTitle(detail::QtText(caption));
+    }
+
+protected:
+    // Qt sizes the box to its text and buttons when it is shown and on every
+    // new layout; the caption's room is given after that.
+    bool event(QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool handled = QMessageBox::event(event);
+        if ((type == QEvent::Show || type == QEvent::LayoutRequest) && width() < m_least)
+            setFixedSize(m_least, height());
+        return handled;
+    }
+
+private:
+    int m_least;
+};
+
 class WindowMessageBox : public MessageBoxBackend {
 public:
     int Show(const char* text, const char* caption, unsigned type) override
@@ -62,8 +108,8 @@ public:
         const detail::ActivationReturn activation;
         // On the heap and watched: the window it sits over may be destroyed
         // while the box is open, and takes the box with it.
-        QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
-        box->setWindowTitle(detail::QtText(caption ? caption : DefaultMessageBoxCaption()));
+        QPointer<QMessageBox> box =
+            new CaptionedBox(QApplication::activeWindow(), caption ? caption : DefaultMessageBoxCaption());
         box->setText(detail::QtText(text));
         box->setIcon(IconOf(type));
         // Qt has no system-modal box: the box blocks the whole program and

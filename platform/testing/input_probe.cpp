@@ -177,6 +177,7 @@ MessageBoxView ActiveMessageBox()
     }
     view.applicationModal = box->windowModality() == Qt::ApplicationModal;
     view.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    view.width = box->width();
     return view;
 }
 

@@ -52,6 +52,7 @@ struct MessageBoxView {
     std::string buttons;  // labels joined with '|', left to right
     bool applicationModal = false;
     bool staysOnTop = false;
+    int width = 0;  // of its client area, inside the desktop's frame
 };
 MessageBoxView ActiveMessageBox();
 

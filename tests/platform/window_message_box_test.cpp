@@ -92,6 +92,30 @@ TEST(WindowMessageBox, AYesOrNoBoxCantBeEscaped)
     EXPECT_EQ(answer, IDNO);
 }
 
+// A box is at least as wide as its title bar needs for the whole caption:
+// the caption at half a system-font cell (8) a byte, beside four boxes of
+// the caption's height (19), two dialog borders (3) and two margins of half
+// a cell. A caption with room in the box its text makes keeps that size.
+TEST(WindowMessageBox, IsAsWideAsItsCaptionNeeds)
+{
+    const auto width = [](const char* text, const char* caption) {
+        int shown = 0;
+        ShowBox(text, caption, MB_OK | MB_ICONINFORMATION, [&] {
+            shown = platform_testing::ActiveMessageBox().width;
+            platform_testing::PressKey(0x0D);
+        });
+        return shown;
+    };
+    EXPECT_GE(width("儲存結束", "報告"), 4 * 8 + 4 * 19 + 2 * 3 + 2 * 8);
+    EXPECT_GE(width("開戰了！", "確定"), 4 * 8 + 4 * 19 + 2 * 3 + 2 * 8);
+    EXPECT_GE(width("好", "一二三四五六七八九十一二三四五六七八九十"), 40 * 8 + 4 * 19 + 2 * 3 + 2 * 8);
+
+    const char* wide = "無法使用這台電腦的音效裝置，遊戲將不播放音效。";
+    const int own = width(wide, "X");
+    ASSERT_GT(own, 4 * 8 + 4 * 19 + 2 * 3 + 2 * 8) << "the text alone makes the box wider than a short caption needs";
+    EXPECT_EQ(width(wide, "警告"), own);
+}
+
 using WindowMessageBoxOverWindows = platform_tests::FrameFixture;
 
 // The window the player was working in (a dialog beside the frame) is active

@@ -20,8 +20,9 @@ bool NativeWindowMade(CWnd* window);
 // From now on the window system is taken to frame every top-level window
 // with a title bar and borders of these sizes (left, top, right, bottom),
 // and to tell them only while the window is on the screen, as a reparenting
-// window manager does: a window never shown has no frame known yet. Until
-// the object goes (the window system's own frames again).
+// window manager does: a window never shown has no frame known yet. The
+// windows placed by their frame's place (the tool palette) read this frame.
+// Until the object goes (the window system's own frames again).
 class FramedWindows {
 public:
     FramedWindows(int left, int top, int right, int bottom);

@@ -108,12 +108,14 @@ public:
 
 private:
     // Whether the signal waits for the process or one of its threads (the
-    // pending masks of /proc/PID/status, bit signal - 1).
+    // pending masks of /proc/PID/status, bit signal - 1); never once the
+    // process has ended (a zombie keeps what was pending).
     bool Pending(int signal) const
     {
         std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
         std::string line;
         while (std::getline(status, line)) {
+            if (line.rfind("State:", 0) == 0 && line.find_first_of("ZX", 6) != std::string::npos) return false;
             if (line.rfind("ShdPnd:", 0) != 0 && line.rfind("SigPnd:", 0) != 0) continue;
             const uint64_t mask = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
             if (mask & (uint64_t{1} << (signal - 1))) return true;

@@ -103,6 +103,8 @@ void RequestActivation(QWidget* widget, bool raise)
     window->activateWindow();
 }
 
+QWidget* LatestActivationRequest() { return Requests().empty() ? nullptr : Requests().back().window.data(); }
+
 void PassActivationOn(QWidget* leaving)
 {
     Watch();

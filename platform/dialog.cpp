@@ -306,6 +306,9 @@ int CDialog::DoModal()
     }
     auto hold = std::make_unique<detail::ProgramHold>(widget);
     if (OnInitDialog()) FocusFirstControl();
+    // The session may have ended during the start (a box it showed, whose
+    // loop took the end): the dialog then gives its cancel answer at once.
+    if (!m_pImpl->ended && Widget() && detail::SessionEnding()) CDialog::EndDialog(IDCANCEL);
     if (!m_pImpl->ended && Widget()) {
         CentreOnOwner(detail::QtWidget(Widget()));
         ShowWindow(SW_SHOW);

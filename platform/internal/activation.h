@@ -27,6 +27,10 @@ void PassActivationOn(QWidget* leaving);
 // the activation goes on as above.
 void RefuseActivation(QWidget* window);
 
+// The top-level window the program asked last to make active, if it is still
+// there (test hooks look at the program's decision through it).
+QWidget* LatestActivationRequest();
+
 // The window that is to be active when a modal loop ends: the last window the
 // program asked to activate during the loop that is still shown, else the one
 // it had asked for before the loop if the window system had not answered yet,

@@ -9,10 +9,13 @@
 namespace platform::detail {
 
 // While it lives (the run of AfxWinMain), SIGTERM, SIGHUP and the session
-// manager's end of the program end the session (EndSession); a signal
-// that comes again ends the program at once, as if unhandled. A signal the
-// program was started with ignored (by nohup) stays ignored. Its end
-// restores the signals' handling and forgets an end of the session.
+// manager's end of the program end the session (EndSession); the signals
+// that come after the first are part of the same end. An end that hangs is
+// cut short, the program ending as if the first signal were unhandled: at a
+// deadline after that signal (SIGALRM, which the watch takes for it), or at
+// once on a third SIGTERM. A signal the program was started with ignored (by
+// nohup) stays ignored. Its end restores the signals' handling, stops the
+// deadline and forgets an end of the session.
 class SessionEndWatch {
 public:
     SessionEndWatch();

@@ -38,6 +38,7 @@
 #include "platform/dialog.h"
 #include "platform/property_sheet.h"
 #include "platform/system_metrics.h"
+#include "platform/internal/activation.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/wnd.h"
@@ -350,6 +351,12 @@ bool IsActiveWindow(CWnd* window)
 {
     if (!window || !window->Widget()) return false;
     return QApplication::activeWindow() == platform::detail::QtWidget(window->Widget())->window();
+}
+
+bool IsLatestActivationRequest(CWnd* window)
+{
+    if (!window || !window->Widget()) return false;
+    return platform::detail::LatestActivationRequest() == platform::detail::QtWidget(window->Widget())->window();
 }
 
 std::string CaptionText(CWnd* window)

@@ -81,6 +81,9 @@ bool IsMainFrameUsable();
 // window is the active one.
 void ActivateWindow(CWnd* window);
 bool IsActiveWindow(CWnd* window);
+// Whether the window is the one the program asked the window system last to
+// make active (whatever the window system then did).
+bool IsLatestActivationRequest(CWnd* window);
 // The caption text of a top-level window.
 std::string CaptionText(CWnd* window);
 // The pixels of a window's caption text: as drawn in its caption bar (left

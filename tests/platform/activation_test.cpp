@@ -1,6 +1,7 @@
 // Which window is active, as the offscreen window system shows it: a window
 // the program shows for the player stays the active one through a modal box
-// or dialog that follows at once, with the keyboard on its first control; a
+// or dialog that follows at once, with the keyboard on its first control, and
+// one shown while a modal loop runs is asked to be active after it; a
 // popup shown and closed leaves the activation where it was; a window that
 // goes away while active gives the activation back to the one before it.
 #include <gtest/gtest.h>
@@ -40,28 +41,34 @@ protected:
     }
 };
 
-// A message box of the window system, answered by Return from inside its loop.
-void AnsweredBox()
+// A message box of the window system, answered by Return from inside its
+// loop, where `during` runs first.
+void AnsweredBox(const std::function<void()>& during = {})
 {
     MessageBoxBackend* recorder = SetMessageBoxBackend(&WindowMessageBoxes());
     platform_tests::RecordingWindow answer;
-    answer.react = [](UINT message, WPARAM, LPARAM) {
-        if (message == WM_USER) platform_testing::PressKey(0x0D);
-        return message == WM_USER;
+    answer.react = [&during](UINT message, WPARAM, LPARAM) {
+        if (message != WM_USER) return false;
+        if (during) during();
+        platform_testing::PressKey(0x0D);
+        return true;
     };
     answer.PostMessage(WM_USER);
     MessageBox("?", nullptr, MB_OK);
     SetMessageBoxBackend(recorder);
 }
 
-// A modal dialog, answered by its OK button from inside its loop.
-void AnsweredDialog(CWnd* owner)
+// A modal dialog, answered by its OK button from inside its loop, where
+// `during` runs first.
+void AnsweredDialog(CWnd* owner, const std::function<void()>& during = {})
 {
     CDialog dialog(9001, owner);
     platform_tests::RecordingWindow answer;
-    answer.react = [&dialog](UINT message, WPARAM, LPARAM) {
-        if (message == WM_USER) platform_testing::ClickButton(&dialog, IDOK);
-        return message == WM_USER;
+    answer.react = [&dialog, &during](UINT message, WPARAM, LPARAM) {
+        if (message != WM_USER) return false;
+        if (during) during();
+        platform_testing::ClickButton(&dialog, IDOK);
+        return true;
     };
     platform_testing::AnswerNextModal([&answer](CWnd*) { answer.PostMessage(WM_USER); });
     dialog.DoModal();
@@ -85,6 +92,34 @@ TEST_F(ActivationTest, AWindowShownForThePlayerStaysActiveThroughAModalWindowTha
         EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
         EXPECT_TRUE(IsActiveWindow(&shown));
         EXPECT_TRUE(platform_testing::HasFocus(&shown, kFirstControl));
+        shown.DestroyWindow();
+        PumpPendingMessages();
+    }
+}
+
+// A window the program shows while a modal loop runs is the one the loop's
+// end asks to make active, not the window active before the loop. What is
+// looked at is the program's request: the offscreen window system makes a
+// window it shows active whatever the program asks.
+TEST_F(ActivationTest, AWindowShownDuringAModalLoopIsAskedToBeActiveAfterIt)
+{
+    const struct {
+        const char* what;
+        std::function<void(const std::function<void()>&)> run;
+    } modals[] = {
+        {"a message box", [](const std::function<void()>& during) { AnsweredBox(during); }},
+        {"a modal dialog", [this](const std::function<void()>& during) { AnsweredDialog(&frame, during); }},
+    };
+    for (const auto& modal : modals) {
+        SCOPED_TRACE(modal.what);
+        CDialog shown;
+        // The window system answers each request before the next step.
+        modal.run([&] {
+            ASSERT_TRUE(shown.Create(9001, &frame));
+            PumpPendingMessages();
+        });
+        EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
+        EXPECT_TRUE(platform_testing::IsLatestActivationRequest(&shown));
         shown.DestroyWindow();
         PumpPendingMessages();
     }

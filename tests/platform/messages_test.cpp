@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/cd_audio.h"
+#include "platform/cd_folder.h"
 #include "platform/dialog.h"
 #include "platform/frame_wnd.h"
 #include "platform/testing/window_system_probe.h"
+#include "platform/wave_format.h"
 #include "platform/win_app.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
 #include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
+#include "tests/support/temp_folder.h"
 
 using namespace platform;
 using platform_tests::LoggedMessage;
@@ -138,11 +144,20 @@ TEST(Application, RunsUntilTheMainWindowIsDestroyedAndExitsOnce)
 
 // The run ends the window system before AfxWinMain returns, while it is
 // whole: a window destroyed at the program's end (as the game's end hook
-// destroys its frame) is deleted, one left open is destroyed, and nothing
-// is left for the process's exit to clean up.
+// destroys its frame) is deleted, and so is an object of no window released
+// then (the timer of a music play the end hook stops, with no sound output
+// here), one left open is destroyed, and nothing is left for the process's
+// exit to clean up.
 TEST(Application, TheRunEndsTheWindowSystemInOrder)
 {
     platform_tests::InstallTestDialogTemplates();
+    testing_support::TempFolder folder;
+    const PCMWAVEFORMAT format{WAVE_FORMAT_PCM, 1, 22050, 44100, 2, 16};
+    uint8_t head[kWaveHeadSize];
+    WriteWaveHead(format, 44100, head);
+    folder.WriteFile("cdaudio/track02.wav", std::string(head, head + kWaveHeadSize) + std::string(44100, '\0'));
+    CdFolderDriver disc("cdaudio", [] { return nullptr; });
+    MCIDEVICEID discId = 0;
     TestApp app;
     CDialog left;
     CDialog released;
@@ -151,12 +166,17 @@ TEST(Application, TheRunEndsTheWindowSystemInOrder)
         EXPECT_TRUE(left.Create(9001, nullptr));
         EXPECT_TRUE(released.Create(9001, nullptr));
         EXPECT_TRUE(frame.LoadFrame(1));
+        EXPECT_EQ(disc.Open(&discId), 0u);
+        EXPECT_EQ(disc.Play(discId, MCI_MAKE_TMSF(2, 0, 0, 0), MCI_MAKE_TMSF(2, 0, 1, 0), nullptr), 0u);
         app.m_pMainWnd = &frame;
         frame.ShowWindow(SW_SHOW);
         frame.PostMessage(WM_CLOSE);
         return 1;
     };
-    app.atExit = [&] { released.DestroyWindow(); };
+    app.atExit = [&] {
+        released.DestroyWindow();
+        disc.Stop(discId);
+    };
     static char name[] = "vg95";
     char* argv[] = {name, nullptr};
     EXPECT_EQ(AfxWinMain(1, argv), 0);

@@ -1,11 +1,14 @@
 // The end of the session while the program runs: SIGTERM, SIGHUP or the
 // session manager's end end the run in order, as closing the main window
 // does: every question open is cancelled, none is asked after it, the main
-// window is told that the session ends, then the end hook runs.
+// window is told that the session ends, then the end hook runs. The signals
+// that come again are part of the same end; an end that hangs is cut short.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +59,24 @@ public:
     }
 };
 
+// A dialog whose start shows a box, which the signal posted before it
+// arrives in.
+class BoxAtStartDialog : public CDialog {
+public:
+    explicit BoxAtStartDialog(CWnd& main) : CDialog(9001, nullptr), m_main(main) {}
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_main.PostMessage(WM_USER + 1);
+        MessageBox("!", "", MB_OK);
+        return 1;
+    }
+
+private:
+    CWnd& m_main;
+};
+
 int RunProgram(SessionApp& app, MainWindow& window)
 {
     app.init = [&] {
@@ -100,7 +121,7 @@ TEST(SessionEnd, EachEndStopsTheRunTellsTheMainWindowAndRunsTheEndHook)
         EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
     }
     // Once the run is over the signals are as they were: a default action.
-    for (int signal : {SIGTERM, SIGHUP}) {
+    for (int signal : {SIGTERM, SIGHUP, SIGALRM}) {
         struct sigaction now {};
         sigaction(signal, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
@@ -177,21 +198,34 @@ TEST(SessionEnd, AnOpenBoxInformationMenuOrSheetClosesWithItsCautiousAnswer)
              return 0;
          },
          0},
-        {"a popup menu",
-         [](CWnd& main) {
+        {"a popup menu (its answer: whether it was open when the signal came)",
+         [](CWnd&) {
              CMDIFrameWnd frame;
              frame.LoadFrame(1);
              frame.ShowWindow(SW_SHOW);
              CMenu menu;
              menu.CreatePopupMenu();
              menu.AppendMenu(MF_STRING, 0x20, "一");
-             main.PostMessage(WM_USER + 1);
+             int openAtTheSignal = 0;
+             RecordingWindow sender;
+             sender.react = [&openAtTheSignal](UINT message, WPARAM, LPARAM) {
+                 if (message != WM_USER) return false;
+                 openAtTheSignal = platform_testing::PopupMenuItems().empty() ? 0 : 1;
+                 raise(SIGTERM);
+                 return true;
+             };
+             sender.PostMessage(WM_USER);
              frame.TrackPopupMenu(&menu, POINT{10, 10});
-             const int stillOpen = platform_testing::PopupMenuItems().empty() ? 0 : 1;
              frame.DestroyWindow();
-             return stillOpen;
+             return openAtTheSignal;
          },
-         0},
+         1},
+        {"a dialog whose start shows a box",
+         [](CWnd& main) {
+             BoxAtStartDialog dialog(main);
+             return static_cast<int>(dialog.DoModal());
+         },
+         IDCANCEL},
         {"a property sheet",
          [](CWnd&) {
              CPropertyPage page(9002);
@@ -270,6 +304,62 @@ TEST(SessionEnd, AModalMainWindowIsCancelledAndTheProgramEnds)
     EXPECT_EQ(AfxWinMain(1, argv), 0);
     EXPECT_EQ(answer, IDCANCEL);
     EXPECT_EQ(app.steps, (std::vector<std::string>{"the main window ended", "exit"}));
+}
+
+// The signals that come after the first (a hangup's SIGHUPs, from the kernel
+// and the shell, a second SIGTERM, a logout's SIGTERM and SIGHUP) are part of
+// the same end, which ends the run once and in order; the first has started
+// the deadline that cuts short an end that hangs.
+TEST(SessionEnd, SignalsThatComeAgainArePartOfTheSameEnd)
+{
+    const std::vector<int> sequences[] = {
+        {SIGTERM, SIGTERM},
+        {SIGHUP, SIGHUP, SIGHUP},
+        {SIGTERM, SIGHUP, SIGHUP},
+        {SIGHUP, SIGTERM, SIGTERM},
+    };
+    for (const std::vector<int>& signals : sequences) {
+        SCOPED_TRACE(::testing::PrintToString(signals));
+        SessionApp app;
+        unsigned deadline = 0;
+        MainWindow window(app, [&] {
+            for (const int signal : signals) raise(signal);
+            deadline = alarm(0);
+        });
+        EXPECT_EQ(RunProgram(app, window), 0);
+        EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
+        EXPECT_GT(deadline, 0u);
+    }
+}
+
+// An end that hangs is cut short, the program ending as if the first end
+// signal were unhandled: at once on a third SIGTERM, or when the deadline
+// that signal started runs out (its SIGALRM, sent here).
+TEST(SessionEndDeathTest, AnEndThatHangsIsCutShort)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* what;
+        std::vector<int> signals;
+        int endedBy;
+    } cases[] = {
+        {"a third SIGTERM", {SIGTERM, SIGTERM, SIGTERM}, SIGTERM},
+        {"the deadline after a hangup", {SIGHUP, SIGHUP, SIGALRM}, SIGHUP},
+        {"the deadline after SIGTERM", {SIGTERM, SIGHUP, SIGALRM}, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                SessionApp app;
+                MainWindow window(app, [&] {
+                    for (const int signal : c.signals) raise(signal);
+                });
+                RunProgram(app, window);
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(c.endedBy), "");
+    }
 }
 
 // A program started with a signal ignored (nohup) keeps ignoring it.

@@ -1,15 +1,21 @@
 // The game program itself, started as a player starts it, sent SIGTERM or
-// SIGHUP (a logout without a session manager, a plain kill) once it is up:
-// it ends as a quit does, with status 0, its settings file written and
-// nothing of its own left in its runtime folder.
+// SIGHUP (a logout without a session manager, a plain kill, a closed
+// terminal) once it is up: it ends as a quit does, with status 0, its
+// settings file written and nothing of its own left in its runtime folder;
+// the same signals sent again during that end (a hangup's two, a second
+// kill) are part of it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/run_data.h"
 #include "tests/support/started_program.h"
@@ -36,25 +42,29 @@ std::string GameFilesIn(const fs::path& folder)
     return names;
 }
 
-TEST(GameSessionEnd, EachSignalEndsTheGameAsAQuitDoes)
-{
-    testing_support::RequireRunFiles();
-    for (const int signal : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal));
-        testing_support::TempFolder folder;
+// A folder to start the game in, with the run folder's data and a private
+// runtime folder of its own.
+class GameFolder {
+public:
+    GameFolder()
+    {
+        testing_support::RequireRunFiles();
         for (const char* data : {"res", "cdaudio", "avi", "help"})
             fs::create_directory_symlink(testing_support::RunFolder() / data, folder.Path() / data);
-        const fs::path runtime = folder.Path() / "runtime";
         fs::create_directory(runtime);
         chmod(runtime.c_str(), 0700);
+    }
 
-        testing_support::StartedProgram game(VG95_PROGRAM, folder.Path(), runtime);
-        ASSERT_TRUE(game.Started());
-        // Up once it holds its claim and listens beside it.
-        ASSERT_TRUE(testing_support::WaitInFolder(
-            runtime, [&] { return HasFileEndingIn(runtime, ".lock") && HasFileEndingIn(runtime, ".sock"); }));
-        game.Signal(signal);
-        const int status = game.WaitForEnd();
+    // Once the game holds its claim and listens beside it.
+    bool Up() const
+    {
+        return testing_support::WaitInFolder(
+            runtime, [&] { return HasFileEndingIn(runtime, ".lock") && HasFileEndingIn(runtime, ".sock"); });
+    }
+
+    // The game ended as a quit ends it.
+    void ExpectEndedInOrder(int status)
+    {
         ASSERT_TRUE(WIFEXITED(status)) << testing_support::DescribeEnd(status);
         EXPECT_EQ(WEXITSTATUS(status), 0);
         const std::string settings = folder.ReadFile("vg95.ini");
@@ -63,6 +73,62 @@ TEST(GameSessionEnd, EachSignalEndsTheGameAsAQuitDoes)
             EXPECT_NE(settings.find(line), std::string::npos) << line << "\n" << settings;
         EXPECT_EQ(GameFilesIn(runtime), "");
     }
+
+    testing_support::TempFolder folder;
+    const fs::path runtime = folder.Path() / "runtime";
+};
+
+TEST(GameSessionEnd, EachSignalEndsTheGameAsAQuitDoes)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        GameFolder place;
+        testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime);
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(place.Up());
+        game.Signal(signal);
+        place.ExpectEndedInOrder(game.WaitForEnd());
+    }
+}
+
+// Each signal after the first is sent once the game has taken the one before
+// (so that the two are not merged into one): it comes during the end.
+TEST(GameSessionEnd, ASignalThatComesAgainDuringTheEndIsPartOfIt)
+{
+    const std::vector<int> sequences[] = {{SIGTERM, SIGTERM}, {SIGHUP, SIGHUP}, {SIGTERM, SIGHUP}};
+    for (const std::vector<int>& signals : sequences) {
+        SCOPED_TRACE(::testing::PrintToString(signals));
+        GameFolder place;
+        testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime);
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(place.Up());
+        for (const int signal : signals) {
+            game.Signal(signal);
+            ASSERT_TRUE(game.WaitUntilTaken(signal));
+        }
+        place.ExpectEndedInOrder(game.WaitForEnd());
+    }
+}
+
+// The terminal the game was started from is closed: the kernel hangs up the
+// terminal (SIGHUP to the game, which leads its session, as a shell's
+// foreground job would be sent it), and the shell sends its jobs SIGHUP too.
+TEST(GameSessionEnd, TheTerminalClosedEndsTheGameAsAQuitDoes)
+{
+    GameFolder place;
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    testing_support::StartOptions options;
+    options.terminal = ptsname(terminal);
+    testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime, options);
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(place.Up());
+    close(terminal);
+    ASSERT_TRUE(game.WaitUntilTaken(SIGHUP));
+    game.Signal(SIGHUP);
+    place.ExpectEndedInOrder(game.WaitForEnd());
 }
 
 }  // namespace

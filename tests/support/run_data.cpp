@@ -24,13 +24,13 @@ constexpr char kTownPlans[] = "res/C_P.DAT";
 // The size of every file the generator wrote, by its name relative to the
 // run folder, from the manifest of its last run ("size time name" lines after
 // the generator's own).
-std::map<std::string, uintmax_t> GeneratedSizes()
+std::map<std::string, uintmax_t> GeneratedSizes(const fs::path& folder)
 {
-    const fs::path manifest = RunFolder() / "datagen.manifest";
+    const fs::path manifest = folder / "datagen.manifest";
     std::ifstream in(manifest);
     std::string line;
     if (!in || !std::getline(in, line))
-        Stop("the run folder " + RunFolder().string() +
+        Stop("the run folder " + folder.string() +
              " holds no datagen.manifest: the generator has not written its data there");
     std::map<std::string, uintmax_t> sizes;
     while (std::getline(in, line)) {
@@ -42,17 +42,17 @@ std::map<std::string, uintmax_t> GeneratedSizes()
     return sizes;
 }
 
-void Require(const std::string& name, const std::map<std::string, uintmax_t>& generated)
+void Require(const fs::path& folder, const std::string& name, const std::map<std::string, uintmax_t>& generated)
 {
-    const fs::path path = RunFolder() / name;
+    const fs::path path = folder / name;
     std::error_code error;
     const auto wrote = generated.find(name);
     const bool there = wrote == generated.end() ? fs::exists(path, error) : fs::is_regular_file(path, error);
-    if (!there) Stop(name + " is missing from the run folder " + RunFolder().string());
+    if (!there) Stop(name + " is missing from the run folder " + folder.string());
     if (wrote == generated.end()) return;
     const uintmax_t size = fs::file_size(path, error);
     if (size != wrote->second)
-        Stop(name + " in the run folder " + RunFolder().string() + " holds " + std::to_string(size) +
+        Stop(name + " in the run folder " + folder.string() + " holds " + std::to_string(size) +
              " bytes, not the " + std::to_string(wrote->second) + " the generator wrote");
 }
 
@@ -60,14 +60,16 @@ void Require(const std::string& name, const std::map<std::string, uintmax_t>& ge
 
 fs::path RunFolder() { return VG95_RUN_DIR; }
 
-void RequireRunFiles(const std::vector<std::string>& names)
+void RequireRunFiles(const std::vector<std::string>& names) { RequireRunFilesIn(RunFolder(), names); }
+
+void RequireRunFilesIn(const fs::path& folder, const std::vector<std::string>& names)
 {
-    const std::map<std::string, uintmax_t> generated = GeneratedSizes();
+    const std::map<std::string, uintmax_t> generated = GeneratedSizes(folder);
     if (names.empty()) {
-        for (const auto& [name, size] : generated) Require(name, generated);
+        for (const auto& [name, size] : generated) Require(folder, name, generated);
         return;
     }
-    for (const std::string& name : names) Require(name, generated);
+    for (const std::string& name : names) Require(folder, name, generated);
 }
 
 fs::path RunFile(const std::string& name)

@@ -30,6 +30,8 @@ std::filesystem::path RunFolder();
 // wrote it (its manifest, datagen.manifest, keeps every file's size). With
 // no names: every file the generator wrote.
 void RequireRunFiles(const std::vector<std::string>& names = {});
+// The same of another folder the generator wrote (a test's copy).
+void RequireRunFilesIn(const std::filesystem::path& folder, const std::vector<std::string>& names = {});
 
 // A file of the run folder, required as above: its absolute path.
 std::filesystem::path RunFile(const std::string& name);

@@ -1,8 +1,10 @@
 // A program of the build started as a process, as a player starts it: in a
 // folder of the test's, with the offscreen window system and a runtime
-// folder of its own. It is killed with the test, whatever the outcome.
+// folder of its own, on a terminal when the options give one. It is killed
+// with the test, whatever the outcome.
 #pragma once
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,8 +13,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -22,10 +26,17 @@ extern char** environ;
 
 namespace testing_support {
 
+struct StartOptions {
+    // A terminal (a pseudo-terminal's other end) the program is started on,
+    // as the leader of a session of its own: the terminal is its controlling
+    // one, and the terminal's hangup reaches it.
+    std::string terminal;
+};
+
 class StartedProgram {
 public:
     StartedProgram(const std::string& program, const std::filesystem::path& folder,
-                   const std::filesystem::path& runtime)
+                   const std::filesystem::path& runtime, const StartOptions& options = {})
     {
         std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime.string()};
         for (char** e = environ; *e; ++e) {
@@ -41,7 +52,17 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, envp.data()) != 0) m_pid = -1;
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        if (!options.terminal.empty()) {
+            // Opened by the leader of a new session, it becomes its terminal.
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+            posix_spawn_file_actions_addopen(&actions, 0, options.terminal.c_str(), O_RDWR, 0);
+            posix_spawn_file_actions_adddup2(&actions, 0, 1);
+            posix_spawn_file_actions_adddup2(&actions, 0, 2);
+        }
+        if (posix_spawn(&m_pid, path.c_str(), &actions, &attributes, argv, envp.data()) != 0) m_pid = -1;
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
     }
 
@@ -58,6 +79,19 @@ public:
     bool Started() const { return m_pid > 0; }
     void Signal(int signal) const { kill(m_pid, signal); }
 
+    // Waits until the signal sent to the program is no longer pending (its
+    // handler has taken it, or it has ended the program), at most the time
+    // limit: signals of one kind sent before that would be taken as one.
+    bool WaitUntilTaken(int signal, std::chrono::seconds limit = std::chrono::seconds(120)) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (Pending(signal)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
     // Waits for the program's end, at most the time limit: its wait status
     // (sys/wait.h), or -1 when it is still running.
     int WaitForEnd(std::chrono::seconds limit = std::chrono::seconds(120))
@@ -73,6 +107,22 @@ public:
     }
 
 private:
+    // Whether the signal waits for the process or one of its threads (the
+    // pending masks of /proc/PID/status, bit signal - 1); never once the
+    // process has ended (a zombie keeps what was pending).
+    bool Pending(int signal) const
+    {
+        std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("State:", 0) == 0 && line.find_first_of("ZX", 6) != std::string::npos) return false;
+            if (line.rfind("ShdPnd:", 0) != 0 && line.rfind("SigPnd:", 0) != 0) continue;
+            const uint64_t mask = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+            if (mask & (uint64_t{1} << (signal - 1))) return true;
+        }
+        return false;
+    }
+
     pid_t m_pid = -1;
 };
 

@@ -5,9 +5,11 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
 #include "tests/support/started_program.h"
 #include "tests/support/temp_folder.h"

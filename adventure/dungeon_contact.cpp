@@ -9,6 +9,7 @@
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"

@@ -5,6 +5,7 @@
 #include "adventure/scenario_rules.h"
 #include "base/expand_template.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"

@@ -3,6 +3,7 @@
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_records.h"
 #include "adventure/scenario_rules.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

@@ -8,6 +8,7 @@
 #include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"

@@ -6,6 +6,7 @@
 #include "adventure/scenario_rules.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

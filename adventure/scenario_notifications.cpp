@@ -2,6 +2,7 @@
 // or left a party or died, an item was sold or discarded.
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_records.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 

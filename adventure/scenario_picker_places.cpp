@@ -10,6 +10,7 @@
 #include "adventure/scenario_tables.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

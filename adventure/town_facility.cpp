@@ -6,6 +6,7 @@
 #include "adventure/town_manager.h"
 #include "adventure/town_player.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/game.h"
 #include "game/screen.h"

@@ -6,6 +6,7 @@
 #include "battle/battle_effects.h"
 #include "battle/battle_ids.h"
 #include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"

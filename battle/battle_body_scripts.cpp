@@ -2,6 +2,7 @@
 // picture over it: rising to float and landing, the escape that makes the
 // player's side vanish one after another, and a thief shrinking away.
 #include "battle/battle.h"
+#include "game/battle_fighter_state.h"
 #include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
 

@@ -16,6 +16,7 @@
 #include "battle/battle_ids.h"
 #include "battle/battle_monsters.h"
 #include "battle/battle_types.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"

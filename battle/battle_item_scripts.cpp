@@ -3,6 +3,7 @@
 // hands the end of the command back to the user.
 #include "battle/battle.h"
 #include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "game/battle_queue_entry.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include "battle/battle.h"
 #include "battle/battle_ids.h"
 #include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
 #include "game/game.h"
 

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "battle/battle_ids.h"
 #include "game/action_type.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"

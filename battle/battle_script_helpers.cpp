@@ -10,6 +10,7 @@
 #include "battle/battle.h"
 #include "battle/battle_ids.h"
 #include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
 #include "game/action_type.h"
 #include "game/battle_fighter_state.h"
 #include "game/battle_queue_entry.h"

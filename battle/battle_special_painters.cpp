@@ -5,6 +5,7 @@
 // pose, offset, lift, floating), which stay for the next frame.
 #include "base/dib_surface.h"
 #include "battle/battle.h"
+#include "game/battle_fighter_state.h"
 #include "platform/geometry.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "base/random.h"
 #include "battle/battle.h"
 #include "battle/battle_ids.h"
+#include "battle/battle_types.h"
 #include "game/action_type.h"
 #include "game/battle_fighter_state.h"
 #include "game/char_enums.h"

@@ -7,6 +7,7 @@
 #include "base/graphics_manager.h"
 #include "base/wait_timer.h"
 #include "base/wnd_sizer.h"
+#include "game/screen.h"
 #include "platform/geometry.h"
 #include "platform/wnd.h"
 #include "shell/window_manager.h"

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/party_record.h"
+#include "game/screen.h"
 #include "platform/cstring.h"
 #include "platform/dc.h"
 #include "platform/gdi_types.h"

@@ -3,6 +3,7 @@
 #include "adventure/dungeon.h"
 #include "adventure/town_festival_texts.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"

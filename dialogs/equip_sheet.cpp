@@ -1,11 +1,13 @@
 #include "dialogs/equip_sheet.h"
 
 #include "base/half_width_kana.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_record.h"
 #include "game/party_record.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/window_styles.h"

@@ -1,6 +1,7 @@
 #include "dialogs/house_members_page.h"
 
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"

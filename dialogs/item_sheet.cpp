@@ -10,6 +10,7 @@
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/window_styles.h"

@@ -6,6 +6,7 @@
 #include "adventure/town_manager.h"
 #include "base/half_width_kana.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

@@ -5,6 +5,7 @@
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "dialogs/request_common.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"

@@ -2,6 +2,7 @@
 
 #include "adventure/town_manager.h"
 #include "dialogs/facility_table.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"

@@ -1,5 +1,6 @@
 #include "dialogs/shop_temple_pages.h"
 
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"

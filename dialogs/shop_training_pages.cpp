@@ -2,6 +2,7 @@
 
 #include "adventure/robber_bands.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"

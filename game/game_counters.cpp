@@ -1,6 +1,7 @@
 // The fifteen play counters of the statistics page: each counting
 // operation adds one; ResetHistory sets them back to 0.
 #include "game/game.h"
+#include "game/game_chronicle.h"
 
 void CGame::CountMissionAccepted() { ++PlayCounters[CounterMissionsAccepted]; }
 void CGame::CountMissionAchieved() { ++PlayCounters[CounterMissionsAchieved]; }

@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 
 namespace {

@@ -1,8 +1,10 @@
 // Who may use an item, and which items are used up.
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 
 int CItemCatalog::CanUseItem(const ItemRecord& record, int character) const

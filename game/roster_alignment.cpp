@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"

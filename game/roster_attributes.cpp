@@ -2,6 +2,7 @@
 // the other personal values of a record.
 #include <cstdint>
 
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/record_values.h"

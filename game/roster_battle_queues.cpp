@@ -2,6 +2,7 @@
 // queues, the leader's orders and the end of a command.
 #include "game/battle_fighter_state.h"
 #include "game/battle_queue_entry.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_enums.h"

@@ -4,6 +4,7 @@
 
 #include "game/action_type.h"
 #include "game/battle_fighter_state.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "game/battle_queue_entry.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

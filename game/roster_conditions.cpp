@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"

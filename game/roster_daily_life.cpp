@@ -4,6 +4,7 @@
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/game_sounds.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "adventure/dungeon.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_enums.h"

@@ -2,6 +2,7 @@
 // is to meet trouble on the road.
 #include <cstdint>
 
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_record.h"

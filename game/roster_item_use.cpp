@@ -1,10 +1,12 @@
 // A character using an item outside the battle's own turns, and whether its
 // class may use an item at all.
 #include "battle/battle.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_party.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"

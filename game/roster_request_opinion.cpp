@@ -1,5 +1,6 @@
 // What an adventurer thinks of a request, and how the player's companions
 // take the acceptance of one they disapprove of.
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/party_record.h"

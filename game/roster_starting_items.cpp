@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

@@ -1,5 +1,6 @@
 // Characters going to the training hall on their own.
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/party_record.h"

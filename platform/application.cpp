@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSessionManager>
+#include <QStyle>
 #include <QWidget>
 #include <cstddef>
 #include <initializer_list>

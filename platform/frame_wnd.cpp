@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLatin1Char>
 #include <QMainWindow>
 #include <QMargins>
 #include <QMdiArea>

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QObject>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>

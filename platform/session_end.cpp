@@ -17,11 +17,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QObject>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/internal/event_loop_internal.h"

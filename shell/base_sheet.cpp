@@ -1,6 +1,7 @@
 #include "shell/base_sheet.h"
 
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/geometry.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"

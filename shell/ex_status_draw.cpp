@@ -9,6 +9,7 @@
 #include "base/draw_helpers.h"
 #include "base/graphics_manager.h"
 #include "battle/battle.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

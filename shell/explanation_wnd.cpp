@@ -8,6 +8,7 @@
 #include "base/wnd_sizer.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "platform/cstring.h"
 #include "platform/dc.h"

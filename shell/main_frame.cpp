@@ -13,6 +13,7 @@
 #include "battle/battle.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/cd_audio.h"
 #include "platform/cursor.h"
 #include "platform/dc.h"

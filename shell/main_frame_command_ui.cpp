@@ -1,6 +1,7 @@
 // Which of the frame's commands are enabled and which bear a check mark, by
 // the frame mode and the world.
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"

@@ -1,6 +1,7 @@
 // The frame's file commands: saving and loading during play, and the save
 // offered before the world's state would be lost.
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/cstring.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"

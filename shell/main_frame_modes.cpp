@@ -10,6 +10,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"
+#include "game/screen.h"
 #include "platform/cstring.h"
 #include "platform/geometry.h"
 #include "platform/menu.h"

@@ -8,6 +8,7 @@
 #include "base/graphics_manager.h"
 #include "base/wnd_sizer.h"
 #include "battle/battle.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

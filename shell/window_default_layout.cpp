@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "base/wnd_sizer.h"
+#include "game/screen.h"
 #include "platform/frame_wnd.h"
 #include "platform/geometry.h"
 #include "platform/mdi_child.h"

@@ -3,6 +3,7 @@
 #include "shell/window_manager.h"
 
 #include "base/memory_block.h"
+#include "game/screen.h"
 #include "platform/wnd.h"
 #include "shell/visual_wnd.h"
 

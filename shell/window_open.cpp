@@ -4,6 +4,7 @@
 
 #include "adventure/town_manager.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/cstring.h"
 #include "platform/geometry.h"
 #include "platform/object.h"

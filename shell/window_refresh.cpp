@@ -3,6 +3,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/party_record.h"
+#include "game/screen.h"
 #include "platform/win_app.h"
 #include "platform/window_messages.h"
 #include "platform/wnd.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/frame_wnd.h"
 #include "platform/geometry.h"
 #include "platform/mdi_child.h"

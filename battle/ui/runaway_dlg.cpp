@@ -1,6 +1,7 @@
 #include "battle/ui/runaway_dlg.h"
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "shell/base_dlg.h"
 
 using namespace platform;

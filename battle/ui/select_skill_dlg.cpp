@@ -1,6 +1,7 @@
 #include "battle/ui/select_skill_dlg.h"
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"

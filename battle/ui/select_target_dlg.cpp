@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "platform/dialog.h"
 #include "platform/window_styles.h"
 

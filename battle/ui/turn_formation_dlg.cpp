@@ -1,6 +1,7 @@
 #include "battle/ui/turn_formation_dlg.h"
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/window_styles.h"

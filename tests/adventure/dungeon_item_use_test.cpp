@@ -9,6 +9,8 @@
 #include "adventure/dungeon_records.h"
 #include "battle/battle.h"
 #include "game/item_record.h"
+#include "game/screen.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_fixture.h"
 #include "tests/adventure/dungeon_world_fixture.h"
 #include "tests/support/call_log.h"

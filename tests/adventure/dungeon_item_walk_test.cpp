@@ -15,6 +15,7 @@
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_enums.h"
+#include "game/screen.h"
 #include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_walker.h"
 #include "tests/game/game_fixture.h"

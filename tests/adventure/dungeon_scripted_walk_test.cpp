@@ -11,6 +11,7 @@
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_walker.h"
 #include "tests/game/game_fixture.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "adventure/dungeon.h"
 #include "adventure/dungeon_records.h"
 #include "base/random.h"
 #include "game/char_enums.h"

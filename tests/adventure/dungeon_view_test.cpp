@@ -7,6 +7,7 @@
 
 #include "adventure/dungeon.h"
 #include "platform/geometry.h"
+#include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_fixture.h"
 
 namespace {

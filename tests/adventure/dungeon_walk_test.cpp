@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "adventure/dungeon.h"
+#include "game/char_enums.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "resources/dungeon_tables.h"
 #include "tests/adventure/dungeon_fixture.h"

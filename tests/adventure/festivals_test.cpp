@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "adventure/town_festival_texts.h"
+#include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/cstring.h"
 #include "tests/adventure/town_fixture.h"

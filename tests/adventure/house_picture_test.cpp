@@ -11,6 +11,7 @@
 #include "game/item_catalog.h"
 #include "game/item_record.h"
 #include "platform/geometry.h"
+#include "tests/adventure/town_fixture.h"
 #include "tests/adventure/town_scene.h"
 
 namespace {

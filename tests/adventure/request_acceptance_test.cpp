@@ -6,12 +6,14 @@
 #include <string>
 
 #include "adventure/dungeon.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "game/char_enums.h"
 #include "game/item_catalog.h"
 #include "game/world.h"
 #include "platform/cstring.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/adventure/town_fixture.h"
 #include "tests/support/call_log.h"
 
 namespace {

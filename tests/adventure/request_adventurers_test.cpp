@@ -4,10 +4,13 @@
 
 #include <initializer_list>
 
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "game/char_enums.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/adventure/town_fixture.h"
 
 namespace {
 

@@ -9,11 +9,14 @@
 
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_records.h"
+#include "adventure/town_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/world.h"
 #include "platform/cstring.h"
 #include "resources/scenario_texts.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/adventure/town_fixture.h"
 
 using RequestBoardTest = RequestTest;
 

@@ -5,11 +5,15 @@
 #include <functional>
 
 #include "adventure/dungeon.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/item_catalog.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/adventure/town_fixture.h"
 
 namespace {
 

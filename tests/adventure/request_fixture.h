@@ -9,6 +9,7 @@
 #include "game/char_enums.h"
 #include "game/char_record.h"
 #include "tests/adventure/scenario_fixture.h"
+#include "tests/adventure/town_fixture.h"
 #include "tests/support/call_log.h"
 
 class RequestTest : public ScenarioTest {

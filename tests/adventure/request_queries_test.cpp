@@ -7,10 +7,12 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_enums.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/adventure/town_fixture.h"
 #include "tests/support/call_log.h"
 
 using RequestQueryTest = RequestTest;

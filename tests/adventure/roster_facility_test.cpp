@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_enums.h"
@@ -14,6 +15,7 @@
 #include "game/item_enums.h"
 #include "game/item_record.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/adventure/town_fixture.h"
 #include "tests/support/call_log.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_enums.h"
@@ -17,6 +18,7 @@
 #include "game/party_record.h"
 #include "platform/cstring.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/adventure/town_fixture.h"
 #include "tests/support/call_log.h"
 
 class PursuitsTest : public RequestTest {

@@ -11,9 +11,11 @@
 #include "adventure/scenario_records.h"
 #include "adventure/scenario_tables.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "resources/dungeon_tables.h"
 #include "tests/adventure/scenario_fixture.h"
+#include "tests/adventure/town_fixture.h"
 
 namespace {
 

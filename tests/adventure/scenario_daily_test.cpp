@@ -7,7 +7,10 @@
 #include <string>
 
 #include "adventure/scenario_records.h"
+#include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "tests/adventure/scenario_fixture.h"
+#include "tests/adventure/town_fixture.h"
 #include "tests/support/call_log.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "adventure/scenario_manager.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "tests/adventure/town_fixture.h"
 #include "tests/support/step_record.h"

@@ -7,7 +7,9 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/scenario_records.h"
+#include "game/char_enums.h"
 #include "tests/adventure/scenario_fixture.h"
+#include "tests/adventure/town_fixture.h"
 
 namespace {
 

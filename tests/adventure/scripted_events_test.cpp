@@ -11,12 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "battle/battle.h"
+#include "game/char_enums.h"
+#include "game/game.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "platform/cstring.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/adventure/town_fixture.h"
 #include "tests/support/call_log.h"
 
 namespace {

@@ -3,12 +3,15 @@
 
 #include <initializer_list>
 
+#include "adventure/scenario_records.h"
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
 #include "game/item_enums.h"
 #include "game/item_record.h"
 #include "tests/adventure/request_fixture.h"
+#include "tests/adventure/town_fixture.h"
 
 namespace {
 

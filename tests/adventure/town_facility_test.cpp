@@ -4,9 +4,11 @@
 
 #include <initializer_list>
 
+#include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/screen.h"
 #include "tests/adventure/town_fixture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "adventure/town_manager.h"
 #include "game/item_catalog.h"
 #include "game/item_record.h"
+#include "game/world.h"
 #include "tests/adventure/town_fixture.h"
 
 namespace {

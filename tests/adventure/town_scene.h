@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "base/dib_surface.h"
 #include "tests/adventure/town_fixture.h"
 #include "tests/support/run_data.h"

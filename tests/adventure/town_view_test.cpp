@@ -13,6 +13,7 @@
 #include "game/char_record.h"
 #include "resources/data_file_ids.h"
 #include "resources/town_pictures.h"
+#include "tests/adventure/town_fixture.h"
 #include "tests/adventure/town_scene.h"
 #include "tests/support/recording_message_box.h"
 

@@ -7,7 +7,10 @@
 
 #include "battle/battle.h"
 #include "battle/battle_ids.h"
+#include "battle/battle_types.h"
 #include "game/battle_fighter_state.h"
+#include "game/char_enums.h"
+#include "game/item_enums.h"
 #include "tests/battle/ai_test.h"
 #include "tests/battle/battle_test.h"
 

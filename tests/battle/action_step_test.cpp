@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "tests/battle/battle_test.h"
 

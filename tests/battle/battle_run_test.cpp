@@ -9,6 +9,7 @@
 
 #include "battle/battle_types.h"
 #include "game/char_record.h"
+#include "game/screen.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 #include "tests/support/call_log.h"

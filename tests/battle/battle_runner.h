@@ -28,9 +28,11 @@
 #include "battle/battle.h"
 #include "battle/battle_types.h"
 #include "battle/encounter_groups.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "tests/support/recording_screen.h"
 

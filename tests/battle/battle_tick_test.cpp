@@ -8,6 +8,8 @@
 #include "battle/battle_monsters.h"
 #include "battle/battle_types.h"
 #include "game/battle_queue_entry.h"
+#include "game/char_enums.h"
+#include "game/screen.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 #include "tests/support/call_log.h"

@@ -11,6 +11,7 @@
 
 #include "battle/battle.h"
 #include "game/battle_queue_entry.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/item_record.h"
 #include "tests/battle/battle_runner.h"

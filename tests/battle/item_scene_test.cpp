@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "game/battle_fighter_state.h"
+#include "tests/battle/battle_test.h"
 #include "tests/battle/scene_test.h"
 
 using scene_sheets::kNone;

@@ -16,7 +16,9 @@
 #include "battle/battle_monsters.h"
 #include "battle/battle_types.h"
 #include "game/action_type.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "tests/battle/battle_test.h"
 

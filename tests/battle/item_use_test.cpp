@@ -11,8 +11,12 @@
 #include "battle/battle.h"
 #include "battle/battle_monsters.h"
 #include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "tests/battle/battle_test.h"
 #include "tests/support/call_log.h"
 

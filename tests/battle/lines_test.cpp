@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "tests/battle/ai_test.h"
+#include "tests/battle/battle_test.h"
 
 using LinesTest = AiTest;
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "battle/battle_types.h"
 #include "game/char_record.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"

@@ -9,6 +9,7 @@
 
 #include "base/dib_surface.h"
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "game/char_record.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "battle/battle_ids.h"
+#include "battle/battle_types.h"
 #include "game/battle_fighter_state.h"
 #include "game/battle_queue_entry.h"
+#include "game/char_enums.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "tests/battle/ai_test.h"
+#include "tests/battle/battle_test.h"
 #include "tests/support/call_log.h"
 
 class OrdersTest : public AiTest {

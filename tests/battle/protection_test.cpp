@@ -9,6 +9,7 @@
 
 #include "base/random.h"
 #include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "tests/battle/battle_test.h"
 
 class ProtectionTest : public FightTest {

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "battle/battle_ids.h"
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "game/battle_queue_entry.h"
+#include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 
 class ReactionsTest : public FightTest {

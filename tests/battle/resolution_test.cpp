@@ -17,6 +17,7 @@
 #include "battle/battle_types.h"
 #include "game/action_type.h"
 #include "game/battle_queue_entry.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/item_record.h"
 #include "tests/battle/battle_runner.h"

@@ -12,6 +12,7 @@
 #include "base/memory_block.h"
 #include "battle/battle.h"
 #include "battle/battle_ids.h"
+#include "battle/battle_types.h"
 #include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 #include "tests/battle/scene_test.h"

@@ -13,6 +13,7 @@
 #include "battle/battle.h"
 #include "battle/battle_ids.h"
 #include "game/battle_fighter_state.h"
+#include "tests/battle/battle_test.h"
 #include "tests/battle/scene_test.h"
 
 using scene_sheets::kGround;

@@ -3,7 +3,10 @@
 // colour (so a pixel tells which sheet and frame was drawn there).
 #include <gtest/gtest.h>
 
+#include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "game/char_record.h"
+#include "game/item_enums.h"
 #include "tests/battle/scene_test.h"
 #include "tests/support/recording_message_box.h"
 

@@ -10,6 +10,7 @@
 
 #include "battle/battle_ids.h"
 #include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 #include "tests/support/call_log.h"

@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "battle/battle.h"
 #include "battle/battle_ids.h"
+#include "game/char_enums.h"
 #include "tests/battle/battle_test.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "game/battle_fighter_state.h"
 #include "game/battle_queue_entry.h"
 #include "game/char_enums.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "tests/battle/battle_test.h"
 

@@ -4,8 +4,11 @@
 #include <initializer_list>
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "game/battle_fighter_state.h"
+#include "game/char_enums.h"
 #include "tests/battle/ai_test.h"
+#include "tests/battle/battle_test.h"
 
 class SpellChoiceTest : public AiTest {
 protected:

@@ -15,6 +15,8 @@
 #include "battle/battle.h"
 #include "battle/battle_monsters.h"
 #include "battle/battle_types.h"
+#include "game/battle_fighter_state.h"
+#include "game/char_enums.h"
 #include "platform/message_box.h"
 #include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"

@@ -6,8 +6,12 @@
 #include <map>
 #include <vector>
 
+#include "battle/battle_types.h"
+#include "game/char_enums.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "tests/battle/ai_test.h"
+#include "tests/battle/battle_test.h"
 
 class TargetChoiceTest : public AiTest {
 protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "battle/battle_types.h"
 #include "battle/encounter_groups.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"

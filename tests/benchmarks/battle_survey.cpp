@@ -55,6 +55,7 @@
 #include "game/battle_queue_entry.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/screen.h"
 #include "platform/window_system_end.h"
 #include "game/char_enums.h"
 #include "game/item_enums.h"

@@ -7,6 +7,7 @@
 #include "adventure/dungeon.h"
 #include "base/dib_surface.h"
 #include "game/char_enums.h"
+#include "game/screen.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/run_data.h"
 

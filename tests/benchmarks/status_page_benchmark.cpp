@@ -12,6 +12,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
 #include "platform/frame_wnd.h"
 #include "platform/win_app.h"
 #include "resources/vg95_strings.h"

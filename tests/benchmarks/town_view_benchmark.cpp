@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "adventure/town_manager.h"
 #include "base/dib_surface.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"

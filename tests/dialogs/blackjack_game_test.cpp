@@ -16,8 +16,10 @@
 #include "dialogs/blackjack_game.h"
 #include "dialogs/loot_share.h"
 #include "game/blackjack_state.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/item_record.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/loot_fixture.h"
 #include "tests/support/call_log.h"
 

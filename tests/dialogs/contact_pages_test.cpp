@@ -18,6 +18,8 @@
 #include "dialogs/shop_sheet.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/game.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/message_box.h"

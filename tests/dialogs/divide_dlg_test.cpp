@@ -17,11 +17,13 @@
 #include "dialogs/divide_dlg.h"
 #include "game/blackjack_state.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
 #include "resources/data_file_ids.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/loot_fixture.h"
 #include "tests/support/run_data.h"
 

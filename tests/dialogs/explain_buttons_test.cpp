@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "adventure/town_manager.h"
 #include "dialogs/shop_buy_page.h"
 #include "dialogs/shop_sell_page.h"
 #include "dialogs/shop_sheet.h"

@@ -17,6 +17,7 @@
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/codepage.h"
 #include "platform/frame_wnd.h"

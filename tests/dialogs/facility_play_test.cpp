@@ -10,12 +10,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "adventure/town_manager.h"
 #include "dialogs/equip_sheet.h"
 #include "dialogs/shop_buy_page.h"
 #include "dialogs/shop_join_page.h"
 #include "dialogs/shop_sheet.h"
 #include "game/char_enums.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"

@@ -9,9 +9,11 @@
 
 #include "base/random.h"
 #include "dialogs/give_rules.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_record.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/item_fixture.h"
 #include "tests/support/call_log.h"
 

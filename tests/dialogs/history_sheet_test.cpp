@@ -8,6 +8,7 @@
 
 #include "dialogs/history_sheet.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/window_styles.h"

@@ -12,6 +12,8 @@
 #include "dialogs/shop_sheet.h"
 #include "game/char_enums.h"
 #include "game/game.h"
+#include "game/screen.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/house_fixture.h"
 #include "tests/support/call_log.h"
 

@@ -10,9 +10,11 @@
 #include "dialogs/shop_sheet.h"
 #include "game/char_enums.h"
 #include "game/party_record.h"
+#include "game/screen.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wnd.h"
 #include "shell/status_wnd.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/house_fixture.h"
 #include "tests/support/call_log.h"
 

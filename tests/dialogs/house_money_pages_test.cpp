@@ -14,6 +14,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "platform/testing/dialog_probe.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/house_fixture.h"
 #include "tests/support/call_log.h"
 

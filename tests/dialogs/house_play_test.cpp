@@ -16,10 +16,12 @@
 #include "dialogs/house_item_pages.h"
 #include "dialogs/house_rest_page.h"
 #include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/game.h"
 #include "game/world.h"
 #include "platform/testing/dialog_probe.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/house_fixture.h"
 #include "tests/support/call_log.h"
 

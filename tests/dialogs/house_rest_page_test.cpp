@@ -10,9 +10,12 @@
 #include "base/random.h"
 #include "dialogs/house_rest_page.h"
 #include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/testing/dialog_probe.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/house_fixture.h"
 #include "tests/support/call_log.h"
 

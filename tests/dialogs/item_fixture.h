@@ -18,6 +18,7 @@
 #include "platform/dialog.h"
 #include "platform/wait.h"
 #include "shell/wnd_layout.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/party_fixture.h"
 #include "tests/support/call_log.h"
 

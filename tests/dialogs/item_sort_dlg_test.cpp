@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "dialogs/facility_page.h"
 #include "dialogs/item_sort_dlg.h"
 #include "game/char_enums.h"

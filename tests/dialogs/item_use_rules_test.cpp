@@ -10,7 +10,9 @@
 
 #include "battle/battle_types.h"
 #include "dialogs/item_use_rules.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/item_fixture.h"
 #include "tests/support/call_log.h"
 

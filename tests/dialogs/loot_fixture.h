@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "base/dib_surface.h"
 #include "dialogs/blackjack_game.h"
 #include "game/char_enums.h"

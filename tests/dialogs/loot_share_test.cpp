@@ -14,6 +14,7 @@
 #include "game/blackjack_state.h"
 #include "game/item_record.h"
 #include "platform/cstring.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/loot_fixture.h"
 #include "tests/support/call_log.h"
 #include "tests/support/step_record.h"

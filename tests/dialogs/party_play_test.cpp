@@ -22,6 +22,8 @@
 #include "dialogs/party_talk_sheet.h"
 #include "dialogs/remove_dlg.h"
 #include "dialogs/rest_dlg.h"
+#include "game/game.h"
+#include "game/screen.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
@@ -32,6 +34,7 @@
 #include "resources/vg95_dialogs.h"
 #include "shell/base_sheet.h"
 #include "shell/wnd_layout.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/party_fixture.h"
 #include "tests/support/call_log.h"
 

@@ -11,7 +11,9 @@
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "dialogs/party_talk_sheet.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/testing/dialog_probe.h"
@@ -20,6 +22,7 @@
 #include "resources/party_talk_lines.h"
 #include "resources/vg95_dialogs.h"
 #include "shell/wnd_layout.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/party_fixture.h"
 #include "tests/support/call_log.h"
 

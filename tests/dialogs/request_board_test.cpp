@@ -9,13 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "adventure/scenario_records.h"
 #include "base/random.h"
+#include "dialogs/facility_table.h"
 #include "dialogs/shop_mission_page.h"
 #include "dialogs/shop_sheet.h"
+#include "game/char_enums.h"
+#include "game/screen.h"
 #include "platform/cstring.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "resources/request_lines.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/request_fixture.h"
 #include "tests/support/call_log.h"
 

@@ -9,10 +9,13 @@
 
 #include "adventure/scenario_manager.h"
 #include "adventure/scenario_records.h"
+#include "adventure/town_manager.h"
+#include "dialogs/facility_table.h"
 #include "dialogs/mission_dlg.h"
 #include "dialogs/scenario_details_dlg.h"
 #include "dialogs/shop_mission_page.h"
 #include "dialogs/shop_sheet.h"
+#include "game/screen.h"
 #include "game/text_field.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "adventure/scenario_records.h"
+#include "adventure/town_manager.h"
+#include "dialogs/facility_table.h"
 #include "dialogs/mission_dlg.h"
 #include "dialogs/shop_mission_page.h"
 #include "dialogs/shop_sheet.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/text_field.h"
 #include "platform/frame_wnd.h"
 #include "platform/message_box.h"

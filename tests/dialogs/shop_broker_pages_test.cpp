@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "adventure/broker_search.h"
+#include "adventure/scenario_records.h"
+#include "adventure/town_manager.h"
 #include "base/random.h"
+#include "dialogs/facility_table.h"
 #include "dialogs/shop_broker_pages.h"
 #include "dialogs/shop_sheet.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/testing/dialog_probe.h"
 #include "shell/main_frame.h"
+#include "tests/dialogs/facility_fixture.h"
 #include "tests/dialogs/request_fixture.h"
 #include "tests/support/call_log.h"
 

@@ -13,6 +13,7 @@
 #include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/geometry.h"

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "adventure/town_manager.h"
 #include "dialogs/shop_sell_page.h"
 #include "dialogs/shop_sheet.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/message_box.h"

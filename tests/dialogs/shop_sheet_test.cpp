@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "adventure/town_manager.h"
 #include "dialogs/facility_table.h"
 #include "dialogs/shop_sheet.h"
+#include "game/screen.h"
 #include "platform/testing/dialog_probe.h"
 #include "shell/base_sheet.h"
 #include "tests/dialogs/facility_fixture.h"

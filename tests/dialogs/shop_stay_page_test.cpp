@@ -9,6 +9,7 @@
 #include "dialogs/shop_stay_page.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/screen.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/window_styles.h"
 #include "tests/dialogs/facility_fixture.h"

@@ -9,10 +9,12 @@
 
 #include "adventure/dungeon.h"
 #include "adventure/dungeon_records.h"
+#include "adventure/town_manager.h"
 #include "dialogs/shop_sheet.h"
 #include "dialogs/shop_temple_pages.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/dialog.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "adventure/robber_bands.h"
+#include "adventure/town_manager.h"
 #include "base/random.h"
 #include "battle/battle.h"
 #include "dialogs/facility_page.h"
@@ -16,6 +17,7 @@
 #include "dialogs/shop_training_pages.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/screen.h"
 #include "platform/testing/dialog_probe.h"
 #include "tests/dialogs/facility_fixture.h"
 #include "tests/game/roster_fixture.h"

@@ -8,6 +8,7 @@
 #include "adventure/dungeon.h"
 #include "dialogs/equip_sheet.h"
 #include "dialogs/test_tools.h"
+#include "game/screen.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"
 #include "platform/dialog.h"

@@ -4,6 +4,7 @@
 // The file is read from memory.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "base/file_block.h"

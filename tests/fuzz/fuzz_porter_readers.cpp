@@ -14,14 +14,19 @@
 #include <cstring>
 #include <vector>
 
+#include "adventure/scenario_records.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/item_record.h"
 #include "game/save_file_layout.h"
 #include "game/save_header.h"
 #include "partyporter/porter_files.h"
 #include "partyporter/stock_records.h"
 #include "platform/file.h"
+#include "platform/message_box.h"
 #include "resources/vg95_strings.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -11,9 +11,14 @@
 
 #include "adventure/scenario_manager.h"
 #include "base/random.h"
+#include "game/char_enums.h"
+#include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/party_record.h"
+#include "platform/cstring.h"
 #include "platform/file.h"
+#include "platform/message_box.h"
 #include "resources/vg95_strings.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -1,10 +1,12 @@
 // Drawing every frame of a run-length sprite set of any bytes, whole and
 // clipped, plain and checkered, stays inside the set and the surface. The
 // first 8 bytes choose the frame box, the position and the clip rectangle.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "base/dib_surface.h"
+#include "platform/geometry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -25,6 +25,7 @@
 #include "game/item_catalog.h"
 #include "game/world.h"
 #include "platform/file.h"
+#include "platform/message_box.h"
 #include "resources/vg95_strings.h"
 #include "tests/fuzz/fuzz_support.h"
 

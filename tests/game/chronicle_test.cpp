@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/game.h"
+#include "game/screen.h"
 #include "tests/game/game_test.h"
 
 using ChronicleTest = GameTest;

@@ -19,6 +19,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "tests/support/recording_screen.h"
 #include "tests/support/run_data.h"

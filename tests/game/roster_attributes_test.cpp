@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "tests/game/roster_fixture.h"
 

@@ -11,9 +11,11 @@
 #include "game/action_type.h"
 #include "game/battle_fighter_state.h"
 #include "game/battle_queue_entry.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "tests/game/roster_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/item_enums.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/call_log.h"
 

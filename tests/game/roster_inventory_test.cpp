@@ -9,6 +9,7 @@
 #include "game/char_record.h"
 #include "game/item_enums.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/support/call_log.h"
 

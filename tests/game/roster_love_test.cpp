@@ -13,6 +13,7 @@
 #include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/screen.h"
 #include "resources/love_speech_lines.h"
 #include "tests/game/game_test.h"
 #include "tests/game/roster_fixture.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/title_table.h"

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "base/random.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "tests/game/roster_fixture.h"
 

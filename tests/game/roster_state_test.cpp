@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "platform/cstring.h"
 #include "tests/game/roster_fixture.h"

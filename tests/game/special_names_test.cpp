@@ -6,8 +6,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "game/world.h"
 #include "tests/game/game_test.h"

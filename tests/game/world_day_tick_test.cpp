@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screen.h"
 #include "game/world.h"
 #include "tests/game/game_test.h"
 #include "tests/game/world_neighbours_script.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/item_record.h"
+#include "game/world.h"
 #include "platform/cstring.h"
 #include "tests/game/roster_fixture.h"
 #include "tests/game/world_history_fixture.h"

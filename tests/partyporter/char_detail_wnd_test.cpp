@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
 #include "partyporter/char_detail_wnd.h"
 #include "platform/geometry.h"
 #include "platform/testing/dialog_probe.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/scenario_records.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"

@@ -6,10 +6,12 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
 #include "tests/support/started_program.h"
 #include "tests/support/temp_folder.h"

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "partyporter/porter_files.h"

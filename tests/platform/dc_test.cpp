@@ -1,5 +1,6 @@
 #include "platform/dc.h"
 #include "platform/dib_section.h"
+#include "platform/gdi_objects.h"
 #include "platform/text_layout.h"
 
 #include <gtest/gtest.h>

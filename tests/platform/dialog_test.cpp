@@ -18,6 +18,7 @@
 #include "platform/popup_wnd.h"
 #include "platform/window_messages.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "tests/platform/clicked_popup.h"
 #include "platform/resources.h"
 #include "platform/wait.h"

@@ -18,6 +18,7 @@
 #include "platform/wait.h"
 #include "platform/window_messages.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/support/run_data.h"
 

@@ -9,6 +9,7 @@
 #include "platform/system_metrics.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/support/run_data.h"
 

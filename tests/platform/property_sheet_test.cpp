@@ -10,6 +10,7 @@
 #include "platform/mini_frame.h"
 #include "platform/popup_wnd.h"
 #include "platform/window_styles.h"
+#include "platform/wnd.h"
 #include "tests/platform/clicked_popup.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"

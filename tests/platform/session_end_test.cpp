@@ -10,11 +10,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
 #include "platform/frame_wnd.h"
+#include "platform/geometry.h"
 #include "platform/info_dialog.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -23,6 +25,9 @@
 #include "platform/testing/session_probe.h"
 #include "platform/wait.h"
 #include "platform/win_app.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 

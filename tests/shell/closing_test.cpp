@@ -16,6 +16,7 @@
 #include "shell/window_manager.h"
 
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/frame_wnd.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"

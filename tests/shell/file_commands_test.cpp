@@ -10,6 +10,7 @@
 
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/win_types.h"

@@ -12,6 +12,7 @@
 #include "adventure/dungeon.h"
 #include "adventure/town_manager.h"
 #include "battle/battle.h"
+#include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/item_record.h"
 #include "game/screen.h"

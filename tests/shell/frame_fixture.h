@@ -17,6 +17,7 @@
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/frame_wnd.h"
 #include "platform/testing/timer_hold.h"
 #include "platform/wait.h"

@@ -17,6 +17,7 @@
 #include "game/item_catalog.h"
 #include "game/char_roster.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/cursor.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "adventure/town_manager.h"
+#include "game/screen.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/testing/input_probe.h"
 #include "platform/wnd.h"

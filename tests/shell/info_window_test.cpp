@@ -16,6 +16,7 @@
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "shell/info_wnd.h"
 #include "tests/shell/frame_fixture.h"

@@ -20,6 +20,7 @@
 #include "battle/battle_ids.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
+#include "game/screen.h"
 #include "platform/geometry.h"
 #include "platform/window_messages.h"
 #include "resources/data_file_ids.h"

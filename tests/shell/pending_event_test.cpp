@@ -10,8 +10,10 @@
 #include <initializer_list>
 
 #include "adventure/town_manager.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/screen.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
 #include "tests/platform/recording_window.h"

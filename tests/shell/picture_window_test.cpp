@@ -11,6 +11,7 @@
 #include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/cstring.h"
 #include "platform/cursor.h"

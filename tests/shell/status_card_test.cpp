@@ -13,6 +13,7 @@
 #include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
+#include "game/screen.h"
 #include "platform/mdi_child.h"
 #include "resources/data_file_ids.h"
 #include "shell/status_wnd.h"

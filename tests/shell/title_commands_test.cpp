@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"

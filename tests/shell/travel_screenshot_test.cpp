@@ -12,6 +12,7 @@
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/testing/frame_probe.h"
 #include "shell/visual_wnd.h"
 #include "shell/window_manager.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 namespace testing_support {
 

@@ -13,6 +13,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The decimal digits of a count of any integer type: a file time's count is
+// 128 bits wide with some standard libraries, which std::to_string doesn't
+// take.
+template <typename Count>
+std::string Decimal(Count count)
+{
+    const bool negative = count < 0;
+    std::string digits;
+    do {
+        const int digit = static_cast<int>(count % 10);
+        digits.insert(digits.begin(), static_cast<char>('0' + (negative ? -digit : digit)));
+        count /= 10;
+    } while (count != 0);
+    if (negative) digits.insert(digits.begin(), '-');
+    return digits;
+}
+
 // "size time" of a file, or empty when it isn't there.
 std::string Stamp(const fs::path& path)
 {
@@ -21,7 +38,7 @@ std::string Stamp(const fs::path& path)
     if (error) return std::string();
     const fs::file_time_type time = fs::last_write_time(path, error);
     if (error) return std::string();
-    return std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+    return std::to_string(size) + " " + Decimal(time.time_since_epoch().count());
 }
 
 }  // namespace

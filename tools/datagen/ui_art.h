@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include "tools/datagen/indexed_image.h"
+#include "tools/datagen/palettes.h"
 
 class QPainter;
 

@@ -15,6 +15,7 @@
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
+#include "game/item_enums.h"
 #include "game/item_record.h"
 #include "resources/npc_equipment_tables.h"
 #include "tests/game/life/counter_script.h"

@@ -21,6 +21,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/save_file_layout.h"
+#include "game/screen.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/window_messages.h"

@@ -12,6 +12,7 @@
 #include "dialogs/shop_sheet.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "shell/window_manager.h"
 #include "tests/shell/program/new_game_fixture.h"
 #include "tests/support/recording_message_box.h"

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "dialogs/item_sheet.h"
+#include "game/screen.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
 #include "platform/wait.h"

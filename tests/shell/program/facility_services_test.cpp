@@ -24,6 +24,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/item_catalog.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/cstring.h"
 #include "platform/message_box.h"

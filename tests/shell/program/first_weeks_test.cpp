@@ -26,6 +26,7 @@
 #include "game/item_catalog.h"
 #include "game/item_record.h"
 #include "game/party_record.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"

@@ -15,6 +15,7 @@
 #include "battle/battle.h"
 #include "battle/battle_ids.h"
 #include "battle/battle_monsters.h"
+#include "battle/battle_types.h"
 #include "dialogs/blackjack_wnd.h"
 #include "dialogs/divide_dlg.h"
 #include "dialogs/item_sort_dlg.h"

@@ -11,6 +11,7 @@
 
 #include "battle/battle.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/testing/dialog_probe.h"
 #include "shell/minstrel.h"
 #include "shell/window_manager.h"

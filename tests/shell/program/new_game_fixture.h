@@ -27,6 +27,7 @@
 #include "dialogs/symbol_dlg.h"
 #include "dialogs/text_input_dlg.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"

@@ -15,6 +15,7 @@
 #include "dialogs/create_world_dlg.h"
 #include "dialogs/history_sheet.h"
 #include "dialogs/symbol_dlg.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/cstring.h"
 #include "platform/message_box.h"

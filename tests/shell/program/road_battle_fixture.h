@@ -15,6 +15,7 @@
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/win_types.h"

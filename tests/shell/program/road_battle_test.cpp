@@ -16,10 +16,14 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_types.h"
 #include "battle/ui/battle_popup_wnd.h"
+#include "game/battle_fighter_state.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/cstring.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"

@@ -13,6 +13,7 @@
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"

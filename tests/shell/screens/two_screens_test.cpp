@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/screen.h"
 #include "platform/frame_wnd.h"
 #include "platform/geometry.h"
 #include "platform/mdi_child.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/screen.h"
 #include "platform/geometry.h"
 #include "platform/mdi_child.h"
 #include "platform/system_metrics.h"

@@ -28,6 +28,7 @@
 #include "game/game.h"
 #include "game/item_catalog.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/controls.h"
 #include "platform/cstring.h"

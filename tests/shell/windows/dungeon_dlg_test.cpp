@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "adventure/ui/dungeon_dlg.h"
+#include "game/char_enums.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"

@@ -23,6 +23,7 @@
 #include "game/char_roster.h"
 #include "game/item_catalog.h"
 #include "game/item_record.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"

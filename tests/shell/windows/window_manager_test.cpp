@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/screen.h"
 #include "platform/frame_wnd.h"
 #include "platform/mdi_child.h"
 #include "platform/message_box.h"

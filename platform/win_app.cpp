@@ -91,4 +91,6 @@ BOOL QueryEndSession()
     return mainWindow ? mainWindow->SendMessage(WM_QUERYENDSESSION) != 0 : 1;
 }
 
+void EndProgramAfterWaits() { detail::EndSession(); }
+
 }  // namespace platform

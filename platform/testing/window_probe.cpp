@@ -1,6 +1,7 @@
 #include "platform/testing/window_probe.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -45,6 +46,16 @@ bool NativeWindowMade(CWnd* window)
 {
     const QWidget* widget = window && window->Widget() ? platform::detail::QtWidget(window->Widget()) : nullptr;
     return widget && widget->window()->testAttribute(Qt::WA_WState_Created);
+}
+
+void CloseByWindowSystem(CWnd* window)
+{
+    QWidget* widget = window && window->Widget() ? platform::detail::QtWidget(window->Widget())->window() : nullptr;
+    QWindow* handle = widget ? widget->windowHandle() : nullptr;
+    if (!handle) return;
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (modal && modal != handle) return;
+    handle->close();
 }
 
 }  // namespace platform_testing

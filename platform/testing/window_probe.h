@@ -1,5 +1,5 @@
 // Test hooks: the program's top-level windows as the desktop stacks them,
-// and whether the desktop has been given a window yet.
+// whether the desktop has been given a window yet, and its close of one.
 #pragma once
 
 class CWnd;
@@ -15,5 +15,10 @@ CWnd* TransientOwner(CWnd* window);
 // Whether the window-system window of a top-level window has been made (a
 // window is made when first shown).
 bool NativeWindowMade(CWnd* window);
+
+// The window manager's close of a top-level window (its title bar's close
+// box, Alt+F4): the window is asked to close, unless an application-modal
+// window blocks it, which the window system then keeps it from.
+void CloseByWindowSystem(CWnd* window);
 
 }  // namespace platform_testing

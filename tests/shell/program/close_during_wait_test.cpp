@@ -95,20 +95,23 @@ protected:
             frame->m_pSoundManager->EnableMusic(0);  // written only by the frame's close
             step.PostMessage(WM_USER);
         };
-        for (const bool yes : answers) {
-            platform_testing::AnswerNextModal([this, yes, &step](CWnd* question) {
-                seen.push_back("asked " + platform_testing::CaptionText(question) + (yes ? " 是" : " 否"));
-                platform_testing::ClickButton(question, yes ? IDOK : IDCANCEL);
-                if (!yes) step.PostMessage(WM_USER + 1);  // the player ends the wait
-            });
-        }
         step.react = [&](UINT message, WPARAM, LPARAM) {
             if (message == WM_USER + 1 && kind.finish) kind.finish();
             if (message != WM_USER) return false;
             // The game's code, run from the top of the loop as a tick runs it.
             CGame* world = app->m_pGame;
             SetWaitBackend(nullptr);  // waits with loops of their own
-            kind.wait([this] { platform_testing::CloseByWindowSystem(frame); });
+            kind.wait([&] {
+                // The questions the close asks, answered in turn.
+                for (const bool yes : answers) {
+                    platform_testing::AnswerNextModal([this, yes, &step](CWnd* question) {
+                        seen.push_back("asked " + platform_testing::CaptionText(question) + (yes ? " 是" : " 否"));
+                        platform_testing::ClickButton(question, yes ? IDOK : IDCANCEL);
+                        if (!yes) step.PostMessage(WM_USER + 1);  // the player ends the wait
+                    });
+                }
+                platform_testing::CloseByWindowSystem(frame);
+            });
             SetWaitBackend(&waits);
             seen.push_back(app->m_pGame == world ? "the world after the wait" : "no world after the wait");
             // It goes on with the world it ran on.

@@ -131,6 +131,8 @@ platform::detail::ModalAnswerScope::ModalAnswerScope() { ++g_modalAnswers; }
 
 platform::detail::ModalAnswerScope::~ModalAnswerScope() { --g_modalAnswers; }
 
+bool platform::detail::OwnLoopRunning() { return !g_loops.empty(); }
+
 bool platform::detail::TimerMessagesDropped()
 {
     return !g_loops.empty() && g_loops.back().dropsTimerMessages && g_loops.back().level == CurrentLoopLevel();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/message_loop_wait.h"
 #include "platform/internal/session_end.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
@@ -135,6 +136,8 @@ void DeliverQueuedMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 BOOL IsWindow(HWND window) { return CWnd::FromHandle(window) != nullptr; }
 
 bool IsInNestedLoop() { return QThread::currentThread()->loopLevel() > (detail::g_mainLoopRunning ? 1 : 0); }
+
+bool IsWithinWait() { return IsInNestedLoop() || (detail::g_mainLoopRunning && detail::OwnLoopRunning()); }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

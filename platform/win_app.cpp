@@ -134,4 +134,6 @@ BOOL QueryEndSession()
     return mainWindow ? mainWindow->SendMessage(WM_QUERYENDSESSION) != 0 : 1;
 }
 
+void EndProgramAfterWaits() { detail::EndSession(); }
+
 }  // namespace platform

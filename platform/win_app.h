@@ -66,4 +66,11 @@ namespace platform {
 // with 0 the program asks the session to go on.
 BOOL QueryEndSession();
 
+// Ends the program from inside a wait (IsWithinWait) as the end of the
+// session ends it: every wait, modal window, message box and popup menu
+// open ends as cancelled and none opens from then on, so that the code that
+// waited returns; the message loop ends once control is back in it, and
+// the main window is then sent WM_ENDSESSION.
+void EndProgramAfterWaits();
+
 }  // namespace platform

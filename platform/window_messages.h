@@ -48,6 +48,13 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // waits for it to end.
 bool IsInNestedLoop();
 
+// Whether the program's code runs inside a wait of its own rather than at
+// the top of the message loop: a loop runs inside the application's (a
+// wait, a modal window, a message box, a popup menu), or the program's code
+// handles the waiting messages while the application's loop runs. The code
+// that waits goes on once the wait returns.
+bool IsWithinWait();
+
 // Queues the end of the message loop: every running loop, the application's
 // and the modal ones within it, returns once it is taken from the queue.
 void PostQuitMessage(int exitCode);

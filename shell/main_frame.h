@@ -66,7 +66,10 @@ public:
     int HidePaletteForSheet();
     void RestorePaletteAfterSheet(int row);
 
-    // Closing and the settings file.
+    // Closing and the settings file. QueryClose asks whether the world may
+    // end (in town with the save first) and, on yes, ends it and writes the
+    // settings; 1 then. Asked from inside a wait, the world and the frame
+    // end only once the waiting code has returned, with the program.
     int QueryClose(int flag);
     void WriteFrameSettings();
     void RestoreFrameSettings(int showCommand);

@@ -8,7 +8,9 @@
 #include "platform/frame_wnd.h"
 #include "platform/geometry.h"
 #include "platform/timers.h"
+#include "platform/win_app.h"
 #include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "platform/wnd.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
@@ -58,6 +60,16 @@ int CMainFrame::QueryClose(int)
         SetMode(-1);
         return 0;
     }
+    if (IsWithinWait()) {
+        // Code below this close waits for the player (a message, a box, a
+        // dialog, a movie) and goes on with the world and the frame once its
+        // wait returns. Every wait ends as cancelled and none waits from now
+        // on; once that code has returned, the program ends and the frame
+        // ends the world, writes the settings and closes (OnEndSession).
+        SetMode(-1);
+        EndProgramAfterWaits();
+        return 1;
+    }
     delete game;
     WriteFrameSettings();
     return 1;
@@ -65,7 +77,8 @@ int CMainFrame::QueryClose(int)
 
 void CMainFrame::OnClose()
 {
-    if (!QueryClose(0)) return;
+    // Closed from inside a wait, the frame closes once the wait has returned.
+    if (!QueryClose(0) || IsWithinWait()) return;
     CloseFrame();
 }
 

@@ -12,6 +12,10 @@ namespace platform::detail {
 // own timers are delivered.
 void RunWaitLoop(QEventLoop& loop);
 
+// Whether a loop of our own runs: a wait, or messages pumped by
+// PumpPendingMessages.
+bool OwnLoopRunning();
+
 // Notes the start and sets the cursor: 103 for a mode-1 wait, the wait
 // cursor for any other, nothing without the cursor flag.
 void BeginMessageLoopWait(WaitRequest& request);

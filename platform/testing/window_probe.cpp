@@ -1,6 +1,7 @@
 #include "platform/testing/window_probe.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QWidget>
 #include <QWindow>
@@ -56,5 +57,15 @@ FramedWindows::FramedWindows(int left, int top, int right, int bottom)
 }
 
 FramedWindows::~FramedWindows() { platform::detail::SetWindowFrameMargins(std::nullopt); }
+
+void CloseByWindowSystem(CWnd* window)
+{
+    QWidget* widget = window && window->Widget() ? platform::detail::QtWidget(window->Widget())->window() : nullptr;
+    QWindow* handle = widget ? widget->windowHandle() : nullptr;
+    if (!handle) return;
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (modal && modal != handle) return;
+    handle->close();
+}
 
 }  // namespace platform_testing

@@ -1,6 +1,6 @@
 // Test hooks: the program's top-level windows as the desktop stacks them,
 // whether the desktop has been given a window yet, and the frames a
-// decorating window manager draws around them.
+// decorating window manager draws around them, and its close of a window.
 #pragma once
 
 class CWnd;
@@ -30,5 +30,9 @@ public:
     FramedWindows(const FramedWindows&) = delete;
     FramedWindows& operator=(const FramedWindows&) = delete;
 };
+// The window manager's close of a top-level window (its title bar's close
+// box, Alt+F4): the window is asked to close, unless an application-modal
+// window blocks it, which the window system then keeps it from.
+void CloseByWindowSystem(CWnd* window);
 
 }  // namespace platform_testing

@@ -1,0 +1,222 @@
+// The frame closed by the window manager (its close box, Alt+F4) while the
+// game's code waits for the player, in the whole program's run: the
+// question comes as always; after its no the wait and the game go on; after
+// its yes the wait ends, the code that waited goes on with its world, and
+// only then does the world end, the settings are written and the program
+// ends with status 0, its runtime files gone.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "adventure/town_manager.h"
+#include "base/random.h"
+#include "base/wait_timer.h"
+#include "game/char_roster.h"
+#include "game/game.h"
+#include "game/screen.h"
+#include "platform/message_box.h"
+#include "platform/testing/dialog_probe.h"
+#include "platform/testing/input_probe.h"
+#include "platform/testing/timer_hold.h"
+#include "platform/testing/window_probe.h"
+#include "platform/wait.h"
+#include "platform/win_app.h"
+#include "platform/win_types.h"
+#include "platform/window_messages.h"
+#include "resources/vg95_art.h"
+#include "resources/vg95_menus.h"
+#include "shell/base_sheet.h"
+#include "shell/frame_mode.h"
+#include "shell/game_app.h"
+#include "shell/main_frame.h"
+#include "tests/platform/recording_window.h"
+#include "tests/shell/frame_fixture.h"
+#include "tests/support/recording_message_box.h"
+
+using namespace platform;
+
+namespace {
+
+// The application with a step of the test once it has started, before its
+// message loop runs.
+class StartedApp : public CGameApp {
+public:
+    std::function<void()> started;
+    BOOL InitInstance() override
+    {
+        if (!CGameApp::InitInstance()) return 0;
+        started();
+        return 1;
+    }
+};
+
+// A kind of wait of the game's code: the code that waits, given the close
+// the window manager sends meanwhile (set to come inside the wait), and what
+// the player does after the no to end the wait (nothing for a timed one).
+struct WaitKind {
+    const char* name;
+    std::function<void(const std::function<void()>& close)> wait;
+    std::function<void()> finish;
+};
+
+class CloseDuringWaitTest : public FrameTest {
+protected:
+    // Runs the program: a world outside town (the close then asks 強迫結束遊戲。),
+    // and from the top of its message loop the game's code that waits; the
+    // question answered in turn by answers (true 是, false 否; after a 否 the
+    // program is closed again once the wait has returned). Returns the exit
+    // code.
+    int RunWithWait(const WaitKind& kind, const std::vector<bool>& answers)
+    {
+        LinkGameData();
+        setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+        resources::InstallVg95Menus();
+        resources::InstallVg95Art();
+        auto* started = new StartedApp;
+        app = started;
+        platform_tests::RecordingWindow step;
+        started->started = [&] {
+            // Boxes are recorded, as in every test, not shown.
+            SetMessageBoxBackend(&testing_support::MessageBoxes());
+            frame = CMainFrame::Instance();
+            platform_testing::HoldTimers(frame);
+            Tick();  // the opening
+            Pump();
+            testing_support::MessageBoxes().Reset();
+            SeedRandom(kStartSeed);
+            new CGame(app, frame);
+            for (int town = 0; town < kTownTotal; ++town) app->m_pGame->m_pTowns->SetWanted(town, -1, 0);
+            frame->SetMode(ModeTown);
+            frame->SetMode(ModeDungeon);
+            frame->m_pSoundManager->EnableMusic(0);  // written only by the frame's close
+            step.PostMessage(WM_USER);
+        };
+        step.react = [&](UINT message, WPARAM, LPARAM) {
+            if (message == WM_USER + 1 && kind.finish) kind.finish();
+            if (message != WM_USER) return false;
+            // The game's code, run from the top of the loop as a tick runs it.
+            CGame* world = app->m_pGame;
+            SetWaitBackend(nullptr);  // waits with loops of their own
+            kind.wait([&] {
+                // The questions the close asks, answered in turn.
+                for (const bool yes : answers) {
+                    platform_testing::AnswerNextModal([this, yes, &step](CWnd* question) {
+                        seen.push_back("asked " + platform_testing::CaptionText(question) + (yes ? " 是" : " 否"));
+                        platform_testing::ClickButton(question, yes ? IDOK : IDCANCEL);
+                        if (!yes) step.PostMessage(WM_USER + 1);  // the player ends the wait
+                    });
+                }
+                platform_testing::CloseByWindowSystem(frame);
+            });
+            SetWaitBackend(&waits);
+            seen.push_back(app->m_pGame == world ? "the world after the wait" : "no world after the wait");
+            // It goes on with the world it ran on.
+            if (world->m_pRoster->PlayerIndex < -1) seen.push_back("no player");
+            seen.push_back(frame->m_nMode == ModeDungeon ? "in the dungeon" : "mode " + std::to_string(frame->m_nMode));
+            // A program that goes on is closed again, from the top of its loop.
+            if (answers.size() > 1) platform_testing::CloseByWindowSystem(frame);
+            return false;
+        };
+        static char name[] = "vg95";
+        char* argv[] = {name, nullptr};
+        const int status = AfxWinMain(1, argv);
+        app = nullptr;
+        world = started->m_pGame;
+        delete started;
+        return status;
+    }
+
+    std::vector<std::string> seen;
+    CGame* world = nullptr;  // left by the run
+};
+
+const std::vector<WaitKind>& Kinds()
+{
+    static CWnd* window = nullptr;  // the dialog or sheet waiting
+    static const std::vector<WaitKind> kinds = {
+        {"a message waiting for a click",
+         [](const std::function<void()>& close) {
+             platform_testing::RunInNextWait(close);
+             ShowMessage("戰勝了!!", "勝利");
+         },
+         [] { platform_testing::PressKey(0x0D); }},
+        {"a timed wait",
+         [](const std::function<void()>& close) {
+             platform_testing::RunInNextWait(close);
+             const CWaitTimer wait(200, false, 0);
+         },
+         nullptr},
+        {"messages handled while the game's code runs",
+         [](const std::function<void()>& close) {
+             close();
+             PumpPendingMessages();
+         },
+         nullptr},
+        {"a modal dialog",
+         [](const std::function<void()>& close) {
+             platform_testing::AnswerNextModal([close](CWnd* dialog) {
+                 window = dialog;
+                 close();
+             });
+             Screen().InputText("阿爾", 8, "名字");
+         },
+         [] { platform_testing::PressKeyIn(window, 0x1B); }},
+        {"a modal sheet",
+         [](const std::function<void()>& close) {
+             platform_testing::AnswerNextModal([close](CWnd* sheet) {
+                 window = sheet;
+                 close();
+             });
+             Screen().OpenWindow(WND_HISTORY);  // the chronicle
+         },
+         [] { platform_testing::ClickButton(window, ID_SHEET_CLOSE); }},
+    };
+    return kinds;
+}
+
+std::string GameFilesIn(const std::filesystem::path& folder)
+{
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("vg95-", 0) == 0) names += entry.path().filename().string() + " ";
+    return names;
+}
+
+TEST_F(CloseDuringWaitTest, YesEndsTheWorldOnlyAfterTheWaitHasReturned)
+{
+    for (const WaitKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        seen.clear();
+        std::filesystem::remove(folder.Path() / "vg95.ini");
+        EXPECT_EQ(RunWithWait(kind, {true}), 0);
+        EXPECT_EQ(seen, (std::vector<std::string>{"asked 強迫結束遊戲。 是", "the world after the wait", "in the dungeon"}));
+        EXPECT_EQ(world, nullptr);
+        const std::string ini = folder.ReadFile("vg95.ini");
+        for (const char* line : {"Music=0", "FrameWindowPos="})
+            EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
+        EXPECT_EQ(GameFilesIn(folder.Path()), "");
+        EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+    }
+}
+
+TEST_F(CloseDuringWaitTest, NoLetsTheWaitAndTheGameGoOn)
+{
+    for (const WaitKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        seen.clear();
+        std::filesystem::remove(folder.Path() / "vg95.ini");
+        // After the wait the program is closed again, from the top of its loop.
+        EXPECT_EQ(RunWithWait(kind, {false, true}), 0);
+        EXPECT_EQ(seen, (std::vector<std::string>{"asked 強迫結束遊戲。 否", "the world after the wait", "in the dungeon",
+                                                  "asked 強迫結束遊戲。 是"}));
+        EXPECT_EQ(world, nullptr);
+        EXPECT_NE(folder.ReadFile("vg95.ini").find("Music=0"), std::string::npos);
+        EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+    }
+}
+
+}  // namespace

@@ -30,6 +30,7 @@ public:
     FramedWindows(const FramedWindows&) = delete;
     FramedWindows& operator=(const FramedWindows&) = delete;
 };
+
 // The window manager's close of a top-level window (its title bar's close
 // box, Alt+F4): the window is asked to close, unless an application-modal
 // window blocks it, which the window system then keeps it from.

@@ -3,7 +3,7 @@
 // pictures) drawn by its own scan conversion (art_raster) and mixed in
 // integers into a premultiplied QImage, so that every picture is the same
 // bytes whatever Qt release or processor draws it. The calls are named and
-// behave as QPainter's, antialiased or not (not until switched on).
+// behave as Qt's painter's, antialiased or not (not until switched on).
 #pragma once
 
 #include <QBrush>

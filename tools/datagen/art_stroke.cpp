@@ -85,7 +85,6 @@ std::vector<Polyline> StrokeOutline(const std::vector<Polyline>& lines, const Pe
             }
             Add(out, {a + n, b + n, b - n, a - n});
         }
-        if (pen.thin) continue;
         // Joins where two pieces meet.
         const size_t first = closed ? 0 : 1;
         const size_t last = closed ? pts.size() : pts.size() - 1;

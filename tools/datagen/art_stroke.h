@@ -17,8 +17,7 @@ struct PenShape {
     Cap cap = Cap::Square;
     Join join = Join::Bevel;
     // A hairline (a pixel wide or less on the picture): each piece a pixel
-    // thick across its main direction, as a line drawn pixel by pixel, and
-    // no joins.
+    // thick across its main direction, as a line drawn pixel by pixel.
     bool thin = false;
 };
 

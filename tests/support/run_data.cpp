@@ -70,6 +70,17 @@ void RequireRunFiles(const std::vector<std::string>& names)
     for (const std::string& name : names) Require(name, generated);
 }
 
+std::vector<std::string> GeneratedFiles()
+{
+    const std::map<std::string, uintmax_t> generated = GeneratedSizes();
+    std::vector<std::string> names;
+    for (const auto& [name, size] : generated) {
+        Require(name, generated);
+        names.push_back(name);
+    }
+    return names;
+}
+
 fs::path RunFile(const std::string& name)
 {
     RequireRunFiles({name});

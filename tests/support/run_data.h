@@ -31,6 +31,10 @@ std::filesystem::path RunFolder();
 // no names: every file the generator wrote.
 void RequireRunFiles(const std::vector<std::string>& names = {});
 
+// The names (relative to the run folder) of every file the generator wrote,
+// each required as above, in order.
+std::vector<std::string> GeneratedFiles();
+
 // A file of the run folder, required as above: its absolute path.
 std::filesystem::path RunFile(const std::string& name);
 

@@ -7,8 +7,6 @@
 // leathers and bandanas, tunics.
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -19,6 +17,8 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -88,14 +88,14 @@ Figure FigureOf(int symbol)
 // Points of the figure: feet at y 138, head centre at (50, 66).
 constexpr double kFoot = 138;
 
-void Limb(QPainter& p, QPointF a, QPointF b, double width, const QColor& c)
+void Limb(ArtPainter& p, QPointF a, QPointF b, double width, const QColor& c)
 {
     p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(a, b);
     p.setPen(QPen(c.darker(160), 1));
 }
 
-void DrawWeapon(QPainter& p, Weapon weapon, QPointF hand, double angle, bool strike)
+void DrawWeapon(ArtPainter& p, Weapon weapon, QPointF hand, double angle, bool strike)
 {
     p.save();
     p.translate(hand);
@@ -149,8 +149,8 @@ void DrawWeapon(QPainter& p, Weapon weapon, QPointF hand, double angle, bool str
 QImage PaintFighter(const Figure& f, Weapon weapon, bool strike, bool mirrored)
 {
     QImage image = Canvas(96, 144);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     if (mirrored) p.setTransform(QTransform(-1, 0, 0, 1, 96, 0));
     const double lean = strike ? 5 : 0;
     const QPointF hip(48 + lean * 0.5, 108), neck(50 + lean, 78);
@@ -173,7 +173,7 @@ QImage PaintFighter(const Figure& f, Weapon weapon, bool strike, bool mirrored)
     Limb(p, QPointF(neck.x() - 6, neck.y() + 4), QPointF(neck.x() - 12, neck.y() + 26), 6, sleeve);
 
     // Body.
-    QPainterPath body;
+    ArtPath body;
     const double skirt = f.garb == Robe || f.garb == Cloak ? kFoot - 6 : 114;
     const double flare = f.garb == Robe || f.garb == Cloak ? 17 : 11;
     body.moveTo(neck.x() - 11, neck.y() + 2);

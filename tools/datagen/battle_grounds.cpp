@@ -7,8 +7,6 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -19,6 +17,8 @@
 #include <cstdint>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -68,8 +68,8 @@ QImage Ground(const GroundLook& g)
             image.setPixelColor(x, y, c);
         }
     }
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
         const int x = static_cast<int>(Noise(i, 1, g.seed) % kW);
@@ -132,7 +132,7 @@ QImage Ground(const GroundLook& g)
 
 // --- Backgrounds ---
 
-void Sky(QPainter& p, const QColor& top, const QColor& bottom, int height)
+void Sky(ArtPainter& p, const QColor& top, const QColor& bottom, int height)
 {
     QLinearGradient sky(0, 0, 0, height);
     sky.setColorAt(0, top);
@@ -140,9 +140,9 @@ void Sky(QPainter& p, const QColor& top, const QColor& bottom, int height)
     p.fillRect(QRect(0, 0, kW, kH), sky);
 }
 
-void Ridge(QPainter& p, const QColor& c, double base, double height, double period, uint32_t seed)
+void Ridge(ArtPainter& p, const QColor& c, double base, double height, double period, uint32_t seed)
 {
-    QPainterPath path;
+    ArtPath path;
     path.moveTo(0, kH);
     for (int x = 0; x <= kW; x += 8) {
         const double y = base - height * (0.5 + 0.5 * std::sin(x / period + seed)) -
@@ -157,7 +157,7 @@ void Ridge(QPainter& p, const QColor& c, double base, double height, double peri
 QImage Cave()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(20, 18, 24), QColor(60, 52, 48), kH);
     Ridge(p, QColor(52, 46, 44), 150, 60, 40, 3);
     // Stalactites from the roof.
@@ -174,7 +174,7 @@ QImage Cave()
 QImage Forest()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(120, 170, 210), QColor(200, 220, 200), 140);
     Ridge(p, QColor(60, 100, 70), 120, 30, 60, 5);
     p.setPen(Qt::NoPen);
@@ -195,7 +195,7 @@ QImage Forest()
 QImage SnowPeaks()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(150, 180, 220), QColor(230, 236, 245), 150);
     Ridge(p, QColor(170, 180, 200), 140, 90, 70, 2);
     Ridge(p, QColor(236, 240, 248), 150, 40, 45, 7);
@@ -205,7 +205,7 @@ QImage SnowPeaks()
 QImage Hills()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(90, 150, 220), QColor(210, 230, 240), 140);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 230));
@@ -222,7 +222,7 @@ QImage Hills()
 QImage SwampDusk()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(70, 50, 90), QColor(200, 120, 90), 140);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 200, 120));
@@ -240,7 +240,7 @@ QImage SwampDusk()
 QImage Void()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(8, 6, 24), QColor(40, 20, 60), kH);
     for (int i = 0; i < 300; ++i) {
         const int x = static_cast<int>(Noise(i, 1, 77) % kW), y = static_cast<int>(Noise(i, 2, 77) % kH);
@@ -256,7 +256,7 @@ QImage Void()
 QImage BurningSky()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(40, 0, 0), QColor(230, 90, 20), 200);
     Ridge(p, QColor(30, 14, 10), 150, 50, 35, 8);
     p.setPen(Qt::NoPen);

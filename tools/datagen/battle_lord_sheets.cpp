@@ -7,8 +7,6 @@
 // are solid and outlined dark, with bright edges and eyes, so that a copy
 // drawn every other pixel or fainter still reads as the lord.
 #include <QColor>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -18,6 +16,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 
 #include "tools/datagen/battle_art.h"
 
@@ -49,7 +50,7 @@ QPointF Polar(QPointF from, double length, double degrees)
     return from + QPointF(-std::sin(a) * length, std::cos(a) * length);
 }
 
-void Limb(QPainter& p, QPointF a, QPointF b, double width, const QColor& colour, const QColor& edge)
+void Limb(ArtPainter& p, QPointF a, QPointF b, double width, const QColor& colour, const QColor& edge)
 {
     p.setPen(QPen(edge, width + 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(a, b);
@@ -57,7 +58,7 @@ void Limb(QPainter& p, QPointF a, QPointF b, double width, const QColor& colour,
     p.drawLine(a, b);
 }
 
-void Glow(QPainter& p, QPointF at, double r, const QColor& colour)
+void Glow(ArtPainter& p, QPointF at, double r, const QColor& colour)
 {
     QRadialGradient g(at, r);
     g.setColorAt(0, QColor(255, 255, 235));
@@ -70,7 +71,7 @@ void Glow(QPainter& p, QPointF at, double r, const QColor& colour)
     p.drawEllipse(at, r, r);
 }
 
-void Eye(QPainter& p, QPointF at, double size, const QColor& colour)
+void Eye(ArtPainter& p, QPointF at, double size, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -80,10 +81,10 @@ void Eye(QPainter& p, QPointF at, double size, const QColor& colour)
 
 // A bat wing from the shoulder to its tip, its lower edge scalloped
 // between three finger bones.
-void BatWing(QPainter& p, QPointF root, QPointF tip, double droop, const QColor& skin, const QColor& bone)
+void BatWing(ArtPainter& p, QPointF root, QPointF tip, double droop, const QColor& skin, const QColor& bone)
 {
     const QPointF span = tip - root;
-    QPainterPath wing;
+    ArtPath wing;
     wing.moveTo(root);
     wing.lineTo(tip);
     QPointF last = tip;
@@ -104,7 +105,7 @@ void BatWing(QPainter& p, QPointF root, QPointF tip, double droop, const QColor&
 
 // 1113: the lord of terror, armoured in violet steel under great bat wings,
 // a horned helm and a long glaive with a golden crescent blade.
-void PaintTerrorLord(QPainter& p, int frame)
+void PaintTerrorLord(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor steel(74, 74, 138), dark(34, 30, 70), gold(255, 224, 96), wing(52, 40, 96);
@@ -156,7 +157,7 @@ void PaintTerrorLord(QPainter& p, int frame)
     p.drawLine(butt, tip);
     const QPointF along = (tip - hand) / 76.0;
     const QPointF across(-along.y(), along.x());
-    QPainterPath blade;
+    ArtPath blade;
     blade.moveTo(tip - along * 10);
     blade.quadTo(tip + across * 26 + along * 6, tip + along * 34 + across * 6);
     blade.quadTo(tip + across * 8, tip - along * 10);
@@ -170,14 +171,14 @@ void PaintTerrorLord(QPainter& p, int frame)
 
 // 1114: the leaping giant, a dragon-headed brute in green scales with a
 // golden mane of horns, huge fists and a heavy tail.
-void PaintLeapingGiant(QPainter& p, int frame)
+void PaintLeapingGiant(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor scale(42, 106, 74), dark(14, 40, 28), belly(200, 190, 110), gold(240, 224, 96);
     const double x = 150 + b.lean, crouch = frame == 0 ? 10 : frame == 2 ? 16 : 0;
     const double hip = 136 + crouch;
     // The tail sweeping out behind.
-    QPainterPath tail;
+    ArtPath tail;
     tail.moveTo(x + 20, hip - 10);
     tail.cubicTo(x + 90, hip, x + 110, kFoot - 10, x + 128, kFoot - 40 - (frame == 1 ? 20 : 0));
     p.setBrush(Qt::NoBrush);
@@ -229,7 +230,7 @@ void PaintLeapingGiant(QPainter& p, int frame)
                                  head + QPointF(22 + h * 8, -4 + h * 4)}));
     p.setBrush(scale);
     p.drawEllipse(head + QPointF(10, 0), 26, 22);
-    QPainterPath snout;
+    ArtPath snout;
     snout.moveTo(head + QPointF(-4, -14));
     snout.lineTo(head + QPointF(-42, -4));
     snout.lineTo(head + QPointF(-40, frame == 2 || frame == 1 ? 14 : 6));
@@ -244,7 +245,7 @@ void PaintLeapingGiant(QPainter& p, int frame)
 // 1115: the six-armed lord, bronze-skinned in a robe that flows into
 // flame instead of feet, before a wheel of fire, a blade, a trident and a
 // bell in his hands.
-void PaintSixArmedLord(QPainter& p, int frame)
+void PaintSixArmedLord(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor skin(176, 138, 80), dark(70, 44, 20), pale(255, 208, 160), robe(150, 40, 40), fire(255, 140, 40);
@@ -266,7 +267,7 @@ void PaintSixArmedLord(QPainter& p, int frame)
         p.drawPolygon(QPolygonF({on - side, out, on + side}));
     }
     // The robe flaring into flame at the ground.
-    QPainterPath gown;
+    ArtPath gown;
     gown.moveTo(x - 24, 110 + lift);
     gown.lineTo(x + 26, 110 + lift);
     gown.cubicTo(x + 50, 160, x + 60, 190, x + 56, kFoot - 8);
@@ -333,7 +334,7 @@ void PaintSixArmedLord(QPainter& p, int frame)
 
 // 1116: the serpent queen, a woman's body on the coils of a great serpent,
 // long dark hair, a crown of pale horns and a staff with a sea-green orb.
-void PaintSerpentQueen(QPainter& p, int frame)
+void PaintSerpentQueen(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor scales(138, 42, 106), dark(50, 10, 40), belly(230, 190, 150), orb(96, 255, 224), skin(226, 200, 210);
@@ -344,7 +345,7 @@ void PaintSerpentQueen(QPainter& p, int frame)
         p.setBrush(c % 2 ? scales.darker(115) : scales);
         p.drawEllipse(QPointF(x + 10 + c * 14 - 14, kFoot - 18 - c * 16), 78 - c * 14, 20 - c * 2);
     }
-    QPainterPath tail;
+    ArtPath tail;
     tail.moveTo(x + 80, kFoot - 22);
     tail.cubicTo(x + 126, kFoot - 50, x + 130, kFoot - 110, x + 100 + (frame == 2 ? 10 : 0), kFoot - 120);
     p.setBrush(Qt::NoBrush);
@@ -353,7 +354,7 @@ void PaintSerpentQueen(QPainter& p, int frame)
     p.setPen(QPen(scales, 12, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tail);
     // The serpent body rising from the coils to the waist.
-    QPainterPath waist;
+    ArtPath waist;
     waist.moveTo(x - 26, kFoot - 54);
     waist.cubicTo(x - 30, 140, x - 20, 120 + rise, x - 16, 108 + rise);
     waist.lineTo(x + 16, 108 + rise);
@@ -366,7 +367,7 @@ void PaintSerpentQueen(QPainter& p, int frame)
     p.drawEllipse(QRectF(x - 14, 118 + rise, 16, kFoot - 54 - 118 - rise));
     // Hair falling down her back, behind the body.
     const QPointF head(x - 6, 44 + rise);
-    QPainterPath hair;
+    ArtPath hair;
     hair.moveTo(head + QPointF(-10, -16));
     hair.cubicTo(head + QPointF(40, -30), head + QPointF(54, 40), head + QPointF(46, 84 + (frame == 1 ? -10 : 0)));
     hair.lineTo(head + QPointF(18, 70));
@@ -412,7 +413,7 @@ void PaintSerpentQueen(QPainter& p, int frame)
 
 // 1118: the destroyer, a titan of black rock split by veins of fire,
 // rising waist-deep out of the ground with fists like boulders.
-void PaintDestroyer(QPainter& p, int frame)
+void PaintDestroyer(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor rock(74, 58, 58), dark(24, 16, 16), ember(255, 96, 32), hot(255, 220, 120);
@@ -470,7 +471,7 @@ void PaintDestroyer(QPainter& p, int frame)
 
 }  // namespace
 
-bool PaintGreatLord(QPainter& p, int typeId, int frame)
+bool PaintGreatLord(ArtPainter& p, int typeId, int frame)
 {
     switch (typeId) {
     case 1113: PaintTerrorLord(p, frame); return true;

@@ -6,8 +6,6 @@
 // that in the centre cell the whole frame lies inside the scene.
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -22,6 +20,8 @@
 
 #include "resources/data_file_ids.h"
 #include "resources/monster_table.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -112,7 +112,7 @@ Motion MotionOf(int frame)
     return kMotions[frame];
 }
 
-void Eyes(QPainter& p, QPointF at, double size, const QColor& colour)
+void Eyes(ArtPainter& p, QPointF at, double size, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -123,7 +123,7 @@ void Eyes(QPainter& p, QPointF at, double size, const QColor& colour)
 // A bear: on all fours, a heavy body under a shoulder hump, a broad head
 // with round ears and a short pale muzzle; it rears up on its hind legs to
 // wind up and falls forward with a swipe of its claws.
-void PaintBear(QPainter& p, const Look& look, int frame)
+void PaintBear(ArtPainter& p, const Look& look, int frame)
 {
     const QColor body = C(look.body), muzzle = C(look.accent), dark = body.darker(170), far = body.darker(135);
     const QColor claw(236, 228, 210);
@@ -175,9 +175,9 @@ void PaintBear(QPainter& p, const Look& look, int frame)
         const double x = 44 + back, y = foot - 30;
         limb(far, QPointF(x - 20, y + 4), QPointF(x - 16, foot - 3), 9);
         limb(far, QPointF(x + 16, y + 4), QPointF(x + 20, foot - 3), 9);
-        QPainterPath trunk;
+        ArtPath trunk;
         trunk.addEllipse(QPointF(x - 4, y), 30, 17);
-        QPainterPath hump;
+        ArtPath hump;
         hump.addEllipse(QPointF(x + 10, y - 7), 17, 15);
         p.setPen(outline);
         p.setBrush(body);
@@ -203,9 +203,9 @@ void PaintBear(QPainter& p, const Look& look, int frame)
     p.translate(hip);
     p.rotate(blow ? 28 : -4);
     limb(far, QPointF(6, -50), blow ? QPointF(30, -56) : QPointF(14, -78), 8);
-    QPainterPath trunk;
+    ArtPath trunk;
     trunk.addEllipse(QPointF(0, -30), 17, 30);
-    QPainterPath hump;
+    ArtPath hump;
     hump.addEllipse(QPointF(-4, -50), 13, 12);
     p.setPen(outline);
     p.setBrush(body);
@@ -227,7 +227,7 @@ void PaintBear(QPainter& p, const Look& look, int frame)
 }
 
 // A small monster in a 96 x 144 frame, feet at (48, 138), facing right.
-void PaintSmall(QPainter& p, const Look& look, int frame)
+void PaintSmall(ArtPainter& p, const Look& look, int frame)
 {
     const Motion m = MotionOf(frame);
     const QColor body = C(look.body), accent = C(look.accent), dark = body.darker(170);
@@ -245,7 +245,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
         p.drawEllipse(QPointF(x, y + 2), 12, 15);
         p.setBrush(accent);
         p.drawEllipse(QPointF(x, y + 4), 6, 7);
-        QPainterPath tail;
+        ArtPath tail;
         tail.moveTo(x - 10, y - 8);
         tail.quadTo(x - 4, y - 30, x + 2, y - 34);
         tail.quadTo(x + 4, y - 20, x + 10, y - 8);
@@ -275,7 +275,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
     }
     case Slime: {
         const double squash = frame == 1 ? 1.15 : frame == 2 ? 0.85 : 1.0;
-        QPainterPath blob;
+        ArtPath blob;
         blob.moveTo(x - 26 * squash, foot);
         blob.cubicTo(x - 26 * squash, foot - 36 / squash, x + 26 * squash, foot - 36 / squash, x + 26 * squash, foot);
         blob.closeSubpath();
@@ -313,7 +313,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
         p.setBrush(body);
         p.drawEllipse(QPointF(x - 6, foot - 8), 26, 9);
         p.drawEllipse(QPointF(x - 2, foot - 20), 18, 8);
-        QPainterPath neck;
+        ArtPath neck;
         neck.moveTo(x + 4, foot - 22);
         neck.cubicTo(x + 16, foot - 40, x + 6 + m.reach, foot - 56, x + 18 + m.reach, foot - 66);
         p.setBrush(Qt::NoBrush);
@@ -365,7 +365,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
     }
     case Ghost: {
         const double y = 80 + m.rise * 2;
-        QPainterPath sheet;
+        ArtPath sheet;
         sheet.moveTo(x - 18, y + 40);
         sheet.cubicTo(x - 22, y - 20, x + 22, y - 20, x + 18, y + 40);
         for (int k = 0; k < 4; ++k) sheet.quadTo(x + 18 - 9 * k - 4.5, y + 32, x + 18 - 9 * (k + 1), y + 40);
@@ -473,7 +473,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
 
 // A great monster in a 288 x 288 frame, feet at (144, 264), facing left
 // (it always stands on the opponents' side, facing the party).
-void PaintLarge(QPainter& p, const Look& look, int frame)
+void PaintLarge(ArtPainter& p, const Look& look, int frame)
 {
     const Motion m = MotionOf(frame);
     const QColor body = C(look.body), accent = C(look.accent), dark = body.darker(170);
@@ -576,8 +576,8 @@ void WriteBattleMonsters(Output& out)
         std::vector<QImage> frames;
         for (int frame = 0; frame < perRow * rows; ++frame) {
             QImage image = Canvas(w, h);
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing, true);
+            ArtPainter p(&image);
+            p.setRenderHint(ArtPainter::Antialiasing, true);
             if (w == 288 && h == 216 && PaintGreatLord(p, 1000 + index, frame)) {
                 // The lords who fight with copies of themselves have their
                 // own figures, drawn to the frame.

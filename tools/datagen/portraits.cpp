@@ -7,8 +7,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -17,6 +15,8 @@
 #include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
@@ -52,7 +52,7 @@ QColor Skin(int tone, int shade)
     return kTones[tone].darker(100 + shade);
 }
 
-void Background(QPainter& p, const QColor& centre)
+void Background(ArtPainter& p, const QColor& centre)
 {
     QRadialGradient g(QPointF(kW / 2.0, kH / 2.5), 52);
     g.setColorAt(0, centre.lighter(135));
@@ -60,9 +60,9 @@ void Background(QPainter& p, const QColor& centre)
     p.fillRect(QRect(0, 0, kW, kH), g);
 }
 
-void Shoulders(QPainter& p, const Face& f)
+void Shoulders(ArtPainter& p, const Face& f)
 {
-    QPainterPath body;
+    ArtPath body;
     const double top = f.child ? 58 : 54;
     body.moveTo(4, kH);
     body.cubicTo(4, top + 6, 14, top, 26, top - 1);
@@ -81,12 +81,12 @@ void Shoulders(QPainter& p, const Face& f)
     p.drawArc(QRectF(22, top - 7, 20, 12), 200 * 16, 140 * 16);
 }
 
-void HairBack(QPainter& p, const Face& f, const QRectF& head)
+void HairBack(ArtPainter& p, const Face& f, const QRectF& head)
 {
     if (f.style != Long && f.style != Braided && f.style != Wild) return;
     p.setPen(Qt::NoPen);
     p.setBrush(f.hair.darker(120));
-    QPainterPath back;
+    ArtPath back;
     const double bottom = f.style == Wild ? head.bottom() + 2 : head.bottom() + 12;
     back.moveTo(head.left() - 4, head.center().y());
     back.cubicTo(head.left() - 6, bottom - 6, head.left() - 2, bottom, head.left() + 6, bottom);
@@ -100,7 +100,7 @@ void HairBack(QPainter& p, const Face& f, const QRectF& head)
     }
 }
 
-void Head(QPainter& p, const Face& f, const QRectF& head)
+void Head(ArtPainter& p, const Face& f, const QRectF& head)
 {
     const QColor skin = Skin(f.skin, 0);
     // The neck, shaded under the jaw.
@@ -120,7 +120,7 @@ void Head(QPainter& p, const Face& f, const QRectF& head)
     p.drawEllipse(head);
 }
 
-void Features(QPainter& p, const Face& f, const QRectF& head)
+void Features(ArtPainter& p, const Face& f, const QRectF& head)
 {
     const double cx = head.center().x();
     const double eyeY = head.center().y() + (f.child ? 2 : 0);
@@ -162,7 +162,7 @@ void Features(QPainter& p, const Face& f, const QRectF& head)
         p.drawLine(QPointF(cx + gap - 2, eyeY - 7), QPointF(cx + gap + 3, eyeY + 5));
     }
     if (f.beard) {
-        QPainterPath beard;
+        ArtPath beard;
         beard.moveTo(head.left() + 2, head.center().y() + 2);
         beard.cubicTo(head.left() + 2, head.bottom() + 6, head.right() - 2, head.bottom() + 6, head.right() - 2,
                       head.center().y() + 2);
@@ -177,14 +177,14 @@ void Features(QPainter& p, const Face& f, const QRectF& head)
     }
 }
 
-void HairFront(QPainter& p, const Face& f, const QRectF& head)
+void HairFront(ArtPainter& p, const Face& f, const QRectF& head)
 {
     if (f.style == Bald) {
         p.setPen(QPen(f.hair.darker(130), 1.5));
         p.drawArc(head.adjusted(0, 4, 0, 0), 150 * 16, -120 * 16);
         return;
     }
-    QPainterPath cap;
+    ArtPath cap;
     const QRectF crown = head.adjusted(-2, -3, 2, 0);
     cap.moveTo(crown.left(), crown.center().y() + (f.style == Cropped ? -4 : 2));
     cap.arcTo(crown, 180, -180);
@@ -206,12 +206,12 @@ void HairFront(QPainter& p, const Face& f, const QRectF& head)
     p.drawPath(cap);
 }
 
-void Hat(QPainter& p, const Face& f, const QRectF& head)
+void Hat(ArtPainter& p, const Face& f, const QRectF& head)
 {
     const double cx = head.center().x();
     switch (f.hat) {
     case Helmet: {
-        QPainterPath helm;
+        ArtPath helm;
         helm.moveTo(head.left() - 3, head.center().y() - 1);
         helm.arcTo(head.adjusted(-3, -5, 3, 0), 180, -180);
         helm.lineTo(head.right() + 3, head.center().y() - 1);
@@ -229,14 +229,14 @@ void Hat(QPainter& p, const Face& f, const QRectF& head)
     case HornedHelm: {
         p.setPen(QPen(QColor(40, 30, 30), 1));
         p.setBrush(QColor(220, 210, 190));
-        QPainterPath horn;
+        ArtPath horn;
         horn.moveTo(head.left(), head.top() + 8);
         horn.quadTo(head.left() - 10, head.top() - 2, head.left() - 6, head.top() - 10);
         horn.quadTo(head.left() - 2, head.top() + 2, head.left() + 6, head.top() + 4);
         horn.closeSubpath();
         p.drawPath(horn);
-        p.drawPath(QTransform().translate(2 * cx, 0).scale(-1, 1).map(horn));
-        QPainterPath helm;
+        p.drawPath(horn.Mapped(QTransform().translate(2 * cx, 0).scale(-1, 1)));
+        ArtPath helm;
         helm.moveTo(head.left() - 2, head.center().y() - 2);
         helm.arcTo(head.adjusted(-2, -4, 2, 0), 180, -180);
         helm.closeSubpath();
@@ -253,10 +253,10 @@ void Hat(QPainter& p, const Face& f, const QRectF& head)
         break;
     case Hood:
     case Veil: {
-        QPainterPath hood;
+        ArtPath hood;
         const QRectF outer = head.adjusted(-7, -7, 7, 10);
         hood.addEllipse(outer);
-        QPainterPath opening;
+        ArtPath opening;
         opening.addEllipse(head.adjusted(1, f.hat == Veil ? 3 : 5, -1, 4));
         p.setPen(QPen(f.cloth.darker(200), 1));
         QRadialGradient g(QPointF(cx - 5, head.top()), outer.width());
@@ -280,8 +280,8 @@ void Hat(QPainter& p, const Face& f, const QRectF& head)
 QImage PaintFace(const Face& f)
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Background(p, f.back);
     const QRectF head = f.child ? QRectF(19, 19, 26, 30) : f.female ? QRectF(20, 14, 24, 31) : QRectF(19, 13, 26, 32);
     HairBack(p, f, head);
@@ -370,8 +370,8 @@ Face FaceOf(int symbol)
 QImage PaintDead()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Background(p, QColor(70, 72, 84));
     // A grave on a mound, under a pale moon.
     p.setPen(Qt::NoPen);
@@ -381,7 +381,7 @@ QImage PaintDead()
     p.drawEllipse(QPointF(53, 12), 5, 5);
     p.setBrush(QColor(60, 80, 50));
     p.drawEllipse(QRectF(4, 58, 56, 24));
-    QPainterPath stone;
+    ArtPath stone;
     stone.moveTo(18, 64);
     stone.lineTo(18, 34);
     stone.arcTo(QRectF(18, 22, 28, 24), 180, -180);

@@ -149,7 +149,7 @@ void Frame(IndexedImage& image, const Look& look, int value, int set)
             double x = 30, y = 40;
             for (int i = 0; i < 26; ++i) {
                 c.Pixel(static_cast<int>(x), static_cast<int>(y), look.wall.Shade(0.95));
-                x += (Noise(i, 4, seed) % 3) - 1;
+                x += static_cast<int>(Noise(i, 4, seed) % 3) - 1;
                 y += 1;
             }
         } else if (variant == 4) {  // a banner or relief on the right face

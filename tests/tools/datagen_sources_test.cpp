@@ -1,6 +1,7 @@
 // The data generator leaves no drawing to Qt's raster engine: no source of
 // it names Qt's painter (or its path), nor a smooth scaling of a picture,
-// whose pixels change with Qt's release. Its own painter draws instead.
+// whose pixels change with Qt's release, nor QColor's lighter or darker,
+// whose rounding changes with it too. Its own painter and shades serve.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(DatagenSources, NoneDrawsWithQtsRasterizer)
 {
-    const std::regex qtDrawing(R"(\bQPainter(Path)?\b|\bSmoothTransformation\b|\bQPainterPathStroker\b)");
+    const std::regex qtDrawing(R"(\bQPainter(Path)?\b|\bSmoothTransformation\b|\bQPainterPathStroker\b|\.(lighter|darker)\()");
     int files = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(VG95_DATAGEN_SOURCES)) {
         const std::string ext = entry.path().extension().string();

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
 #include "tools/datagen/art_painter.h"
 #include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
@@ -64,7 +65,7 @@ QImage Ground(const GroundLook& g)
             const double t = std::min(1.0, (y - top) / (kH - top));
             QColor c = Mix(g.far, g.near, t);
             const int grain = static_cast<int>(Noise(x / 2, y / 2, g.seed) % 17) - 8;
-            c = c.lighter(100 + grain);
+            c = Lighter(c, 100 + grain);
             image.setPixelColor(x, y, c);
         }
     }
@@ -77,7 +78,7 @@ QImage Ground(const GroundLook& g)
         const int y = static_cast<int>(top + 4 + Noise(i, 2, g.seed) % static_cast<uint32_t>(kH - top - 4));
         const double depth = (y - top) / (kH - top);
         const double s = 0.5 + depth;  // nearer is larger
-        const QColor c = g.detail.darker(90 + static_cast<int>(Noise(i, 3, g.seed) % 40));
+        const QColor c = Darker(g.detail, 90 + static_cast<int>(Noise(i, 3, g.seed) % 40));
         switch (g.kind) {
         case Tufts:
             p.setPen(QPen(c, 1));
@@ -90,7 +91,7 @@ QImage Ground(const GroundLook& g)
             break;
         case Slabs:
             if (i % 3 == 0) {
-                p.setPen(QPen(g.detail.darker(140), 1));
+                p.setPen(QPen(Darker(g.detail, 140), 1));
                 p.drawLine(QPointF(x - 14 * s, y), QPointF(x + 14 * s, y + 7 * s));
                 p.setPen(Qt::NoPen);
             }
@@ -121,7 +122,7 @@ QImage Ground(const GroundLook& g)
             break;
         case Shards:
             if (i % 4 == 0) {
-                p.setBrush(i % 8 ? c : c.lighter(160));
+                p.setBrush(i % 8 ? c : Lighter(c, 160));
                 p.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + 3 * s, y - 9 * s), QPointF(x + 6 * s, y)}));
             }
             break;
@@ -165,7 +166,7 @@ QImage Cave()
     for (int i = 0; i < 26; ++i) {
         const int x = static_cast<int>(Noise(i, 7, 41) % kW);
         const int len = 20 + static_cast<int>(Noise(i, 8, 41) % 60);
-        p.setBrush(QColor(70, 62, 58).darker(100 + static_cast<int>(Noise(i, 9, 41) % 50)));
+        p.setBrush(Darker(QColor(70, 62, 58), 100 + static_cast<int>(Noise(i, 9, 41) % 50)));
         p.drawPolygon(QPolygonF({QPointF(x - 10, 0), QPointF(x + 10, 0), QPointF(x, len)}));
     }
     return image;

@@ -18,9 +18,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "tools/datagen/battle_art.h"
+#include "tools/datagen/art_colour.h"
 #include "tools/datagen/art_painter.h"
 #include "tools/datagen/art_path.h"
+#include "tools/datagen/battle_art.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -200,7 +201,7 @@ void Rings(ArtPainter& p, int w, int h, double t, QColor colour, bool dome)
             p.drawEllipse(c, r, r * 0.7);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(Fade(colour.lighter(150), 0.9));
+    p.setBrush(Fade(Lighter(colour, 150), 0.9));
     p.drawEllipse(c, 16 + 20 * t, 12 + 14 * t);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
 #include "tools/datagen/art_painter.h"
 #include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
@@ -63,7 +64,7 @@ void Glow(ArtPainter& p, QPointF c, double r, QColor colour, double a = 1)
 {
     if (r <= 0) return;
     QRadialGradient g(c, r);
-    g.setColorAt(0, Alpha(colour.lighter(160), a));
+    g.setColorAt(0, Alpha(Lighter(colour, 160), a));
     g.setColorAt(0.45, Alpha(colour, a * 0.85));
     g.setColorAt(1, Alpha(colour, 0));
     p.setPen(Qt::NoPen);
@@ -145,7 +146,7 @@ void Heart(ArtPainter& p, QPointF c, double r, QColor colour)
     path.moveTo(c.x(), c.y() + r);
     path.cubicTo(c.x() - r * 1.6, c.y() - r * 0.2, c.x() - r * 0.6, c.y() - r * 1.4, c.x(), c.y() - r * 0.4);
     path.cubicTo(c.x() + r * 0.6, c.y() - r * 1.4, c.x() + r * 1.6, c.y() - r * 0.2, c.x(), c.y() + r);
-    p.setPen(QPen(colour.darker(160), 1));
+    p.setPen(QPen(Darker(colour, 160), 1));
     p.setBrush(colour);
     p.drawPath(path);
 }

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tools/datagen/art_colour.h"
 #include "tools/datagen/art_painter.h"
 #include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
@@ -143,7 +144,7 @@ void Castle(ArtPainter& p, double x, double baseY, double scale, int nation)
     static const QColor kWalls[4] = {Rgb(228, 222, 206), Rgb(214, 178, 122), Rgb(176, 52, 40), Rgb(60, 58, 70)};
     static const QColor kRoofs[4] = {Rgb(178, 40, 36), Rgb(40, 150, 150), Rgb(226, 180, 60), Rgb(46, 50, 66)};
     const QColor wall = kWalls[nation];
-    const QColor shade = wall.darker(135);
+    const QColor shade = Darker(wall, 135);
     const QColor roof = kRoofs[nation];
     const double s = scale;
     p.setPen(Qt::NoPen);
@@ -484,10 +485,10 @@ QImage Kingdom(int nation)
     Sky(p, kSkyTop[nation], kSkyLow[nation], 240);
     if (nation == 3) Stars(p, 60, 140, 536 + static_cast<uint32_t>(nation));
     Clouds(p, 6, 30, 130, QColor(255, 255, 255, nation == 3 ? 60 : 150), 536 + static_cast<uint32_t>(nation));
-    Hills(p, 250, 12, 3 + static_cast<uint32_t>(nation), kLand[nation].darker(120));
+    Hills(p, 250, 12, 3 + static_cast<uint32_t>(nation), Darker(kLand[nation], 120));
     Castle(p, kWidth / 2.0, 256, 1.0, nation);
     Hills(p, 290, 8, 10 + static_cast<uint32_t>(nation), kLand[nation]);
-    p.fillRect(QRect(0, 300, kWidth, 36), kLand[nation].darker(110));
+    p.fillRect(QRect(0, 300, kWidth, 36), Darker(kLand[nation], 110));
     return image;
 }
 

@@ -14,6 +14,7 @@
 #include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
 #include "tools/datagen/art_painter.h"
 #include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
@@ -116,7 +117,7 @@ void Water(ArtPainter& p, int top, const QColor& near, const QColor& far, uint32
     g.setColorAt(0, far);
     g.setColorAt(1, near);
     p.fillRect(QRect(0, top, kWidth, kHeight - top), g);
-    p.setPen(QPen(far.lighter(130), 1));
+    p.setPen(QPen(Lighter(far, 130), 1));
     for (int i = 0; i < 60; ++i) {
         const int y = top + 4 + static_cast<int>(Noise(i, 5, seed) % static_cast<uint32_t>(kHeight - top - 4));
         const int x = static_cast<int>(Noise(i, 6, seed) % kWidth);
@@ -383,7 +384,7 @@ void Wedding(ArtPainter& p, int nation)
     Sky(p, skies[nation][0], skies[nation][1], 240);
     Glow(p, 500, 60, 22, Rgb(255, 250, 220), Rgb(255, 230, 170, 150));
     const QColor grounds[4] = {Rgb(110, 150, 70), Rgb(200, 170, 110), Rgb(120, 140, 80), Rgb(150, 160, 150)};
-    Hills(p, 236, 10, 3 + nation, grounds[nation].darker(115));
+    Hills(p, 236, 10, 3 + nation, Darker(grounds[nation], 115));
     p.fillRect(QRect(0, 256, kWidth, kHeight - 256), grounds[nation]);
     switch (nation) {
     case 0: WesternChapel(p); break;

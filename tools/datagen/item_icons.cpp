@@ -14,6 +14,7 @@
 #include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
 #include "tools/datagen/art_painter.h"
 #include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
@@ -678,7 +679,7 @@ void Potion(ArtPainter& p, int id, const Style& s)
     p.drawEllipse(QPointF(16, 20), 9, 9);
     p.drawRect(QRectF(13, 5, 6, 9));
     QRadialGradient g(QPointF(13, 18), 10);
-    g.setColorAt(0, liquid.lighter(130));
+    g.setColorAt(0, Lighter(liquid, 130));
     g.setColorAt(0.6, liquid);
     g.setColorAt(1, liquidDark);
     p.setBrush(g);
@@ -871,7 +872,7 @@ void Vessel(ArtPainter& p, const Style& s, int form)
         v.cubicTo(25, 27, 21, 29, 16, 29);
         v.cubicTo(11, 29, 7, 27, 6, 20);
         v.cubicTo(4, 12, 13, 8, 12, 3);
-        p.setBrush(Across(4, 28, s.accent.lighter(120), s.accent, s.accentDark));
+        p.setBrush(Across(4, 28, Lighter(s.accent, 120), s.accent, s.accentDark));
         p.drawPath(v);
         p.setBrush(Ui(kGold + 2));
         p.drawRect(QRectF(7, 17, 18, 2));
@@ -936,7 +937,7 @@ void Curio(ArtPainter& p, const Style& s)
     bag.cubicTo(1, 14, 4, 29, 16, 29);
     bag.cubicTo(28, 29, 31, 14, 20, 9);
     bag.closeSubpath();
-    p.setBrush(Across(3, 29, s.accent.lighter(115), s.accent, s.accentDark));
+    p.setBrush(Across(3, 29, Lighter(s.accent, 115), s.accent, s.accentDark));
     p.drawPath(bag);
     p.setBrush(s.accentDark);
     const QPointF neck[4] = {{12, 9}, {9, 3}, {23, 3}, {20, 9}};

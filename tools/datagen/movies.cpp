@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/datagen/art_colour.h"
 #include "tools/datagen/art_painter.h"
 #include "tools/datagen/art_path.h"
 #include "tools/datagen/avi_writer.h"
@@ -171,7 +172,7 @@ QImage Nations()
         // A small town below each banner.
         p.setBrush(QColor(230, 220, 200));
         p.drawRect(QRect(x - 14, 176, 30, 16));
-        p.setBrush(colours[i].darker(150));
+        p.setBrush(Darker(colours[i], 150));
         const QPointF roof[3] = {{x - 17.0, 176}, {x + 1.0, 164}, {x + 19.0, 176}};
         p.drawPolygon(roof, 3);
     }

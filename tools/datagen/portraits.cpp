@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
 #include "tools/datagen/art_painter.h"
 #include "tools/datagen/art_path.h"
 #include "tools/datagen/palettes.h"
@@ -49,14 +50,14 @@ struct Face {
 QColor Skin(int tone, int shade)
 {
     static const QColor kTones[3] = {QColor(238, 200, 160), QColor(206, 156, 110), QColor(140, 96, 64)};
-    return kTones[tone].darker(100 + shade);
+    return Darker(kTones[tone], 100 + shade);
 }
 
 void Background(ArtPainter& p, const QColor& centre)
 {
     QRadialGradient g(QPointF(kW / 2.0, kH / 2.5), 52);
-    g.setColorAt(0, centre.lighter(135));
-    g.setColorAt(1, centre.darker(190));
+    g.setColorAt(0, Lighter(centre, 135));
+    g.setColorAt(1, Darker(centre, 190));
     p.fillRect(QRect(0, 0, kW, kH), g);
 }
 
@@ -70,9 +71,9 @@ void Shoulders(ArtPainter& p, const Face& f)
     body.cubicTo(50, top, 60, top + 6, 60, kH);
     body.closeSubpath();
     QLinearGradient g(0, top, 0, kH);
-    g.setColorAt(0, f.cloth.lighter(125));
-    g.setColorAt(1, f.cloth.darker(150));
-    p.setPen(QPen(f.cloth.darker(220), 1));
+    g.setColorAt(0, Lighter(f.cloth, 125));
+    g.setColorAt(1, Darker(f.cloth, 150));
+    p.setPen(QPen(Darker(f.cloth, 220), 1));
     p.setBrush(g);
     p.drawPath(body);
     // The collar's trim.
@@ -85,7 +86,7 @@ void HairBack(ArtPainter& p, const Face& f, const QRectF& head)
 {
     if (f.style != Long && f.style != Braided && f.style != Wild) return;
     p.setPen(Qt::NoPen);
-    p.setBrush(f.hair.darker(120));
+    p.setBrush(Darker(f.hair, 120));
     ArtPath back;
     const double bottom = f.style == Wild ? head.bottom() + 2 : head.bottom() + 12;
     back.moveTo(head.left() - 4, head.center().y());
@@ -113,7 +114,7 @@ void Head(ArtPainter& p, const Face& f, const QRectF& head)
     p.drawEllipse(QPointF(head.right() - 1, head.center().y() + 2), 3, 4);
     // The face, lit from the upper left.
     QRadialGradient g(QPointF(head.center().x() - 4, head.center().y() - 4), head.width());
-    g.setColorAt(0, skin.lighter(110));
+    g.setColorAt(0, Lighter(skin, 110));
     g.setColorAt(1, Skin(f.skin, 30));
     p.setBrush(g);
     p.setPen(QPen(Skin(f.skin, 80), 1));
@@ -126,7 +127,7 @@ void Features(ArtPainter& p, const Face& f, const QRectF& head)
     const double eyeY = head.center().y() + (f.child ? 2 : 0);
     const double gap = f.child ? 6 : 6.5;
     // The brows.
-    p.setPen(QPen(f.hair.darker(160), f.female || f.child ? 1 : 1.6));
+    p.setPen(QPen(Darker(f.hair, 160), f.female || f.child ? 1 : 1.6));
     p.drawLine(QPointF(cx - gap - 3, eyeY - 4 - (f.female ? 0.5 : 0)), QPointF(cx - gap + 3, eyeY - 4.5));
     p.drawLine(QPointF(cx + gap - 3, eyeY - 4.5), QPointF(cx + gap + 3, eyeY - 4 - (f.female ? 0.5 : 0)));
     // The eyes: white, the iris and a glint.
@@ -169,7 +170,7 @@ void Features(ArtPainter& p, const Face& f, const QRectF& head)
         beard.lineTo(head.right() - 5, head.center().y() + 5);
         beard.cubicTo(cx + 6, mouthY - 4, cx - 6, mouthY - 4, head.left() + 5, head.center().y() + 5);
         beard.closeSubpath();
-        p.setPen(QPen(f.hair.darker(150), 1));
+        p.setPen(QPen(Darker(f.hair, 150), 1));
         p.setBrush(f.hair);
         p.drawPath(beard);
         p.setPen(QPen(Skin(f.skin, 90), 1));
@@ -180,7 +181,7 @@ void Features(ArtPainter& p, const Face& f, const QRectF& head)
 void HairFront(ArtPainter& p, const Face& f, const QRectF& head)
 {
     if (f.style == Bald) {
-        p.setPen(QPen(f.hair.darker(130), 1.5));
+        p.setPen(QPen(Darker(f.hair, 130), 1.5));
         p.drawArc(head.adjusted(0, 4, 0, 0), 150 * 16, -120 * 16);
         return;
     }
@@ -199,9 +200,9 @@ void HairFront(ArtPainter& p, const Face& f, const QRectF& head)
     }
     cap.closeSubpath();
     QLinearGradient g(0, crown.top(), 0, browY);
-    g.setColorAt(0, f.hair.lighter(140));
+    g.setColorAt(0, Lighter(f.hair, 140));
     g.setColorAt(1, f.hair);
-    p.setPen(QPen(f.hair.darker(170), 1));
+    p.setPen(QPen(Darker(f.hair, 170), 1));
     p.setBrush(g);
     p.drawPath(cap);
 }
@@ -258,16 +259,16 @@ void Hat(ArtPainter& p, const Face& f, const QRectF& head)
         hood.addEllipse(outer);
         ArtPath opening;
         opening.addEllipse(head.adjusted(1, f.hat == Veil ? 3 : 5, -1, 4));
-        p.setPen(QPen(f.cloth.darker(200), 1));
+        p.setPen(QPen(Darker(f.cloth, 200), 1));
         QRadialGradient g(QPointF(cx - 5, head.top()), outer.width());
-        g.setColorAt(0, (f.hat == Veil ? f.trim : f.cloth).lighter(130));
-        g.setColorAt(1, (f.hat == Veil ? f.trim : f.cloth).darker(160));
+        g.setColorAt(0, Lighter((f.hat == Veil ? f.trim : f.cloth), 130));
+        g.setColorAt(1, Darker((f.hat == Veil ? f.trim : f.cloth), 160));
         p.setBrush(g);
         p.drawPath(hood.subtracted(opening));
         break;
     }
     case Bandana:
-        p.setPen(QPen(f.trim.darker(160), 1));
+        p.setPen(QPen(Darker(f.trim, 160), 1));
         p.setBrush(f.trim);
         p.drawChord(head.adjusted(-1, -2, 1, 6), 15 * 16, 150 * 16);
         p.drawEllipse(QPointF(head.right() + 2, head.top() + 12), 2.5, 2);
@@ -377,7 +378,7 @@ QImage PaintDead()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(226, 226, 214));
     p.drawEllipse(QPointF(50, 14), 6, 6);
-    p.setBrush(QColor(70, 72, 84).darker(120));
+    p.setBrush(Darker(QColor(70, 72, 84), 120));
     p.drawEllipse(QPointF(53, 12), 5, 5);
     p.setBrush(QColor(60, 80, 50));
     p.drawEllipse(QRectF(4, 58, 56, 24));

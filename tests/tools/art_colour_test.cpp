@@ -1,8 +1,11 @@
 // The generator's own shades: exact 16-bit channels for a table of colours,
 // greys and full whites, a lightening whose value overflows (the saturation
 // gives way), a factor below 100 (the other way), a colour not on the 8-bit
-// grid, and the alpha kept.
+// grid, and the alpha kept; blends of two colours and fractions of alpha
+// rounded to 16-bit channels, ends and halves included.
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <QColor>
 #include <QRgba64>
@@ -13,7 +16,13 @@ namespace {
 
 struct Channels {
     quint16 red, green, blue, alpha;
+    bool operator==(const Channels& o) const { return red == o.red && green == o.green && blue == o.blue && alpha == o.alpha; }
 };
+
+std::ostream& operator<<(std::ostream& out, const Channels& c)
+{
+    return out << c.red << ", " << c.green << ", " << c.blue << ", " << c.alpha;
+}
 
 struct Case {
     Channels colour;
@@ -45,6 +54,33 @@ TEST(ArtColour, ShadesAreTheExpectedSixteenBitChannels)
         EXPECT_EQ(got.green(), c.shaded.green);
         EXPECT_EQ(got.blue(), c.shaded.blue);
         EXPECT_EQ(got.alpha(), c.shaded.alpha);
+    }
+}
+
+TEST(ArtColour, BlendsAndAlphaFractionsRoundToSixteenBits)
+{
+    const QColor a(30, 90, 200);
+    const QColor b(240, 220, 10);
+    const struct {
+        double t;
+        Channels blend;
+    } blends[] = {{0.0, {7710, 23130, 51400, 65535}},
+                  {0.3, {23901, 33153, 36751, 65535}},
+                  {0.5, {34695, 39835, 26985, 65535}},
+                  {1.0, {61680, 56540, 2570, 65535}}};
+    for (const auto& c : blends) {
+        const QRgba64 got = datagen::Blend(a, b, c.t).rgba64();
+        EXPECT_EQ((Channels{got.red(), got.green(), got.blue(), got.alpha()}), c.blend) << "at " << c.t;
+    }
+    const QColor colour = QColor::fromRgba64(12345, 54321, 33333, 65535);
+    const struct {
+        double fraction;
+        quint16 alpha;
+    } alphas[] = {{-0.2, 0}, {0.0, 0}, {0.35, 22937}, {0.5, 32768}, {1.0, 65535}, {1.7, 65535}};
+    for (const auto& c : alphas) {
+        const QRgba64 got = datagen::WithAlpha(colour, c.fraction).rgba64();
+        EXPECT_EQ((Channels{got.red(), got.green(), got.blue(), got.alpha()}), (Channels{12345, 54321, 33333, c.alpha}))
+            << "alpha " << c.fraction;
     }
 }
 

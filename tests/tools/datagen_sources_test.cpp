@@ -1,7 +1,8 @@
 // The data generator leaves no drawing to Qt's raster engine: no source of
 // it names Qt's painter (or its path), nor a smooth scaling of a picture,
-// whose pixels change with Qt's release, nor QColor's lighter or darker,
-// whose rounding changes with it too. Its own painter and shades serve.
+// whose pixels change with Qt's release, nor QColor's lighter or darker or
+// its fractional channels, whose rounding may change with it too. Its own
+// painter and colour arithmetic serve.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 TEST(DatagenSources, NoneDrawsWithQtsRasterizer)
 {
-    const std::regex qtDrawing(R"(\bQPainter(Path)?\b|\bSmoothTransformation\b|\bQPainterPathStroker\b|\.(lighter|darker)\()");
+    const std::regex qtDrawing(R"(\bQPainter(Path)?\b|\bSmoothTransformation\b|\bQPainterPathStroker\b|\.(lighter|darker)\(|\b(set|from)?(Rgb|red|green|blue|alpha|Alpha)F\b)");
     int files = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(VG95_DATAGEN_SOURCES)) {
         const std::string ext = entry.path().extension().string();

@@ -24,6 +24,11 @@ int Round(float d)
     return d >= 0.0f ? int(d + 0.5f) : int(d - float(int(d - 1)) + 0.5f) + int(d - 1);
 }
 
+// A fraction from 0 to 1 as a 16-bit channel.
+quint16 Channel(float fraction) { return static_cast<quint16>(Round(fraction * kTop)); }
+
+float Fraction(quint16 channel) { return channel / float(kTop); }
+
 bool Same(float a, float b) { return std::fabs(a - b) * 100000.f <= std::min(std::fabs(a), std::fabs(b)); }
 
 Hsv ToHsv(QRgba64 c)
@@ -103,6 +108,24 @@ QColor Darker(const QColor& colour, int factor)
     Hsv hsv = ToHsv(c);
     hsv.value = hsv.value * 100 / static_cast<unsigned>(factor);
     return FromHsv(hsv, c.alpha());
+}
+
+QColor Blend(const QColor& a, const QColor& b, double t)
+{
+    const QRgba64 x = a.rgba64();
+    const QRgba64 y = b.rgba64();
+    const auto mix = [t](quint16 from, quint16 to) {
+        const float f = Fraction(from);
+        const float step = Fraction(to) - f;
+        return Channel(static_cast<float>(f + step * t));
+    };
+    return QColor::fromRgba64(mix(x.red(), y.red()), mix(x.green(), y.green()), mix(x.blue(), y.blue()), kTop);
+}
+
+QColor WithAlpha(const QColor& colour, double alpha)
+{
+    const QRgba64 c = colour.rgba64();
+    return QColor::fromRgba64(c.red(), c.green(), c.blue(), Channel(static_cast<float>(std::clamp(alpha, 0.0, 1.0))));
 }
 
 }  // namespace datagen

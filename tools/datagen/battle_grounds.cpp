@@ -49,12 +49,6 @@ double Horizon(const GroundLook& g, int x)
     return g.horizon + 6 * std::sin(x / 53.0 + g.seed) + 3 * std::sin(x / 17.0 + 2 * g.seed);
 }
 
-QColor Mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
 QImage Ground(const GroundLook& g)
 {
     QImage image = Canvas(kW, kH);
@@ -63,7 +57,7 @@ QImage Ground(const GroundLook& g)
             const double top = Horizon(g, x);
             if (y < top) continue;
             const double t = std::min(1.0, (y - top) / (kH - top));
-            QColor c = Mix(g.far, g.near, t);
+            QColor c = Blend(g.far, g.near, t);
             const int grain = static_cast<int>(Noise(x / 2, y / 2, g.seed) % 17) - 8;
             c = Lighter(c, 100 + grain);
             image.setPixelColor(x, y, c);

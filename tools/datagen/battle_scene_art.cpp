@@ -51,12 +51,6 @@ IndexedImage Frames(int w, int h, int perRow, int rows, int count, const Painter
     return BattleSheet(frames, perRow, rows);
 }
 
-QColor Fade(QColor c, double a)
-{
-    c.setAlphaF(std::clamp(a, 0.0, 1.0));
-    return c;
-}
-
 // A ball of fire: white core, orange body, red rim.
 void FireBall(ArtPainter& p, QPointF at, double r, double heat)
 {
@@ -103,8 +97,8 @@ void Dragon(ArtPainter& p, int w, int h, double t)
 {
     p.setPen(Qt::NoPen);
     QRadialGradient glow(QPointF(w / 2.0, h * 0.6), w * 0.45);
-    glow.setColorAt(0, Fade(QColor(255, 160, 40), 0.55 * t));
-    glow.setColorAt(1, Fade(QColor(120, 20, 0), 0));
+    glow.setColorAt(0, WithAlpha(QColor(255, 160, 40), 0.55 * t));
+    glow.setColorAt(1, WithAlpha(QColor(120, 20, 0), 0));
     p.setBrush(glow);
     p.drawRect(0, 0, w, h);
     // The coiling body as a chain of scales that grows with t.
@@ -123,7 +117,7 @@ void Dragon(ArtPainter& p, int w, int h, double t)
     // Wings and the head once it has risen.
     const double a = (t - 0.5) * 2;
     const QPointF head(w * 0.84, h * 0.26);
-    p.setBrush(Fade(QColor(170, 40, 20), 0.5 + 0.5 * a));
+    p.setBrush(WithAlpha(QColor(170, 40, 20), 0.5 + 0.5 * a));
     p.drawPolygon(QPolygonF({QPointF(w * 0.5, h * 0.5), QPointF(w * 0.3, h * 0.05 - 20 * a), QPointF(w * 0.44, h * 0.3),
                              QPointF(w * 0.6, h * 0.42)}));
     p.drawPolygon(QPolygonF({QPointF(w * 0.62, h * 0.45), QPointF(w * 0.72, h * 0.02), QPointF(w * 0.7, h * 0.3)}));
@@ -194,14 +188,14 @@ void Rings(ArtPainter& p, int w, int h, double t, QColor colour, bool dome)
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 4; ++k) {
         const double r = (0.2 + 0.8 * std::fmod(t + k * 0.25, 1.0)) * w * 0.48;
-        p.setPen(QPen(Fade(colour, 1.0 - 0.6 * std::fmod(t + k * 0.25, 1.0)), 6 - k));
+        p.setPen(QPen(WithAlpha(colour, 1.0 - 0.6 * std::fmod(t + k * 0.25, 1.0)), 6 - k));
         if (dome)
             p.drawArc(QRectF(c.x() - r, c.y() - r * 0.9, 2 * r, 1.8 * r), 0, 180 * 16);
         else
             p.drawEllipse(c, r, r * 0.7);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(Fade(Lighter(colour, 150), 0.9));
+    p.setBrush(WithAlpha(Lighter(colour, 150), 0.9));
     p.drawEllipse(c, 16 + 20 * t, 12 + 14 * t);
 }
 

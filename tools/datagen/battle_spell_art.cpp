@@ -46,12 +46,6 @@ double Scatter(int i, int salt)
     return (h ^ (h >> 16)) / 4294967296.0;
 }
 
-QColor Alpha(QColor c, double a)
-{
-    c.setAlphaF(std::clamp(a, 0.0, 1.0));
-    return c;
-}
-
 // Rises from 0 to 1 over the first part of the life and falls back at its end.
 double Swell(double t, double rise = 0.25, double fall = 0.75)
 {
@@ -64,9 +58,9 @@ void Glow(ArtPainter& p, QPointF c, double r, QColor colour, double a = 1)
 {
     if (r <= 0) return;
     QRadialGradient g(c, r);
-    g.setColorAt(0, Alpha(Lighter(colour, 160), a));
-    g.setColorAt(0.45, Alpha(colour, a * 0.85));
-    g.setColorAt(1, Alpha(colour, 0));
+    g.setColorAt(0, WithAlpha(Lighter(colour, 160), a));
+    g.setColorAt(0.45, WithAlpha(colour, a * 0.85));
+    g.setColorAt(1, WithAlpha(colour, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(c, r, r);
@@ -75,7 +69,7 @@ void Glow(ArtPainter& p, QPointF c, double r, QColor colour, double a = 1)
 void Ring(ArtPainter& p, QPointF c, double rx, double ry, QColor colour, double width, double a = 1)
 {
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Alpha(colour, a), width));
+    p.setPen(QPen(WithAlpha(colour, a), width));
     p.drawEllipse(c, rx, ry);
 }
 
@@ -109,7 +103,7 @@ void Bolt(ArtPainter& p, QPointF a, QPointF b, QColor colour, int salt, double w
     }
     path.lineTo(b);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Alpha(colour, 0.7), width + 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(WithAlpha(colour, 0.7), width + 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     p.setPen(QPen(QColor(255, 255, 240), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
@@ -123,7 +117,7 @@ void Sparks(ArtPainter& p, QRectF box, int count, QColor colour, double t, QPoin
         const double phase = std::fmod(t + Scatter(i, salt + 1), 1.0);
         const QPointF at(box.left() + Scatter(i, salt) * box.width() + drift.x() * phase,
                          box.top() + Scatter(i, salt + 2) * box.height() + drift.y() * phase);
-        p.setBrush(Alpha(colour, 1 - phase * 0.7));
+        p.setBrush(WithAlpha(colour, 1 - phase * 0.7));
         p.drawEllipse(at, size, size);
     }
 }
@@ -392,10 +386,10 @@ void DeathFading(ArtPainter& p, int w, int h, double t, int)
     const double a = 1 - t * 0.6;
     Glow(p, c, 50, QColor(60, 30, 90), a * 0.6);
     p.setPen(Qt::NoPen);
-    p.setBrush(Alpha(QColor(235, 235, 220), a));
+    p.setBrush(WithAlpha(QColor(235, 235, 220), a));
     p.drawEllipse(c, 26, 24);
     p.drawRect(QRectF(c.x() - 14, c.y() + 14, 28, 16));
-    p.setBrush(Alpha(QColor(30, 20, 40), a));
+    p.setBrush(WithAlpha(QColor(30, 20, 40), a));
     p.drawEllipse(c + QPointF(-10, -2), 7, 8);
     p.drawEllipse(c + QPointF(10, -2), 7, 8);
 }

@@ -29,10 +29,12 @@ endif()
 function(vg95_target_defaults target)
   target_compile_options(${target} PRIVATE ${VG95_CHARSET_FLAGS} ${VG95_WARNING_FLAGS})
   if(VG95_SANITIZE)
-    # UndefinedBehaviorSanitizer stops the program at the first report.
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
-                                             -fno-omit-frame-pointer)
-    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # UndefinedBehaviorSanitizer stops the program at the first report. g++'s
+    # "undefined" leaves out floating-point values converted to integers they
+    # don't fit, so that check is named on its own.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow
+                                             -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined,float-cast-overflow)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")
       target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/lsan_suppressions.cpp)

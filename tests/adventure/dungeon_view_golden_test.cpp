@@ -27,8 +27,8 @@ struct Scene {
 
 const Scene kScenes[] = {
     {"dungeon_court.png", 0, 0, 0, "98428e1fac49a7257e3aae3463645318a83d34d15e6f2aa8898e5a99eb1ff046"},
-    {"dungeon_lair.png", 52, -2, 3, "93832f2da708b243cddc5726fb0563af1f1c037fa640d4fe99b9e6163473ebe7"},
-    {"dungeon_tower.png", 63, -1, 0, "feee22eb3d6939f647884d42a57b7de3686acdd717e4ce9ffc29a47cfb2f7bba"},
+    {"dungeon_lair.png", 52, -2, 3, "ab7a3ea2076e5be13522f52d6a2dcb09b9c88ac473bfafb7fcc46540d48386cd"},
+    {"dungeon_tower.png", 63, -1, 0, "cfbb4eeee008eb798890a678373a3b38a02ee074a400bedd5aca268083018193"},
 };
 
 TEST(DungeonViewGolden, ViewsAtFixedPlacesKeepTheirPixels)

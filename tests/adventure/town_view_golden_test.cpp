@@ -23,7 +23,7 @@
 
 namespace {
 
-const char kDigest[] = "45d57818f4c5ff5bb1032eb1a5fd87f0af1414cb829a67169697ae6cd5a2fee1";
+const char kDigest[] = "a781db22c672a1072c0ea4cd0d43ba208f40bf5bec806537e169767bb16a5c37";
 constexpr int kTown = 4;
 
 }  // namespace

@@ -43,17 +43,17 @@ struct Shot {
 // monsters' attacks follow their tiers: the four effects' scenes changed.
 const Shot kShots[] = {
     {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0, 1,
-     "068d3b5f2087720ec58f918fc0c7c662fb9c4acb708cb446e0412376baf35d74"},
+     "2d5e6f09a63b8428f6f829cbe8003008fdd57d0a79f66cd659e404cfb44c45f8"},
     {"scene_party_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 66, 0, 0,
-     "eabd539b8d30dc92837f8b40980d716533ead3ae6c249606064d5c98a43591a6"},
+     "3cb2b9de08e0e767f9bccfa3635bb84bf4b3ff1d1d68331a3e0a628951f08967"},
     {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0, 1,
-     "577d6ef06bc0888695432f1c90ce6ca4bdef3c85336c257e84da1bfa30193c79"},
+     "9d204909b1a5049aedd28e0e8a179fb089ea72a3bf9b879adc2b56125d5b4e55"},
     {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0, 1,
-     "c0c8dc146f7b1e1450efb1d6c2d15af218f1e0f563a5e2657a7abb0596f00a8c"},
+     "6f07b05cc2d4b84dded5d65a223b322db71b6dde9bdb48c923749f8ac531f127"},
     {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0, 1,
-     "81b5d5a5bab5b51a7ebbce518ff38ceef7a12bdbc15ad93cc7e6e5b60b644e05"},
+     "3f43439193303d38b11edf7fe678e17f0ebfb03640e4ecf740a7ed327f030099"},
     {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2, 1,
-     "99a567b684219049d257e51acde62ff3d3933b21a2e1698b1e11cc9724a06a05"},
+     "014fb31cca3166420f5de0a80bc54c0b2eb1a0a3225f25483d0f694b55ab4ebb"},
 };
 
 void SavePicture(CDibSurface& picture, const std::string& path)

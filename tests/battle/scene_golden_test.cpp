@@ -34,11 +34,11 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, "ad519d53b456199a4797cf0028f895c9187c002c42c4cda64d4c98f8129d015b"},
+    {"battle_meadow.png", 0, 7, 60, "d4f04a3739d00f78a8f8a07331a74c381e9ebd5bfd22bd8e1163b65f9234729c"},
     // The meadow's group took two trolls at its back and the forest's a cyclops; the
     // monsters' attacks follow their tiers.
-    {"battle_forest.png", 4, 41, 90, "8f571e25f7c3035e382f88848cf05536206aeaa1ca82ee06e3299528f57096e9"},
-    {"battle_boss.png", 4, 192, 30, "606cbafc804bd719339b92ed908faa18c287193125dfca83327a6607ed239a92"},  // the winged lord in the centre cell, head and all
+    {"battle_forest.png", 4, 41, 90, "2732b96e5ecc59f1f9916701f9be002271a66494f7c0a78739c0bb50ef3e837f"},
+    {"battle_boss.png", 4, 192, 30, "d5855e3c17c3763b081249affde48d9d5446decdc2264ac316f916daac7c21d0"},  // the winged lord in the centre cell, head and all
 };
 
 // The party of the pictures: a warrior, a mage and a priest.
@@ -114,10 +114,10 @@ const Moment kMoments[] = {
     // The player lifts a healing potion over the priest: the flask in its
     // ring of light.
     {"battle_item.png", 26, BattleCommandItem, ActionItem, false, 74, 8,
-     "74274ee4f95397996aeb6820f3f8668f6c7e12a21a05586f182bd6b64bbd09b8"},
+     "a05668e281e911e5d9357fa75f220f5d89b066e841d6023ba75395d2a0d83c5a"},
     // The martial-arts orb's burst on the struck monster.
     {"battle_burst.png", 261, BattleCommandAttack, 22, true, 1, 6,
-     "c88dda554632cdd0fc9087ffa56ca093f78abcb624b0e1e530db9b7feb6051c6"},
+     "5edc05196ee9304a9aaa837574aa8c60223f521b61dcaf5b70098ecb6ec11691"},
 };
 
 TEST(BattleSceneGolden, AnItemUseAndABurstKeepTheirPixels)

@@ -44,17 +44,17 @@ const Shot kShots[] = {
     // The mage's circle turning under rays of light that leave the mage in
     // sight.
     {"spell_circle.png", ClassMagic, 70, kWolf, 0, ActionSpell, 4,
-     "0a83e2fdfd6bf8fa5a9a779f16ef134a3edafecece7287fbf3412a4722667195"},
+     "357b051f7b878998a11d3bae0d67c3fb74c81e19582f91176facfecc3ba503dd"},
     // The flames at their height round the wolf.
     {"spell_fire.png", ClassMagic, 70, kWolf, kWolf, 52, 8,
-     "ffdb929854d540ae1a28f1072154ffa90b33677f712a3cd0b85b7e280744b039"},
+     "ada20fce5db7f45114781dfc68c65f8d5de6b9bc456e873f645b5b5d4eacc4b6"},
     // The green rings rising round the warrior.
     {"spell_heal.png", ClassPriest, 75, 2, 2, 55, 7,
-     "8dfc6e9a99410694d1e13f8530776ebdd768f3d27b299ce352de48fc728bb846"},
+     "4bb3360b32f3ac6c62afd7443e4e7435ccdab7f133b9e9dd6a062881cee9fe54"},
     // The warrior, first of the side, stretched into the air; the two behind
     // already dark.
     {"spell_escape.png", ClassMagic, 64, kWolf, 2, 46, 7,
-     "7e4c56b505f76817d9cc96ce5a5d6deb8e1f90cbbaa2ac650dbd5b9f8e03732d"},
+     "8ea32b6388b5ca117bbe1677143e35636dcaedaa789e986627cef209f8c9afc7"},
 };
 
 // The step of the participant's queued action of the type, or -1.

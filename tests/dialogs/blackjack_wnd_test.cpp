@@ -36,7 +36,7 @@ using namespace platform_testing;
 // card table tools/take_screenshots.sh writes (loot_cards.png), then put the
 // digest this test prints here. Last put when the card art's edges changed
 // with the generator's exact straight colour.
-constexpr char kGoldenTable[] = "c91d870c5e00df648e2bb28d6448e722be74d6440d5f2d99fa86e90e9a9d41fc";
+constexpr char kGoldenTable[] = "52ae53a4855f46aa49ab98393faf7b8b043d57d2af5447dfa7af9a1463fb09e5";
 
 class BlackJackWindowTest : public LootTest {
 protected:

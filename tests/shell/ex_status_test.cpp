@@ -358,21 +358,21 @@ TEST_F(ExStatusTest, GoldenPages)
     };
     const Shot shots[] = {
         {kPlayer, 0, false, "basic",
-         "637c36a291fd66a621ab26a20fa9aeac00991298d20d1a889b1ce02d82d5979a"},
+         "eea971e850c2f0ea61694a8e83f9cff9c7f53be9c869e1386622e9f33b81c2d1"},
         {kPlayer, 1, false, "battle_values",
-         "9128cd9523117a6d2ebbbee29b0cee8755186d567515988c511f5e69f31a452a"},
+         "aabf9415ae17131cc5a9f901c48fd14974519bc9783d04fca1d691f59b25946a"},
         {kPlayer, 2, false, "family",
-         "f5bff1949c75179c58f1a3c66d2535509b14bf7c7d9634abdfc4066d74240495"},
+         "f95200b99f0f38c36060488d030e8441460fdbc1d3bf32678d6c10a64d764e5b"},
         {kPlayer, 3, false, "items1",
-         "66bb1d23c6d0a34e3661b23e38a41d3c7414b3f0ccc226f63f6cf5bb79d939d1"},
+         "5a882758f828bc6fed4abdd302a2a7ffeff254601c0f8e16155ebd3d59abcd3a"},
         {kPlayer, 4, false, "items2",
-         "e20aa481f24f022bdf972fe3c7f5979404f94da07b208e60f870c60d6f9f71cf"},
+         "624f72c45e43bb75536815f97fdf92353d8c7d31c55c767b01d72f278f7ee851"},
         {33, 0, false, "dead",
-         "30c58ec943ee8d74aa4b145a2c57de9ef9b334fbdf373108f330db6d8ec4e6be"},
+         "616463bccd1642407259802cdd69a915970edfe38c382811b532fcb1771b141e"},
         {34, 0, false, "child",
-         "7bc987d9911c79f7d9494a5ac96d2a5ec6d143b1f0a50db874d1de1a7a907e4e"},
+         "37881c6fd7165fc2478dd87cb161c0131cac925b71a7dea8332c46fa4abee162"},
         {35, 0, true, "in_battle",
-         "e3be0e3d75471839772f035cf163c2883976a36ce6ef0d9ea36093994af72aa7"},
+         "24830a038f85b11b42038273dde4df85a7bf5266cd08267e8565878103085e06"},
     };
     roster->FighterStateOf(35).Command = 6;
     const char* folder = std::getenv("VG95_SCREENSHOTS");

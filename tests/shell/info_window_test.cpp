@@ -25,8 +25,8 @@
 
 namespace {
 
-const char kGoldenTown[] = "56ae4b2ca7c57da51001177170e8e226d64d52037f92ed64865870350c8fba6d";
-const char kGoldenDungeon[] = "0dc4a165dd4f43124d0fb395470c3c18857b6edcf9140fd24730adca797756a6";
+const char kGoldenTown[] = "a2f6506ebe5479380d86afdd257e9759a7b0919798ccc2ee31166aa73c003ac3";
+const char kGoldenDungeon[] = "0c70a0a5803a4395068756765312b90ab13b8eb0ba7335dd50103adf4e91330c";
 
 
 class InfoWindowTest : public FrameTest {

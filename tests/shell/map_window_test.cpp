@@ -34,7 +34,7 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenTownMap[] = "48489f3cd7679282b03c04459cb92c1200b29bb95d2d8f19a3d63a795c141576";
+const char kGoldenTownMap[] = "6d9897906d14260a5f9053304525d5f68aeecc82b49621e3a93a01a1e3611b4b";
 
 class MapWindowTest : public FrameTest {
 protected:

@@ -25,7 +25,7 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenCard[] = "c7e167b8cd86b06dac6b113b66c198c69a44acbc043a3c54b53ebbca79b25b3f";
+const char kGoldenCard[] = "bb9773972f9f82b77c33ad7f5c30000d2449611ca7e92b31ae00dbc71b8df09e";
 
 class StatusCardTest : public FrameTest {
 protected:

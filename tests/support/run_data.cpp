@@ -72,6 +72,17 @@ void RequireRunFilesIn(const fs::path& folder, const std::vector<std::string>& n
     for (const std::string& name : names) Require(folder, name, generated);
 }
 
+std::vector<std::string> GeneratedFiles()
+{
+    const std::map<std::string, uintmax_t> generated = GeneratedSizes();
+    std::vector<std::string> names;
+    for (const auto& [name, size] : generated) {
+        Require(name, generated);
+        names.push_back(name);
+    }
+    return names;
+}
+
 fs::path RunFile(const std::string& name)
 {
     RequireRunFiles({name});

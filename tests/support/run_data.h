@@ -33,6 +33,10 @@ void RequireRunFiles(const std::vector<std::string>& names = {});
 // The same of another folder the generator wrote (a test's copy).
 void RequireRunFilesIn(const std::filesystem::path& folder, const std::vector<std::string>& names = {});
 
+// The names (relative to the run folder) of every file the generator wrote,
+// each required as above, in order.
+std::vector<std::string> GeneratedFiles();
+
 // A file of the run folder, required as above: its absolute path.
 std::filesystem::path RunFile(const std::string& name);
 

@@ -1,11 +1,11 @@
 #include "tools/datagen/battle_art.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPolygon>
 #include <cstddef>
 #include <vector>
 
+#include "tools/datagen/art_painter.h"
 #include "tools/datagen/palettes.h"
 
 namespace datagen {
@@ -34,7 +34,7 @@ IndexedImage ToBattle(const QImage& image, int dither)
     return Quantize(image, palette, options);
 }
 
-void Glint(QPainter& p, QPointF at, double r, const QColor& colour)
+void Glint(ArtPainter& p, QPointF at, double r, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);

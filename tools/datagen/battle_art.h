@@ -6,11 +6,11 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
 
 #include <vector>
 
+#include "tools/datagen/art_painter.h"
 #include "tools/datagen/indexed_image.h"
 
 namespace datagen {
@@ -21,13 +21,13 @@ class Output;
 // become index 0.
 IndexedImage ToBattle(const QImage& image, int dither = 0);
 // A four-pointed glint of light of radius r.
-void Glint(QPainter& p, QPointF at, double r, const QColor& colour);
+void Glint(ArtPainter& p, QPointF at, double r, const QColor& colour);
 // Frames painted one by one into a sheet of perRow x rows cells.
 IndexedImage BattleSheet(const std::vector<QImage>& frames, int perRow, int rows);
 
 // The figure of a great lord who fights with copies of himself (types
 // 1113-1116 and 1118) in a 288 x 216 frame; false for any other type.
-bool PaintGreatLord(QPainter& p, int typeId, int frame);
+bool PaintGreatLord(ArtPainter& p, int typeId, int frame);
 
 void WriteBattleMarks(Output& out);
 void WriteBattleSceneArt(Output& out);

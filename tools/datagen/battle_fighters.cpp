@@ -7,8 +7,6 @@
 // leathers and bandanas, tunics.
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -19,6 +17,9 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -88,14 +89,14 @@ Figure FigureOf(int symbol)
 // Points of the figure: feet at y 138, head centre at (50, 66).
 constexpr double kFoot = 138;
 
-void Limb(QPainter& p, QPointF a, QPointF b, double width, const QColor& c)
+void Limb(ArtPainter& p, QPointF a, QPointF b, double width, const QColor& c)
 {
     p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(a, b);
-    p.setPen(QPen(c.darker(160), 1));
+    p.setPen(QPen(Darker(c, 160), 1));
 }
 
-void DrawWeapon(QPainter& p, Weapon weapon, QPointF hand, double angle, bool strike)
+void DrawWeapon(ArtPainter& p, Weapon weapon, QPointF hand, double angle, bool strike)
 {
     p.save();
     p.translate(hand);
@@ -108,7 +109,7 @@ void DrawWeapon(QPainter& p, Weapon weapon, QPointF hand, double angle, bool str
         p.drawRect(QRectF(-1.5, -2, 3, 8));
         p.setBrush(QColor(220, 190, 80));
         p.drawRect(QRectF(-5, -3, 10, 2));
-        p.setBrush(kMetal.lighter(115));
+        p.setBrush(Lighter(kMetal, 115));
         p.drawPolygon(QPolygonF({QPointF(-2.5, -3), QPointF(2.5, -3), QPointF(0, -36)}));
         break;
     case Axe:
@@ -120,7 +121,7 @@ void DrawWeapon(QPainter& p, Weapon weapon, QPointF hand, double angle, bool str
     case Spear:
         p.setBrush(kWood);
         p.drawRect(QRectF(-1.2, -46, 2.4, 62));
-        p.setBrush(kMetal.lighter(120));
+        p.setBrush(Lighter(kMetal, 120));
         p.drawPolygon(QPolygonF({QPointF(-3, -46), QPointF(3, -46), QPointF(0, -58)}));
         break;
     case Bow: {
@@ -137,7 +138,7 @@ void DrawWeapon(QPainter& p, Weapon weapon, QPointF hand, double angle, bool str
         break;
     }
     case Staff:
-        p.setBrush(kWood.darker(110));
+        p.setBrush(Darker(kWood, 110));
         p.drawRect(QRectF(-1.5, -44, 3, 60));
         p.setBrush(strike ? QColor(255, 250, 190) : QColor(120, 200, 255));
         p.drawEllipse(QPointF(0, -47), 5, 5);
@@ -149,13 +150,13 @@ void DrawWeapon(QPainter& p, Weapon weapon, QPointF hand, double angle, bool str
 QImage PaintFighter(const Figure& f, Weapon weapon, bool strike, bool mirrored)
 {
     QImage image = Canvas(96, 144);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     if (mirrored) p.setTransform(QTransform(-1, 0, 0, 1, 96, 0));
     const double lean = strike ? 5 : 0;
     const QPointF hip(48 + lean * 0.5, 108), neck(50 + lean, 78);
-    const QColor boot = f.garb == Plate ? kDarkMetal : kLeather.darker(130);
-    const QColor legs = f.garb == Plate ? kMetal : f.garb == Leathers ? kLeather : f.cloth.darker(140);
+    const QColor boot = f.garb == Plate ? kDarkMetal : Darker(kLeather, 130);
+    const QColor legs = f.garb == Plate ? kMetal : f.garb == Leathers ? kLeather : Darker(f.cloth, 140);
 
     // Legs: a step forward when striking.
     const double stride = strike ? 12 : 7;
@@ -169,11 +170,11 @@ QImage PaintFighter(const Figure& f, Weapon weapon, bool strike, bool mirrored)
     p.drawRoundedRect(QRectF(46 + stride, kFoot - 7, 11, 6), 2, 2);
 
     // The back arm, behind the body.
-    const QColor sleeve = f.garb == Plate ? kMetal.darker(115) : f.cloth.darker(120);
+    const QColor sleeve = f.garb == Plate ? Darker(kMetal, 115) : Darker(f.cloth, 120);
     Limb(p, QPointF(neck.x() - 6, neck.y() + 4), QPointF(neck.x() - 12, neck.y() + 26), 6, sleeve);
 
     // Body.
-    QPainterPath body;
+    ArtPath body;
     const double skirt = f.garb == Robe || f.garb == Cloak ? kFoot - 6 : 114;
     const double flare = f.garb == Robe || f.garb == Cloak ? 17 : 11;
     body.moveTo(neck.x() - 11, neck.y() + 2);
@@ -190,7 +191,7 @@ QImage PaintFighter(const Figure& f, Weapon weapon, bool strike, bool mirrored)
         p.drawRect(QRectF(neck.x() - 6, neck.y() + 6, 12, 34));
         p.setBrush(f.trim);
         p.drawRect(QRectF(neck.x() - 6, neck.y() + 18, 12, 3));
-        p.setBrush(kMetal.lighter(110));
+        p.setBrush(Lighter(kMetal, 110));
         p.drawEllipse(QPointF(neck.x() - 11, neck.y() + 4), 6, 5);
         p.drawEllipse(QPointF(neck.x() + 11, neck.y() + 4), 6, 5);
     } else {
@@ -199,7 +200,7 @@ QImage PaintFighter(const Figure& f, Weapon weapon, bool strike, bool mirrored)
         p.drawRect(QRectF(neck.x() - 9, neck.y() + 24, 18, 3));  // belt
     }
     if (f.garb == Cloak) {
-        p.setBrush(f.cloth.darker(140));
+        p.setBrush(Darker(f.cloth, 140));
         p.drawPolygon(QPolygonF({QPointF(neck.x() - 12, neck.y()), QPointF(neck.x() - 24, skirt),
                                  QPointF(neck.x() - 10, skirt)}));
     }
@@ -233,7 +234,7 @@ QImage PaintFighter(const Figure& f, Weapon weapon, bool strike, bool mirrored)
         break;
     case Hood:
     case Veil:
-        p.setBrush(f.head == Veil ? f.trim.lighter(130) : f.cloth.darker(120));
+        p.setBrush(f.head == Veil ? Lighter(f.trim, 130) : Darker(f.cloth, 120));
         p.drawChord(QRectF(head.x() - 12, head.y() - 13, 24, 24), 20 * 16, 200 * 16);
         p.drawRect(QRectF(head.x() - 12, head.y() - 2, 6, 16));
         break;
@@ -257,7 +258,7 @@ QImage PaintFighter(const Figure& f, Weapon weapon, bool strike, bool mirrored)
     }
     if (f.garb == Robe && f.head == Circlet && !f.female) {
         // The wizard's pointed hat.
-        p.setBrush(f.cloth.darker(110));
+        p.setBrush(Darker(f.cloth, 110));
         p.drawPolygon(QPolygonF({QPointF(head.x() - 13, head.y() - 6), QPointF(head.x() + 13, head.y() - 6),
                                  QPointF(head.x() - 4, head.y() - 32)}));
         p.setBrush(f.trim);

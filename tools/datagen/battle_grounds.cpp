@@ -7,8 +7,6 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -19,6 +17,9 @@
 #include <cstdint>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -48,12 +49,6 @@ double Horizon(const GroundLook& g, int x)
     return g.horizon + 6 * std::sin(x / 53.0 + g.seed) + 3 * std::sin(x / 17.0 + 2 * g.seed);
 }
 
-QColor Mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
 QImage Ground(const GroundLook& g)
 {
     QImage image = Canvas(kW, kH);
@@ -62,14 +57,14 @@ QImage Ground(const GroundLook& g)
             const double top = Horizon(g, x);
             if (y < top) continue;
             const double t = std::min(1.0, (y - top) / (kH - top));
-            QColor c = Mix(g.far, g.near, t);
+            QColor c = Blend(g.far, g.near, t);
             const int grain = static_cast<int>(Noise(x / 2, y / 2, g.seed) % 17) - 8;
-            c = c.lighter(100 + grain);
+            c = Lighter(c, 100 + grain);
             image.setPixelColor(x, y, c);
         }
     }
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
         const int x = static_cast<int>(Noise(i, 1, g.seed) % kW);
@@ -77,7 +72,7 @@ QImage Ground(const GroundLook& g)
         const int y = static_cast<int>(top + 4 + Noise(i, 2, g.seed) % static_cast<uint32_t>(kH - top - 4));
         const double depth = (y - top) / (kH - top);
         const double s = 0.5 + depth;  // nearer is larger
-        const QColor c = g.detail.darker(90 + static_cast<int>(Noise(i, 3, g.seed) % 40));
+        const QColor c = Darker(g.detail, 90 + static_cast<int>(Noise(i, 3, g.seed) % 40));
         switch (g.kind) {
         case Tufts:
             p.setPen(QPen(c, 1));
@@ -90,7 +85,7 @@ QImage Ground(const GroundLook& g)
             break;
         case Slabs:
             if (i % 3 == 0) {
-                p.setPen(QPen(g.detail.darker(140), 1));
+                p.setPen(QPen(Darker(g.detail, 140), 1));
                 p.drawLine(QPointF(x - 14 * s, y), QPointF(x + 14 * s, y + 7 * s));
                 p.setPen(Qt::NoPen);
             }
@@ -121,7 +116,7 @@ QImage Ground(const GroundLook& g)
             break;
         case Shards:
             if (i % 4 == 0) {
-                p.setBrush(i % 8 ? c : c.lighter(160));
+                p.setBrush(i % 8 ? c : Lighter(c, 160));
                 p.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x + 3 * s, y - 9 * s), QPointF(x + 6 * s, y)}));
             }
             break;
@@ -132,7 +127,7 @@ QImage Ground(const GroundLook& g)
 
 // --- Backgrounds ---
 
-void Sky(QPainter& p, const QColor& top, const QColor& bottom, int height)
+void Sky(ArtPainter& p, const QColor& top, const QColor& bottom, int height)
 {
     QLinearGradient sky(0, 0, 0, height);
     sky.setColorAt(0, top);
@@ -140,9 +135,9 @@ void Sky(QPainter& p, const QColor& top, const QColor& bottom, int height)
     p.fillRect(QRect(0, 0, kW, kH), sky);
 }
 
-void Ridge(QPainter& p, const QColor& c, double base, double height, double period, uint32_t seed)
+void Ridge(ArtPainter& p, const QColor& c, double base, double height, double period, uint32_t seed)
 {
-    QPainterPath path;
+    ArtPath path;
     path.moveTo(0, kH);
     for (int x = 0; x <= kW; x += 8) {
         const double y = base - height * (0.5 + 0.5 * std::sin(x / period + seed)) -
@@ -157,7 +152,7 @@ void Ridge(QPainter& p, const QColor& c, double base, double height, double peri
 QImage Cave()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(20, 18, 24), QColor(60, 52, 48), kH);
     Ridge(p, QColor(52, 46, 44), 150, 60, 40, 3);
     // Stalactites from the roof.
@@ -165,7 +160,7 @@ QImage Cave()
     for (int i = 0; i < 26; ++i) {
         const int x = static_cast<int>(Noise(i, 7, 41) % kW);
         const int len = 20 + static_cast<int>(Noise(i, 8, 41) % 60);
-        p.setBrush(QColor(70, 62, 58).darker(100 + static_cast<int>(Noise(i, 9, 41) % 50)));
+        p.setBrush(Darker(QColor(70, 62, 58), 100 + static_cast<int>(Noise(i, 9, 41) % 50)));
         p.drawPolygon(QPolygonF({QPointF(x - 10, 0), QPointF(x + 10, 0), QPointF(x, len)}));
     }
     return image;
@@ -174,7 +169,7 @@ QImage Cave()
 QImage Forest()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(120, 170, 210), QColor(200, 220, 200), 140);
     Ridge(p, QColor(60, 100, 70), 120, 30, 60, 5);
     p.setPen(Qt::NoPen);
@@ -195,7 +190,7 @@ QImage Forest()
 QImage SnowPeaks()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(150, 180, 220), QColor(230, 236, 245), 150);
     Ridge(p, QColor(170, 180, 200), 140, 90, 70, 2);
     Ridge(p, QColor(236, 240, 248), 150, 40, 45, 7);
@@ -205,7 +200,7 @@ QImage SnowPeaks()
 QImage Hills()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(90, 150, 220), QColor(210, 230, 240), 140);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 230));
@@ -222,7 +217,7 @@ QImage Hills()
 QImage SwampDusk()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(70, 50, 90), QColor(200, 120, 90), 140);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 200, 120));
@@ -240,7 +235,7 @@ QImage SwampDusk()
 QImage Void()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(8, 6, 24), QColor(40, 20, 60), kH);
     for (int i = 0; i < 300; ++i) {
         const int x = static_cast<int>(Noise(i, 1, 77) % kW), y = static_cast<int>(Noise(i, 2, 77) % kH);
@@ -256,7 +251,7 @@ QImage Void()
 QImage BurningSky()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
+    ArtPainter p(&image);
     Sky(p, QColor(40, 0, 0), QColor(230, 90, 20), 200);
     Ridge(p, QColor(30, 14, 10), 150, 50, 35, 8);
     p.setPen(Qt::NoPen);

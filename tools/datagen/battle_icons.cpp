@@ -2,8 +2,6 @@
 
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -14,6 +12,8 @@
 #include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -31,9 +31,9 @@ const int kMemberRamps[6] = {kBlue, kGreen, kRed, kGold, kViolet, kTeal};
 
 // A heater shield in the member's colour, a light rim and room for the
 // member's number in the middle.
-void MemberShield(QPainter& p, int x, int y, int ramp)
+void MemberShield(ArtPainter& p, int x, int y, int ramp)
 {
-    QPainterPath shield;
+    ArtPath shield;
     shield.moveTo(x + 5, y + 4);
     shield.lineTo(x + 27, y + 4);
     shield.lineTo(x + 27, y + 15);
@@ -51,7 +51,7 @@ void MemberShield(QPainter& p, int x, int y, int ramp)
     p.drawEllipse(QRectF(x + 10, y + 8, 12, 14));
 }
 
-void Eyes(QPainter& p, double x1, double x2, double y, double r, const QColor& colour)
+void Eyes(ArtPainter& p, double x1, double x2, double y, double r, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -60,7 +60,7 @@ void Eyes(QPainter& p, double x1, double x2, double y, double r, const QColor& c
 }
 
 // Enemy kind 0: a horned red demon's face.
-void Demon(QPainter& p, int x, int y)
+void Demon(ArtPainter& p, int x, int y)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Ui(kParchment + 2));
@@ -79,9 +79,9 @@ void Demon(QPainter& p, int x, int y)
 }
 
 // Enemy kind 1: a green slime.
-void Slime(QPainter& p, int x, int y)
+void Slime(ArtPainter& p, int x, int y)
 {
-    QPainterPath body;
+    ArtPath body;
     body.moveTo(x + 3, y + 28);
     body.cubicTo(x + 3, y + 14, x + 10, y + 6, x + 16, y + 5);
     body.cubicTo(x + 22, y + 6, x + 29, y + 14, x + 29, y + 28);
@@ -98,9 +98,9 @@ void Slime(QPainter& p, int x, int y)
 }
 
 // Enemy kind 2: a violet bat with spread wings.
-void Bat(QPainter& p, int x, int y)
+void Bat(ArtPainter& p, int x, int y)
 {
-    QPainterPath wings;
+    ArtPath wings;
     wings.moveTo(x + 16, y + 12);
     wings.cubicTo(x + 10, y + 4, x + 3, y + 6, x + 1, y + 10);
     wings.lineTo(x + 5, y + 14);
@@ -121,7 +121,7 @@ void Bat(QPainter& p, int x, int y)
 }
 
 // Enemy kind 3: a bone-white skull.
-void Skull(QPainter& p, int x, int y)
+void Skull(ArtPainter& p, int x, int y)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Ui(kGrey + 1));
@@ -136,7 +136,7 @@ void Skull(QPainter& p, int x, int y)
 }
 
 // Enemy kind 4: a floating golden eye.
-void FloatingEye(QPainter& p, int x, int y)
+void FloatingEye(ArtPainter& p, int x, int y)
 {
     QRadialGradient g(QPointF(x + 13, y + 13), 14);
     g.setColorAt(0, Ui(kGold + 0));
@@ -153,9 +153,9 @@ void FloatingEye(QPainter& p, int x, int y)
 }
 
 // Enemy kind 5: a pale blue ghost.
-void Ghost(QPainter& p, int x, int y)
+void Ghost(ArtPainter& p, int x, int y)
 {
-    QPainterPath body;
+    ArtPath body;
     body.moveTo(x + 6, y + 28);
     body.lineTo(x + 6, y + 14);
     body.cubicTo(x + 6, y + 2, x + 26, y + 2, x + 26, y + 14);
@@ -174,9 +174,9 @@ void Ghost(QPainter& p, int x, int y)
 }
 
 // Enemy kind 6: a brown wolf's head.
-void Wolf(QPainter& p, int x, int y)
+void Wolf(ArtPainter& p, int x, int y)
 {
-    QPainterPath head;
+    ArtPath head;
     head.moveTo(x + 5, y + 3);
     head.lineTo(x + 12, y + 9);
     head.lineTo(x + 20, y + 9);
@@ -197,11 +197,11 @@ void Wolf(QPainter& p, int x, int y)
 }
 
 // Enemy kind 7: a coiled teal serpent.
-void Serpent(QPainter& p, int x, int y)
+void Serpent(ArtPainter& p, int x, int y)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Ui(kTeal + 3), 5, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath coil;
+    ArtPath coil;
     coil.moveTo(x + 5, y + 27);
     coil.cubicTo(x + 28, y + 29, x + 28, y + 17, x + 14, y + 18);
     coil.cubicTo(x + 5, y + 18, x + 8, y + 9, x + 18, y + 9);
@@ -216,7 +216,7 @@ void Serpent(QPainter& p, int x, int y)
 }
 
 // Enemy kind 8: a dark spider.
-void Spider(QPainter& p, int x, int y)
+void Spider(ArtPainter& p, int x, int y)
 {
     p.setPen(QPen(Ui(kGrey + 12), 1.6));
     for (int side : {-1, 1}) {
@@ -237,7 +237,7 @@ void Spider(QPainter& p, int x, int y)
 
 // The boss: a horned dragon's head filling the 96 x 96 picture, fire in its
 // eyes and teeth bared.
-void Boss(QPainter& p, int x, int y)
+void Boss(ArtPainter& p, int x, int y)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Ui(kParchment + 3));
@@ -245,7 +245,7 @@ void Boss(QPainter& p, int x, int y)
     const QPointF hornR[4] = {{x + 70.0, y + 30.0}, {x + 90.0, y + 4.0}, {x + 82.0, y + 6.0}, {x + 60.0, y + 24.0}};
     p.drawPolygon(hornL, 4);
     p.drawPolygon(hornR, 4);
-    QPainterPath head;
+    ArtPath head;
     head.moveTo(x + 48, y + 92);
     head.cubicTo(x + 30, y + 88, x + 16, y + 70, x + 16, y + 48);
     head.cubicTo(x + 16, y + 30, x + 30, y + 18, x + 48, y + 18);
@@ -280,7 +280,7 @@ void Boss(QPainter& p, int x, int y)
         p.drawPolygon(brow, 3);
     }
     // The open jaw with its fangs.
-    QPainterPath mouth;
+    ArtPath mouth;
     mouth.moveTo(x + 30, y + 64);
     mouth.quadTo(x + 48, y + 90, x + 66, y + 64);
     mouth.quadTo(x + 48, y + 72, x + 30, y + 64);
@@ -301,10 +301,10 @@ IndexedImage BattleMapSheet()
 {
     QImage image = Canvas(256, 160);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         for (int member = 0; member < 6; ++member) MemberShield(p, member * 32, 0, kMemberRamps[member]);
-        void (*const kinds[9])(QPainter&, int, int) = {Demon, Slime, Bat, Skull, FloatingEye, Ghost, Wolf, Serpent, Spider};
+        void (*const kinds[9])(ArtPainter&, int, int) = {Demon, Slime, Bat, Skull, FloatingEye, Ghost, Wolf, Serpent, Spider};
         for (int k = 0; k < 9; ++k) {
             const int cell = 6 + k;
             kinds[k](p, (cell % 8) * 32, (cell / 8) * 32);
@@ -323,8 +323,8 @@ IndexedImage OrderSheet()
 {
     QImage image = Canvas(320, 32);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         auto disc = [&](int cell, int ramp) {
             QRadialGradient g(QPointF(cell * 32 + 13, 13), 16);
             g.setColorAt(0, Ui(ramp + 1));
@@ -343,7 +343,7 @@ IndexedImage OrderSheet()
         // 1 defend: a shield.
         disc(1, kBlue);
         {
-            QPainterPath s;
+            ArtPath s;
             s.moveTo(ox(1) + 9, 8);
             s.lineTo(ox(1) + 23, 8);
             s.lineTo(ox(1) + 23, 15);
@@ -357,7 +357,7 @@ IndexedImage OrderSheet()
         // 2 magic: a star.
         disc(2, kViolet);
         {
-            QPainterPath star;
+            ArtPath star;
             for (int i = 0; i < 10; ++i) {
                 const double a = -3.14159265 / 2 + i * 3.14159265 / 5;
                 const double r = i % 2 ? 4.5 : 10;

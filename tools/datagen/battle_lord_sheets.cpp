@@ -7,8 +7,6 @@
 // are solid and outlined dark, with bright edges and eyes, so that a copy
 // drawn every other pixel or fainter still reads as the lord.
 #include <QColor>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -18,6 +16,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 
 #include "tools/datagen/battle_art.h"
 
@@ -49,7 +51,7 @@ QPointF Polar(QPointF from, double length, double degrees)
     return from + QPointF(-std::sin(a) * length, std::cos(a) * length);
 }
 
-void Limb(QPainter& p, QPointF a, QPointF b, double width, const QColor& colour, const QColor& edge)
+void Limb(ArtPainter& p, QPointF a, QPointF b, double width, const QColor& colour, const QColor& edge)
 {
     p.setPen(QPen(edge, width + 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(a, b);
@@ -57,7 +59,7 @@ void Limb(QPainter& p, QPointF a, QPointF b, double width, const QColor& colour,
     p.drawLine(a, b);
 }
 
-void Glow(QPainter& p, QPointF at, double r, const QColor& colour)
+void Glow(ArtPainter& p, QPointF at, double r, const QColor& colour)
 {
     QRadialGradient g(at, r);
     g.setColorAt(0, QColor(255, 255, 235));
@@ -70,7 +72,7 @@ void Glow(QPainter& p, QPointF at, double r, const QColor& colour)
     p.drawEllipse(at, r, r);
 }
 
-void Eye(QPainter& p, QPointF at, double size, const QColor& colour)
+void Eye(ArtPainter& p, QPointF at, double size, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -80,10 +82,10 @@ void Eye(QPainter& p, QPointF at, double size, const QColor& colour)
 
 // A bat wing from the shoulder to its tip, its lower edge scalloped
 // between three finger bones.
-void BatWing(QPainter& p, QPointF root, QPointF tip, double droop, const QColor& skin, const QColor& bone)
+void BatWing(ArtPainter& p, QPointF root, QPointF tip, double droop, const QColor& skin, const QColor& bone)
 {
     const QPointF span = tip - root;
-    QPainterPath wing;
+    ArtPath wing;
     wing.moveTo(root);
     wing.lineTo(tip);
     QPointF last = tip;
@@ -94,7 +96,7 @@ void BatWing(QPainter& p, QPointF root, QPointF tip, double droop, const QColor&
     }
     wing.quadTo((last + root) / 2 + QPointF(0, droop * 0.3), root + QPointF(0, 30));
     wing.closeSubpath();
-    p.setPen(QPen(skin.darker(200), 2));
+    p.setPen(QPen(Darker(skin, 200), 2));
     p.setBrush(skin);
     p.drawPath(wing);
     p.setPen(QPen(bone, 3, Qt::SolidLine, Qt::RoundCap));
@@ -104,14 +106,14 @@ void BatWing(QPainter& p, QPointF root, QPointF tip, double droop, const QColor&
 
 // 1113: the lord of terror, armoured in violet steel under great bat wings,
 // a horned helm and a long glaive with a golden crescent blade.
-void PaintTerrorLord(QPainter& p, int frame)
+void PaintTerrorLord(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor steel(74, 74, 138), dark(34, 30, 70), gold(255, 224, 96), wing(52, 40, 96);
     const double x = 156 + b.lean, hip = 140 + b.dip;
     const double flap = frame == 1 ? -18 : frame == 3 ? 10 : 0;
-    BatWing(p, QPointF(x + 10, 76), QPointF(x + 124, 22 + flap), 70, wing, gold.darker(160));
-    BatWing(p, QPointF(x - 6, 74), QPointF(x - 70, 18 + flap), 46, wing.darker(120), gold.darker(170));
+    BatWing(p, QPointF(x + 10, 76), QPointF(x + 124, 22 + flap), 70, wing, Darker(gold, 160));
+    BatWing(p, QPointF(x - 6, 74), QPointF(x - 70, 18 + flap), 46, Darker(wing, 120), Darker(gold, 170));
     // Legs in greaves, a tattered cloak between them.
     p.setPen(QPen(dark, 2));
     p.setBrush(QColor(90, 20, 40));
@@ -132,16 +134,16 @@ void PaintTerrorLord(QPainter& p, int frame)
     p.drawLine(QPointF(x - 22, hip - 4), QPointF(x + 22, hip - 4));
     p.drawLine(QPointF(x, neck + 6), QPointF(x, hip - 6));
     p.setPen(QPen(dark, 2));
-    p.setBrush(steel.lighter(120));
+    p.setBrush(Lighter(steel, 120));
     p.drawEllipse(QPointF(x - 34, neck + 6), 16, 12);
     // The helm: a skull's face, horns sweeping back, burning eyes.
     const QPointF head(x - 8, neck - 20);
-    p.setBrush(gold.darker(130));
+    p.setBrush(Darker(gold, 130));
     p.drawPolygon(QPolygonF({head + QPointF(4, -10), head + QPointF(40, -34), head + QPointF(52, -26),
                              head + QPointF(14, 0)}));
     p.drawPolygon(QPolygonF({head + QPointF(-8, -12), head + QPointF(-4, -40), head + QPointF(8, -36),
                              head + QPointF(6, -10)}));
-    p.setBrush(steel.darker(120));
+    p.setBrush(Darker(steel, 120));
     p.drawEllipse(head, 18, 20);
     Eye(p, head + QPointF(-8, -2), 4, QColor(255, 240, 80));
     Eye(p, head + QPointF(6, -2), 3, QColor(255, 240, 80));
@@ -156,11 +158,11 @@ void PaintTerrorLord(QPainter& p, int frame)
     p.drawLine(butt, tip);
     const QPointF along = (tip - hand) / 76.0;
     const QPointF across(-along.y(), along.x());
-    QPainterPath blade;
+    ArtPath blade;
     blade.moveTo(tip - along * 10);
     blade.quadTo(tip + across * 26 + along * 6, tip + along * 34 + across * 6);
     blade.quadTo(tip + across * 8, tip - along * 10);
-    p.setPen(QPen(gold.darker(170), 2));
+    p.setPen(QPen(Darker(gold, 170), 2));
     p.setBrush(gold);
     p.drawPath(blade);
     p.setBrush(steel);
@@ -170,14 +172,14 @@ void PaintTerrorLord(QPainter& p, int frame)
 
 // 1114: the leaping giant, a dragon-headed brute in green scales with a
 // golden mane of horns, huge fists and a heavy tail.
-void PaintLeapingGiant(QPainter& p, int frame)
+void PaintLeapingGiant(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor scale(42, 106, 74), dark(14, 40, 28), belly(200, 190, 110), gold(240, 224, 96);
     const double x = 150 + b.lean, crouch = frame == 0 ? 10 : frame == 2 ? 16 : 0;
     const double hip = 136 + crouch;
     // The tail sweeping out behind.
-    QPainterPath tail;
+    ArtPath tail;
     tail.moveTo(x + 20, hip - 10);
     tail.cubicTo(x + 90, hip, x + 110, kFoot - 10, x + 128, kFoot - 40 - (frame == 1 ? 20 : 0));
     p.setBrush(Qt::NoBrush);
@@ -189,7 +191,7 @@ void PaintLeapingGiant(QPainter& p, int frame)
     for (double side : {-1.0, 1.0}) {
         const QPointF h(x + side * 22, hip), knee(x + side * 30 - 16, hip + 36 - crouch / 2), foot(x + side * 34, kFoot - 6);
         Limb(p, h, knee, 24, scale, dark);
-        Limb(p, knee, foot, 20, scale.darker(110), dark);
+        Limb(p, knee, foot, 20, Darker(scale, 110), dark);
         p.setPen(QPen(dark, 2));
         p.setBrush(belly);
         for (int c = 0; c < 3; ++c)
@@ -203,7 +205,7 @@ void PaintLeapingGiant(QPainter& p, int frame)
     p.drawEllipse(QRectF(x - 52, neck, 104, hip - neck + 20));
     p.setBrush(belly);
     p.drawEllipse(QRectF(x - 36, neck + 24, 50, hip - neck - 12));
-    p.setPen(QPen(belly.darker(130), 2));
+    p.setPen(QPen(Darker(belly, 130), 2));
     for (int r = 1; r < 5; ++r) p.drawLine(QPointF(x - 32, neck + 24 + r * 16), QPointF(x + 10, neck + 24 + r * 16));
     // The arms: in the stance the fists hang, in the wind-up they rise over
     // the head, in the blow they hammer down before it.
@@ -212,10 +214,10 @@ void PaintLeapingGiant(QPainter& p, int frame)
         const double arm = b.arm + (side > 0 ? -12 : 0);
         const QPointF elbow = Polar(shoulder, 40, arm - 10 * side);
         const QPointF fist = Polar(elbow, 38, arm + 15);
-        Limb(p, shoulder, elbow, 22, side > 0 ? scale.darker(115) : scale, dark);
-        Limb(p, elbow, fist, 20, side > 0 ? scale.darker(115) : scale, dark);
+        Limb(p, shoulder, elbow, 22, side > 0 ? Darker(scale, 115) : scale, dark);
+        Limb(p, elbow, fist, 20, side > 0 ? Darker(scale, 115) : scale, dark);
         p.setPen(QPen(dark, 2));
-        p.setBrush(gold.darker(140));
+        p.setBrush(Darker(gold, 140));
         p.drawEllipse(fist, 17, 15);
         p.setBrush(gold);
         p.drawRect(QRectF(elbow.x() - 10, elbow.y() - 4, 20, 8));
@@ -229,7 +231,7 @@ void PaintLeapingGiant(QPainter& p, int frame)
                                  head + QPointF(22 + h * 8, -4 + h * 4)}));
     p.setBrush(scale);
     p.drawEllipse(head + QPointF(10, 0), 26, 22);
-    QPainterPath snout;
+    ArtPath snout;
     snout.moveTo(head + QPointF(-4, -14));
     snout.lineTo(head + QPointF(-42, -4));
     snout.lineTo(head + QPointF(-40, frame == 2 || frame == 1 ? 14 : 6));
@@ -244,14 +246,14 @@ void PaintLeapingGiant(QPainter& p, int frame)
 // 1115: the six-armed lord, bronze-skinned in a robe that flows into
 // flame instead of feet, before a wheel of fire, a blade, a trident and a
 // bell in his hands.
-void PaintSixArmedLord(QPainter& p, int frame)
+void PaintSixArmedLord(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor skin(176, 138, 80), dark(70, 44, 20), pale(255, 208, 160), robe(150, 40, 40), fire(255, 140, 40);
     const double x = 148 + b.lean * 0.6, lift = (frame == 1 ? -6 : 0) + 22;
     const QPointF halo(x + 6, 64 + lift);
     // The wheel of flames.
-    p.setPen(QPen(fire.darker(130), 10));
+    p.setPen(QPen(Darker(fire, 130), 10));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(halo, 58, 54);
     p.setPen(QPen(QColor(255, 220, 120), 4));
@@ -266,14 +268,14 @@ void PaintSixArmedLord(QPainter& p, int frame)
         p.drawPolygon(QPolygonF({on - side, out, on + side}));
     }
     // The robe flaring into flame at the ground.
-    QPainterPath gown;
+    ArtPath gown;
     gown.moveTo(x - 24, 110 + lift);
     gown.lineTo(x + 26, 110 + lift);
     gown.cubicTo(x + 50, 160, x + 60, 190, x + 56, kFoot - 8);
     for (int k = 0; k < 6; ++k)
         gown.quadTo(x + 50 - k * 20, kFoot - 30 - (k % 2) * 12, x + 40 - (k + 1) * 20, kFoot - 4 - (k % 2) * 8);
     gown.cubicTo(x - 60, 180, x - 40, 150, x - 24, 110 + lift);
-    p.setPen(QPen(robe.darker(200), 2));
+    p.setPen(QPen(Darker(robe, 200), 2));
     p.setBrush(robe);
     p.drawPath(gown);
     p.setPen(QPen(QColor(255, 210, 90), 3));
@@ -291,8 +293,8 @@ void PaintSixArmedLord(QPainter& p, int frame)
             const double angle = side > 0 ? swings[pair] : -swings[pair] * 0.6 - 20;
             const QPointF elbow = Polar(shoulder, 34, angle + (side > 0 ? 20 : -30));
             const QPointF hand = Polar(elbow, 30, angle);
-            Limb(p, shoulder, elbow, 10, side > 0 ? skin : skin.darker(115), dark);
-            Limb(p, elbow, hand, 9, side > 0 ? skin : skin.darker(115), dark);
+            Limb(p, shoulder, elbow, 10, side > 0 ? skin : Darker(skin, 115), dark);
+            Limb(p, elbow, hand, 9, side > 0 ? skin : Darker(skin, 115), dark);
             const QPointF reach = (hand - elbow) / 30.0;
             if (pair == 0) {
                 // The blade.
@@ -323,7 +325,7 @@ void PaintSixArmedLord(QPainter& p, int frame)
     p.drawPolygon(QPolygonF({head + QPointF(-16, -12), head + QPointF(-10, -34), head + QPointF(0, -18),
                              head + QPointF(8, -38), head + QPointF(14, -18), head + QPointF(20, -30),
                              head + QPointF(18, -10)}));
-    p.setBrush(skin.lighter(108));
+    p.setBrush(Lighter(skin, 108));
     p.drawEllipse(head, 16, 18);
     Eye(p, head + QPointF(-8, 2), 3, pale);
     Eye(p, head + QPointF(5, 2), 2.5, pale);
@@ -333,7 +335,7 @@ void PaintSixArmedLord(QPainter& p, int frame)
 
 // 1116: the serpent queen, a woman's body on the coils of a great serpent,
 // long dark hair, a crown of pale horns and a staff with a sea-green orb.
-void PaintSerpentQueen(QPainter& p, int frame)
+void PaintSerpentQueen(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor scales(138, 42, 106), dark(50, 10, 40), belly(230, 190, 150), orb(96, 255, 224), skin(226, 200, 210);
@@ -341,10 +343,10 @@ void PaintSerpentQueen(QPainter& p, int frame)
     // The coils on the ground, the tail's end curling up behind.
     p.setPen(QPen(dark, 2));
     for (int c = 0; c < 3; ++c) {
-        p.setBrush(c % 2 ? scales.darker(115) : scales);
+        p.setBrush(c % 2 ? Darker(scales, 115) : scales);
         p.drawEllipse(QPointF(x + 10 + c * 14 - 14, kFoot - 18 - c * 16), 78 - c * 14, 20 - c * 2);
     }
-    QPainterPath tail;
+    ArtPath tail;
     tail.moveTo(x + 80, kFoot - 22);
     tail.cubicTo(x + 126, kFoot - 50, x + 130, kFoot - 110, x + 100 + (frame == 2 ? 10 : 0), kFoot - 120);
     p.setBrush(Qt::NoBrush);
@@ -353,7 +355,7 @@ void PaintSerpentQueen(QPainter& p, int frame)
     p.setPen(QPen(scales, 12, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tail);
     // The serpent body rising from the coils to the waist.
-    QPainterPath waist;
+    ArtPath waist;
     waist.moveTo(x - 26, kFoot - 54);
     waist.cubicTo(x - 30, 140, x - 20, 120 + rise, x - 16, 108 + rise);
     waist.lineTo(x + 16, 108 + rise);
@@ -366,7 +368,7 @@ void PaintSerpentQueen(QPainter& p, int frame)
     p.drawEllipse(QRectF(x - 14, 118 + rise, 16, kFoot - 54 - 118 - rise));
     // Hair falling down her back, behind the body.
     const QPointF head(x - 6, 44 + rise);
-    QPainterPath hair;
+    ArtPath hair;
     hair.moveTo(head + QPointF(-10, -16));
     hair.cubicTo(head + QPointF(40, -30), head + QPointF(54, 40), head + QPointF(46, 84 + (frame == 1 ? -10 : 0)));
     hair.lineTo(head + QPointF(18, 70));
@@ -377,13 +379,13 @@ void PaintSerpentQueen(QPainter& p, int frame)
     p.setBrush(skin);
     p.drawPolygon(QPolygonF({QPointF(x - 22, 62 + rise), QPointF(x + 20, 62 + rise), QPointF(x + 16, 110 + rise),
                              QPointF(x - 16, 110 + rise)}));
-    p.setBrush(scales.darker(130));
+    p.setBrush(Darker(scales, 130));
     p.drawPolygon(QPolygonF({QPointF(x - 22, 70 + rise), QPointF(x + 20, 70 + rise), QPointF(x + 14, 92 + rise),
                              QPointF(x - 18, 92 + rise)}));
     p.setPen(QPen(orb, 2));
     p.drawLine(QPointF(x - 18, 72 + rise), QPointF(x + 16, 72 + rise));
     const QPointF back(x + 18, 68 + rise);
-    Limb(p, back, back + QPointF(14, 30), 8, skin.darker(110), dark);
+    Limb(p, back, back + QPointF(14, 30), 8, Darker(skin, 110), dark);
     const QPointF shoulder(x - 20, 68 + rise);
     const QPointF hand = Polar(shoulder, 44, b.arm);
     Limb(p, shoulder, hand, 8, skin, dark);
@@ -412,7 +414,7 @@ void PaintSerpentQueen(QPainter& p, int frame)
 
 // 1118: the destroyer, a titan of black rock split by veins of fire,
 // rising waist-deep out of the ground with fists like boulders.
-void PaintDestroyer(QPainter& p, int frame)
+void PaintDestroyer(ArtPainter& p, int frame)
 {
     const Bend b = BendOf(frame);
     const QColor rock(74, 58, 58), dark(24, 16, 16), ember(255, 96, 32), hot(255, 220, 120);
@@ -440,9 +442,9 @@ void PaintDestroyer(QPainter& p, int frame)
     Glow(p, QPointF(x - 4, shoulderY + 60), 20, QColor(255, 120, 40, 200));
     // The far arm behind, the near arm striking: a fist of rock.
     const QPointF back(x + 70, shoulderY + 10);
-    Limb(p, back, back + QPointF(22, 70 + slump), 30, rock.darker(120), dark);
+    Limb(p, back, back + QPointF(22, 70 + slump), 30, Darker(rock, 120), dark);
     p.setPen(QPen(dark, 3));
-    p.setBrush(rock.darker(120));
+    p.setBrush(Darker(rock, 120));
     p.drawEllipse(back + QPointF(22, 80 + slump), 22, 20);
     const QPointF shoulder(x - 60, shoulderY + 6);
     const QPointF elbow = Polar(shoulder, 60, b.arm * 0.8);
@@ -450,7 +452,7 @@ void PaintDestroyer(QPainter& p, int frame)
     Limb(p, shoulder, elbow, 34, rock, dark);
     Limb(p, elbow, fist, 30, rock, dark);
     p.setPen(QPen(dark, 3));
-    p.setBrush(rock.lighter(115));
+    p.setBrush(Lighter(rock, 115));
     p.drawEllipse(fist, 28, 25);
     vein({shoulder + QPointF(4, 4), elbow, fist + QPointF(6, -6)});
     if (frame == 2) Glow(p, fist + QPointF(-20, 0), 30, QColor(255, 160, 60, 210));
@@ -460,7 +462,7 @@ void PaintDestroyer(QPainter& p, int frame)
     p.setBrush(QColor(30, 26, 34));
     p.drawPolygon(QPolygonF({head + QPointF(-14, -10), head + QPointF(-46, -44), head + QPointF(-6, -22)}));
     p.drawPolygon(QPolygonF({head + QPointF(16, -10), head + QPointF(44, -50), head + QPointF(24, -12)}));
-    p.setBrush(rock.darker(110));
+    p.setBrush(Darker(rock, 110));
     p.drawEllipse(head, 26, 22);
     Eye(p, head + QPointF(-10, -2), frame == 3 ? 2 : 5, hot);
     Eye(p, head + QPointF(8, -2), frame == 3 ? 2 : 4, hot);
@@ -470,7 +472,7 @@ void PaintDestroyer(QPainter& p, int frame)
 
 }  // namespace
 
-bool PaintGreatLord(QPainter& p, int typeId, int frame)
+bool PaintGreatLord(ArtPainter& p, int typeId, int frame)
 {
     switch (typeId) {
     case 1113: PaintTerrorLord(p, frame); return true;

@@ -4,8 +4,6 @@
 // effort overlay, the item overlay and the martial-arts burst.
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -16,6 +14,8 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -45,8 +45,8 @@ QImage Shadow(int w, int h, double cx, double cy, double rx, double ry)
 QImage Marker(int w, int h, double cx, double cy, double rx, double ry)
 {
     QImage image = Canvas(w, h);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(250, 214, 90), 3));
     p.drawEllipse(QPointF(cx, cy), rx, ry);
@@ -70,7 +70,7 @@ QImage Digit(int d, const QColor& face, const QColor& edge)
                                               "abcdfg"};
     QImage image = Canvas(8, 16);
     auto stroke = [&](char s, const QColor& c, int grow) {
-        QPainter p(&image);
+        ArtPainter p(&image);
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         const int g = grow;
@@ -95,11 +95,11 @@ QImage Digit(int d, const QColor& face, const QColor& edge)
 QImage Overlay439(int frame)
 {
     QImage image = Canvas(96, 144);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     p.setPen(QPen(QColor(40, 40, 60), 1.5));
     if (frame == 0) {
-        QPainterPath drop;
+        ArtPath drop;
         drop.moveTo(70, 40);
         drop.cubicTo(78, 52, 80, 58, 74, 62);
         drop.cubicTo(66, 64, 64, 54, 70, 40);
@@ -130,8 +130,8 @@ QImage Overlay439(int frame)
 QImage Overlay8194(int frame)
 {
     QImage image = Canvas(96, 144);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     const QPointF c(56, 40 - frame * 1.5);  // the flask's belly
     const QColor outline(50, 30, 20);
     // The ring of light behind it.
@@ -167,8 +167,8 @@ QImage Overlay8194(int frame)
 QImage Burst8231(int frame)
 {
     QImage image = Canvas(128, 128);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     const double grow = (frame + 1) / 10.0;
     const QPointF centre(64, 70);
     const int fade = 255 - frame * 20;

@@ -6,8 +6,6 @@
 // that in the centre cell the whole frame lies inside the scene.
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -22,6 +20,9 @@
 
 #include "resources/data_file_ids.h"
 #include "resources/monster_table.h"
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -112,7 +113,7 @@ Motion MotionOf(int frame)
     return kMotions[frame];
 }
 
-void Eyes(QPainter& p, QPointF at, double size, const QColor& colour)
+void Eyes(ArtPainter& p, QPointF at, double size, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -123,9 +124,9 @@ void Eyes(QPainter& p, QPointF at, double size, const QColor& colour)
 // A bear: on all fours, a heavy body under a shoulder hump, a broad head
 // with round ears and a short pale muzzle; it rears up on its hind legs to
 // wind up and falls forward with a swipe of its claws.
-void PaintBear(QPainter& p, const Look& look, int frame)
+void PaintBear(ArtPainter& p, const Look& look, int frame)
 {
-    const QColor body = C(look.body), muzzle = C(look.accent), dark = body.darker(170), far = body.darker(135);
+    const QColor body = C(look.body), muzzle = C(look.accent), dark = Darker(body, 170), far = Darker(body, 135);
     const QColor claw(236, 228, 210);
     const double foot = 138;
     const QPen outline(dark, 1.2);
@@ -148,7 +149,7 @@ void PaintBear(QPainter& p, const Look& look, int frame)
         p.setPen(outline);
         p.setBrush(body);
         for (double ex : {-7.0, 2.0}) p.drawEllipse(QPointF(ex, -10), 4.5, 4.5);
-        p.setBrush(muzzle.darker(115));
+        p.setBrush(Darker(muzzle, 115));
         for (double ex : {-7.0, 2.0}) p.drawEllipse(QPointF(ex, -10), 2, 2);
         p.setBrush(body);
         p.drawEllipse(QPointF(0, 0), 12, 10.5);
@@ -175,14 +176,14 @@ void PaintBear(QPainter& p, const Look& look, int frame)
         const double x = 44 + back, y = foot - 30;
         limb(far, QPointF(x - 20, y + 4), QPointF(x - 16, foot - 3), 9);
         limb(far, QPointF(x + 16, y + 4), QPointF(x + 20, foot - 3), 9);
-        QPainterPath trunk;
+        ArtPath trunk;
         trunk.addEllipse(QPointF(x - 4, y), 30, 17);
-        QPainterPath hump;
+        ArtPath hump;
         hump.addEllipse(QPointF(x + 10, y - 7), 17, 15);
         p.setPen(outline);
         p.setBrush(body);
         p.drawPath(trunk.united(hump));
-        p.setPen(QPen(body.lighter(125), 1.4));
+        p.setPen(QPen(Lighter(body, 125), 1.4));
         for (int k = 0; k < 4; ++k) p.drawLine(QPointF(x - 20 + k * 9, y - 13 + (k == 3 ? -7 : 0)), QPointF(x - 15 + k * 9, y - 15 + (k == 3 ? -7 : 0)));
         limb(body, QPointF(x - 24, y + 6), QPointF(x - 22, foot - 3), 10);
         limb(body, QPointF(x + 12, y + 6), QPointF(x + 14, foot - 3), 10);
@@ -203,9 +204,9 @@ void PaintBear(QPainter& p, const Look& look, int frame)
     p.translate(hip);
     p.rotate(blow ? 28 : -4);
     limb(far, QPointF(6, -50), blow ? QPointF(30, -56) : QPointF(14, -78), 8);
-    QPainterPath trunk;
+    ArtPath trunk;
     trunk.addEllipse(QPointF(0, -30), 17, 30);
-    QPainterPath hump;
+    ArtPath hump;
     hump.addEllipse(QPointF(-4, -50), 13, 12);
     p.setPen(outline);
     p.setBrush(body);
@@ -214,7 +215,7 @@ void PaintBear(QPainter& p, const Look& look, int frame)
                       (body.blue() + muzzle.blue()) / 2));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(6, -26), 8, 17);  // the paler chest
-    p.setPen(QPen(body.lighter(125), 1.4));
+    p.setPen(QPen(Lighter(body, 125), 1.4));
     for (int k = 0; k < 3; ++k) p.drawLine(QPointF(-12, -46 + k * 12), QPointF(-9, -50 + k * 12));
     const QPointF paw = blow ? QPointF(34, -40) : QPointF(16, -82);
     limb(body, QPointF(4, -50), paw, 9);
@@ -227,10 +228,10 @@ void PaintBear(QPainter& p, const Look& look, int frame)
 }
 
 // A small monster in a 96 x 144 frame, feet at (48, 138), facing right.
-void PaintSmall(QPainter& p, const Look& look, int frame)
+void PaintSmall(ArtPainter& p, const Look& look, int frame)
 {
     const Motion m = MotionOf(frame);
-    const QColor body = C(look.body), accent = C(look.accent), dark = body.darker(170);
+    const QColor body = C(look.body), accent = C(look.accent), dark = Darker(body, 170);
     p.setPen(QPen(dark, 1));
     p.setBrush(body);
     const double x = 48 + m.lean, foot = 138;
@@ -245,11 +246,11 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
         p.drawEllipse(QPointF(x, y + 2), 12, 15);
         p.setBrush(accent);
         p.drawEllipse(QPointF(x, y + 4), 6, 7);
-        QPainterPath tail;
+        ArtPath tail;
         tail.moveTo(x - 10, y - 8);
         tail.quadTo(x - 4, y - 30, x + 2, y - 34);
         tail.quadTo(x + 4, y - 20, x + 10, y - 8);
-        p.setBrush(body.lighter(120));
+        p.setBrush(Lighter(body, 120));
         p.drawPath(tail);
         break;
     }
@@ -275,7 +276,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
     }
     case Slime: {
         const double squash = frame == 1 ? 1.15 : frame == 2 ? 0.85 : 1.0;
-        QPainterPath blob;
+        ArtPath blob;
         blob.moveTo(x - 26 * squash, foot);
         blob.cubicTo(x - 26 * squash, foot - 36 / squash, x + 26 * squash, foot - 36 / squash, x + 26 * squash, foot);
         blob.closeSubpath();
@@ -291,7 +292,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
         const double reach = m.reach / 2;  // the head stays inside the frame
         p.drawEllipse(QPointF(x - 4, y), 24, 12);
         for (double lx : {-20.0, -10.0, 8.0, 16.0}) {
-            p.setPen(QPen(body.darker(120), 5, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(Darker(body, 120), 5, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(x + lx, y + 6), QPointF(x + lx + (frame == 2 ? 4 : 0), foot - 2));
         }
         p.setPen(QPen(dark, 1));
@@ -313,7 +314,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
         p.setBrush(body);
         p.drawEllipse(QPointF(x - 6, foot - 8), 26, 9);
         p.drawEllipse(QPointF(x - 2, foot - 20), 18, 8);
-        QPainterPath neck;
+        ArtPath neck;
         neck.moveTo(x + 4, foot - 22);
         neck.cubicTo(x + 16, foot - 40, x + 6 + m.reach, foot - 56, x + 18 + m.reach, foot - 66);
         p.setBrush(Qt::NoBrush);
@@ -365,7 +366,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
     }
     case Ghost: {
         const double y = 80 + m.rise * 2;
-        QPainterPath sheet;
+        ArtPath sheet;
         sheet.moveTo(x - 18, y + 40);
         sheet.cubicTo(x - 22, y - 20, x + 22, y - 20, x + 18, y + 40);
         for (int k = 0; k < 4; ++k) sheet.quadTo(x + 18 - 9 * k - 4.5, y + 32, x + 18 - 9 * (k + 1), y + 40);
@@ -381,7 +382,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
     case Chest: {
         const double lid = frame == 2 ? -26 : frame == 1 ? -12 : -4;
         p.drawRect(QRectF(x - 24, foot - 30, 48, 30));
-        p.setBrush(body.lighter(115));
+        p.setBrush(Lighter(body, 115));
         p.drawPolygon(QPolygonF({QPointF(x - 24, foot - 30), QPointF(x + 24, foot - 30), QPointF(x + 24, foot - 30 + lid),
                                  QPointF(x - 24, foot - 36 + lid)}));
         p.setBrush(accent);
@@ -400,13 +401,13 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
         const double neckY = hipY - 30 * scale;
         const double nx = x + (bent ? 8 : 2) + m.lean * 0.3;
         if (look.plan == Winged || look.plan == Drake) {
-            p.setBrush(accent.darker(120));
+            p.setBrush(Darker(accent, 120));
             const double flap = frame % 2 ? -8 : 6;
             p.drawPolygon(QPolygonF({QPointF(nx - 6, neckY + 6), QPointF(nx - 40, neckY - 26 + flap), QPointF(nx - 30, neckY + 6),
                                      QPointF(nx - 20, neckY + 20)}));
             p.setBrush(body);
         }
-        const QColor legColour = look.plan == Knight ? C(0x9a9aa0) : body.darker(115);
+        const QColor legColour = look.plan == Knight ? C(0x9a9aa0) : Darker(body, 115);
         p.setPen(QPen(legColour, 7 * scale, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(x, hipY), QPointF(x - 8 - m.reach / 3, foot - 3));
         p.drawLine(QPointF(x, hipY), QPointF(x + 8 + m.reach / 3, foot - 3));
@@ -429,7 +430,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
             p.drawRect(QRectF(x - 12 * scale, hipY - 4, 24 * scale, 3));
         }
         const QPointF head(nx + 2, neckY - 10 * scale);
-        p.setBrush(look.plan == Knight ? C(0x9a9aa0) : look.plan == Caster ? body.darker(120) : body);
+        p.setBrush(look.plan == Knight ? C(0x9a9aa0) : look.plan == Caster ? Darker(body, 120) : body);
         p.drawEllipse(head, 9 * scale, 10 * scale);
         if (look.plan == Goblin || look.plan == Winged) {
             p.drawPolygon(QPolygonF({QPointF(head.x() - 6, head.y() - 2), QPointF(head.x() - 18 * scale, head.y() - 8),
@@ -448,7 +449,7 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
         const QPointF hand = frame == 2 ? QPointF(shoulder.x() + 22 * scale, shoulder.y() + 10)
                                         : frame == 1 ? QPointF(shoulder.x() - 2, shoulder.y() - 14)
                                                      : QPointF(shoulder.x() + 10, shoulder.y() + 20 * scale);
-        p.setPen(QPen(look.plan == Knight ? C(0x9a9aa0) : body.darker(110), 6 * scale, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(look.plan == Knight ? C(0x9a9aa0) : Darker(body, 110), 6 * scale, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(shoulder, hand);
         p.setPen(QPen(dark, 1));
         if (look.plan == Knight) {
@@ -473,10 +474,10 @@ void PaintSmall(QPainter& p, const Look& look, int frame)
 
 // A great monster in a 288 x 288 frame, feet at (144, 264), facing left
 // (it always stands on the opponents' side, facing the party).
-void PaintLarge(QPainter& p, const Look& look, int frame)
+void PaintLarge(ArtPainter& p, const Look& look, int frame)
 {
     const Motion m = MotionOf(frame);
-    const QColor body = C(look.body), accent = C(look.accent), dark = body.darker(170);
+    const QColor body = C(look.body), accent = C(look.accent), dark = Darker(body, 170);
     const double x = 144 - m.lean * 2, foot = 264;
     p.setPen(QPen(dark, 2));
     p.setBrush(body);
@@ -484,7 +485,7 @@ void PaintLarge(QPainter& p, const Look& look, int frame)
     case Dragon:
     case Demon: {
         const double flap = frame % 2 ? -20 : 10;
-        p.setBrush(body.darker(125));
+        p.setBrush(Darker(body, 125));
         p.drawPolygon(QPolygonF({QPointF(x + 10, foot - 150), QPointF(x + 130, foot - 230 + flap), QPointF(x + 110, foot - 130),
                                  QPointF(x + 70, foot - 100)}));
         p.drawPolygon(QPolygonF({QPointF(x - 10, foot - 150), QPointF(x - 110, foot - 240 + flap), QPointF(x - 90, foot - 140),
@@ -499,12 +500,12 @@ void PaintLarge(QPainter& p, const Look& look, int frame)
             p.drawEllipse(QPointF(x - 72 - m.reach * 2, foot - 180), 26, 18);
             p.setBrush(accent);
             p.drawEllipse(QPointF(x - 80 - m.reach * 2, foot - 186), 4, 3);
-            p.setPen(QPen(body.darker(120), 16, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(Darker(body, 120), 16, Qt::SolidLine, Qt::RoundCap));
             for (double lx : {-30.0, 40.0}) p.drawLine(QPointF(x + lx, foot - 40), QPointF(x + lx, foot - 4));
         } else {
             p.drawPolygon(QPolygonF({QPointF(x - 40, foot - 170), QPointF(x + 40, foot - 170), QPointF(x + 50, foot - 40),
                                      QPointF(x - 50, foot - 40)}));
-            p.setPen(QPen(body.darker(115), 20, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(Darker(body, 115), 20, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(x - 20, foot - 40), QPointF(x - 30, foot - 4));
             p.drawLine(QPointF(x + 20, foot - 40), QPointF(x + 30, foot - 4));
             p.drawLine(QPointF(x - 40, foot - 160), QPointF(x - 80 - m.reach * 2, foot - 110 + m.rise * 6));
@@ -521,7 +522,7 @@ void PaintLarge(QPainter& p, const Look& look, int frame)
     case Fox:
         for (int t = 0; t < 9; ++t) {
             const double a = (t - 4) * 0.28;
-            p.setBrush(t % 2 ? body : body.lighter(110));
+            p.setBrush(t % 2 ? body : Lighter(body, 110));
             p.drawEllipse(QPointF(x + 70 + 80 * std::sin(a), foot - 110 - 70 * std::cos(a)), 24, 40);
         }
         p.setBrush(body);
@@ -531,7 +532,7 @@ void PaintLarge(QPainter& p, const Look& look, int frame)
                                  QPointF(x - 46 - m.reach * 2, foot - 138)}));
         p.setBrush(accent);
         p.drawEllipse(QPointF(x - 70 - m.reach * 2, foot - 124), 4, 2);
-        p.setPen(QPen(body.darker(115), 14, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(Darker(body, 115), 14, Qt::SolidLine, Qt::RoundCap));
         for (double lx : {-30.0, 40.0}) p.drawLine(QPointF(x + lx, foot - 40), QPointF(x + lx, foot - 4));
         break;
     case Hydra:
@@ -576,8 +577,8 @@ void WriteBattleMonsters(Output& out)
         std::vector<QImage> frames;
         for (int frame = 0; frame < perRow * rows; ++frame) {
             QImage image = Canvas(w, h);
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing, true);
+            ArtPainter p(&image);
+            p.setRenderHint(ArtPainter::Antialiasing, true);
             if (w == 288 && h == 216 && PaintGreatLord(p, 1000 + index, frame)) {
                 // The lords who fight with copies of themselves have their
                 // own figures, drawn to the frame.

@@ -6,8 +6,6 @@
 // line strikes across the field in both directions.
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -20,6 +18,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-using Painter = std::function<void(QPainter&, int w, int h, double t)>;
+using Painter = std::function<void(ArtPainter&, int w, int h, double t)>;
 
 // A sheet of count frames painted by progress t from 0 to 1.
 IndexedImage Frames(int w, int h, int perRow, int rows, int count, const Painter& paint, double from = 0,
@@ -41,8 +42,8 @@ IndexedImage Frames(int w, int h, int perRow, int rows, int count, const Painter
     std::vector<QImage> frames;
     for (int f = 0; f < count; ++f) {
         QImage image = Canvas(w, h);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         paint(p, w, h, count > 1 ? from + (to - from) * f / (count - 1) : from);
         p.end();
         frames.push_back(image);
@@ -50,14 +51,8 @@ IndexedImage Frames(int w, int h, int perRow, int rows, int count, const Painter
     return BattleSheet(frames, perRow, rows);
 }
 
-QColor Fade(QColor c, double a)
-{
-    c.setAlphaF(std::clamp(a, 0.0, 1.0));
-    return c;
-}
-
 // A ball of fire: white core, orange body, red rim.
-void FireBall(QPainter& p, QPointF at, double r, double heat)
+void FireBall(ArtPainter& p, QPointF at, double r, double heat)
 {
     QRadialGradient g(at, r);
     g.setColorAt(0, QColor(255, 255, 230));
@@ -70,7 +65,7 @@ void FireBall(QPainter& p, QPointF at, double r, double heat)
 }
 
 // The explosion: frame 0 the fireball, 1-7 the blast growing to smoke.
-void Explosion(QPainter& p, int w, int h, double t)
+void Explosion(ArtPainter& p, int w, int h, double t)
 {
     const QPointF c(w / 2.0, h / 2.0);
     const int f = static_cast<int>(std::lround(t * 9));
@@ -98,12 +93,12 @@ void Explosion(QPainter& p, int w, int h, double t)
 }
 
 // The fire dragon rising from the ground over the whole field.
-void Dragon(QPainter& p, int w, int h, double t)
+void Dragon(ArtPainter& p, int w, int h, double t)
 {
     p.setPen(Qt::NoPen);
     QRadialGradient glow(QPointF(w / 2.0, h * 0.6), w * 0.45);
-    glow.setColorAt(0, Fade(QColor(255, 160, 40), 0.55 * t));
-    glow.setColorAt(1, Fade(QColor(120, 20, 0), 0));
+    glow.setColorAt(0, WithAlpha(QColor(255, 160, 40), 0.55 * t));
+    glow.setColorAt(1, WithAlpha(QColor(120, 20, 0), 0));
     p.setBrush(glow);
     p.drawRect(0, 0, w, h);
     // The coiling body as a chain of scales that grows with t.
@@ -122,7 +117,7 @@ void Dragon(QPainter& p, int w, int h, double t)
     // Wings and the head once it has risen.
     const double a = (t - 0.5) * 2;
     const QPointF head(w * 0.84, h * 0.26);
-    p.setBrush(Fade(QColor(170, 40, 20), 0.5 + 0.5 * a));
+    p.setBrush(WithAlpha(QColor(170, 40, 20), 0.5 + 0.5 * a));
     p.drawPolygon(QPolygonF({QPointF(w * 0.5, h * 0.5), QPointF(w * 0.3, h * 0.05 - 20 * a), QPointF(w * 0.44, h * 0.3),
                              QPointF(w * 0.6, h * 0.42)}));
     p.drawPolygon(QPolygonF({QPointF(w * 0.62, h * 0.45), QPointF(w * 0.72, h * 0.02), QPointF(w * 0.7, h * 0.3)}));
@@ -137,14 +132,14 @@ void Dragon(QPainter& p, int w, int h, double t)
 }
 
 // The phoenix spreading its wings of light (n of 6 pictures).
-void Phoenix(QPainter& p, int w, int h, double t)
+void Phoenix(ArtPainter& p, int w, int h, double t)
 {
     const QPointF c(w / 2.0, h * 0.55);
     p.setPen(Qt::NoPen);
     for (int side : {-1, 1}) {
         for (int k = 0; k < 6; ++k) {
             const double spread = 0.4 + 0.6 * t;
-            QPainterPath feather;
+            ArtPath feather;
             feather.moveTo(c);
             const double a = -kPi / 2 + side * (0.5 + k * 0.22) * spread * 2;
             feather.quadTo(c + QPointF(std::cos(a) * 120, std::sin(a) * 60),
@@ -165,7 +160,7 @@ void Phoenix(QPainter& p, int w, int h, double t)
 }
 
 // The quake: cracks opening in the ground and dust thrown up.
-void Quake(QPainter& p, int w, int h, double t)
+void Quake(ArtPainter& p, int w, int h, double t)
 {
     const QPointF c(w / 2.0, h * 0.6);
     p.setPen(QPen(QColor(60, 40, 30), 3));
@@ -187,26 +182,26 @@ void Quake(QPainter& p, int w, int h, double t)
 }
 
 // Rings of light opening from the middle (the flare and the dome).
-void Rings(QPainter& p, int w, int h, double t, QColor colour, bool dome)
+void Rings(ArtPainter& p, int w, int h, double t, QColor colour, bool dome)
 {
     const QPointF c(w / 2.0, dome ? h * 0.8 : h / 2.0);
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 4; ++k) {
         const double r = (0.2 + 0.8 * std::fmod(t + k * 0.25, 1.0)) * w * 0.48;
-        p.setPen(QPen(Fade(colour, 1.0 - 0.6 * std::fmod(t + k * 0.25, 1.0)), 6 - k));
+        p.setPen(QPen(WithAlpha(colour, 1.0 - 0.6 * std::fmod(t + k * 0.25, 1.0)), 6 - k));
         if (dome)
             p.drawArc(QRectF(c.x() - r, c.y() - r * 0.9, 2 * r, 1.8 * r), 0, 180 * 16);
         else
             p.drawEllipse(c, r, r * 0.7);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(Fade(colour.lighter(150), 0.9));
+    p.setBrush(WithAlpha(Lighter(colour, 150), 0.9));
     p.drawEllipse(c, 16 + 20 * t, 12 + 14 * t);
 }
 
 // The beam across the field from its upper right, or turned half round,
 // from its lower left (a strike from the player's side).
-void Beam(QPainter& p, int w, int h, double t, bool turned)
+void Beam(ArtPainter& p, int w, int h, double t, bool turned)
 {
     if (turned) {
         p.translate(w, h);
@@ -224,7 +219,7 @@ void Beam(QPainter& p, int w, int h, double t, bool turned)
 // shimmering and motes of light drifting down through it. The veils of the
 // shaft are stippled so that the field shows through; t runs once round
 // the cycle, which the frames repeat.
-void HeavenlyLight(QPainter& p, int w, int h, double t)
+void HeavenlyLight(ArtPainter& p, int w, int h, double t)
 {
     const double cx = w / 2.0, ground = h - 26.0;
     const double topHalf = 26, bottomHalf = w / 2.0 - 14;
@@ -232,7 +227,7 @@ void HeavenlyLight(QPainter& p, int w, int h, double t)
         return QPolygonF({QPointF(cx - topHalf * spread, 8), QPointF(cx + topHalf * spread, 8),
                           QPointF(cx + bottomHalf * spread, ground), QPointF(cx - bottomHalf * spread, ground)});
     };
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(ArtPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(QBrush(QColor(255, 244, 190), Qt::Dense6Pattern));
     p.drawPolygon(shaft(1.0));
@@ -242,7 +237,7 @@ void HeavenlyLight(QPainter& p, int w, int h, double t)
     const double pulse = 0.5 + 0.5 * std::cos(t * 2 * kPi);
     p.setBrush(QBrush(QColor(255, 246, 200), Qt::Dense4Pattern));
     p.drawEllipse(QPointF(cx, ground), bottomHalf * 0.9, 16);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(250, 214, 100), 2.5));
     p.drawEllipse(QPointF(cx, ground), bottomHalf * (0.72 + 0.08 * pulse), 11 + 2 * pulse);
@@ -282,7 +277,7 @@ void HeavenlyLight(QPainter& p, int w, int h, double t)
 
 // A whirlwind, or a storm of ice.
 
-void Whirlwind(QPainter& p, int w, int h, double t)
+void Whirlwind(ArtPainter& p, int w, int h, double t)
 {
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 9; ++k) {
@@ -294,7 +289,7 @@ void Whirlwind(QPainter& p, int w, int h, double t)
     }
 }
 
-void IceStorm(QPainter& p, int w, int h, double t)
+void IceStorm(ArtPainter& p, int w, int h, double t)
 {
     p.setPen(QPen(QColor(230, 250, 255), 1));
     for (int i = 0; i < 14; ++i) {
@@ -305,7 +300,7 @@ void IceStorm(QPainter& p, int w, int h, double t)
     }
 }
 
-void Ward(QPainter& p, int w, int h, double t)
+void Ward(ArtPainter& p, int w, int h, double t)
 {
     p.setPen(QPen(QColor(200, 170, 255), 3));
     p.setBrush(QColor(150, 120, 255, 60));
@@ -317,7 +312,7 @@ void Ward(QPainter& p, int w, int h, double t)
 
 // A slash of force along the caster's line, up and right (side 0) or down
 // and left (side 1).
-void LineStrike(QPainter& p, int w, int h, double t, bool upRight)
+void LineStrike(ArtPainter& p, int w, int h, double t, bool upRight)
 {
     const QPointF from = upRight ? QPointF(48, h - 8) : QPointF(w - 8, 96);
     const QPointF to = upRight ? QPointF(w - 8, 8) : QPointF(8, h - 8);
@@ -339,15 +334,15 @@ void WriteBattleSceneArt(Output& out)
     write(8230, Frames(160, 160, 5, 2, 10, Explosion));
     for (int n = 0; n < 6; ++n) write(8403 + n, Frames(544, 288, 1, 1, 1, Phoenix, n / 5.0));
     write(8197, Frames(240, 152, 3, 3, 9, Quake));
-    const Painter flare = [](QPainter& p, int w, int h, double t) { Rings(p, w, h, t, QColor(255, 230, 140), false); };
+    const Painter flare = [](ArtPainter& p, int w, int h, double t) { Rings(p, w, h, t, QColor(255, 230, 140), false); };
     write(8198, Frames(312, 256, 3, 3, 9, flare, 0, 0.6));
     write(8199, Frames(312, 256, 3, 2, 6, flare, 0.6, 1));
-    write(8200, Frames(48, 48, 4, 1, 4, [](QPainter& p, int w, int h, double t) { FireBall(p, QPointF(w / 2.0, h / 2.0), 8 + 12 * t, 1); }));
+    write(8200, Frames(48, 48, 4, 1, 4, [](ArtPainter& p, int w, int h, double t) { FireBall(p, QPointF(w / 2.0, h / 2.0), 8 + 12 * t, 1); }));
     for (bool turned : {false, true}) {
-        const Painter beam = [turned](QPainter& p, int w, int h, double t) { Beam(p, w, h, t, turned); };
+        const Painter beam = [turned](ArtPainter& p, int w, int h, double t) { Beam(p, w, h, t, turned); };
         write(turned ? 8206 : 8201, Frames(384, 208, 2, 3, 6, beam));
     }
-    const Painter dome = [](QPainter& p, int w, int h, double t) { Rings(p, w, h, t, QColor(160, 220, 255), true); };
+    const Painter dome = [](ArtPainter& p, int w, int h, double t) { Rings(p, w, h, t, QColor(160, 220, 255), true); };
     for (int n = 0; n < 4; ++n) write(8202 + n, Frames(352, 320, 2, 2, 4, dome, n / 4.0, n / 4.0 + 0.2));
     // Nine frames round the cycle: the ninth leads back into the first.
     write(8503, Frames(256, 232, 3, 3, 9, HeavenlyLight, 0, 8.0 / 9.0));
@@ -355,8 +350,8 @@ void WriteBattleSceneArt(Output& out)
     write(8704, Frames(256, 232, 4, 3, 12, Whirlwind, 0.5, 1));
     for (int n = 0; n < 3; ++n) write(8709 + n, Frames(288, 224, 3, n == 2 ? 1 : 3, n == 2 ? 3 : 9, IceStorm, n / 3.0, n / 3.0 + 0.3));
     for (int n = 0; n < 3; ++n) write(8712 + n, Frames(288, 224, 3, n == 2 ? 1 : 3, n == 2 ? 3 : 9, Ward, n / 3.0, n / 3.0 + 0.3));
-    const Painter up = [](QPainter& p, int w, int h, double t) { LineStrike(p, w, h, t, true); };
-    const Painter down = [](QPainter& p, int w, int h, double t) { LineStrike(p, w, h, t, false); };
+    const Painter up = [](ArtPainter& p, int w, int h, double t) { LineStrike(p, w, h, t, true); };
+    const Painter down = [](ArtPainter& p, int w, int h, double t) { LineStrike(p, w, h, t, false); };
     for (int n = 0; n < 5; ++n) write(8717 + n, Frames(496, 288, 2, 2, 4, up, n / 5.0, n / 5.0 + 0.15));
     for (int n = 0; n < 7; ++n)
         write(8724 + n, Frames(544, 248, 1, n == 6 ? 2 : 3, n == 6 ? 2 : 3, down, n / 7.0, n / 7.0 + 0.1));

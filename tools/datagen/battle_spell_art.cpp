@@ -6,8 +6,6 @@
 // fills the bottom 144 rows of the taller sheets.
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygon>
@@ -22,6 +20,9 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/battle_art.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
@@ -45,12 +46,6 @@ double Scatter(int i, int salt)
     return (h ^ (h >> 16)) / 4294967296.0;
 }
 
-QColor Alpha(QColor c, double a)
-{
-    c.setAlphaF(std::clamp(a, 0.0, 1.0));
-    return c;
-}
-
 // Rises from 0 to 1 over the first part of the life and falls back at its end.
 double Swell(double t, double rise = 0.25, double fall = 0.75)
 {
@@ -59,30 +54,30 @@ double Swell(double t, double rise = 0.25, double fall = 0.75)
     return 1;
 }
 
-void Glow(QPainter& p, QPointF c, double r, QColor colour, double a = 1)
+void Glow(ArtPainter& p, QPointF c, double r, QColor colour, double a = 1)
 {
     if (r <= 0) return;
     QRadialGradient g(c, r);
-    g.setColorAt(0, Alpha(colour.lighter(160), a));
-    g.setColorAt(0.45, Alpha(colour, a * 0.85));
-    g.setColorAt(1, Alpha(colour, 0));
+    g.setColorAt(0, WithAlpha(Lighter(colour, 160), a));
+    g.setColorAt(0.45, WithAlpha(colour, a * 0.85));
+    g.setColorAt(1, WithAlpha(colour, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(c, r, r);
 }
 
-void Ring(QPainter& p, QPointF c, double rx, double ry, QColor colour, double width, double a = 1)
+void Ring(ArtPainter& p, QPointF c, double rx, double ry, QColor colour, double width, double a = 1)
 {
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Alpha(colour, a), width));
+    p.setPen(QPen(WithAlpha(colour, a), width));
     p.drawEllipse(c, rx, ry);
 }
 
 // A tongue of flame standing on its base point.
-void Flame(QPainter& p, QPointF base, double w, double h, QColor outer, QColor inner, double sway)
+void Flame(ArtPainter& p, QPointF base, double w, double h, QColor outer, QColor inner, double sway)
 {
     auto tongue = [&](double scale, const QColor& c) {
-        QPainterPath path;
+        ArtPath path;
         path.moveTo(base.x() - w * scale, base.y());
         path.cubicTo(base.x() - w * scale, base.y() - h * scale * 0.5, base.x() + sway - w * 0.2 * scale,
                      base.y() - h * scale * 0.7, base.x() + sway, base.y() - h * scale);
@@ -98,9 +93,9 @@ void Flame(QPainter& p, QPointF base, double w, double h, QColor outer, QColor i
 }
 
 // A jagged bolt from a to b with a white core.
-void Bolt(QPainter& p, QPointF a, QPointF b, QColor colour, int salt, double width)
+void Bolt(ArtPainter& p, QPointF a, QPointF b, QColor colour, int salt, double width)
 {
-    QPainterPath path(a);
+    ArtPath path(a);
     const int segments = 7;
     for (int i = 1; i < segments; ++i) {
         const double k = double(i) / segments;
@@ -108,26 +103,26 @@ void Bolt(QPainter& p, QPointF a, QPointF b, QColor colour, int salt, double wid
     }
     path.lineTo(b);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Alpha(colour, 0.7), width + 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(WithAlpha(colour, 0.7), width + 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     p.setPen(QPen(QColor(255, 255, 240), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
 }
 
 // Small bright dots scattered in a box, drifting by `drift` over the life.
-void Sparks(QPainter& p, QRectF box, int count, QColor colour, double t, QPointF drift, int salt, double size = 2.5)
+void Sparks(ArtPainter& p, QRectF box, int count, QColor colour, double t, QPointF drift, int salt, double size = 2.5)
 {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         const double phase = std::fmod(t + Scatter(i, salt + 1), 1.0);
         const QPointF at(box.left() + Scatter(i, salt) * box.width() + drift.x() * phase,
                          box.top() + Scatter(i, salt + 2) * box.height() + drift.y() * phase);
-        p.setBrush(Alpha(colour, 1 - phase * 0.7));
+        p.setBrush(WithAlpha(colour, 1 - phase * 0.7));
         p.drawEllipse(at, size, size);
     }
 }
 
-void Star(QPainter& p, QPointF c, double r, QColor colour, int points = 5)
+void Star(ArtPainter& p, QPointF c, double r, QColor colour, int points = 5)
 {
     QPolygonF star;
     for (int i = 0; i < points * 2; ++i) {
@@ -139,25 +134,25 @@ void Star(QPainter& p, QPointF c, double r, QColor colour, int points = 5)
     p.drawPolygon(star);
 }
 
-void Heart(QPainter& p, QPointF c, double r, QColor colour)
+void Heart(ArtPainter& p, QPointF c, double r, QColor colour)
 {
-    QPainterPath path;
+    ArtPath path;
     path.moveTo(c.x(), c.y() + r);
     path.cubicTo(c.x() - r * 1.6, c.y() - r * 0.2, c.x() - r * 0.6, c.y() - r * 1.4, c.x(), c.y() - r * 0.4);
     path.cubicTo(c.x() + r * 0.6, c.y() - r * 1.4, c.x() + r * 1.6, c.y() - r * 0.2, c.x(), c.y() + r);
-    p.setPen(QPen(colour.darker(160), 1));
+    p.setPen(QPen(Darker(colour, 160), 1));
     p.setBrush(colour);
     p.drawPath(path);
 }
 
-using Painter = std::function<void(QPainter&, int w, int h, double t, int frame)>;
+using Painter = std::function<void(ArtPainter&, int w, int h, double t, int frame)>;
 
 // --- The effects, by what they are ---
 
 // The caster's circle on the ground and rays of light rising from it. The
 // circle is drawn over the caster and without blending, so the light rises
 // in thin rays that leave the caster in sight.
-void MagicCircle(QPainter& p, int w, int h, double t, int)
+void MagicCircle(ArtPainter& p, int w, int h, double t, int)
 {
     const QPointF ground(w / 2.0, h - 10);
     const double grow = 0.4 + 0.6 * std::min(1.0, t * 2);
@@ -181,7 +176,7 @@ void MagicCircle(QPainter& p, int w, int h, double t, int)
 }
 
 // Flames rising around the body.
-void Fire(QPainter& p, int w, int h, double t, int frame)
+void Fire(ArtPainter& p, int w, int h, double t, int frame)
 {
     const double s = Swell(t, 0.2, 0.7);
     for (int i = 0; i < 5; ++i) {
@@ -194,7 +189,7 @@ void Fire(QPainter& p, int w, int h, double t, int frame)
 }
 
 // Water bursting upward and freezing into shards.
-void Frost(QPainter& p, int w, int h, double t, int)
+void Frost(ArtPainter& p, int w, int h, double t, int)
 {
     const double s = Swell(t, 0.3, 0.8);
     p.setPen(QPen(QColor(230, 250, 255), 1.5));
@@ -210,7 +205,7 @@ void Frost(QPainter& p, int w, int h, double t, int)
 }
 
 // A ball of force falling on the fighter and bursting.
-void ForceBolt(QPainter& p, int w, int h, double t, int)
+void ForceBolt(ArtPainter& p, int w, int h, double t, int)
 {
     if (t < 0.5) {
         const double y = 20 + (h - 100) * t * 2;
@@ -224,7 +219,7 @@ void ForceBolt(QPainter& p, int w, int h, double t, int)
 }
 
 // Lightning striking from the sky.
-void Thunder(QPainter& p, int w, int h, double t, int frame)
+void Thunder(ArtPainter& p, int w, int h, double t, int frame)
 {
     const double s = Swell(t, 0.15, 0.6);
     if (s <= 0) return;
@@ -234,7 +229,7 @@ void Thunder(QPainter& p, int w, int h, double t, int frame)
 }
 
 // Silence: a pale seal closing round the mouth.
-void Silence(QPainter& p, int w, int h, double t, int)
+void Silence(ArtPainter& p, int w, int h, double t, int)
 {
     const double s = 1 - t * 0.6;
     const QPointF c(w / 2.0, h * 0.3);
@@ -246,7 +241,7 @@ void Silence(QPainter& p, int w, int h, double t, int)
 }
 
 // Haste: green wind swirling up the body.
-void Wind(QPainter& p, int w, int h, double t, int)
+void Wind(ArtPainter& p, int w, int h, double t, int)
 {
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i) {
@@ -258,7 +253,7 @@ void Wind(QPainter& p, int w, int h, double t, int)
 }
 
 // Strength: golden sparkles rising.
-void Strength(QPainter& p, int w, int h, double t, int frame)
+void Strength(ArtPainter& p, int w, int h, double t, int frame)
 {
     Glow(p, {w / 2.0, h * 0.55}, 20 * Swell(t), QColor(255, 210, 90), 0.5);
     for (int i = 0; i < 6; ++i) {
@@ -268,7 +263,7 @@ void Strength(QPainter& p, int w, int h, double t, int frame)
 }
 
 // Charm: pink hearts rising round the head.
-void Charm(QPainter& p, int w, int h, double t, int)
+void Charm(ArtPainter& p, int w, int h, double t, int)
 {
     Glow(p, {w / 2.0, h - 70.0}, 30 * Swell(t), QColor(255, 150, 200), 0.4);
     for (int i = 0; i < 5; ++i) {
@@ -278,7 +273,7 @@ void Charm(QPainter& p, int w, int h, double t, int)
 }
 
 // The barrier: a blue ring of runes on the ground.
-void Barrier(QPainter& p, int w, int h, double t, int frame)
+void Barrier(ArtPainter& p, int w, int h, double t, int frame)
 {
     const QPointF c(w / 2.0 - 29, h - 14);
     Ring(p, c, 30 + 8 * Swell(t), 9, QColor(120, 170, 255), 3);
@@ -296,7 +291,7 @@ void Barrier(QPainter& p, int w, int h, double t, int frame)
 }
 
 // Healing: soft green rings and crosses rising.
-void Healing(QPainter& p, int w, int h, double t, int)
+void Healing(ArtPainter& p, int w, int h, double t, int)
 {
     for (int i = 0; i < 3; ++i) {
         const double phase = std::fmod(t * 2 + i / 3.0, 1.0);
@@ -313,7 +308,7 @@ void Healing(QPainter& p, int w, int h, double t, int)
 }
 
 // Darkness: a black cloud wrapping the fighter.
-void Darkness(QPainter& p, int w, int h, double t, int frame)
+void Darkness(ArtPainter& p, int w, int h, double t, int frame)
 {
     const double s = Swell(t, 0.3, 0.7);
     for (int i = 0; i < 7; ++i) {
@@ -324,7 +319,7 @@ void Darkness(QPainter& p, int w, int h, double t, int frame)
 }
 
 // Poison: green fangs biting and bubbles.
-void Poison(QPainter& p, int w, int h, double t, int)
+void Poison(ArtPainter& p, int w, int h, double t, int)
 {
     const double bite = t < 0.3 ? t / 0.3 : 1;
     const double y = h - 90;
@@ -338,7 +333,7 @@ void Poison(QPainter& p, int w, int h, double t, int)
 }
 
 // Paralysis: yellow bands binding the body.
-void Binding(QPainter& p, int w, int h, double t, int frame)
+void Binding(ArtPainter& p, int w, int h, double t, int frame)
 {
     const double s = Swell(t, 0.2, 0.85);
     for (int i = 0; i < 4; ++i)
@@ -347,7 +342,7 @@ void Binding(QPainter& p, int w, int h, double t, int frame)
 }
 
 // Draining: red streams pulled out of the fighter.
-void Drain(QPainter& p, int w, int h, double t, int)
+void Drain(ArtPainter& p, int w, int h, double t, int)
 {
     const QPointF c(w / 2.0, h / 2.0);
     for (int i = 0; i < 8; ++i) {
@@ -359,7 +354,7 @@ void Drain(QPainter& p, int w, int h, double t, int)
 }
 
 // The curse: a purple sigil that turns, closes and strikes.
-void Curse(QPainter& p, int w, int h, double t, int)
+void Curse(ArtPainter& p, int w, int h, double t, int)
 {
     const QPointF c(w / 2.0, h / 2.0);
     const double r = 48 * (1 - t * 0.7);
@@ -376,7 +371,7 @@ void Curse(QPainter& p, int w, int h, double t, int)
 }
 
 // Death: a dark scythe's arc across the fighter, then a pale skull fading.
-void Death(QPainter& p, int w, int h, double t, int)
+void Death(ArtPainter& p, int w, int h, double t, int)
 {
     const QPointF c(w / 2.0, h - 90.0);
     p.setBrush(Qt::NoBrush);
@@ -385,22 +380,22 @@ void Death(QPainter& p, int w, int h, double t, int)
     Glow(p, c, 60 * t, QColor(40, 20, 60), 0.6);
 }
 
-void DeathFading(QPainter& p, int w, int h, double t, int)
+void DeathFading(ArtPainter& p, int w, int h, double t, int)
 {
     const QPointF c(w / 2.0, h - 120.0);
     const double a = 1 - t * 0.6;
     Glow(p, c, 50, QColor(60, 30, 90), a * 0.6);
     p.setPen(Qt::NoPen);
-    p.setBrush(Alpha(QColor(235, 235, 220), a));
+    p.setBrush(WithAlpha(QColor(235, 235, 220), a));
     p.drawEllipse(c, 26, 24);
     p.drawRect(QRectF(c.x() - 14, c.y() + 14, 28, 16));
-    p.setBrush(Alpha(QColor(30, 20, 40), a));
+    p.setBrush(WithAlpha(QColor(30, 20, 40), a));
     p.drawEllipse(c + QPointF(-10, -2), 7, 8);
     p.drawEllipse(c + QPointF(10, -2), 7, 8);
 }
 
 // The blessing: a golden light coming down with a halo.
-void Blessing(QPainter& p, int w, int h, double t, int)
+void Blessing(ArtPainter& p, int w, int h, double t, int)
 {
     QLinearGradient g(0, 0, 0, h);
     g.setColorAt(0, QColor(255, 240, 160, 200));
@@ -413,7 +408,7 @@ void Blessing(QPainter& p, int w, int h, double t, int)
 }
 
 // Earth: stone spikes bursting from the ground.
-void Earth(QPainter& p, int w, int h, double t, int)
+void Earth(ArtPainter& p, int w, int h, double t, int)
 {
     const double s = Swell(t, 0.3, 0.75);
     for (int i = 0; i < 5; ++i) {
@@ -427,7 +422,7 @@ void Earth(QPainter& p, int w, int h, double t, int)
 }
 
 // Wind blades slicing across.
-void Blades(QPainter& p, int w, int, double t, int frame)
+void Blades(ArtPainter& p, int w, int, double t, int frame)
 {
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 3; ++i) {
@@ -439,21 +434,21 @@ void Blades(QPainter& p, int w, int, double t, int frame)
 }
 
 // A meteor falling on the fighter, then its fire.
-void Meteor(QPainter& p, int w, int h, double t, int frame)
+void Meteor(ArtPainter& p, int w, int h, double t, int frame)
 {
     const double y = (h - 80) * t;
     Glow(p, {w / 2.0 + 20 * (1 - t), y}, 26, QColor(255, 120, 30));
     Sparks(p, QRectF(w / 2.0, 0, 30, y), 10, QColor(255, 200, 100), t, {0, 20}, frame, 2);
 }
 
-void MeteorFire(QPainter& p, int w, int h, double t, int frame)
+void MeteorFire(ArtPainter& p, int w, int h, double t, int frame)
 {
     Fire(p, w, h, t, frame);
     Ring(p, {w / 2.0, h - 10.0}, 20 + 40 * t, 6 + 10 * t, QColor(255, 200, 120), 3, 1 - t);
 }
 
 // Confusion: stars and spirals turning round the head.
-void Confusion(QPainter& p, int w, int h, double t, int)
+void Confusion(ArtPainter& p, int w, int h, double t, int)
 {
     const QPointF c(w / 2.0, h - 150.0);
     for (int i = 0; i < 4; ++i) {
@@ -466,7 +461,7 @@ void Confusion(QPainter& p, int w, int h, double t, int)
 }
 
 // The soul passing: a light leaving the caster (gold) or entering the target (blue).
-void Soul(QPainter& p, int w, int h, double t, int, const QColor& colour)
+void Soul(ArtPainter& p, int w, int h, double t, int, const QColor& colour)
 {
     const double y = h - 40 - 100 * std::sin(kPi * t);
     Glow(p, {w / 2.0, y}, 16 + 8 * std::sin(t * 20), colour);
@@ -474,7 +469,7 @@ void Soul(QPainter& p, int w, int h, double t, int, const QColor& colour)
 }
 
 // The mirror shield: a silver shimmer before the fighter.
-void Mirror(QPainter& p, int w, int h, double t, int frame)
+void Mirror(ArtPainter& p, int w, int h, double t, int frame)
 {
     const double s = Swell(t, 0.2, 0.8);
     QLinearGradient g(20, 0, w - 20, 0);
@@ -492,8 +487,8 @@ IndexedImage Sheet(int w, int h, int perRow, int rows, int frames, const Painter
     std::vector<QImage> images;
     for (int f = 0; f < frames; ++f) {
         QImage image = Canvas(w, h);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         paint(p, w, h, frames > 1 ? double(f) / (frames - 1) : 0, f);
         p.end();
         images.push_back(image);
@@ -511,8 +506,8 @@ struct SpellSheet {
 void WriteBattleSpells(Output& out)
 {
     const Palette palette = ScenePalette(Scene::Battle);
-    const Painter soulOfCaster = [](QPainter& p, int w, int h, double t, int f) { Soul(p, w, h, t, f, QColor(255, 220, 110)); };
-    const Painter soulOfTarget = [](QPainter& p, int w, int h, double t, int f) { Soul(p, w, h, t, f, QColor(120, 190, 255)); };
+    const Painter soulOfCaster = [](ArtPainter& p, int w, int h, double t, int f) { Soul(p, w, h, t, f, QColor(255, 220, 110)); };
+    const Painter soulOfTarget = [](ArtPainter& p, int w, int h, double t, int f) { Soul(p, w, h, t, f, QColor(120, 190, 255)); };
     const SpellSheet sheets[] = {
         {IDS_M_START, 96, 304, 5, 1, 5, MagicCircle},
         {8195, 96, 352, 7, 2, 14, Fire},

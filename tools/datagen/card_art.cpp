@@ -12,8 +12,6 @@
 #include "tools/datagen/card_art.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -23,6 +21,8 @@
 #include <vector>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -67,17 +67,17 @@ const std::vector<Pip> kPips[10] = {
 
 const char* const kDigits[10] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-QPainterPath Rounded(const QRectF& rect, qreal radius)
+ArtPath Rounded(const QRectF& rect, qreal radius)
 {
-    QPainterPath path;
+    ArtPath path;
     path.addRoundedRect(rect, radius, radius);
     return path;
 }
 
 // The suit's sign centred at c: a red gem (suit 0) or a blue shield.
-void DrawSuit(QPainter& p, QPointF c, qreal size, int suit)
+void DrawSuit(ArtPainter& p, QPointF c, qreal size, int suit)
 {
-    QPainterPath sign;
+    ArtPath sign;
     const qreal h = size / 2;
     if (suit == 0) {
         sign.moveTo(c.x(), c.y() - h);
@@ -105,7 +105,7 @@ void DrawSuit(QPainter& p, QPointF c, qreal size, int suit)
 }
 
 // A card's back: the nation's colour with a lattice and a gold medallion.
-void DrawBack(QPainter& p, const QRectF& cell, int set, qreal radius)
+void DrawBack(ArtPainter& p, const QRectF& cell, int set, qreal radius)
 {
     const QRectF face = cell.adjusted(1, 1, -1, -1);
     p.fillPath(Rounded(face, radius), Ui(kGrey + 1));
@@ -136,7 +136,7 @@ void DrawBack(QPainter& p, const QRectF& cell, int set, qreal radius)
 }
 
 // A card's face: the nation's border, white paper, the suit's pips.
-void DrawFace(QPainter& p, const QRectF& cell, int set, int suit, int value, bool large)
+void DrawFace(ArtPainter& p, const QRectF& cell, int set, int suit, int value, bool large)
 {
     const qreal radius = large ? 5 : 2;
     const QRectF face = cell.adjusted(large ? 1 : 0.5, large ? 1 : 0.5, large ? -1 : -0.5, large ? -1 : -0.5);
@@ -159,8 +159,8 @@ IndexedImage LargeCards()
 {
     QImage image = Canvas(10 * kCardWidth, 2 * kSets * kCardHeight);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         for (int set = 0; set < kSets; ++set) {
             for (int n = 0; n < 20; ++n) {
                 if (n == 10) continue;
@@ -191,8 +191,8 @@ IndexedImage SmallCards()
 {
     QImage image = Canvas(9 * kSmallWidth, 2 * kSets * kSmallHeight);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         for (int set = 0; set < kSets; ++set) {
             for (int n = 0; n < 18; ++n) {
                 const QRectF cell((n % 9) * kSmallWidth, (n / 9) * kSmallHeight + 2 * kSmallHeight * set, kSmallWidth,
@@ -213,7 +213,7 @@ IndexedImage Table()
 {
     QImage image = Canvas(kTableWidth, kTableHeight);
     {
-        QPainter p(&image);
+        ArtPainter p(&image);
         // Baize: the green ramp, lighter under the lamp at the middle.
         for (int y = 0; y < kTableHeight; ++y) {
             for (int x = 0; x < kTableWidth; ++x) {

@@ -4,8 +4,6 @@
 #include "tools/datagen/creation_art.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -14,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -31,10 +31,10 @@ constexpr int kMapWidth = 624;
 constexpr int kMapHeight = 336;
 
 // An eight-pointed star of long and short gold and wood points.
-void CompassRose(QPainter& p, QPointF centre, double radius)
+void CompassRose(ArtPainter& p, QPointF centre, double radius)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     p.setPen(QPen(Ui(kParchment + 14), 1));
     for (int i = 0; i < 8; ++i) {
         const double angle = i * M_PI / 4 - M_PI / 2;
@@ -42,14 +42,14 @@ void CompassRose(QPainter& p, QPointF centre, double radius)
         const QPointF tip = centre + QPointF(std::cos(angle), std::sin(angle)) * length;
         const QPointF left = centre + QPointF(std::cos(angle - 0.35), std::sin(angle - 0.35)) * radius * 0.18;
         const QPointF right = centre + QPointF(std::cos(angle + 0.35), std::sin(angle + 0.35)) * radius * 0.18;
-        QPainterPath half;
+        ArtPath half;
         half.moveTo(centre);
         half.lineTo(left);
         half.lineTo(tip);
         half.closeSubpath();
         p.setBrush(Ui(i % 2 == 0 ? kGold + 2 : kParchment + 8));
         p.drawPath(half);
-        QPainterPath other;
+        ArtPath other;
         other.moveTo(centre);
         other.lineTo(right);
         other.lineTo(tip);
@@ -68,7 +68,7 @@ void CompassRose(QPainter& p, QPointF centre, double radius)
 IndexedImage MapOverlay()
 {
     QImage image = Canvas(kMapWidth, kMapHeight);
-    QPainter p(&image);
+    ArtPainter p(&image);
     // The title cartouche in the upper left.
     const QRect cartouche(22, 18, 132, 34);
     p.fillRect(cartouche, Ui(kParchment + 2));
@@ -90,7 +90,7 @@ IndexedImage SymbolBackground()
     constexpr int kHeight = 224;
     QImage image = Canvas(kWidth, kHeight);
     Parchment(image, image.rect(), 441);
-    QPainter p(&image);
+    ArtPainter p(&image);
     CaptionBand(p, QRect(8, 8, 296, 28));
     // The eight wells the symbols lie in.
     for (int position = 0; position < 8; ++position) {

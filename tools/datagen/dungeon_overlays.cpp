@@ -215,7 +215,7 @@ IndexedImage OverlayFrame(int set, int frame, int value)
     } else if (value == 38 || value == 39) {  // burning and poisoned ground
         c.Polygon(Canvas::Diamond(0, 4), [&](int x, int y) {
             const Ramp& r = value == 38 ? kLavaRamp : kSlimeRamp;
-            return r.Shade(0.35 + (Noise(x / 2, y + frame, value) - 128) / 500.0);
+            return r.Shade(0.35 + (static_cast<int>(Noise(x / 2, y + frame, value)) - 128) / 500.0);
         });
     } else if (value >= 64 && value <= 87) {
         Idol(c, value, set == 4 ? kRedRamp : accent);

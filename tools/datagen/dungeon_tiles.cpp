@@ -70,19 +70,19 @@ uint8_t FaceShade(const Look& look, double along, double up, double light, int s
         if (u % 20 == 5 && a % 6 == 3) return kGreyRamp.Shade(0.7);
         break;
     case Pattern::Rough:
-        return look.wall.Shade(light + (Noise(a / 3, u / 3, seed) - 128) / 600.0);
+        return look.wall.Shade(light + (static_cast<int>(Noise(a / 3, u / 3, seed)) - 128) / 600.0);
     case Pattern::Ice:
         if ((a + u) % 11 == 0) return look.wall.Shade(light - 0.3);
         break;
     case Pattern::Cracks:
         if (Noise(a / 2, u / 5, seed) < 14) return look.accent.Shade(0.2);
-        return look.wall.Shade(light + 0.15 + (Noise(a / 4, u / 4, seed) - 128) / 900.0);
+        return look.wall.Shade(light + 0.15 + (static_cast<int>(Noise(a / 4, u / 4, seed)) - 128) / 900.0);
     case Pattern::Bones:
         if (u % 12 == 6 && a % 8 >= 2 && a % 8 <= 5) return kBoneRamp.Shade(0.1);
         if (u % 12 == 0) return look.wall.Shade(light + 0.3);
         break;
     case Pattern::Hedge:
-        return look.wall.Shade(light + (Noise(a / 2, u / 2, seed) - 128) / 300.0);
+        return look.wall.Shade(light + (static_cast<int>(Noise(a / 2, u / 2, seed)) - 128) / 300.0);
     }
     return look.wall.Shade(light);
 }
@@ -149,7 +149,7 @@ void Frame(IndexedImage& image, const Look& look, int value, int set)
             double x = 30, y = 40;
             for (int i = 0; i < 26; ++i) {
                 c.Pixel(static_cast<int>(x), static_cast<int>(y), look.wall.Shade(0.95));
-                x += (Noise(i, 4, seed) % 3) - 1;
+                x += static_cast<int>(Noise(i, 4, seed) % 3) - 1;
                 y += 1;
             }
         } else if (variant == 4) {  // a banner or relief on the right face
@@ -211,7 +211,7 @@ void Frame(IndexedImage& image, const Look& look, int value, int set)
         }
         return;
     case 22:  // lava
-        c.Polygon(Canvas::Diamond(0), [&](int x, int y) { return kLavaRamp.Shade(0.3 + (Noise(x / 3, y / 2, seed) - 128) / 400.0); });
+        c.Polygon(Canvas::Diamond(0), [&](int x, int y) { return kLavaRamp.Shade(0.3 + (static_cast<int>(Noise(x / 3, y / 2, seed)) - 128) / 400.0); });
         return;
     case 23:  // rubble
         Floor(c, look.floor, 1, seed);

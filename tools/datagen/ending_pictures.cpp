@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -16,6 +14,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
 #include "tools/datagen/palettes.h"
@@ -51,7 +52,7 @@ QImage Canvas(bool transparent)
 
 // --- The scene kit ---
 
-void Sky(QPainter& p, const QColor& top, const QColor& bottom, int horizon)
+void Sky(ArtPainter& p, const QColor& top, const QColor& bottom, int horizon)
 {
     QLinearGradient g(0, 0, 0, horizon);
     g.setColorAt(0, top);
@@ -59,7 +60,7 @@ void Sky(QPainter& p, const QColor& top, const QColor& bottom, int horizon)
     p.fillRect(QRect(0, 0, kWidth, kHeight), g);
 }
 
-void Stars(QPainter& p, int count, int maxY, uint32_t seed)
+void Stars(ArtPainter& p, int count, int maxY, uint32_t seed)
 {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
@@ -71,9 +72,9 @@ void Stars(QPainter& p, int count, int maxY, uint32_t seed)
     }
 }
 
-void Hills(QPainter& p, int baseY, int amplitude, uint32_t seed, const QBrush& fill)
+void Hills(ArtPainter& p, int baseY, int amplitude, uint32_t seed, const QBrush& fill)
 {
-    QPainterPath path;
+    ArtPath path;
     path.moveTo(0, kHeight);
     const double f1 = 0.007 + (seed % 7) * 0.0013, f2 = 0.019 + (seed % 5) * 0.002;
     const double ph = (seed % 11) * 0.8;
@@ -86,7 +87,7 @@ void Hills(QPainter& p, int baseY, int amplitude, uint32_t seed, const QBrush& f
     p.drawPath(path);
 }
 
-void Clouds(QPainter& p, int count, int minY, int maxY, const QColor& colour, uint32_t seed)
+void Clouds(ArtPainter& p, int count, int minY, int maxY, const QColor& colour, uint32_t seed)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -100,13 +101,13 @@ void Clouds(QPainter& p, int count, int minY, int maxY, const QColor& colour, ui
 }
 
 // A standing figure in silhouette, feet at (x, foot).
-void Figure(QPainter& p, double x, double foot, double height, const QColor& colour, bool robe)
+void Figure(ArtPainter& p, double x, double foot, double height, const QColor& colour, bool robe)
 {
     const double u = height / 10;
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawEllipse(QPointF(x, foot - 9 * u), 0.85 * u, 0.95 * u);
-    QPainterPath body;
+    ArtPath body;
     body.moveTo(x - 1.3 * u, foot - 8 * u);
     body.lineTo(x + 1.3 * u, foot - 8 * u);
     body.lineTo(x + (robe ? 2.2 : 1.1) * u, foot - (robe ? 0 : 4) * u);
@@ -119,11 +120,11 @@ void Figure(QPainter& p, double x, double foot, double height, const QColor& col
     }
 }
 
-void Sword(QPainter& p, double x, double tip, double length, const QColor& blade, const QColor& hilt)
+void Sword(ArtPainter& p, double x, double tip, double length, const QColor& blade, const QColor& hilt)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(blade);
-    QPainterPath path;
+    ArtPath path;
     path.moveTo(x, tip);
     path.lineTo(x - 4, tip - 10);
     path.lineTo(x - 4, tip - length);
@@ -138,12 +139,12 @@ void Sword(QPainter& p, double x, double tip, double length, const QColor& blade
 }
 
 // A castle of a nation's style, its gate at (x, baseY).
-void Castle(QPainter& p, double x, double baseY, double scale, int nation)
+void Castle(ArtPainter& p, double x, double baseY, double scale, int nation)
 {
     static const QColor kWalls[4] = {Rgb(228, 222, 206), Rgb(214, 178, 122), Rgb(176, 52, 40), Rgb(60, 58, 70)};
     static const QColor kRoofs[4] = {Rgb(178, 40, 36), Rgb(40, 150, 150), Rgb(226, 180, 60), Rgb(46, 50, 66)};
     const QColor wall = kWalls[nation];
-    const QColor shade = wall.darker(135);
+    const QColor shade = Darker(wall, 135);
     const QColor roof = kRoofs[nation];
     const double s = scale;
     p.setPen(Qt::NoPen);
@@ -166,7 +167,7 @@ void Castle(QPainter& p, double x, double baseY, double scale, int nation)
             p.drawPolygon(cap, 4);
         } else {
             const double rise = nation == 0 ? 46 : 30;
-            QPainterPath cap;
+            ArtPath cap;
             cap.moveTo(tx - w / 2 - 8 * s, baseY - h + (nation == 2 ? -6 * s : 0));
             cap.quadTo(tx - w / 4, baseY - h, tx, baseY - h - rise * s);
             cap.quadTo(tx + w / 4, baseY - h, tx + w / 2 + 8 * s, baseY - h + (nation == 2 ? -6 * s : 0));
@@ -183,7 +184,7 @@ void Castle(QPainter& p, double x, double baseY, double scale, int nation)
     const QPointF keepRoof[3] = {{x - 50 * s, baseY - 120 * s}, {x + 50 * s, baseY - 120 * s}, {x, baseY - 175 * s}};
     p.drawPolygon(keepRoof, 3);
     p.setBrush(Rgb(34, 26, 22));
-    QPainterPath gate;
+    ArtPath gate;
     gate.moveTo(x - 16 * s, baseY);
     gate.lineTo(x - 16 * s, baseY - 30 * s);
     gate.quadTo(x, baseY - 48 * s, x + 16 * s, baseY - 30 * s);
@@ -199,8 +200,8 @@ void Castle(QPainter& p, double x, double baseY, double scale, int nation)
 QImage Death()
 {
     QImage image = Canvas(false);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Sky(p, Rgb(12, 14, 30), Rgb(58, 60, 86), 250);
     Stars(p, 120, 200, 530);
     Glow(p, 470, 80, 30, Rgb(226, 226, 210), Rgb(150, 150, 170, 110));
@@ -211,7 +212,7 @@ QImage Death()
     p.setBrush(Rgb(52, 46, 40));
     p.drawEllipse(QRectF(220, 250, 190, 40));
     p.setBrush(Rgb(112, 112, 118));
-    QPainterPath stone;
+    ArtPath stone;
     stone.moveTo(286, 262);
     stone.lineTo(286, 200);
     stone.quadTo(312, 176, 338, 200);
@@ -240,8 +241,8 @@ QImage Death()
 QImage WorldsEnd()
 {
     QImage image = Canvas(false);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Sky(p, Rgb(30, 4, 6), Rgb(210, 70, 20), 230);
     Clouds(p, 10, 20, 170, Rgb(70, 16, 10, 210), 46);
     Glow(p, 150, 70, 26, Rgb(200, 30, 20), Rgb(180, 40, 20, 140));
@@ -261,7 +262,7 @@ QImage WorldsEnd()
     p.setBrush(Rgb(26, 14, 14));
     const double towers[5][3] = {{90, 90, 30}, {170, 140, 40}, {420, 120, 36}, {500, 170, 44}, {566, 80, 26}};
     for (const auto& t : towers) {
-        QPainterPath tower;
+        ArtPath tower;
         tower.moveTo(t[0] - t[2] / 2, 250);
         tower.lineTo(t[0] - t[2] / 2, 250 - t[1]);
         tower.lineTo(t[0] - t[2] / 6, 250 - t[1] - 14);
@@ -275,7 +276,7 @@ QImage WorldsEnd()
     p.fillRect(QRect(0, 270, kWidth, 66), Rgb(24, 12, 10));
     // Cracks in the land, glowing.
     for (int c = 0; c < 6; ++c) {
-        QPainterPath crack;
+        ArtPath crack;
         double x = 40 + c * 100 + Noise(c, 31, 546) % 40, y = 336;
         crack.moveTo(x, y);
         for (int step = 0; step < 6; ++step) {
@@ -297,11 +298,11 @@ QImage WorldsEnd()
 QImage Darkness(int step)
 {
     QImage image = Canvas(true);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QPainterPath dark;
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
+    ArtPath dark;
     dark.addRect(QRectF(0, 0, kWidth, kHeight));
-    QPainterPath light;
+    ArtPath light;
     const double rx = step == 0 ? 290 : 120, ry = step == 0 ? 150 : 64;
     const int points = 48;
     for (int i = 0; i <= points; ++i) {
@@ -332,8 +333,8 @@ QImage Darkness(int step)
 QImage Retirement()
 {
     QImage image = Canvas(false);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Sky(p, Rgb(70, 60, 120), Rgb(246, 170, 110), 230);
     Glow(p, 520, 200, 28, Rgb(255, 222, 160), Rgb(255, 170, 100, 120));
     Clouds(p, 6, 40, 150, Rgb(200, 130, 130, 180), 34);
@@ -378,8 +379,8 @@ QImage Retirement()
 QImage OldAge()
 {
     QImage image = Canvas(false);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Sky(p, Rgb(110, 80, 140), Rgb(250, 196, 130), 240);
     Glow(p, 120, 210, 30, Rgb(255, 230, 170), Rgb(255, 180, 110, 120));
     Hills(p, 236, 10, 4, Rgb(130, 110, 120));
@@ -388,7 +389,7 @@ QImage OldAge()
     // The tree.
     p.setPen(Qt::NoPen);
     p.setBrush(Rgb(70, 48, 36));
-    QPainterPath trunk;
+    ArtPath trunk;
     trunk.moveTo(420, 290);
     trunk.quadTo(430, 220, 400, 150);
     trunk.lineTo(420, 150);
@@ -427,8 +428,8 @@ QImage OldAge()
 QImage Scroll(int step)
 {
     QImage image = Canvas(true);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     const double width = 80 + step * 70.0;
     const double left = kWidth / 2 - width / 2, top = 60, height = 210;
     p.setPen(Qt::NoPen);
@@ -479,15 +480,15 @@ QImage Kingdom(int nation)
     static const QColor kSkyLow[4] = {Rgb(190, 220, 246), Rgb(250, 210, 140), Rgb(255, 236, 190), Rgb(150, 80, 110)};
     static const QColor kLand[4] = {Rgb(80, 130, 60), Rgb(190, 150, 90), Rgb(110, 140, 60), Rgb(60, 60, 56)};
     QImage image = Canvas(false);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Sky(p, kSkyTop[nation], kSkyLow[nation], 240);
     if (nation == 3) Stars(p, 60, 140, 536 + static_cast<uint32_t>(nation));
     Clouds(p, 6, 30, 130, QColor(255, 255, 255, nation == 3 ? 60 : 150), 536 + static_cast<uint32_t>(nation));
-    Hills(p, 250, 12, 3 + static_cast<uint32_t>(nation), kLand[nation].darker(120));
+    Hills(p, 250, 12, 3 + static_cast<uint32_t>(nation), Darker(kLand[nation], 120));
     Castle(p, kWidth / 2.0, 256, 1.0, nation);
     Hills(p, 290, 8, 10 + static_cast<uint32_t>(nation), kLand[nation]);
-    p.fillRect(QRect(0, 300, kWidth, 36), kLand[nation].darker(110));
+    p.fillRect(QRect(0, 300, kWidth, 36), Darker(kLand[nation], 110));
     return image;
 }
 
@@ -496,8 +497,8 @@ QImage Coronation(int nation)
 {
     static const QColor kBanner[4] = {Rgb(30, 60, 160), Rgb(30, 130, 120), Rgb(200, 40, 30), Rgb(90, 30, 110)};
     QImage image = Canvas(true);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     // Rays behind the crown.
     p.setBrush(Rgb(255, 236, 150, 200));
@@ -509,7 +510,7 @@ QImage Coronation(int nation)
     }
     // The crown.
     p.setBrush(Rgb(236, 190, 50));
-    QPainterPath crown;
+    ArtPath crown;
     crown.moveTo(276, 84);
     crown.lineTo(270, 40);
     crown.lineTo(290, 58);
@@ -553,8 +554,8 @@ QImage Coronation(int nation)
 QImage Heavens()
 {
     QImage image = Canvas(false);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Sky(p, Rgb(250, 240, 200), Rgb(150, 190, 240), 336);
     Glow(p, 312, -20, 60, Rgb(255, 255, 236), Rgb(255, 244, 190, 170));
     Clouds(p, 14, 120, 300, Rgb(255, 250, 240, 220), 544);
@@ -566,8 +567,8 @@ QImage Heavens()
 QImage Ascension()
 {
     QImage image = Canvas(true);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(Rgb(255, 246, 200, 200));
     for (int i = 0; i < 9; ++i) {
@@ -579,7 +580,7 @@ QImage Ascension()
     // Wings.
     p.setBrush(Rgb(250, 250, 255));
     for (const int side : {-1, 1}) {
-        QPainterPath wing;
+        ArtPath wing;
         wing.moveTo(312 + side * 10, 150);
         wing.quadTo(312 + side * 90, 70, 312 + side * 150, 96);
         wing.quadTo(312 + side * 110, 130, 312 + side * 120, 150);
@@ -610,7 +611,7 @@ void WriteEnding(Output& out, const std::vector<Painting>& paintings)
     const QImage& base = paintings.front().image;
     QImage all(kWidth, kHeight * static_cast<int>(paintings.size()), QImage::Format_ARGB32_Premultiplied);
     {
-        QPainter p(&all);
+        ArtPainter p(&all);
         for (size_t i = 0; i < paintings.size(); ++i) {
             const int y = kHeight * static_cast<int>(i);
             if (paintings[i].overlay) p.drawImage(0, y, base);

@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -16,6 +14,9 @@
 #include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
 #include "tools/datagen/palettes.h"
@@ -35,7 +36,7 @@ QColor Rgb(int r, int g, int b, int a = 255) { return QColor(r, g, b, a); }
 
 // --- The scene kit: sky, light, land, water and figures ---
 
-void Sky(QPainter& p, const QColor& top, const QColor& bottom, int horizon)
+void Sky(ArtPainter& p, const QColor& top, const QColor& bottom, int horizon)
 {
     QLinearGradient g(0, 0, 0, horizon);
     g.setColorAt(0, top);
@@ -43,7 +44,7 @@ void Sky(QPainter& p, const QColor& top, const QColor& bottom, int horizon)
     p.fillRect(QRect(0, 0, kWidth, kHeight), g);  // below the horizon its last colour
 }
 
-void Stars(QPainter& p, int count, int maxY, uint32_t seed)
+void Stars(ArtPainter& p, int count, int maxY, uint32_t seed)
 {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
@@ -57,7 +58,7 @@ void Stars(QPainter& p, int count, int maxY, uint32_t seed)
 }
 
 // Rays fanning out from a point behind the scene.
-void Rays(QPainter& p, double x, double y, int count, const QColor& colour)
+void Rays(ArtPainter& p, double x, double y, int count, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -71,9 +72,9 @@ void Rays(QPainter& p, double x, double y, int count, const QColor& colour)
 }
 
 // Rolling land: a line of soft hills from left to right, filled below.
-void Hills(QPainter& p, int baseY, int amplitude, uint32_t seed, const QBrush& fill)
+void Hills(ArtPainter& p, int baseY, int amplitude, uint32_t seed, const QBrush& fill)
 {
-    QPainterPath path;
+    ArtPath path;
     path.moveTo(0, kHeight);
     const double f1 = 0.008 + (seed % 7) * 0.0015, f2 = 0.021 + (seed % 5) * 0.002;
     const double ph = (seed % 13) * 0.7;
@@ -87,7 +88,7 @@ void Hills(QPainter& p, int baseY, int amplitude, uint32_t seed, const QBrush& f
 }
 
 // Jagged peaks with snow on their tops.
-void Mountains(QPainter& p, int baseY, int height, uint32_t seed, const QColor& rock, const QColor& snow)
+void Mountains(ArtPainter& p, int baseY, int height, uint32_t seed, const QColor& rock, const QColor& snow)
 {
     int x = -40;
     int k = 0;
@@ -110,13 +111,13 @@ void Mountains(QPainter& p, int baseY, int height, uint32_t seed, const QColor& 
     }
 }
 
-void Water(QPainter& p, int top, const QColor& near, const QColor& far, uint32_t seed)
+void Water(ArtPainter& p, int top, const QColor& near, const QColor& far, uint32_t seed)
 {
     QLinearGradient g(0, top, 0, kHeight);
     g.setColorAt(0, far);
     g.setColorAt(1, near);
     p.fillRect(QRect(0, top, kWidth, kHeight - top), g);
-    p.setPen(QPen(far.lighter(130), 1));
+    p.setPen(QPen(Lighter(far, 130), 1));
     for (int i = 0; i < 60; ++i) {
         const int y = top + 4 + static_cast<int>(Noise(i, 5, seed) % static_cast<uint32_t>(kHeight - top - 4));
         const int x = static_cast<int>(Noise(i, 6, seed) % kWidth);
@@ -129,13 +130,13 @@ enum class Dress { Tunic, Gown, Armour, Robe, Cloak };
 
 // A standing figure in silhouette, feet at (x, foot), facing the viewer;
 // arm raised when asked (the right arm, holding what the caller draws).
-void Figure(QPainter& p, double x, double foot, double height, const QColor& colour, Dress dress, bool armUp = false)
+void Figure(ArtPainter& p, double x, double foot, double height, const QColor& colour, Dress dress, bool armUp = false)
 {
     const double u = height / 10;
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawEllipse(QPointF(x, foot - 9 * u), 0.85 * u, 0.95 * u);
-    QPainterPath body;
+    ArtPath body;
     const double shoulder = foot - 7.9 * u;
     const double hem = dress == Dress::Gown || dress == Dress::Robe || dress == Dress::Cloak ? 1.8 * u : 1.1 * u;
     body.moveTo(x - 1.2 * u, shoulder);
@@ -169,7 +170,7 @@ void Figure(QPainter& p, double x, double foot, double height, const QColor& col
     p.setPen(Qt::NoPen);
 }
 
-void Sword(QPainter& p, QPointF hilt, QPointF tip, double width, const QColor& blade, const QColor& guard)
+void Sword(ArtPainter& p, QPointF hilt, QPointF tip, double width, const QColor& blade, const QColor& guard)
 {
     p.setPen(QPen(blade, width, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(hilt, tip);
@@ -181,7 +182,7 @@ void Sword(QPainter& p, QPointF hilt, QPointF tip, double width, const QColor& b
     p.setPen(Qt::NoPen);
 }
 
-void Spear(QPainter& p, double x, double bottom, double top, const QColor& shaft, const QColor& head)
+void Spear(ArtPainter& p, double x, double bottom, double top, const QColor& shaft, const QColor& head)
 {
     p.setPen(QPen(shaft, 2));
     p.drawLine(QPointF(x, bottom), QPointF(x, top));
@@ -191,13 +192,13 @@ void Spear(QPainter& p, double x, double bottom, double top, const QColor& shaft
     p.drawPolygon(point, 3);
 }
 
-void Banner(QPainter& p, double x, double top, double pole, const QColor& cloth, const QColor& trim)
+void Banner(ArtPainter& p, double x, double top, double pole, const QColor& cloth, const QColor& trim)
 {
     p.setPen(QPen(Rgb(70, 50, 30), 2));
     p.drawLine(QPointF(x, top), QPointF(x, top + pole));
     p.setPen(Qt::NoPen);
     p.setBrush(cloth);
-    QPainterPath flag;
+    ArtPath flag;
     flag.moveTo(x + 1, top + 2);
     flag.cubicTo(x + 14, top - 2, x + 22, top + 6, x + 34, top + 2);
     flag.lineTo(x + 34, top + 20);
@@ -209,7 +210,7 @@ void Banner(QPainter& p, double x, double top, double pole, const QColor& cloth,
 }
 
 // Falling petals or leaves, scattered over the picture.
-void Petals(QPainter& p, int count, const QColor& colour, uint32_t seed)
+void Petals(ArtPainter& p, int count, const QColor& colour, uint32_t seed)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -228,7 +229,7 @@ void Petals(QPainter& p, int count, const QColor& colour, uint32_t seed)
 
 // Nation 0: a white chapel of plaster and timber under a red gable, with a
 // bell tower.
-void WesternChapel(QPainter& p)
+void WesternChapel(ArtPainter& p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Rgb(236, 230, 214));
@@ -244,7 +245,7 @@ void WesternChapel(QPainter& p)
     p.setBrush(Rgb(210, 170, 70));
     p.drawEllipse(QPointF(300, 90), 10, 10);
     p.setBrush(Rgb(90, 60, 36));
-    QPainterPath door;
+    ArtPath door;
     door.moveTo(280, 260);
     door.lineTo(280, 212);
     door.quadTo(300, 190, 320, 212);
@@ -255,7 +256,7 @@ void WesternChapel(QPainter& p)
 }
 
 // Nation 1: sandstone walls, a teal dome and slim towers.
-void DesertTemple(QPainter& p)
+void DesertTemple(ArtPainter& p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Rgb(222, 186, 130));
@@ -272,7 +273,7 @@ void DesertTemple(QPainter& p)
     p.drawRect(QRect(298, 18, 4, 26));
     p.drawEllipse(QPointF(300, 16), 5, 5);
     p.setBrush(Rgb(120, 80, 50));
-    QPainterPath arch;
+    ArtPath arch;
     arch.moveTo(274, 260);
     arch.lineTo(274, 200);
     arch.quadTo(300, 160, 326, 200);
@@ -283,7 +284,7 @@ void DesertTemple(QPainter& p)
 }
 
 // Nation 2: red walls under a golden roof with upturned eaves, two tiers.
-void EasternHall(QPainter& p)
+void EasternHall(ArtPainter& p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Rgb(176, 40, 34));
@@ -291,7 +292,7 @@ void EasternHall(QPainter& p)
     p.drawRect(QRect(240, 86, 120, 50));
     p.setBrush(Rgb(220, 170, 50));
     auto roof = [&](double left, double right, double y, double height) {
-        QPainterPath r;
+        ArtPath r;
         r.moveTo(left - 30, y - 12);
         r.quadTo(left, y, left + 20, y - height * 0.5);
         r.lineTo(right - 20, y - height * 0.5);
@@ -312,7 +313,7 @@ void EasternHall(QPainter& p)
 }
 
 // Nation 3: a hall of dark timber under a steep slate roof, smoke rising.
-void NorthernHall(QPainter& p)
+void NorthernHall(ArtPainter& p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Rgb(92, 62, 40));
@@ -335,7 +336,7 @@ void NorthernHall(QPainter& p)
 
 // 0: a request accomplished: a sealed scroll and a purse of gold on a
 // table by candlelight.
-void Accomplished(QPainter& p)
+void Accomplished(ArtPainter& p)
 {
     Sky(p, Rgb(40, 28, 24), Rgb(90, 60, 40), kHeight);
     Glow(p, 470, 70, 6, Rgb(255, 240, 180), Rgb(255, 190, 90, 120));
@@ -374,7 +375,7 @@ void Accomplished(QPainter& p)
 
 // 1-4: the wedding before the building of the town's nation, a couple
 // under an arch of flowers, petals in the air.
-void Wedding(QPainter& p, int nation)
+void Wedding(ArtPainter& p, int nation)
 {
     const QColor skies[4][2] = {{Rgb(110, 160, 220), Rgb(230, 220, 200)},
                                 {Rgb(220, 150, 90), Rgb(250, 220, 160)},
@@ -383,7 +384,7 @@ void Wedding(QPainter& p, int nation)
     Sky(p, skies[nation][0], skies[nation][1], 240);
     Glow(p, 500, 60, 22, Rgb(255, 250, 220), Rgb(255, 230, 170, 150));
     const QColor grounds[4] = {Rgb(110, 150, 70), Rgb(200, 170, 110), Rgb(120, 140, 80), Rgb(150, 160, 150)};
-    Hills(p, 236, 10, 3 + nation, grounds[nation].darker(115));
+    Hills(p, 236, 10, 3 + nation, Darker(grounds[nation], 115));
     p.fillRect(QRect(0, 256, kWidth, kHeight - 256), grounds[nation]);
     switch (nation) {
     case 0: WesternChapel(p); break;
@@ -414,7 +415,7 @@ void Wedding(QPainter& p, int nation)
 }
 
 // 5: a child born: a cradle by a window under the moon, a warm lamp.
-void ChildBorn(QPainter& p)
+void ChildBorn(ArtPainter& p)
 {
     p.fillRect(QRect(0, 0, kWidth, kHeight), Rgb(120, 84, 56));
     p.fillRect(QRect(0, 230, kWidth, 78), Rgb(90, 60, 36));
@@ -455,7 +456,7 @@ void ChildBorn(QPainter& p)
 
 // 6: the arrest: guards with spears and lanterns close in at night; bars
 // in front.
-void Arrest(QPainter& p)
+void Arrest(ArtPainter& p)
 {
     Sky(p, Rgb(10, 14, 34), Rgb(40, 44, 80), 220);
     Stars(p, 60, 150, 6);
@@ -477,7 +478,7 @@ void Arrest(QPainter& p)
 
 // 7: the tournament's champion: a golden cup on a podium between banners,
 // the crowd cheering.
-void Champion(QPainter& p)
+void Champion(ArtPainter& p)
 {
     Sky(p, Rgb(80, 140, 220), Rgb(210, 230, 240), 200);
     Rays(p, 298, 120, 18, Rgb(255, 255, 230, 60));
@@ -502,7 +503,7 @@ void Champion(QPainter& p)
     gold.setColorAt(0.4, Rgb(255, 230, 120));
     gold.setColorAt(1, Rgb(160, 110, 30));
     p.setBrush(gold);
-    QPainterPath cup;
+    ArtPath cup;
     cup.moveTo(258, 110);
     cup.lineTo(338, 110);
     cup.quadTo(336, 170, 306, 180);
@@ -524,7 +525,7 @@ void Champion(QPainter& p)
 
 // 8: the hero of justice: a knight on a hill with his sword raised into
 // the sunrise.
-void HeroOfJustice(QPainter& p)
+void HeroOfJustice(ArtPainter& p)
 {
     Sky(p, Rgb(250, 200, 120), Rgb(255, 240, 200), 230);
     Rays(p, 298, 210, 24, Rgb(255, 255, 240, 80));
@@ -541,7 +542,7 @@ void HeroOfJustice(QPainter& p)
 
 // 9: the hero of evil: a cloaked figure under a blood-red moon, crows
 // circling, a burning glow on the horizon.
-void HeroOfEvil(QPainter& p)
+void HeroOfEvil(ArtPainter& p)
 {
     Sky(p, Rgb(20, 6, 16), Rgb(110, 30, 30), 240);
     Glow(p, 400, 90, 46, Rgb(220, 50, 40), Rgb(180, 20, 20, 120));
@@ -557,7 +558,7 @@ void HeroOfEvil(QPainter& p)
     for (int i = 0; i < 7; ++i) {
         const double cx = 360 + (Noise(i, 1, 9) % 200), cy = 40 + (Noise(i, 2, 9) % 120);
         const double w = 8 + Noise(i, 3, 9) % 8;
-        QPainterPath crow;
+        ArtPath crow;
         crow.moveTo(cx - w, cy);
         crow.quadTo(cx - w / 2, cy - w / 2, cx, cy);
         crow.quadTo(cx + w / 2, cy - w / 2, cx + w, cy);
@@ -568,7 +569,7 @@ void HeroOfEvil(QPainter& p)
 
 // 10: a great victory: a sword planted in the ground before a fallen beast,
 // a laurel wreath hanging on its hilt, dawn behind.
-void GreatVictory(QPainter& p)
+void GreatVictory(ArtPainter& p)
 {
     Sky(p, Rgb(60, 80, 140), Rgb(240, 190, 140), 220);
     Glow(p, 120, 210, 24, Rgb(255, 240, 200), Rgb(255, 200, 130, 140));
@@ -588,7 +589,7 @@ void GreatVictory(QPainter& p)
         const QPointF spine[3] = {{x, 200.0 - (i % 2) * 4}, {x + 12, 176.0 - (i % 3) * 6}, {x + 24, 198.0}};
         p.drawPolygon(spine, 3);
     }
-    QPainterPath tail;
+    ArtPath tail;
     tail.moveTo(540, 240);
     tail.cubicTo(580, 250, 590, 280, 560, 292);
     tail.lineTo(548, 300);
@@ -614,12 +615,12 @@ void GreatVictory(QPainter& p)
 }
 
 // 11: the demon king rises: a vast winged shadow over a burning town.
-void DemonRises(QPainter& p)
+void DemonRises(ArtPainter& p)
 {
     Sky(p, Rgb(30, 6, 10), Rgb(200, 70, 20), 250);
     // The demon: wings, horns and burning eyes filling the sky.
     p.setBrush(Rgb(24, 6, 10));
-    QPainterPath wings;
+    ArtPath wings;
     wings.moveTo(298, 150);
     wings.cubicTo(200, 40, 80, 40, 20, 90);
     wings.lineTo(70, 110);
@@ -664,7 +665,7 @@ void DemonRises(QPainter& p)
 // 12-23: the world's other moments, drawn for the chronicle.
 
 // 12: the harvest festival: lanterns strung over a square at dusk.
-void Harvest(QPainter& p)
+void Harvest(ArtPainter& p)
 {
     Sky(p, Rgb(60, 50, 110), Rgb(240, 150, 90), 220);
     Hills(p, 200, 12, 12, Rgb(150, 130, 60));
@@ -689,14 +690,14 @@ void Harvest(QPainter& p)
 }
 
 // 13: a ship under sail on open sea.
-void ShipAtSea(QPainter& p)
+void ShipAtSea(ArtPainter& p)
 {
     Sky(p, Rgb(90, 150, 220), Rgb(220, 236, 246), 180);
     p.setBrush(Rgb(255, 255, 255, 200));
     for (int i = 0; i < 5; ++i) p.drawEllipse(QRectF(40 + i * 120, 30 + (i % 2) * 30, 90, 26));
     Water(p, 180, Rgb(20, 60, 110), Rgb(70, 130, 190), 13);
     p.setBrush(Rgb(100, 60, 34));
-    QPainterPath hull;
+    ArtPath hull;
     hull.moveTo(190, 200);
     hull.lineTo(410, 200);
     hull.lineTo(380, 240);
@@ -716,7 +717,7 @@ void ShipAtSea(QPainter& p)
 }
 
 // 14: a dragon over snowy mountains.
-void DragonFlight(QPainter& p)
+void DragonFlight(ArtPainter& p)
 {
     Sky(p, Rgb(120, 150, 200), Rgb(230, 230, 240), 240);
     Mountains(p, 260, 170, 14, Rgb(110, 120, 140), Rgb(245, 248, 252));
@@ -727,7 +728,7 @@ void DragonFlight(QPainter& p)
     const QPointF far[5] = {{330, 112}, {360, 40}, {420, 30}, {400, 70}, {360, 116}};
     p.drawPolygon(far, 5);
     // The body from the spade-tipped tail to the neck.
-    QPainterPath b;
+    ArtPath b;
     b.moveTo(90, 150);
     b.cubicTo(150, 120, 220, 140, 270, 122);
     b.cubicTo(320, 104, 380, 110, 420, 92);
@@ -742,7 +743,7 @@ void DragonFlight(QPainter& p)
     const QPointF spade[3] = {{96, 146}, {70, 162}, {100, 164}};
     p.drawPolygon(spade, 3);
     // The head: jaw, horn and a burning eye.
-    QPainterPath head;
+    ArtPath head;
     head.moveTo(462, 66);
     head.lineTo(500, 70);
     head.lineTo(512, 78);
@@ -760,7 +761,7 @@ void DragonFlight(QPainter& p)
     p.drawLine(QPointF(380, 126), QPointF(376, 150));
     p.setPen(Qt::NoPen);
     // The near wing: a membrane between bony fingers.
-    QPainterPath wing;
+    ArtPath wing;
     wing.moveTo(300, 124);
     wing.lineTo(236, 24);
     wing.quadTo(250, 60, 220, 78);
@@ -777,7 +778,7 @@ void DragonFlight(QPainter& p)
 }
 
 // 15: a shrine in a forest glade, light falling through the trees.
-void ForestShrine(QPainter& p)
+void ForestShrine(ArtPainter& p)
 {
     Sky(p, Rgb(60, 100, 70), Rgb(170, 200, 150), kHeight);
     Rays(p, 420, -40, 14, Rgb(255, 255, 220, 50));
@@ -800,7 +801,7 @@ void ForestShrine(QPainter& p)
 }
 
 // 16: a snowy mountain pass, travellers leaning into the wind.
-void SnowPass(QPainter& p)
+void SnowPass(ArtPainter& p)
 {
     Sky(p, Rgb(150, 160, 180), Rgb(220, 224, 232), 200);
     Mountains(p, 230, 150, 16, Rgb(120, 126, 140), Rgb(250, 250, 252));
@@ -811,7 +812,7 @@ void SnowPass(QPainter& p)
 }
 
 // 17: a caravan crossing the desert at sunset.
-void Caravan(QPainter& p)
+void Caravan(ArtPainter& p)
 {
     Sky(p, Rgb(120, 60, 90), Rgb(250, 170, 90), 210);
     Glow(p, 440, 190, 30, Rgb(255, 220, 140), Rgb(255, 170, 80, 140));
@@ -824,7 +825,7 @@ void Caravan(QPainter& p)
         const double x = 60 + i * 96, y = 250;
         p.setPen(Qt::NoPen);
         p.setBrush(dark);
-        QPainterPath camel;
+        ArtPath camel;
         camel.moveTo(x, y - 22);
         camel.cubicTo(x + 4, y - 40, x + 16, y - 52, x + 26, y - 40);  // the hump
         camel.cubicTo(x + 34, y - 30, x + 44, y - 32, x + 52, y - 30);
@@ -844,7 +845,7 @@ void Caravan(QPainter& p)
 }
 
 // 18: a star-gazer's tower under a sky full of stars.
-void StarTower(QPainter& p)
+void StarTower(ArtPainter& p)
 {
     Sky(p, Rgb(6, 8, 30), Rgb(30, 40, 90), 260);
     Stars(p, 220, 250, 18);
@@ -861,7 +862,7 @@ void StarTower(QPainter& p)
 }
 
 // 19: a treasure chest brimming with gold in a dark vault.
-void Treasure(QPainter& p)
+void Treasure(ArtPainter& p)
 {
     p.fillRect(QRect(0, 0, kWidth, kHeight), Rgb(30, 26, 30));
     Rays(p, 298, 200, 16, Rgb(255, 220, 120, 40));
@@ -889,7 +890,7 @@ void Treasure(QPainter& p)
 }
 
 // 20: a castle on an island in a lake, mirrored in the still water.
-void LakeCastle(QPainter& p)
+void LakeCastle(ArtPainter& p)
 {
     Sky(p, Rgb(120, 170, 230), Rgb(230, 236, 240), 190);
     Mountains(p, 190, 70, 20, Rgb(120, 140, 150), Rgb(240, 244, 248));
@@ -918,7 +919,7 @@ void LakeCastle(QPainter& p)
 }
 
 // 21: market day: stalls under striped awnings.
-void MarketDay(QPainter& p)
+void MarketDay(ArtPainter& p)
 {
     Sky(p, Rgb(110, 170, 230), Rgb(230, 236, 240), 150);
     p.fillRect(QRect(0, 150, kWidth, 158), Rgb(190, 176, 150));
@@ -956,7 +957,7 @@ void MarketDay(QPainter& p)
 }
 
 // 22: a lone crossroads in the rain, a signpost pointing four ways.
-void RainyCrossroads(QPainter& p)
+void RainyCrossroads(ArtPainter& p)
 {
     Sky(p, Rgb(70, 76, 90), Rgb(140, 146, 156), 200);
     Hills(p, 200, 16, 22, Rgb(70, 90, 70));
@@ -980,7 +981,7 @@ void RainyCrossroads(QPainter& p)
 }
 
 // 23: sunrise over the plains, a rider on the road.
-void PlainsSunrise(QPainter& p)
+void PlainsSunrise(ArtPainter& p)
 {
     Sky(p, Rgb(240, 160, 110), Rgb(255, 230, 180), 200);
     Glow(p, 300, 200, 36, Rgb(255, 246, 210), Rgb(255, 210, 140, 140));
@@ -996,7 +997,7 @@ void PlainsSunrise(QPainter& p)
     Figure(p, 182, 232, 46, Rgb(40, 30, 26), Dress::Tunic);
 }
 
-void Paint(QPainter& p, int picture)
+void Paint(ArtPainter& p, int picture)
 {
     switch (picture) {
     case 0: Accomplished(p); break;
@@ -1027,8 +1028,8 @@ QImage EventPainting(int picture)
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Paint(p, picture);
     // A thin gilt edge, as the frame of a painting.
     p.setPen(QPen(Rgb(200, 160, 70), 2));
@@ -1046,8 +1047,8 @@ IndexedImage Mesh()
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
     image.fill(Ui(kParchment + 14));
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         p.setPen(QPen(Ui(kParchment + 10), 6));
         p.drawLine(-4, -4, 36, 36);
         p.drawLine(-4, 36, 36, -4);

@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
 #include <QPoint>
 #include <QRadialGradient>
 #include <QRect>
@@ -14,6 +13,7 @@
 #include <cstdint>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -33,7 +33,7 @@ constexpr int kCellRows[2] = {78, 102};
 const uint8_t kInk = Paper(15);
 
 // A recessed well behind the value badges of one cell.
-void BadgeWell(QPainter& p, int cellX, int cellY)
+void BadgeWell(ArtPainter& p, int cellX, int cellY)
 {
     Inset(p, QRect(cellX + 2, cellY + 7, 26, 20), Ui(kParchment + 4));
 }
@@ -43,7 +43,7 @@ IndexedImage ExplanationBackground()
     QImage image = Canvas(kWidth, kHeight);
     Parchment(image, image.rect(), 239);
     {
-        QPainter p(&image);
+        ArtPainter p(&image);
         // The icon's well.
         QRadialGradient glow(QPointF(24, 24), 24);
         glow.setColorAt(0, Ui(kParchment + 2));
@@ -68,9 +68,9 @@ IndexedImage ExplanationBackground()
             for (int column : kCellColumns) BadgeWell(p, column, row);
         // The description's panel around its text rectangle 12,140 - 266,200.
         Inset(p, QRect(8, 136, kWidth - 16, 68), Ui(kParchment + 1));
-        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         Ornament(p, kWidth / 2, 136, 5);
-        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(ArtPainter::Antialiasing, false);
         WoodFrame(p, image.rect(), 3);
     }
     IndexedImage out = ToInterface(image);

@@ -2,8 +2,6 @@
 
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -15,6 +13,8 @@
 #include <string>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -33,8 +33,8 @@ IndexedImage AlignmentMarker()
 {
     QImage image = Canvas(256, 32);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         QRadialGradient g(QPointF(14, 14), 7);
         g.setColorAt(0, Ui(kGold + 0));
         g.setColorAt(0.6, Ui(kGold + 2));
@@ -59,8 +59,8 @@ IndexedImage LevelCells()
     constexpr int kLevels = 91;
     QImage image = Canvas(256, (kLevels + 7) / 8 * 32);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         for (int level = 0; level < kLevels; ++level) {
             const int x = (level % 8) * 32, y = (level / 8) * 32;
             const int ramp = level < 3 ? kParchment + 7 : level < 6 ? kGrey + 5 : level < 9 ? kGold + 3 : kRed + 3;
@@ -99,8 +99,8 @@ IndexedImage ConditionIcons()
 {
     QImage image = Canvas(256, 32);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         // Each icon's art, drawn in its cell's top-left 16 x 16, shrinks to
         // 14 x 14 so that its outline stays inside the 16 x 16 too.
         auto fit = [&](int n) {
@@ -111,7 +111,7 @@ IndexedImage ConditionIcons()
             p.setTransform(t);
         };
         auto arrow = [&](double x, double y, const QColor& c) {
-            QPainterPath a;
+            ArtPath a;
             a.moveTo(x, y);
             a.lineTo(x + 4, y + 5);
             a.lineTo(x + 1.5, y + 5);
@@ -127,7 +127,7 @@ IndexedImage ConditionIcons()
         // 0 agility up: a winged boot.
         {
             fit(0);
-            QPainterPath boot;
+            ArtPath boot;
             boot.moveTo(3, 3);
             boot.lineTo(8, 3);
             boot.lineTo(8, 10);
@@ -147,7 +147,7 @@ IndexedImage ConditionIcons()
             p.setPen(Qt::NoPen);
             p.setBrush(Ui(kGrey + 1));
             for (int side : {-1, 1}) {
-                QPainterPath wing;
+                ArtPath wing;
                 wing.moveTo(32 + 8, 9);
                 wing.cubicTo(32 + 8 + side * 3, 2, 32 + 8 + side * 7, 2, 32 + 8 + side * 7.5, 4);
                 wing.cubicTo(32 + 8 + side * 6, 8, 32 + 8 + side * 5, 11, 32 + 8, 12);
@@ -168,7 +168,7 @@ IndexedImage ConditionIcons()
         // 3 magic defence up: a blue shield with a star.
         {
             fit(3);
-            QPainterPath shield;
+            ArtPath shield;
             shield.moveTo(96 + 2, 2);
             shield.lineTo(96 + 14, 2);
             shield.lineTo(96 + 14, 8);
@@ -192,7 +192,7 @@ IndexedImage ConditionIcons()
         // 5 poison: a green drop with a bubble.
         {
             fit(5);
-            QPainterPath drop;
+            ArtPath drop;
             drop.moveTo(160 + 8, 1);
             drop.cubicTo(160 + 10, 6, 160 + 14, 8, 160 + 13, 11);
             drop.cubicTo(160 + 12, 15, 160 + 4, 15, 160 + 3, 11);
@@ -206,7 +206,7 @@ IndexedImage ConditionIcons()
         // 6 charm: a heart.
         {
             fit(6);
-            QPainterPath heart;
+            ArtPath heart;
             heart.moveTo(192 + 8, 14);
             heart.cubicTo(192 + 1, 9, 192 + 1, 3, 192 + 4.5, 3);
             heart.cubicTo(192 + 6.5, 3, 192 + 8, 5, 192 + 8, 6);

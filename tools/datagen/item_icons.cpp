@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -16,6 +14,9 @@
 #include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -105,15 +106,15 @@ QLinearGradient Across(double x0, double x1, const QColor& a, const QColor& b, c
 
 // Weapons are drawn upright around (0, 0) in a frame turned 45 degrees, the
 // point to the top right.
-void Diagonal(QPainter& p)
+void Diagonal(ArtPainter& p)
 {
     p.translate(16, 16);
     p.rotate(45);
 }
 
-void Blade(QPainter& p, const Style& s, double length, double width, bool curved, bool tsuba)
+void Blade(ArtPainter& p, const Style& s, double length, double width, bool curved, bool tsuba)
 {
-    QPainterPath blade;
+    ArtPath blade;
     const double top = 12 - length - 2;
     blade.moveTo(-width / 2, 4);
     if (curved) {
@@ -145,17 +146,17 @@ void Blade(QPainter& p, const Style& s, double length, double width, bool curved
     p.drawEllipse(QPointF(0, 13.5), 1.9, 1.9);
 }
 
-void Shaft(QPainter& p, const Style& s, double top, double bottom)
+void Shaft(ArtPainter& p, const Style& s, double top, double bottom)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Across(-1.3, 1.3, Ui(kParchment + 7), s.wood, s.woodDark));
     p.drawRect(QRectF(-1.3, top, 2.6, bottom - top));
 }
 
-void Axe(QPainter& p, const Style& s, bool twoHeads)
+void Axe(ArtPainter& p, const Style& s, bool twoHeads)
 {
     Shaft(p, s, -12, 14);
-    QPainterPath head;
+    ArtPath head;
     head.moveTo(1, -11);
     head.quadTo(10, -13, 10, -4);
     head.quadTo(7, -6, 1, -4);
@@ -170,7 +171,7 @@ void Axe(QPainter& p, const Style& s, bool twoHeads)
     p.drawPath(head);
 }
 
-void Mace(QPainter& p, const Style& s, int form)
+void Mace(ArtPainter& p, const Style& s, int form)
 {
     Shaft(p, s, -6, 14);
     p.setPen(Qt::NoPen);
@@ -200,12 +201,12 @@ void Mace(QPainter& p, const Style& s, int form)
     }
 }
 
-void Spear(QPainter& p, const Style& s, int form)
+void Spear(ArtPainter& p, const Style& s, int form)
 {
     Shaft(p, s, -9, 15);
     p.setPen(Qt::NoPen);
     p.setBrush(Across(-3, 3, s.light, s.mid, s.dark));
-    QPainterPath tip;
+    ArtPath tip;
     tip.moveTo(0, -15);
     tip.quadTo(3.5, -11, 0, -7);
     tip.quadTo(-3.5, -11, 0, -15);
@@ -220,7 +221,7 @@ void Spear(QPainter& p, const Style& s, int form)
     }
 }
 
-void Halberd(QPainter& p, const Style& s, bool trident)
+void Halberd(ArtPainter& p, const Style& s, bool trident)
 {
     Shaft(p, s, -10, 15);
     p.setPen(Qt::NoPen);
@@ -234,7 +235,7 @@ void Halberd(QPainter& p, const Style& s, bool trident)
     } else {
         const QPointF spike[3] = {{-1.3, -10}, {1.3, -10}, {0, -15.5}};
         p.drawPolygon(spike, 3);
-        QPainterPath blade;
+        ArtPath blade;
         blade.moveTo(1.3, -10);
         blade.quadTo(9, -11, 8, -3);
         blade.quadTo(5, -6, 1.3, -5);
@@ -243,7 +244,7 @@ void Halberd(QPainter& p, const Style& s, bool trident)
     }
 }
 
-void Bow(QPainter& p, const Style& s, bool cross)
+void Bow(ArtPainter& p, const Style& s, bool cross)
 {
     p.setBrush(Qt::NoBrush);
     if (cross) {
@@ -271,7 +272,7 @@ void Bow(QPainter& p, const Style& s, bool cross)
     p.drawPolygon(fletch, 4);
 }
 
-void Gun(QPainter& p, const Style& s)
+void Gun(ArtPainter& p, const Style& s)
 {
     p.resetTransform();
     p.translate(16, 16);
@@ -283,7 +284,7 @@ void Gun(QPainter& p, const Style& s)
     g.setColorAt(1, s.dark);
     p.setBrush(g);
     p.drawRect(QRectF(-6, -3.5, 20, 3.2));
-    QPainterPath stock;
+    ArtPath stock;
     stock.moveTo(-6, -4);
     stock.lineTo(-14, -2);
     stock.lineTo(-15, 5);
@@ -296,7 +297,7 @@ void Gun(QPainter& p, const Style& s)
     p.drawRect(QRectF(-4, -0.5, 3, 3.5));
 }
 
-void Sling(QPainter& p, const Style& s)
+void Sling(ArtPainter& p, const Style& s)
 {
     Shaft(p, s, -2, 14);
     p.setBrush(Qt::NoBrush);
@@ -307,12 +308,12 @@ void Sling(QPainter& p, const Style& s)
     p.drawArc(QRectF(-6, -14, 12, 8), 180 * 16, 180 * 16);
 }
 
-void Star(QPainter& p, const Style& s)
+void Star(ArtPainter& p, const Style& s)
 {
     p.resetTransform();
     p.translate(16, 16);
     p.rotate(15);
-    QPainterPath star;
+    ArtPath star;
     for (int i = 0; i < 8; ++i) {
         const double r = i % 2 ? 3.5 : 12.5;
         const double a = i * 3.14159265 / 4;
@@ -331,7 +332,7 @@ void Star(QPainter& p, const Style& s)
     p.drawEllipse(QPointF(0, 0), 1.8, 1.8);
 }
 
-void Staff(QPainter& p, const Style& s)
+void Staff(ArtPainter& p, const Style& s)
 {
     Shaft(p, s, -9, 15);
     QRadialGradient g(QPointF(-1.5, -12.5), 5);
@@ -344,7 +345,7 @@ void Staff(QPainter& p, const Style& s)
     p.drawRect(QRectF(-2.2, -8.5, 4.4, 1.8));
 }
 
-void Whip(QPainter& p, const Style& s)
+void Whip(ArtPainter& p, const Style& s)
 {
     p.resetTransform();
     p.setPen(Qt::NoPen);
@@ -355,7 +356,7 @@ void Whip(QPainter& p, const Style& s)
     p.resetTransform();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(s.mid, 1.6));
-    QPainterPath lash;
+    ArtPath lash;
     lash.moveTo(14, 18);
     lash.cubicTo(24, 6, 30, 14, 22, 20);
     lash.cubicTo(14, 26, 8, 6, 20, 3);
@@ -365,14 +366,14 @@ void Whip(QPainter& p, const Style& s)
     p.drawEllipse(QPointF(20, 3), 2.2, 2.2);
 }
 
-void Claw(QPainter& p, const Style& s)
+void Claw(ArtPainter& p, const Style& s)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(s.wood);
     p.drawRoundedRect(QRectF(-5, 4, 10, 8), 2, 2);
     p.setBrush(Across(-6, 6, s.light, s.mid, s.dark));
     for (int i = -1; i <= 1; ++i) {
-        QPainterPath c;
+        ArtPath c;
         c.moveTo(i * 3.5 - 1.2, 4);
         c.quadTo(i * 4.5 - 1, -6, i * 3.5 + 2.5, -13);
         c.quadTo(i * 4.5 + 1, -4, i * 3.5 + 1.2, 4);
@@ -380,10 +381,10 @@ void Claw(QPainter& p, const Style& s)
     }
 }
 
-void Fan(QPainter& p, const Style& s)
+void Fan(ArtPainter& p, const Style& s)
 {
     p.resetTransform();
-    QPainterPath fan;
+    ArtPath fan;
     fan.moveTo(16, 27);
     fan.arcTo(QRectF(2, 4, 28, 46), 40, 100);
     fan.closeSubpath();
@@ -400,11 +401,11 @@ void Fan(QPainter& p, const Style& s)
     }
 }
 
-void Shield(QPainter& p, const Style& s, int form)
+void Shield(ArtPainter& p, const Style& s, int form)
 {
     p.setPen(QPen(s.dark, 1));
     if (form == 0) {
-        QPainterPath sh;
+        ArtPath sh;
         sh.moveTo(5, 4);
         sh.lineTo(27, 4);
         sh.lineTo(27, 14);
@@ -413,7 +414,7 @@ void Shield(QPainter& p, const Style& s, int form)
         sh.closeSubpath();
         p.setBrush(Across(5, 27, s.light, s.mid, s.dark));
         p.drawPath(sh);
-        QPainterPath field;
+        ArtPath field;
         field.moveTo(8, 7);
         field.lineTo(24, 7);
         field.lineTo(24, 14);
@@ -440,14 +441,14 @@ void Shield(QPainter& p, const Style& s, int form)
     }
 }
 
-void Helmet(QPainter& p, const Style& s, int form)
+void Helmet(ArtPainter& p, const Style& s, int form)
 {
     p.setPen(Qt::NoPen);
     QRadialGradient g(QPointF(12, 10), 16);
     g.setColorAt(0, s.light);
     g.setColorAt(1, s.dark);
     p.setBrush(g);
-    QPainterPath dome;
+    ArtPath dome;
     dome.moveTo(5, 22);
     dome.cubicTo(4, 6, 28, 6, 27, 22);
     dome.closeSubpath();
@@ -461,7 +462,7 @@ void Helmet(QPainter& p, const Style& s, int form)
         p.drawRect(QRectF(15, 12, 2, 10));
     } else if (form == 1) {
         p.setBrush(s.accent);
-        QPainterPath plume;
+        ArtPath plume;
         plume.moveTo(16, 8);
         plume.cubicTo(18, 1, 28, 2, 29, 8);
         plume.cubicTo(24, 6, 20, 8, 16, 10);
@@ -479,11 +480,11 @@ void Helmet(QPainter& p, const Style& s, int form)
     }
 }
 
-void Hood(QPainter& p, const Style& s, bool mask)
+void Hood(ArtPainter& p, const Style& s, bool mask)
 {
     p.setPen(Qt::NoPen);
     if (mask) {
-        QPainterPath face;
+        ArtPath face;
         face.moveTo(16, 3);
         face.cubicTo(27, 3, 28, 16, 16, 29);
         face.cubicTo(4, 16, 5, 3, 16, 3);
@@ -498,7 +499,7 @@ void Hood(QPainter& p, const Style& s, bool mask)
         p.drawRect(QRectF(15, 4, 2, 5));
         return;
     }
-    QPainterPath hood;
+    ArtPath hood;
     hood.moveTo(16, 2);
     hood.cubicTo(29, 4, 29, 20, 27, 29);
     hood.lineTo(5, 29);
@@ -509,10 +510,10 @@ void Hood(QPainter& p, const Style& s, bool mask)
     p.drawEllipse(QPointF(16, 16), 6.5, 8);
 }
 
-void Armour(QPainter& p, const Style& s, int form)  // 0 metal, 1 leather, 2 clothes
+void Armour(ArtPainter& p, const Style& s, int form)  // 0 metal, 1 leather, 2 clothes
 {
     p.setPen(Qt::NoPen);
-    QPainterPath body;
+    ArtPath body;
     if (form == 2) {
         body.moveTo(11, 3);
         body.lineTo(21, 3);
@@ -565,7 +566,7 @@ void Armour(QPainter& p, const Style& s, int form)  // 0 metal, 1 leather, 2 clo
     }
 }
 
-void Ring(QPainter& p, const Style& s)
+void Ring(ArtPainter& p, const Style& s)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Ui(kGold + 3), 3));
@@ -581,7 +582,7 @@ void Ring(QPainter& p, const Style& s)
     p.drawEllipse(QPointF(16, 10), 4.2, 4.2);
 }
 
-void Necklace(QPainter& p, const Style& s)
+void Necklace(ArtPainter& p, const Style& s)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Ui(kGold + 2), 1.3, Qt::DotLine));
@@ -598,7 +599,7 @@ void Necklace(QPainter& p, const Style& s)
     p.drawPolygon(gem, 4);
 }
 
-void Gauntlet(QPainter& p, const Style& s, bool band)
+void Gauntlet(ArtPainter& p, const Style& s, bool band)
 {
     p.setPen(Qt::NoPen);
     if (band) {
@@ -612,7 +613,7 @@ void Gauntlet(QPainter& p, const Style& s, bool band)
         p.drawEllipse(QPointF(24.5, 16), 1.6, 2);
         return;
     }
-    QPainterPath g;
+    ArtPath g;
     g.moveTo(9, 29);
     g.lineTo(8, 15);
     g.lineTo(6, 10);
@@ -632,10 +633,10 @@ void Gauntlet(QPainter& p, const Style& s, bool band)
     p.drawRect(QRectF(9, 20, 14, 3));
 }
 
-void Boots(QPainter& p, const Style& s)
+void Boots(ArtPainter& p, const Style& s)
 {
     p.setPen(Qt::NoPen);
-    QPainterPath b;
+    ArtPath b;
     b.moveTo(8, 3);
     b.lineTo(17, 3);
     b.lineTo(17, 19);
@@ -652,7 +653,7 @@ void Boots(QPainter& p, const Style& s)
     p.drawRect(QRectF(6, 26, 22, 2));
 }
 
-void Belt(QPainter& p, const Style& s)
+void Belt(ArtPainter& p, const Style& s)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::NoBrush);
@@ -666,7 +667,7 @@ void Belt(QPainter& p, const Style& s)
     p.drawEllipse(QPointF(8, 10), 1.3, 1.3);
 }
 
-void Potion(QPainter& p, int id, const Style& s)
+void Potion(ArtPainter& p, int id, const Style& s)
 {
     QColor liquid = s.accent, liquidDark = s.accentDark;
     if (id == 26 || id == 268) liquid = Ui(kRed + 2), liquidDark = Ui(kRed + 5);
@@ -678,7 +679,7 @@ void Potion(QPainter& p, int id, const Style& s)
     p.drawEllipse(QPointF(16, 20), 9, 9);
     p.drawRect(QRectF(13, 5, 6, 9));
     QRadialGradient g(QPointF(13, 18), 10);
-    g.setColorAt(0, liquid.lighter(130));
+    g.setColorAt(0, Lighter(liquid, 130));
     g.setColorAt(0.6, liquid);
     g.setColorAt(1, liquidDark);
     p.setBrush(g);
@@ -690,10 +691,10 @@ void Potion(QPainter& p, int id, const Style& s)
     p.drawEllipse(QPointF(12, 17), 1.5, 2.5);
 }
 
-void Medicine(QPainter& p, const Style& s)
+void Medicine(ArtPainter& p, const Style& s)
 {
     p.setPen(Qt::NoPen);
-    QPainterPath pouch;
+    ArtPath pouch;
     pouch.moveTo(11, 8);
     pouch.cubicTo(2, 14, 3, 29, 16, 29);
     pouch.cubicTo(29, 29, 30, 14, 21, 8);
@@ -711,7 +712,7 @@ void Medicine(QPainter& p, const Style& s)
     p.drawEllipse(QPointF(15, 18), 2, 2);
 }
 
-void Crystal(QPainter& p, const Style& s)
+void Crystal(ArtPainter& p, const Style& s)
 {
     p.setPen(Qt::NoPen);
     const QPointF outline[6] = {{16, 1}, {24, 9}, {23, 24}, {16, 31}, {9, 24}, {8, 9}};
@@ -725,7 +726,7 @@ void Crystal(QPainter& p, const Style& s)
     p.drawPolygon(shine, 3);
 }
 
-void Card(QPainter& p, const Style& s, bool slip)
+void Card(ArtPainter& p, const Style& s, bool slip)
 {
     p.setPen(QPen(Ui(kParchment + 12), 1));
     if (slip) {
@@ -750,7 +751,7 @@ void Card(QPainter& p, const Style& s, bool slip)
     p.drawPolygon(star, 4);
 }
 
-void Scroll(QPainter& p, const Style& s)
+void Scroll(ArtPainter& p, const Style& s)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Across(4, 28, Ui(kParchment + 0), Ui(kParchment + 2), Ui(kParchment + 5)));
@@ -769,7 +770,7 @@ void Scroll(QPainter& p, const Style& s)
     p.drawRect(QRectF(14, 21, 4, 9));
 }
 
-void Key(QPainter& p, const Style& s)
+void Key(ArtPainter& p, const Style& s)
 {
     Diagonal(p);
     p.setPen(Qt::NoPen);
@@ -783,7 +784,7 @@ void Key(QPainter& p, const Style& s)
     (void)s;
 }
 
-void Lamp(QPainter& p, const Style& s, bool torch)
+void Lamp(ArtPainter& p, const Style& s, bool torch)
 {
     p.setPen(Qt::NoPen);
     if (torch) {
@@ -808,7 +809,7 @@ void Lamp(QPainter& p, const Style& s, bool torch)
     g.setColorAt(0.4, Ui(kGold + 1));
     g.setColorAt(1, Ui(kRed + 3));
     p.setBrush(g);
-    QPainterPath flame;
+    ArtPath flame;
     const QPointF c = torch ? QPointF(22, 10) : QPointF(16, 20);
     flame.moveTo(c + QPointF(0, -8));
     flame.cubicTo(c + QPointF(5, -2), c + QPointF(4, 4), c + QPointF(0, 4));
@@ -816,7 +817,7 @@ void Lamp(QPainter& p, const Style& s, bool torch)
     p.drawPath(flame);
 }
 
-void Mirror(QPainter& p, const Style& s, bool scope)
+void Mirror(ArtPainter& p, const Style& s, bool scope)
 {
     p.setPen(Qt::NoPen);
     if (scope) {
@@ -838,7 +839,7 @@ void Mirror(QPainter& p, const Style& s, bool scope)
     p.drawEllipse(QPointF(16, 13), 8, 8);
 }
 
-void Crown(QPainter& p, const Style& s)
+void Crown(ArtPainter& p, const Style& s)
 {
     p.setPen(Qt::NoPen);
     const QPointF c[9] = {{4, 26}, {3, 9}, {10, 16}, {16, 5}, {22, 16}, {29, 9}, {28, 26}, {16, 27}, {4, 26}};
@@ -853,7 +854,7 @@ void Crown(QPainter& p, const Style& s)
     for (QPointF t : {QPointF(3, 9), QPointF(16, 5), QPointF(29, 9)}) p.drawEllipse(t, 1.6, 1.6);
 }
 
-void Vessel(QPainter& p, const Style& s, int form)
+void Vessel(ArtPainter& p, const Style& s, int form)
 {
     p.setPen(Qt::NoPen);
     if (form == 0) {  // goblet
@@ -864,25 +865,25 @@ void Vessel(QPainter& p, const Style& s, int form)
         p.setBrush(s.accent);
         p.drawEllipse(QPointF(16, 11), 2, 2);
     } else {  // vase
-        QPainterPath v;
+        ArtPath v;
         v.moveTo(12, 3);
         v.lineTo(20, 3);
         v.cubicTo(19, 8, 28, 12, 26, 20);
         v.cubicTo(25, 27, 21, 29, 16, 29);
         v.cubicTo(11, 29, 7, 27, 6, 20);
         v.cubicTo(4, 12, 13, 8, 12, 3);
-        p.setBrush(Across(4, 28, s.accent.lighter(120), s.accent, s.accentDark));
+        p.setBrush(Across(4, 28, Lighter(s.accent, 120), s.accent, s.accentDark));
         p.drawPath(v);
         p.setBrush(Ui(kGold + 2));
         p.drawRect(QRectF(7, 17, 18, 2));
     }
 }
 
-void Instrument(QPainter& p, const Style& s)
+void Instrument(ArtPainter& p, const Style& s)
 {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Ui(kGold + 3), 2.6));
-    QPainterPath lyre;
+    ArtPath lyre;
     lyre.moveTo(9, 26);
     lyre.cubicTo(2, 18, 8, 10, 6, 3);
     lyre.moveTo(23, 26);
@@ -896,7 +897,7 @@ void Instrument(QPainter& p, const Style& s)
     for (int i = 0; i < 4; ++i) p.drawLine(QPointF(11 + 3.3 * i, 9), QPointF(11 + 3.3 * i, 24));
 }
 
-void Food(QPainter& p, int id, const Style& s)
+void Food(ArtPainter& p, int id, const Style& s)
 {
     p.setPen(Qt::NoPen);
     if (id == 48) {
@@ -928,15 +929,15 @@ void Food(QPainter& p, int id, const Style& s)
     p.drawRect(QRectF(13.5, 1, 5, 3));
 }
 
-void Curio(QPainter& p, const Style& s)
+void Curio(ArtPainter& p, const Style& s)
 {
     p.setPen(Qt::NoPen);
-    QPainterPath bag;
+    ArtPath bag;
     bag.moveTo(12, 9);
     bag.cubicTo(1, 14, 4, 29, 16, 29);
     bag.cubicTo(28, 29, 31, 14, 20, 9);
     bag.closeSubpath();
-    p.setBrush(Across(3, 29, s.accent.lighter(115), s.accent, s.accentDark));
+    p.setBrush(Across(3, 29, Lighter(s.accent, 115), s.accent, s.accentDark));
     p.drawPath(bag);
     p.setBrush(s.accentDark);
     const QPointF neck[4] = {{12, 9}, {9, 3}, {23, 3}, {20, 9}};
@@ -948,7 +949,7 @@ void Curio(QPainter& p, const Style& s)
     p.drawPolygon(sparkle, 4);
 }
 
-void Orb(QPainter& p, int id, const Style& s)
+void Orb(ArtPainter& p, int id, const Style& s)
 {
     p.setPen(Qt::NoPen);
     QColor c = s.accent, d = s.accentDark;
@@ -964,7 +965,7 @@ void Orb(QPainter& p, int id, const Style& s)
     p.setBrush(g);
     const bool magatama = (id >= 224 && id <= 231) || id == 406;
     if (magatama) {
-        QPainterPath m;
+        ArtPath m;
         m.moveTo(16, 4);
         m.cubicTo(27, 4, 29, 20, 17, 24);
         m.cubicTo(13, 26, 10, 30, 8, 29);
@@ -983,13 +984,13 @@ void Orb(QPainter& p, int id, const Style& s)
     }
 }
 
-void Natural(QPainter& p, int id)
+void Natural(ArtPainter& p, int id)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(Across(4, 28, Ui(kParchment + 0), Ui(kParchment + 2), Ui(kParchment + 6)));
     const int form = id % 3;
     for (int i = 0; i < (form == 0 ? 1 : form == 1 ? 2 : 3); ++i) {
-        QPainterPath fang;
+        ArtPath fang;
         const double x = 8 + i * 7 + (form == 0 ? 6 : 0);
         fang.moveTo(x - 4, 4);
         fang.quadTo(x + 6, 12, x + 1, 28);
@@ -1000,7 +1001,7 @@ void Natural(QPainter& p, int id)
     }
 }
 
-void Undefined(QPainter& p)
+void Undefined(ArtPainter& p)
 {
     p.setPen(QPen(Ui(kGrey + 6), 1, Qt::DashLine));
     p.setBrush(Ui(kGrey + 3));
@@ -1010,8 +1011,8 @@ void Undefined(QPainter& p)
 QImage IconArt(int id)
 {
     QImage image = Canvas(32, 32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     const Style s = StyleOf(id);
     const uint32_t n = Noise(id, 3, 384);
     const char kind = ItemIconKind(id);

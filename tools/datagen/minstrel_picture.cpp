@@ -3,13 +3,13 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
 #include <QRect>
 
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/own_palette.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
@@ -25,7 +25,7 @@ constexpr int kBandTop = 230;  // the sung line stands at y 240, 16 pixels high
 
 // The tavern's back wall of timber and plaster, a hearth on the left and a
 // window onto the night on the right.
-void Room(QPainter& p)
+void Room(ArtPainter& p)
 {
     QLinearGradient wall(0, 0, 0, kBandTop);
     wall.setColorAt(0, QColor(58, 36, 24));
@@ -78,7 +78,7 @@ void Room(QPainter& p)
 
 // The minstrel on a stool, in a green cloak and a feathered hat, playing
 // his lute.
-void Minstrel(QPainter& p)
+void Minstrel(ArtPainter& p)
 {
     const QPointF c(200, 150);
     p.setPen(Qt::NoPen);
@@ -95,7 +95,7 @@ void Minstrel(QPainter& p)
     p.drawRoundedRect(QRectF(180, 210, 20, 10), 4, 4);
     p.drawRoundedRect(QRectF(204, 210, 20, 10), 4, 4);
     // Cloak and body.
-    QPainterPath cloak;
+    ArtPath cloak;
     cloak.moveTo(c.x() - 30, c.y() + 34);
     cloak.cubicTo(c.x() - 34, c.y() - 10, c.x() - 20, c.y() - 56, c.x(), c.y() - 58);
     cloak.cubicTo(c.x() + 20, c.y() - 56, c.x() + 34, c.y() - 10, c.x() + 30, c.y() + 34);
@@ -110,7 +110,7 @@ void Minstrel(QPainter& p)
     p.setBrush(QColor(60, 40, 30));
     p.drawEllipse(QPointF(c.x() + 2, c.y() - 62), 9, 5);
     p.setBrush(QColor(40, 110, 60));
-    QPainterPath hat;
+    ArtPath hat;
     hat.moveTo(c.x() - 20, c.y() - 78);
     hat.cubicTo(c.x() - 10, c.y() - 98, c.x() + 14, c.y() - 98, c.x() + 22, c.y() - 80);
     hat.closeSubpath();
@@ -150,8 +150,8 @@ QImage Painting()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(0, 0, 0));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Room(p);
     Minstrel(p);
     // The band of the sung line: dark, with a thin gilt rule above it.

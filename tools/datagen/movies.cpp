@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -17,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/avi_writer.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
@@ -86,7 +87,7 @@ void Caption(IndexedImage& image, int y, const std::string& text, const std::str
 
 // --- The prologue's pictures ---
 
-void Stars(QPainter& p, int count, uint32_t seed, int maxY)
+void Stars(ArtPainter& p, int count, uint32_t seed, int maxY)
 {
     for (int i = 0; i < count; ++i) {
         const int b = 140 + static_cast<int>(Noise(i, 3, seed) % 116);
@@ -99,8 +100,8 @@ QImage Darkness()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(4, 4, 14));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Stars(p, 120, 9001, kHeight);
     QRadialGradient swirl(QPointF(160, 100), 90);
     swirl.setColorAt(0, QColor(90, 70, 150, 160));
@@ -114,8 +115,8 @@ QImage Darkness()
 QImage Awakening()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     QLinearGradient sky(0, 0, 0, 150);
     sky.setColorAt(0, QColor(40, 60, 140));
     sky.setColorAt(0.7, QColor(240, 150, 90));
@@ -127,7 +128,7 @@ QImage Awakening()
     sun.setColorAt(1, QColor(255, 200, 120, 0));
     p.setBrush(sun);
     p.drawEllipse(QPointF(160, 150), 60, 60);
-    QPainterPath land;
+    ArtPath land;
     land.moveTo(0, 240);
     land.lineTo(0, 150);
     const int peaks[][2] = {{30, 110}, {70, 140}, {110, 90}, {150, 130}, {210, 80}, {260, 128}, {300, 100}, {320, 140}};
@@ -139,7 +140,7 @@ QImage Awakening()
     p.setBrush(QColor(40, 110, 170));
     p.drawRect(QRect(0, 190, kWidth, 50));
     p.setPen(QPen(QColor(200, 230, 255), 2));
-    QPainterPath river;
+    ArtPath river;
     river.moveTo(110, 96);
     river.cubicTo(120, 140, 90, 160, 140, 190);
     p.setBrush(Qt::NoBrush);
@@ -150,8 +151,8 @@ QImage Awakening()
 QImage Nations()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     QLinearGradient sky(0, 0, 0, kHeight);
     sky.setColorAt(0, QColor(120, 170, 220));
     sky.setColorAt(1, QColor(220, 210, 170));
@@ -171,7 +172,7 @@ QImage Nations()
         // A small town below each banner.
         p.setBrush(QColor(230, 220, 200));
         p.drawRect(QRect(x - 14, 176, 30, 16));
-        p.setBrush(colours[i].darker(150));
+        p.setBrush(Darker(colours[i], 150));
         const QPointF roof[3] = {{x - 17.0, 176}, {x + 1.0, 164}, {x + 19.0, 176}};
         p.drawPolygon(roof, 3);
     }
@@ -182,14 +183,14 @@ QImage Shadow()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(10, 6, 12));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     // A dungeon's arch and the eyes in its dark.
     p.setBrush(QColor(70, 60, 60));
     p.drawRect(QRect(70, 40, 180, 200));
     p.setBrush(QColor(6, 2, 6));
-    QPainterPath arch;
+    ArtPath arch;
     arch.moveTo(100, 240);
     arch.lineTo(100, 110);
     arch.cubicTo(100, 60, 220, 60, 220, 110);
@@ -213,8 +214,8 @@ QImage Shadow()
 QImage Journey()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     QLinearGradient sky(0, 0, 0, 140);
     sky.setColorAt(0, QColor(90, 150, 220));
     sky.setColorAt(1, QColor(250, 220, 170));
@@ -223,7 +224,7 @@ QImage Journey()
     p.setBrush(QColor(100, 150, 90));
     p.drawRect(QRect(0, 130, kWidth, 110));
     p.setBrush(QColor(190, 160, 110));
-    QPainterPath road;
+    ArtPath road;
     road.moveTo(120, 240);
     road.cubicTo(150, 190, 170, 160, 160, 132);
     road.lineTo(168, 132);
@@ -266,7 +267,7 @@ void WritePrologue(Output& out)
     // A band below them holds the captions' colours.
     QImage collage(kWidth, kHeight * scenes + 8, QImage::Format_ARGB32_Premultiplied);
     {
-        QPainter p(&collage);
+        ArtPainter p(&collage);
         for (int i = 0; i < scenes; ++i) p.drawImage(0, kHeight * i, kPrologue[i].paint());
         p.fillRect(QRect(0, kHeight * scenes, kWidth, 8), QColor(0, 0, 0));
         p.fillRect(QRect(0, kHeight * scenes, 8, 8), QColor(255, 240, 200));
@@ -341,7 +342,7 @@ const char* const kRoll[] = {
 QImage NightSky()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
+    ArtPainter p(&image);
     QLinearGradient sky(0, 0, 0, kHeight);
     sky.setColorAt(0, QColor(6, 6, 24));
     sky.setColorAt(1, QColor(30, 24, 60));
@@ -356,7 +357,7 @@ void WriteEndingRoll(Output& out)
     const QImage night = NightSky();
     QImage withInks(kWidth, kHeight + 8, QImage::Format_ARGB32_Premultiplied);
     {
-        QPainter p(&withInks);
+        ArtPainter p(&withInks);
         p.drawImage(0, 0, night);
         p.fillRect(QRect(0, kHeight, 8, 8), QColor(255, 255, 255));
         p.fillRect(QRect(8, kHeight, 8, 8), QColor(255, 220, 140));

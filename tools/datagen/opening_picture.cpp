@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -15,6 +13,8 @@
 #include <cstdint>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/own_palette.h"
 #include "tools/datagen/picture_files.h"
@@ -30,9 +30,9 @@ constexpr int kHorizon = 214;
 
 // A ridge of mountains: peaks at uneven spacing and heights, with jagged
 // slopes between them.
-QPainterPath Ridge(int baseY, int amplitude, uint32_t seed)
+ArtPath Ridge(int baseY, int amplitude, uint32_t seed)
 {
-    QPainterPath path;
+    ArtPath path;
     path.moveTo(0, kHeight);
     path.lineTo(0, baseY - amplitude / 3);
     int x = 0, k = 0;
@@ -56,7 +56,7 @@ QPainterPath Ridge(int baseY, int amplitude, uint32_t seed)
     return path;
 }
 
-void Tower(QPainter& p, double x, double top, double width, double bottom, const QColor& wall, const QColor& roof)
+void Tower(ArtPainter& p, double x, double top, double width, double bottom, const QColor& wall, const QColor& roof)
 {
     p.setBrush(wall);
     p.drawRect(QRectF(x, top, width, bottom - top));
@@ -66,7 +66,7 @@ void Tower(QPainter& p, double x, double top, double width, double bottom, const
     p.drawPolygon(cone, 3);
 }
 
-void Windows(QPainter& p, double x, double top, double width, double bottom, uint32_t seed)
+void Windows(ArtPainter& p, double x, double top, double width, double bottom, uint32_t seed)
 {
     p.setBrush(QColor(255, 206, 100));
     int k = 0;
@@ -75,7 +75,7 @@ void Windows(QPainter& p, double x, double top, double width, double bottom, uin
             if (Noise(k, static_cast<int>(y), seed) % 3 == 0) p.drawRect(QRectF(wx, y, 2, 4));
 }
 
-void Pine(QPainter& p, double x, double base, double height, const QColor& c)
+void Pine(ArtPainter& p, double x, double base, double height, const QColor& c)
 {
     p.setBrush(c);
     for (int tier = 0; tier < 4; ++tier) {
@@ -90,8 +90,8 @@ void Pine(QPainter& p, double x, double base, double height, const QColor& c)
 QImage Painting()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     // Dusk sky.
     QLinearGradient sky(0, 0, 0, kHorizon);
     sky.setColorAt(0, QColor(18, 16, 58));
@@ -121,14 +121,14 @@ QImage Painting()
     p.setPen(Qt::NoPen);
     p.setBrush(halo);
     p.drawEllipse(QPointF(500, 62), 46, 46);
-    QPainterPath moon;
+    ArtPath moon;
     moon.addEllipse(QPointF(500, 62), 17, 17);
-    QPainterPath bite;
+    ArtPath bite;
     bite.addEllipse(QPointF(508, 56), 15, 15);
     p.setBrush(QColor(255, 246, 214));
     p.drawPath(moon.subtracted(bite));
     // Far mountains lit from the sunset, near ones in the haze.
-    const QPainterPath far = Ridge(kHorizon, 100, 5);
+    const ArtPath far = Ridge(kHorizon, 100, 5);
     QLinearGradient farShade(0, kHorizon - 100, 0, kHorizon);
     farShade.setColorAt(0, QColor(222, 170, 196));
     farShade.setColorAt(0.3, QColor(150, 100, 156));
@@ -157,7 +157,7 @@ QImage Painting()
     }
     p.setPen(Qt::NoPen);
     // The castle hill and its reflection.
-    QPainterPath hill;
+    ArtPath hill;
     hill.moveTo(120, kHorizon + 2);
     hill.cubicTo(170, 150, 300, 150, 360, kHorizon + 2);
     hill.closeSubpath();
@@ -196,7 +196,7 @@ QImage Painting()
     p.drawRect(QRectF(278, 126, 20, 50));
     p.restore();
     // The near shore with a road and dark pines on both sides.
-    QPainterPath shore;
+    ArtPath shore;
     shore.moveTo(0, 262);
     shore.cubicTo(120, 250, 180, 290, 260, 300);
     shore.cubicTo(360, 312, 420, 296, 624, 318);
@@ -205,7 +205,7 @@ QImage Painting()
     shore.closeSubpath();
     p.setBrush(QColor(24, 20, 36));
     p.drawPath(shore);
-    QPainterPath road;
+    ArtPath road;
     road.moveTo(150, 336);
     road.cubicTo(180, 310, 220, 300, 250, 296);
     road.lineTo(262, 298);
@@ -250,7 +250,7 @@ void WriteOpeningPicture(Output& out)
     // The frame around it in the interface colours, as the picture window's.
     QImage frame = Canvas(kWidth, kHeight);
     {
-        QPainter p(&frame);
+        ArtPainter p(&frame);
         WoodFrame(p, frame.rect(), 8);
     }
     const IndexedImage border = ToInterface(frame, 0);

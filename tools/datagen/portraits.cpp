@@ -7,8 +7,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -17,6 +15,9 @@
 #include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_colour.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/ui_art.h"
@@ -49,20 +50,20 @@ struct Face {
 QColor Skin(int tone, int shade)
 {
     static const QColor kTones[3] = {QColor(238, 200, 160), QColor(206, 156, 110), QColor(140, 96, 64)};
-    return kTones[tone].darker(100 + shade);
+    return Darker(kTones[tone], 100 + shade);
 }
 
-void Background(QPainter& p, const QColor& centre)
+void Background(ArtPainter& p, const QColor& centre)
 {
     QRadialGradient g(QPointF(kW / 2.0, kH / 2.5), 52);
-    g.setColorAt(0, centre.lighter(135));
-    g.setColorAt(1, centre.darker(190));
+    g.setColorAt(0, Lighter(centre, 135));
+    g.setColorAt(1, Darker(centre, 190));
     p.fillRect(QRect(0, 0, kW, kH), g);
 }
 
-void Shoulders(QPainter& p, const Face& f)
+void Shoulders(ArtPainter& p, const Face& f)
 {
-    QPainterPath body;
+    ArtPath body;
     const double top = f.child ? 58 : 54;
     body.moveTo(4, kH);
     body.cubicTo(4, top + 6, 14, top, 26, top - 1);
@@ -70,9 +71,9 @@ void Shoulders(QPainter& p, const Face& f)
     body.cubicTo(50, top, 60, top + 6, 60, kH);
     body.closeSubpath();
     QLinearGradient g(0, top, 0, kH);
-    g.setColorAt(0, f.cloth.lighter(125));
-    g.setColorAt(1, f.cloth.darker(150));
-    p.setPen(QPen(f.cloth.darker(220), 1));
+    g.setColorAt(0, Lighter(f.cloth, 125));
+    g.setColorAt(1, Darker(f.cloth, 150));
+    p.setPen(QPen(Darker(f.cloth, 220), 1));
     p.setBrush(g);
     p.drawPath(body);
     // The collar's trim.
@@ -81,12 +82,12 @@ void Shoulders(QPainter& p, const Face& f)
     p.drawArc(QRectF(22, top - 7, 20, 12), 200 * 16, 140 * 16);
 }
 
-void HairBack(QPainter& p, const Face& f, const QRectF& head)
+void HairBack(ArtPainter& p, const Face& f, const QRectF& head)
 {
     if (f.style != Long && f.style != Braided && f.style != Wild) return;
     p.setPen(Qt::NoPen);
-    p.setBrush(f.hair.darker(120));
-    QPainterPath back;
+    p.setBrush(Darker(f.hair, 120));
+    ArtPath back;
     const double bottom = f.style == Wild ? head.bottom() + 2 : head.bottom() + 12;
     back.moveTo(head.left() - 4, head.center().y());
     back.cubicTo(head.left() - 6, bottom - 6, head.left() - 2, bottom, head.left() + 6, bottom);
@@ -100,7 +101,7 @@ void HairBack(QPainter& p, const Face& f, const QRectF& head)
     }
 }
 
-void Head(QPainter& p, const Face& f, const QRectF& head)
+void Head(ArtPainter& p, const Face& f, const QRectF& head)
 {
     const QColor skin = Skin(f.skin, 0);
     // The neck, shaded under the jaw.
@@ -113,20 +114,20 @@ void Head(QPainter& p, const Face& f, const QRectF& head)
     p.drawEllipse(QPointF(head.right() - 1, head.center().y() + 2), 3, 4);
     // The face, lit from the upper left.
     QRadialGradient g(QPointF(head.center().x() - 4, head.center().y() - 4), head.width());
-    g.setColorAt(0, skin.lighter(110));
+    g.setColorAt(0, Lighter(skin, 110));
     g.setColorAt(1, Skin(f.skin, 30));
     p.setBrush(g);
     p.setPen(QPen(Skin(f.skin, 80), 1));
     p.drawEllipse(head);
 }
 
-void Features(QPainter& p, const Face& f, const QRectF& head)
+void Features(ArtPainter& p, const Face& f, const QRectF& head)
 {
     const double cx = head.center().x();
     const double eyeY = head.center().y() + (f.child ? 2 : 0);
     const double gap = f.child ? 6 : 6.5;
     // The brows.
-    p.setPen(QPen(f.hair.darker(160), f.female || f.child ? 1 : 1.6));
+    p.setPen(QPen(Darker(f.hair, 160), f.female || f.child ? 1 : 1.6));
     p.drawLine(QPointF(cx - gap - 3, eyeY - 4 - (f.female ? 0.5 : 0)), QPointF(cx - gap + 3, eyeY - 4.5));
     p.drawLine(QPointF(cx + gap - 3, eyeY - 4.5), QPointF(cx + gap + 3, eyeY - 4 - (f.female ? 0.5 : 0)));
     // The eyes: white, the iris and a glint.
@@ -162,14 +163,14 @@ void Features(QPainter& p, const Face& f, const QRectF& head)
         p.drawLine(QPointF(cx + gap - 2, eyeY - 7), QPointF(cx + gap + 3, eyeY + 5));
     }
     if (f.beard) {
-        QPainterPath beard;
+        ArtPath beard;
         beard.moveTo(head.left() + 2, head.center().y() + 2);
         beard.cubicTo(head.left() + 2, head.bottom() + 6, head.right() - 2, head.bottom() + 6, head.right() - 2,
                       head.center().y() + 2);
         beard.lineTo(head.right() - 5, head.center().y() + 5);
         beard.cubicTo(cx + 6, mouthY - 4, cx - 6, mouthY - 4, head.left() + 5, head.center().y() + 5);
         beard.closeSubpath();
-        p.setPen(QPen(f.hair.darker(150), 1));
+        p.setPen(QPen(Darker(f.hair, 150), 1));
         p.setBrush(f.hair);
         p.drawPath(beard);
         p.setPen(QPen(Skin(f.skin, 90), 1));
@@ -177,14 +178,14 @@ void Features(QPainter& p, const Face& f, const QRectF& head)
     }
 }
 
-void HairFront(QPainter& p, const Face& f, const QRectF& head)
+void HairFront(ArtPainter& p, const Face& f, const QRectF& head)
 {
     if (f.style == Bald) {
-        p.setPen(QPen(f.hair.darker(130), 1.5));
+        p.setPen(QPen(Darker(f.hair, 130), 1.5));
         p.drawArc(head.adjusted(0, 4, 0, 0), 150 * 16, -120 * 16);
         return;
     }
-    QPainterPath cap;
+    ArtPath cap;
     const QRectF crown = head.adjusted(-2, -3, 2, 0);
     cap.moveTo(crown.left(), crown.center().y() + (f.style == Cropped ? -4 : 2));
     cap.arcTo(crown, 180, -180);
@@ -199,19 +200,19 @@ void HairFront(QPainter& p, const Face& f, const QRectF& head)
     }
     cap.closeSubpath();
     QLinearGradient g(0, crown.top(), 0, browY);
-    g.setColorAt(0, f.hair.lighter(140));
+    g.setColorAt(0, Lighter(f.hair, 140));
     g.setColorAt(1, f.hair);
-    p.setPen(QPen(f.hair.darker(170), 1));
+    p.setPen(QPen(Darker(f.hair, 170), 1));
     p.setBrush(g);
     p.drawPath(cap);
 }
 
-void Hat(QPainter& p, const Face& f, const QRectF& head)
+void Hat(ArtPainter& p, const Face& f, const QRectF& head)
 {
     const double cx = head.center().x();
     switch (f.hat) {
     case Helmet: {
-        QPainterPath helm;
+        ArtPath helm;
         helm.moveTo(head.left() - 3, head.center().y() - 1);
         helm.arcTo(head.adjusted(-3, -5, 3, 0), 180, -180);
         helm.lineTo(head.right() + 3, head.center().y() - 1);
@@ -229,14 +230,14 @@ void Hat(QPainter& p, const Face& f, const QRectF& head)
     case HornedHelm: {
         p.setPen(QPen(QColor(40, 30, 30), 1));
         p.setBrush(QColor(220, 210, 190));
-        QPainterPath horn;
+        ArtPath horn;
         horn.moveTo(head.left(), head.top() + 8);
         horn.quadTo(head.left() - 10, head.top() - 2, head.left() - 6, head.top() - 10);
         horn.quadTo(head.left() - 2, head.top() + 2, head.left() + 6, head.top() + 4);
         horn.closeSubpath();
         p.drawPath(horn);
-        p.drawPath(QTransform().translate(2 * cx, 0).scale(-1, 1).map(horn));
-        QPainterPath helm;
+        p.drawPath(horn.Mapped(QTransform().translate(2 * cx, 0).scale(-1, 1)));
+        ArtPath helm;
         helm.moveTo(head.left() - 2, head.center().y() - 2);
         helm.arcTo(head.adjusted(-2, -4, 2, 0), 180, -180);
         helm.closeSubpath();
@@ -253,21 +254,21 @@ void Hat(QPainter& p, const Face& f, const QRectF& head)
         break;
     case Hood:
     case Veil: {
-        QPainterPath hood;
+        ArtPath hood;
         const QRectF outer = head.adjusted(-7, -7, 7, 10);
         hood.addEllipse(outer);
-        QPainterPath opening;
+        ArtPath opening;
         opening.addEllipse(head.adjusted(1, f.hat == Veil ? 3 : 5, -1, 4));
-        p.setPen(QPen(f.cloth.darker(200), 1));
+        p.setPen(QPen(Darker(f.cloth, 200), 1));
         QRadialGradient g(QPointF(cx - 5, head.top()), outer.width());
-        g.setColorAt(0, (f.hat == Veil ? f.trim : f.cloth).lighter(130));
-        g.setColorAt(1, (f.hat == Veil ? f.trim : f.cloth).darker(160));
+        g.setColorAt(0, Lighter((f.hat == Veil ? f.trim : f.cloth), 130));
+        g.setColorAt(1, Darker((f.hat == Veil ? f.trim : f.cloth), 160));
         p.setBrush(g);
         p.drawPath(hood.subtracted(opening));
         break;
     }
     case Bandana:
-        p.setPen(QPen(f.trim.darker(160), 1));
+        p.setPen(QPen(Darker(f.trim, 160), 1));
         p.setBrush(f.trim);
         p.drawChord(head.adjusted(-1, -2, 1, 6), 15 * 16, 150 * 16);
         p.drawEllipse(QPointF(head.right() + 2, head.top() + 12), 2.5, 2);
@@ -280,8 +281,8 @@ void Hat(QPainter& p, const Face& f, const QRectF& head)
 QImage PaintFace(const Face& f)
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Background(p, f.back);
     const QRectF head = f.child ? QRectF(19, 19, 26, 30) : f.female ? QRectF(20, 14, 24, 31) : QRectF(19, 13, 26, 32);
     HairBack(p, f, head);
@@ -370,18 +371,18 @@ Face FaceOf(int symbol)
 QImage PaintDead()
 {
     QImage image = Canvas(kW, kH);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     Background(p, QColor(70, 72, 84));
     // A grave on a mound, under a pale moon.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(226, 226, 214));
     p.drawEllipse(QPointF(50, 14), 6, 6);
-    p.setBrush(QColor(70, 72, 84).darker(120));
+    p.setBrush(Darker(QColor(70, 72, 84), 120));
     p.drawEllipse(QPointF(53, 12), 5, 5);
     p.setBrush(QColor(60, 80, 50));
     p.drawEllipse(QRectF(4, 58, 56, 24));
-    QPainterPath stone;
+    ArtPath stone;
     stone.moveTo(18, 64);
     stone.lineTo(18, 34);
     stone.arcTo(QRectF(18, 22, 28, 24), 180, -180);

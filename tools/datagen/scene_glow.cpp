@@ -1,12 +1,13 @@
 #include "tools/datagen/scene_glow.h"
 
-#include <QPainter>
 #include <QPoint>
 #include <QRadialGradient>
 
+#include "tools/datagen/art_painter.h"
+
 namespace datagen {
 
-void Glow(QPainter& p, double x, double y, double r, const QColor& core, const QColor& halo)
+void Glow(ArtPainter& p, double x, double y, double r, const QColor& core, const QColor& halo)
 {
     QRadialGradient g(QPointF(x, y), r * 3.5);
     QColor outer = halo;

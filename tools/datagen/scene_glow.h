@@ -3,10 +3,11 @@
 #pragma once
 
 #include <QColor>
-#include <QPainter>
+
+#include "tools/datagen/art_painter.h"
 
 namespace datagen {
 
-void Glow(QPainter& p, double x, double y, double r, const QColor& core, const QColor& halo);
+void Glow(ArtPainter& p, double x, double y, double r, const QColor& core, const QColor& halo);
 
 }  // namespace datagen

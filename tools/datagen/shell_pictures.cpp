@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainter>
 #include <QPen>
 #include <QPoint>
 #include <QRadialGradient>
@@ -16,6 +15,7 @@
 #include <initializer_list>
 
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
@@ -32,21 +32,21 @@ QImage WindowBase(int width, int height, uint32_t seed, int frame = 4)
 {
     QImage image = Canvas(width, height);
     Parchment(image, image.rect(), seed);
-    QPainter p(&image);
+    ArtPainter p(&image);
     CaptionBand(p, QRect(frame + 2, frame + 1, width - 2 * frame - 4, 24 - frame));
     WoodFrame(p, image.rect(), frame);
     return image;
 }
 
 // The gauge trough DrawGaugeBar fills, with a rim one pixel outside it.
-void GaugeTrough(QPainter& p, int left, int top, int right, int bottom)
+void GaugeTrough(ArtPainter& p, int left, int top, int right, int bottom)
 {
     p.fillRect(QRect(left - 1, top - 1, right - left + 3, bottom - top + 3), Ui(kParchment + 14));
     p.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), Ui(kGaugeEmpty));
 }
 
 // A recessed frame for a 64 x 72 portrait at x, y.
-void PortraitWell(QPainter& p, int x, int y)
+void PortraitWell(ArtPainter& p, int x, int y)
 {
     QRadialGradient g(QPointF(x + 32, y + 30), 48);
     g.setColorAt(0, Ui(kParchment + 5));
@@ -56,10 +56,10 @@ void PortraitWell(QPainter& p, int x, int y)
 }
 
 // The alignment chart of the detailed status, around the marker's travel.
-void AlignmentChart(QPainter& p, int cx, int cy)
+void AlignmentChart(ArtPainter& p, int cx, int cy)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     QRadialGradient g(QPointF(cx, cy), 23);
     g.setColorAt(0, Ui(kParchment + 1));
     g.setColorAt(1, Ui(kParchment + 4));
@@ -75,10 +75,10 @@ void AlignmentChart(QPainter& p, int cx, int cy)
 }
 
 // A diamond of radius r for a value chart: guide lines at 100 % and 50 %.
-void DiamondChart(QPainter& p, int cx, int cy, int r)
+void DiamondChart(ArtPainter& p, int cx, int cy, int r)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     const QPointF d[4] = {{double(cx), double(cy - r)}, {double(cx + r), double(cy)}, {double(cx), double(cy + r)}, {double(cx - r), double(cy)}};
     p.setBrush(Ui(kParchment + 1));
     p.setPen(QPen(Ui(kParchment + 11), 1));
@@ -98,7 +98,7 @@ void Centred(IndexedImage& image, int cx, int y, const char* text, int fontHeigh
 }
 
 // The tab strip behind the detailed status's page buttons.
-void TabStrip(QPainter& p, int width, int top, int height)
+void TabStrip(ArtPainter& p, int width, int top, int height)
 {
     QLinearGradient g(0, top, 0, top + height);
     g.setColorAt(0, Ui(kParchment + 9));
@@ -119,7 +119,7 @@ IndexedImage StatusPage(int page)
     const int w = 280, h = 368;
     QImage image = WindowBase(w, h, 300 + page);
     {
-        QPainter p(&image);
+        ArtPainter p(&image);
         TabStrip(p, w, 338, 30);
         if (page <= 2) PortraitWell(p, 8, 38);
         if (page <= 1) AlignmentChart(p, 246, 91);
@@ -200,7 +200,7 @@ IndexedImage StatusCard()
     const int w = 200, h = 120;
     QImage image = WindowBase(w, h, 240, 3);
     {
-        QPainter p(&image);
+        ArtPainter p(&image);
         PortraitWell(p, 8, 38);
         GaugeTrough(p, 104, 54, 184, 58);
         GaugeTrough(p, 104, 78, 184, 82);
@@ -219,7 +219,7 @@ IndexedImage InfoBackground(bool dungeon)
     const int w = 280, h = 104;
     QImage image = WindowBase(w, h, dungeon ? 231 : 230);
     {
-        QPainter p(&image);
+        ArtPainter p(&image);
         if (dungeon) {
             QRadialGradient g(QPointF(40, 68), 40);
             g.setColorAt(0, Ui(kGrey + 12));
@@ -228,7 +228,7 @@ IndexedImage InfoBackground(bool dungeon)
             Inset(p, QRect(5, 33, 70, 66), Qt::transparent);
         } else {
             DiamondChart(p, 38, 68, 19);
-            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setRenderHint(ArtPainter::Antialiasing, true);
             const QColor nations[4] = {Ui(kBlue + 3), Ui(kGold + 3), Ui(kRed + 3), Ui(kViolet + 3)};
             const QPointF tips[4] = {{38, 46}, {38, 90}, {16, 68}, {60, 68}};  // nations 0, 1, 2, 3
             for (int n = 0; n < 4; ++n) {
@@ -259,7 +259,7 @@ IndexedImage MapBackground(int kind)  // 0 town, 1 dungeon, 2 battle
     QImage image = Canvas(w, h);
     Parchment(image, image.rect(), 232 + kind);
     {
-        QPainter p(&image);
+        ArtPainter p(&image);
         if (kind == 0) {
             Inset(p, QRect(10, 10, 260, 260), Ui(kParchment + 3));
             Ornament(p, 140, 286, 9);
@@ -306,9 +306,9 @@ IndexedImage PictureFrame()
     const int w = 624, h = 336;
     QImage image = Canvas(w, h);
     {
-        QPainter p(&image);
+        ArtPainter p(&image);
         WoodFrame(p, image.rect(), 8);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         for (int x : {w / 4, w / 2, 3 * w / 4}) {
             Ornament(p, x, 4, 7);
             Ornament(p, x, h - 4, 7);
@@ -330,8 +330,8 @@ IndexedImage GroupDensity(int d)
 {
     const int w = 80, h = 72;
     QImage image = Canvas(w, h);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    ArtPainter p(&image);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     for (int i = 0; i < 2 * d; ++i) {
         const uint32_t n = Noise(i, d, 246);
         const double x = 14 + (n % 52), y = 10 + ((n >> 8) % 46);

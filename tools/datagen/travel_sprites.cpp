@@ -6,8 +6,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPolygonF>
@@ -15,6 +13,8 @@
 
 #include "base/hf_encoder.h"
 #include "resources/data_file_ids.h"
+#include "tools/datagen/art_painter.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/palettes.h"
 #include "tools/datagen/picture_files.h"
 #include "tools/datagen/sprite_art.h"
@@ -31,7 +31,7 @@ constexpr int kNationRamp[4] = {kBlue, kRed, kGold, kViolet};
 
 // The traveller: a cloaked figure with a staff, facing right unless mirrored;
 // stride 0-2 moves the legs, wave raises the free hand.
-void Traveller(QPainter& p, double cx, double cy, bool mirrored, int stride, bool wave)
+void Traveller(ArtPainter& p, double cx, double cy, bool mirrored, int stride, bool wave)
 {
     p.save();
     p.translate(cx, cy);
@@ -43,7 +43,7 @@ void Traveller(QPainter& p, double cx, double cy, bool mirrored, int stride, boo
     p.drawRect(QRectF(-2.5 + spread, 4, 2, 6));
     p.drawRect(QRectF(0.5 - spread, 4, 2, 6));
     // Cloak.
-    QPainterPath cloak;
+    ArtPath cloak;
     cloak.moveTo(-1, -5);
     cloak.lineTo(4, -4);
     cloak.lineTo(5, 6);
@@ -71,7 +71,7 @@ void Traveller(QPainter& p, double cx, double cy, bool mirrored, int stride, boo
 }
 
 // A small sailing boat heading right unless mirrored; bob lifts it a pixel.
-void Boat(QPainter& p, double cx, double cy, bool mirrored, bool up, int bob)
+void Boat(ArtPainter& p, double cx, double cy, bool mirrored, bool up, int bob)
 {
     p.save();
     p.translate(cx, cy - bob);
@@ -100,7 +100,7 @@ void Boat(QPainter& p, double cx, double cy, bool mirrored, bool up, int bob)
 }
 
 // A town: a ring wall with three houses; a castle: a keep between two towers.
-void TownMarker(QPainter& p, int x, int y, int ramp, bool castle, bool highlight)
+void TownMarker(ArtPainter& p, int x, int y, int ramp, bool castle, bool highlight)
 {
     p.setPen(Qt::NoPen);
     if (highlight) {
@@ -142,11 +142,11 @@ void TownMarker(QPainter& p, int x, int y, int ramp, bool castle, bool highlight
 }
 
 // A nation's emblem: a pennant in its colour with its shield and sign.
-void Emblem(QPainter& p, int x, int nation)
+void Emblem(ArtPainter& p, int x, int nation)
 {
     const int ramp = kNationRamp[nation];
     p.setPen(QPen(Ui(ramp + 6), 1));
-    QPainterPath banner;
+    ArtPath banner;
     banner.moveTo(x + 14, 7);
     banner.lineTo(x + 122, 7);
     banner.lineTo(x + 114, 16);
@@ -160,7 +160,7 @@ void Emblem(QPainter& p, int x, int nation)
     p.drawRect(QRectF(x + 30, 10, 78, 2));
     p.drawRect(QRectF(x + 30, 20, 78, 2));
     for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(x + 40 + 15 * i, 16), 2, 2);
-    QPainterPath shield;
+    ArtPath shield;
     shield.moveTo(x + 3, 3);
     shield.lineTo(x + 27, 3);
     shield.lineTo(x + 27, 16);
@@ -182,7 +182,7 @@ void Emblem(QPainter& p, int x, int nation)
         }
         break;
     case 1: {  // chaos: the flame
-        QPainterPath flame;
+        ArtPath flame;
         flame.moveTo(c + QPointF(0, -9));
         flame.quadTo(c + QPointF(7, 0), c + QPointF(0, 8));
         flame.quadTo(c + QPointF(-7, 0), c + QPointF(0, -9));
@@ -214,8 +214,8 @@ IndexedImage MarkerSheet()
 {
     QImage image = Canvas(512, 64);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         for (int pose = 0; pose < 4; ++pose) Traveller(p, pose * 32 + 15, 17, pose % 2 == 1, 0, pose >= 2);
         // Cells 4-9 towns, 10-15 castles: chaos, other, order, highlight, good, evil.
         const int looks[6] = {kRed, kGrey + 2, kBlue, -1, kGold, kViolet};
@@ -236,8 +236,8 @@ IndexedImage WalkingSheet()
 {
     QImage image = Canvas(256, 64);
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        ArtPainter p(&image);
+        p.setRenderHint(ArtPainter::Antialiasing, true);
         for (int direction = 0; direction < 4; ++direction) {
             const bool left = direction >= 2;
             const bool up = direction == 0 || direction == 3;

@@ -1,7 +1,6 @@
 #include "tools/datagen/ui_art.h"
 
 #include <QLinearGradient>
-#include <QPainter>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -12,6 +11,7 @@
 #include <initializer_list>
 
 #include "platform/glyph_raster.h"
+#include "tools/datagen/art_painter.h"
 
 namespace datagen {
 
@@ -51,10 +51,10 @@ void Parchment(QImage& image, const QRect& rect, uint32_t seed)
     }
 }
 
-void WoodFrame(QPainter& p, const QRect& rect, int width)
+void WoodFrame(ArtPainter& p, const QRect& rect, int width)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(ArtPainter::Antialiasing, false);
     const QRect r = rect.adjusted(0, 0, -1, -1);
     p.setBrush(Qt::NoBrush);
     // Wood, lighter at its top-left edge.
@@ -75,7 +75,7 @@ void WoodFrame(QPainter& p, const QRect& rect, int width)
         for (int y = r.top() + 9 + i * 4; y < r.bottom() - 6; y += 21) p.drawLine(r.left() + i, y, r.left() + i, y + 3);
         for (int y = r.top() + 5 + i * 6; y < r.bottom() - 6; y += 27) p.drawLine(r.right() - i, y, r.right() - i, y + 4);
     }
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     const int c = width / 2;
     for (QPoint at : {QPoint(r.left() + c, r.top() + c), QPoint(r.right() - c + 1, r.top() + c), QPoint(r.left() + c, r.bottom() - c + 1),
                       QPoint(r.right() - c + 1, r.bottom() - c + 1)})
@@ -83,10 +83,10 @@ void WoodFrame(QPainter& p, const QRect& rect, int width)
     p.restore();
 }
 
-void Ornament(QPainter& p, int x, int y, int size)
+void Ornament(ArtPainter& p, int x, int y, int size)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(ArtPainter::Antialiasing, true);
     const double h = size / 2.0;
     const QPointF c(x, y);
     const QPointF diamond[4] = {c + QPointF(0, -h), c + QPointF(h, 0), c + QPointF(0, h), c + QPointF(-h, 0)};
@@ -99,10 +99,10 @@ void Ornament(QPainter& p, int x, int y, int size)
     p.restore();
 }
 
-void Inset(QPainter& p, const QRect& rect, const QColor& fill)
+void Inset(ArtPainter& p, const QRect& rect, const QColor& fill)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(ArtPainter::Antialiasing, false);
     p.fillRect(rect, fill);
     const QRect r = rect.adjusted(0, 0, -1, -1);
     p.setPen(Ui(kParchment + 12));
@@ -114,7 +114,7 @@ void Inset(QPainter& p, const QRect& rect, const QColor& fill)
     p.restore();
 }
 
-void CaptionBand(QPainter& p, const QRect& rect)
+void CaptionBand(ArtPainter& p, const QRect& rect)
 {
     p.save();
     QLinearGradient g(rect.topLeft(), rect.bottomLeft());

@@ -9,10 +9,11 @@
 #include <QImage>
 #include <QRect>
 
+#include "tools/datagen/art_painter.h"
 #include "tools/datagen/indexed_image.h"
 #include "tools/datagen/palettes.h"
 
-class QPainter;
+class ArtPainter;
 
 namespace datagen {
 
@@ -28,13 +29,13 @@ uint32_t Noise(int x, int y, uint32_t seed);
 void Parchment(QImage& image, const QRect& rect, uint32_t seed);
 // A wooden frame of the given width around the inside of rect, with gold
 // trim, and rivets at its corners.
-void WoodFrame(QPainter& painter, const QRect& rect, int width);
+void WoodFrame(ArtPainter& painter, const QRect& rect, int width);
 // A sunken field: a darker edge above and left, a light one below and right.
-void Inset(QPainter& painter, const QRect& rect, const QColor& fill);
+void Inset(ArtPainter& painter, const QRect& rect, const QColor& fill);
 // The band behind a window's caption line.
-void CaptionBand(QPainter& painter, const QRect& rect);
+void CaptionBand(ArtPainter& painter, const QRect& rect);
 // A small gold diamond ornament centred at x, y.
-void Ornament(QPainter& painter, int x, int y, int size);
+void Ornament(ArtPainter& painter, int x, int y, int size);
 
 // The picture's painting turned into interface indexes (no index 0).
 IndexedImage ToInterface(const QImage& image, int dither = 10);

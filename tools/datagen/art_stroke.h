@@ -1,0 +1,26 @@
+// The area a pen covers along polylines, as closed polygons all turning the
+// same way, so that filled by the non-zero rule they make the pen's whole
+// trace: a band along every piece, the joins and the open ends' caps.
+#pragma once
+
+#include <vector>
+
+#include "tools/datagen/art_path.h"
+
+namespace datagen {
+
+enum class Cap { Flat, Square, Round };
+enum class Join { Bevel, Round };
+
+struct PenShape {
+    double width = 1;
+    Cap cap = Cap::Square;
+    Join join = Join::Bevel;
+    // A hairline (a pixel wide or less on the picture): each piece a pixel
+    // thick across its main direction, as a line drawn pixel by pixel.
+    bool thin = false;
+};
+
+std::vector<Polyline> StrokeOutline(const std::vector<Polyline>& lines, const PenShape& pen);
+
+}  // namespace datagen

@@ -5,7 +5,8 @@
 #   ./dev.sh porter       install, build PartyPorter, and start it
 #   ./dev.sh test         install, build and run every test
 #   ./dev.sh thorough     the sanitizer build with every test, and every fuzzer
-#                         from its seed corpus for VG95_FUZZ_SECONDS (60) each
+#                         from its seed corpus for VG95_FUZZ_SECONDS (60) each,
+#                         one a core at a time
 set -eu
 cd "$(dirname "$0")"
 
@@ -92,14 +93,26 @@ thorough)
         build build-fuzz fuzzers -- -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DVG95_FUZZ=ON \
             -DVG95_BENCHMARKS=OFF -DVG95_WERROR=ON
     fi
+    # The fuzzers run side by side, one a core, each for its whole time; the
+    # output of each goes to its log in build-fuzz/logs, shown in turn at the end.
+    # New inputs go to the build's folder; the seeds in the checkout stay as they are.
+    mkdir -p build-fuzz/logs
+    fuzzers=""
     for f in build-fuzz/tests/fuzz/fuzz_*; do
-        [ -x "$f" ] || continue
-        name=$(basename "$f")
-        # New inputs go to the build's folder; the seeds in the checkout stay as they are.
-        mkdir -p "build-fuzz/corpus/$name"
-        "$f" -max_total_time="${VG95_FUZZ_SECONDS:-60}" -rss_limit_mb=2048 -print_final_stats=1 \
-            -artifact_prefix=build-fuzz/ "build-fuzz/corpus/$name" "tests/fuzz/corpus/$name"
+        [ -x "$f" ] && fuzzers="$fuzzers $f"
     done
+    failed=0
+    # shellcheck disable=SC2016,SC2086
+    printf '%s\n' $fuzzers | xargs -P "$(nproc)" -I {} sh -c '
+        name=$(basename "$1")
+        mkdir -p "build-fuzz/corpus/$name"
+        exec "$1" -max_total_time="${VG95_FUZZ_SECONDS:-60}" -rss_limit_mb=2048 -print_final_stats=1 \
+            -artifact_prefix=build-fuzz/ "build-fuzz/corpus/$name" "tests/fuzz/corpus/$name" \
+            >"build-fuzz/logs/$name.log" 2>&1' sh {} || failed=1
+    for f in $fuzzers; do
+        cat "build-fuzz/logs/$(basename "$f").log"
+    done
+    [ "$failed" = 0 ] || { echo "A fuzzer failed: its log above ends with what it found." >&2; exit 1; }
     ;;
 *)
     echo "usage: $0 run|porter|test|thorough" >&2

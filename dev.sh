@@ -11,9 +11,8 @@ set -eu
 cd "$(dirname "$0")"
 
 # Every package the build, the tests and the game use, each named: packages
-# are installed without the ones they only recommend, such as xauth, which
-# xvfb-run (a test under a real display) needs.
-PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb xauth"
+# are installed without the ones they only recommend.
+PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb"
 
 install_missing() {
     # One query for them all: each query reads the whole package database.

@@ -1,7 +1,7 @@
 // Our own prologue played to its end through the platform's movie device,
 // on a real display. Under the offscreen platform there is no display to
 // play on, so the test skips there; CTest runs it again under Xvfb
-// (tests/shell/CMakeLists.txt) where xvfb-run is installed.
+// (tests/shell/CMakeLists.txt) where Xvfb is installed.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -74,10 +74,11 @@ void RequireRunFilesIn(const fs::path& folder, const std::vector<std::string>& n
 
 std::vector<std::string> GeneratedFiles()
 {
-    const std::map<std::string, uintmax_t> generated = GeneratedSizes();
+    const fs::path folder = RunFolder();
+    const std::map<std::string, uintmax_t> generated = GeneratedSizes(folder);
     std::vector<std::string> names;
     for (const auto& [name, size] : generated) {
-        Require(name, generated);
+        Require(folder, name, generated);
         names.push_back(name);
     }
     return names;

@@ -108,6 +108,8 @@ protected:
             SetWaitBackend(nullptr);  // waits with loops of their own
             kind.wait([&] {
                 if (command) {
+                    // Waits begun from now on return at once.
+                    SetWaitBackend(&waits);
                     Screen().PostCommand(command);
                     step.PostMessage(WM_USER + 1);
                     return;

@@ -106,6 +106,7 @@ void CMainFrame::OnTimer(UINT_PTR id)
 
     m_pSoundManager->PollWaves();
 
+    RunDeferredCommand();
     // A waiting event starts before the game takes its next step, whether
     // this tick or the event's message came first; one the step posted
     // starts as soon as the step is over.

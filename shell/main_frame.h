@@ -52,6 +52,10 @@ public:
     // event waiting (it ran already, or a load cleared it) does nothing.
     void NoteEventPosted() { m_bEventWaiting = true; }
     void RunPendingEventWhenIdle();
+    // A command that ends the world, taken while the game's code waits, runs
+    // from the heartbeat once that code has returned (the world it waits
+    // with is not deleted under it).
+    void RunDeferredCommand();
     // When a world exists, the party's walk with the button held stops.
     static void StopDungeonWalk();
     // The information broker's search page of the open facility sheet;
@@ -133,6 +137,7 @@ public:
     int m_nTickCount = 0;
     bool m_bHeartbeatRunning = false;
     bool m_bEventWaiting = false;  // a posted event has not run yet
+    platform::UINT m_nDeferredCommand = 0;  // a world-ending command taken inside a wait
 
 protected:
     int OnCreate() override;

@@ -18,6 +18,7 @@
 #include "platform/frame_wnd.h"
 #include "platform/message_box.h"
 #include "platform/win_types.h"
+#include "platform/window_messages.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
@@ -45,6 +46,8 @@ int PlayerTown(const CGame& game)
 
 bool EventPending(const CGame& game) { return game.m_pTowns && game.m_pTowns->EventPending; }
 
+bool EndsTheWorld(UINT id) { return id == ID_RETIRE || id == ID_WORLD_DESTRUCTION || id == ID_CLOSE_WORLD; }
+
 }  // namespace
 
 CWnd* CMainFrame::OpenRow(int row, CWndLayout* layout, int* result)
@@ -71,8 +74,24 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     // button, a window), a command does nothing outside the rule that
     // enables it.
     if (!CommandEnabled(id)) return 1;
+    // A world-ending command can come inside a wait (a posted one is taken
+    // by the wait's loop); it runs once the waiting code has returned.
+    if (EndsTheWorld(id) && IsWithinWait()) {
+        if (m_nDeferredCommand == 0) m_nDeferredCommand = id;
+        return 1;
+    }
     if (RunCommand(id)) return 1;
     return CMDIFrameWnd::OnCommand(wParam, lParam);
+}
+
+void CMainFrame::RunDeferredCommand()
+{
+    if (m_nDeferredCommand == 0 || IsWithinWait()) return;
+    const UINT id = m_nDeferredCommand;
+    m_nDeferredCommand = 0;
+    // As if taken now: under the rule of this moment.
+    if (CommandEnabled(id)) RunCommand(id);
+    UpdateCommandUI();
 }
 
 void CMainFrame::RunWorldCommand(UINT id)

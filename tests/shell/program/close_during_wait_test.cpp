@@ -70,7 +70,12 @@ protected:
     // question answered in turn by answers (true 是, false 否; after a 否 the
     // program is closed again once the wait has returned). Returns the exit
     // code.
-    int RunWithWait(const WaitKind& kind, const std::vector<bool>& answers)
+    // With a command, the world posts it inside the wait instead of the
+    // close (the player ends the wait after it); once the wait has returned
+    // the frame's heartbeat ticks at the top of the loop (the questions the
+    // command asks answered 是, one for each answer), and the program is
+    // closed.
+    int RunWithWait(const WaitKind& kind, const std::vector<bool>& answers, UINT command = 0)
     {
         LinkGameData();
         setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
@@ -102,6 +107,13 @@ protected:
             CGame* world = app->m_pGame;
             SetWaitBackend(nullptr);  // waits with loops of their own
             kind.wait([&] {
+                if (command) {
+                    // Waits begun from now on return at once.
+                    SetWaitBackend(&waits);
+                    Screen().PostCommand(command);
+                    step.PostMessage(WM_USER + 1);
+                    return;
+                }
                 // The questions the close asks, answered in turn.
                 for (const bool yes : answers) {
                     platform_testing::AnswerNextModal([this, yes, &step](CWnd* question) {
@@ -117,6 +129,17 @@ protected:
             // It goes on with the world it ran on.
             if (world->m_pRoster->PlayerIndex < -1) seen.push_back("no player");
             seen.push_back(frame->m_nMode == ModeDungeon ? "in the dungeon" : "mode " + std::to_string(frame->m_nMode));
+            if (command) {
+                for (size_t i = 0; i < answers.size(); ++i) {
+                    platform_testing::AnswerNextModal([this](CWnd* question) {
+                        seen.push_back("asked " + platform_testing::CaptionText(question) + " 是");
+                        platform_testing::ClickButton(question, IDOK);
+                    });
+                }
+                Tick();
+                seen.push_back(app->m_pGame ? "the world after the tick" : "the world ended after the tick");
+                platform_testing::CloseByWindowSystem(frame);
+            }
             // A program that goes on is closed again, from the top of its loop.
             if (answers.size() > 1) platform_testing::CloseByWindowSystem(frame);
             return false;
@@ -216,6 +239,33 @@ TEST_F(CloseDuringWaitTest, NoLetsTheWaitAndTheGameGoOn)
         EXPECT_EQ(world, nullptr);
         EXPECT_NE(folder.ReadFile("vg95.ini").find("Music=0"), std::string::npos);
         EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
+    }
+}
+
+// A world-ending command the world posts (or the menu sends) taken by the
+// wait's loop runs only once the waiting code has returned with its world.
+TEST_F(CloseDuringWaitTest, AWorldEndingCommandTakenInsideAWaitRunsAfterIt)
+{
+    const struct {
+        UINT command;
+        std::vector<bool> answers;
+        std::vector<std::string> after;
+    } commands[] = {
+        {ID_WORLD_DESTRUCTION, {}, {"the world ended after the tick"}},
+        {ID_CLOSE_WORLD, {true}, {"asked 強迫結束遊戲。 是", "the world ended after the tick"}},
+    };
+    for (const auto& command : commands) {
+        for (const WaitKind& kind : Kinds()) {
+            SCOPED_TRACE(std::string(kind.name) + ", command " + std::to_string(command.command));
+            seen.clear();
+            testing_support::MessageBoxes().Reset();
+            EXPECT_EQ(RunWithWait(kind, command.answers, command.command), 0);
+            std::vector<std::string> expected = {"the world after the wait", "in the dungeon"};
+            expected.insert(expected.end(), command.after.begin(), command.after.end());
+            EXPECT_EQ(seen, expected);
+            EXPECT_EQ(world, nullptr);
+            EXPECT_EQ(GameFilesIn(folder.Path()), "");
+        }
     }
 }
 

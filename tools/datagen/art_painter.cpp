@@ -165,7 +165,7 @@ void ArtPainter::Fill(const ArtPath& path, const QBrush& brush)
     if (brush.style() == Qt::NoBrush) return;
     FixedTerm term;
     for (const ArtPath::Part& part : path.Parts()) {
-        const AreaOp op = part.combine == Combine::Union ? AreaOp::Union : part.combine == Combine::Subtract ? AreaOp::Subtract : AreaOp::Intersect;
+        const AreaOp op = part.combine == Combine::Union ? AreaOp::Union : AreaOp::Subtract;
         term.steps.emplace_back(op, Fixed(part.area));
     }
     term.steps.front().first = AreaOp::Union;
@@ -189,23 +189,15 @@ FixedShape ArtPainter::StrokeShape(const ArtPath& path) const
         for (const ArtPath::Part& part : parts) all.insert(all.end(), part.area.lines.begin(), part.area.lines.end());
         return FixedShape{FixedTerm{{{AreaOp::Union, Fixed(StrokeOutline(all, shape), true)}}}};
     }
-    // The outline of a union, difference or intersection of two areas: each
-    // area's trace where it bounds the result.
+    // The outline of a union or difference of two areas: each area's trace
+    // where it bounds the result.
     const Outline& a = parts[0].area;
     const Outline& b = parts[1].area;
     const FixedArea insideA = Fixed(Outline{ClosedAll(a.lines), a.rule});
     const FixedArea insideB = Fixed(Outline{ClosedAll(b.lines), b.rule});
-    switch (parts[1].combine) {
-    case Combine::Union:
-        return FixedShape{FixedTerm{{{AreaOp::Union, stroke(a)}, {AreaOp::Subtract, insideB}}},
-                          FixedTerm{{{AreaOp::Union, stroke(b)}, {AreaOp::Subtract, insideA}}}};
-    case Combine::Subtract:
-        return FixedShape{FixedTerm{{{AreaOp::Union, stroke(a)}, {AreaOp::Subtract, insideB}}},
-                          FixedTerm{{{AreaOp::Union, stroke(b)}, {AreaOp::Intersect, insideA}}}};
-    default:
-        return FixedShape{FixedTerm{{{AreaOp::Union, stroke(a)}, {AreaOp::Intersect, insideB}}},
-                          FixedTerm{{{AreaOp::Union, stroke(b)}, {AreaOp::Intersect, insideA}}}};
-    }
+    const AreaOp bAgainstA = parts[1].combine == Combine::Union ? AreaOp::Subtract : AreaOp::Intersect;
+    return FixedShape{FixedTerm{{{AreaOp::Union, stroke(a)}, {AreaOp::Subtract, insideB}}},
+                      FixedTerm{{{AreaOp::Union, stroke(b)}, {bAgainstA, insideA}}}};
 }
 
 void ArtPainter::Stroke(const ArtPath& path)

@@ -158,12 +158,6 @@ void ArtPath::translate(double dx, double dy)
             for (QPointF& p : line.points) p += QPointF(dx, dy);
 }
 
-QPointF ArtPath::currentPosition() const
-{
-    const std::vector<Polyline>& lines = m_parts.front().area.lines;
-    return lines.empty() || lines.back().points.empty() ? QPointF(0, 0) : lines.back().points.back();
-}
-
 ArtPath ArtPath::Mapped(const QTransform& t) const
 {
     ArtPath mapped = *this;

@@ -19,7 +19,7 @@ struct Polyline {
 };
 
 enum class FillRule { OddEven, NonZero };
-enum class Combine { Union, Subtract, Intersect };
+enum class Combine { Union, Subtract };
 
 // One filled area: its outlines under a fill rule.
 struct Outline {
@@ -53,12 +53,9 @@ public:
     void addPolygon(const QPolygonF& polygon);
     void translate(double dx, double dy);
     void translate(const QPointF& d) { translate(d.x(), d.y()); }
-    void setFillRule(FillRule rule) { m_parts.front().area.rule = rule; }
-    QPointF currentPosition() const;
 
     ArtPath united(const ArtPath& other) const { return Combined(Combine::Union, other); }
     ArtPath subtracted(const ArtPath& other) const { return Combined(Combine::Subtract, other); }
-    ArtPath intersected(const ArtPath& other) const { return Combined(Combine::Intersect, other); }
     // The path with each point mapped (only exact maps: moves, scales, turns
     // by quarters and mirrors keep the curves' pieces where they were).
     ArtPath Mapped(const QTransform& transform) const;

@@ -40,16 +40,29 @@ std::vector<Edge> EdgesOf(const FixedArea& area)
     return edges;
 }
 
-// The inside of an area along the line y, as sorted disjoint intervals.
-std::vector<Interval> InsideAlong(const std::vector<Edge>& edges, bool nonZero, int64_t y)
-{
+// The vectors a scan line's work fills, kept from line to line so that the
+// many lines of a picture don't each allocate their own.
+struct Scratch {
     std::vector<std::pair<int64_t, int>> crossings;
+    struct Bound {
+        int64_t x;
+        int inA, inB;  // changes of being inside a and b
+    };
+    std::vector<Bound> bounds;
+    std::vector<Interval> along, combined, area, inside;
+};
+
+// The inside of an area along the line y, as sorted disjoint intervals.
+void InsideAlong(const std::vector<Edge>& edges, bool nonZero, int64_t y, Scratch& scratch, std::vector<Interval>& inside)
+{
+    std::vector<std::pair<int64_t, int>>& crossings = scratch.crossings;
+    crossings.clear();
+    inside.clear();
     for (const Edge& e : edges) {
         if (y < e.y0 || y >= e.y1) continue;
         crossings.emplace_back(e.x0 + FloorDiv((y - e.y0) * (e.x1 - e.x0), e.y1 - e.y0), e.winding);
     }
     std::sort(crossings.begin(), crossings.end());
-    std::vector<Interval> inside;
     int winding = 0;
     for (const auto& [x, w] : crossings) {
         const bool was = nonZero ? winding != 0 : (winding & 1) != 0;
@@ -59,25 +72,23 @@ std::vector<Interval> InsideAlong(const std::vector<Edge>& edges, bool nonZero, 
         if (was && !is) inside.back().to = x;
     }
     inside.erase(std::remove_if(inside.begin(), inside.end(), [](const Interval& i) { return i.to <= i.from; }), inside.end());
-    return inside;
 }
 
-std::vector<Interval> CombineAlong(const std::vector<Interval>& a, const std::vector<Interval>& b, AreaOp op)
+void CombineAlong(const std::vector<Interval>& a, const std::vector<Interval>& b, AreaOp op, Scratch& scratch,
+                  std::vector<Interval>& out)
 {
-    struct Bound {
-        int64_t x;
-        int inA, inB;  // changes of being inside a and b
-    };
-    std::vector<Bound> bounds;
+    std::vector<Scratch::Bound>& bounds = scratch.bounds;
+    bounds.clear();
+    out.clear();
     for (const Interval& i : a) {
-        bounds.push_back(Bound{i.from, 1, 0});
-        bounds.push_back(Bound{i.to, -1, 0});
+        bounds.push_back(Scratch::Bound{i.from, 1, 0});
+        bounds.push_back(Scratch::Bound{i.to, -1, 0});
     }
     for (const Interval& i : b) {
-        bounds.push_back(Bound{i.from, 0, 1});
-        bounds.push_back(Bound{i.to, 0, -1});
+        bounds.push_back(Scratch::Bound{i.from, 0, 1});
+        bounds.push_back(Scratch::Bound{i.to, 0, -1});
     }
-    std::sort(bounds.begin(), bounds.end(), [](const Bound& l, const Bound& r) { return l.x < r.x; });
+    std::sort(bounds.begin(), bounds.end(), [](const Scratch::Bound& l, const Scratch::Bound& r) { return l.x < r.x; });
     auto in = [op](int inA, int inB) {
         switch (op) {
         case AreaOp::Union: return inA > 0 || inB > 0;
@@ -85,7 +96,6 @@ std::vector<Interval> CombineAlong(const std::vector<Interval>& a, const std::ve
         default: return inA > 0 && inB > 0;
         }
     };
-    std::vector<Interval> out;
     int inA = 0, inB = 0;
     for (size_t k = 0; k < bounds.size();) {
         const int64_t x = bounds[k].x;
@@ -98,11 +108,29 @@ std::vector<Interval> CombineAlong(const std::vector<Interval>& a, const std::ve
         if (!was && is) out.push_back(Interval{x, x});
         if (was && !is) out.back().to = x;
     }
-    return out;
 }
 
-struct PreparedTerm {
-    std::vector<std::pair<AreaOp, std::pair<std::vector<Edge>, bool>>> steps;
+// The union of intervals, each list sorted and disjoint, gathered in one:
+// sorted by their start and merged where they overlap or touch.
+void MergeUnion(std::vector<Interval>& intervals)
+{
+    std::sort(intervals.begin(), intervals.end(), [](const Interval& l, const Interval& r) { return l.from < r.from; });
+    size_t kept = 0;
+    for (const Interval& i : intervals) {
+        if (kept > 0 && i.from <= intervals[kept - 1].to)
+            intervals[kept - 1].to = std::max(intervals[kept - 1].to, i.to);
+        else
+            intervals[kept++] = i;
+    }
+    intervals.resize(kept);
+}
+
+struct PreparedStep {
+    AreaOp op;
+    bool nonZero;
+    std::vector<Edge> edges;   // by their top
+    size_t next = 0;           // the first edge not yet reached
+    std::vector<Edge> active;  // the edges that reach into the current row
 };
 
 }  // namespace
@@ -111,11 +139,13 @@ void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, c
 {
     int64_t minX = std::numeric_limits<int64_t>::max(), minY = minX;
     int64_t maxX = std::numeric_limits<int64_t>::min(), maxY = maxX;
-    std::vector<PreparedTerm> terms;
+    std::vector<std::vector<PreparedStep>> terms;
     for (const FixedTerm& term : shape) {
-        PreparedTerm prepared;
+        std::vector<PreparedStep> prepared;
         for (const auto& [op, area] : term.steps) {
-            prepared.steps.emplace_back(op, std::make_pair(EdgesOf(area), area.nonZero));
+            prepared.push_back(PreparedStep{op, area.nonZero, EdgesOf(area), 0, {}});
+            std::sort(prepared.back().edges.begin(), prepared.back().edges.end(),
+                      [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
             if (op == AreaOp::Subtract || op == AreaOp::Intersect) continue;
             for (const std::vector<FixedPoint>& contour : area.contours)
                 for (const FixedPoint& p : contour) {
@@ -135,55 +165,65 @@ void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, c
     if (left >= right || top >= bottom) return;
     const int64_t clipFrom = left * kFixedOne, clipTo = right * kFixedOne;
     std::vector<int> cover(static_cast<size_t>(right - left));
-    // Per step, its edges by their top and those that reach into the row.
-    struct Active {
-        size_t next = 0;
-        std::vector<Edge> edges;
-    };
-    std::vector<std::vector<Active>> active;
-    for (PreparedTerm& term : terms) {
-        active.emplace_back(term.steps.size());
-        for (auto& step : term.steps)
-            std::sort(step.second.first.begin(), step.second.first.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
-    }
-    std::vector<PreparedTerm> rowTerms = terms;
+    // The changes, pixel to pixel, of the samples' whole crossings.
+    std::vector<int> wholeFrom(cover.size());
+    Scratch scratch;
+    // The terms that reach into the current row: a term whose every step
+    // lacks edges there covers nothing of it.
+    std::vector<const std::vector<PreparedStep>*> rowTerms;
     for (int64_t y = top; y < bottom; ++y) {
         std::fill(cover.begin(), cover.end(), 0);
         const int64_t rowTop = y * kFixedOne;
-        bool any = false;
-        for (size_t t = 0; t < terms.size(); ++t)
-            for (size_t k = 0; k < terms[t].steps.size(); ++k) {
-                const std::vector<Edge>& all = terms[t].steps[k].second.first;
-                Active& now = active[t][k];
-                now.edges.erase(std::remove_if(now.edges.begin(), now.edges.end(), [&](const Edge& e) { return e.y1 <= rowTop; }),
-                                now.edges.end());
-                for (; now.next < all.size() && all[now.next].y0 < rowTop + kFixedOne; ++now.next)
-                    if (all[now.next].y1 > rowTop) now.edges.push_back(all[now.next]);
-                rowTerms[t].steps[k].second.first = now.edges;
+        rowTerms.clear();
+        for (std::vector<PreparedStep>& term : terms) {
+            bool reaches = false;
+            for (PreparedStep& step : term) {
+                step.active.erase(std::remove_if(step.active.begin(), step.active.end(), [&](const Edge& e) { return e.y1 <= rowTop; }),
+                                  step.active.end());
+                for (; step.next < step.edges.size() && step.edges[step.next].y0 < rowTop + kFixedOne; ++step.next)
+                    if (step.edges[step.next].y1 > rowTop) step.active.push_back(step.edges[step.next]);
+                reaches = reaches || !step.active.empty();
             }
+            if (reaches) rowTerms.push_back(&term);
+        }
+        if (rowTerms.empty()) continue;
+        bool any = false;
         const int samples = antialiased ? kCoverRows : 1;
         for (int s = 0; s < samples; ++s) {
             const int64_t sy = antialiased ? rowTop + s * (kFixedOne / kCoverRows) + kFixedOne / kCoverRows / 2 : rowTop + kFixedOne / 64;
-            std::vector<Interval> inside;
-            for (const PreparedTerm& term : rowTerms) {
-                std::vector<Interval> area;
-                for (size_t k = 0; k < term.steps.size(); ++k) {
-                    const auto& [op, step] = term.steps[k];
-                    std::vector<Interval> along = InsideAlong(step.first, step.second, sy);
-                    area = k == 0 ? along : CombineAlong(area, along, op);
+            std::vector<Interval>& inside = scratch.inside;
+            inside.clear();
+            for (const std::vector<PreparedStep>* term : rowTerms) {
+                std::vector<Interval>& area = scratch.area;
+                for (size_t k = 0; k < term->size(); ++k) {
+                    const PreparedStep& step = (*term)[k];
+                    if (k == 0) {
+                        InsideAlong(step.active, step.nonZero, sy, scratch, area);
+                        continue;
+                    }
+                    InsideAlong(step.active, step.nonZero, sy, scratch, scratch.along);
+                    CombineAlong(area, scratch.along, step.op, scratch, scratch.combined);
+                    std::swap(area, scratch.combined);
                 }
-                inside = CombineAlong(inside, area, AreaOp::Union);
+                inside.insert(inside.end(), area.begin(), area.end());
             }
+            if (rowTerms.size() > 1) MergeUnion(inside);
             for (const Interval& i : inside) {
                 if (antialiased) {
+                    // The pixels at the ends take the length they hold; those
+                    // between are crossed whole, added up once per row.
                     const int64_t from = std::max(i.from, clipFrom), to = std::min(i.to, clipTo);
-                    for (int64_t x = from; x < to;) {
-                        const int64_t px = FloorDiv(x, kFixedOne);
-                        const int64_t end = std::min(to, (px + 1) * kFixedOne);
-                        cover[static_cast<size_t>(px - left)] += static_cast<int>(end - x);
-                        any = true;
-                        x = end;
+                    if (from >= to) continue;
+                    any = true;
+                    const int64_t first = FloorDiv(from, kFixedOne), last = FloorDiv(to - 1, kFixedOne);
+                    if (first == last) {
+                        cover[static_cast<size_t>(first - left)] += static_cast<int>(to - from);
+                        continue;
                     }
+                    cover[static_cast<size_t>(first - left)] += static_cast<int>((first + 1) * kFixedOne - from);
+                    cover[static_cast<size_t>(last - left)] += static_cast<int>(to - last * kFixedOne);
+                    wholeFrom[static_cast<size_t>(first + 1 - left)] += kFixedOne;
+                    wholeFrom[static_cast<size_t>(last - left)] -= kFixedOne;
                 } else {
                     // Pixels whose sample (a 64th in from the left) lies inside.
                     const int64_t first = std::max(left, FloorDiv(i.from - kFixedOne / 64 + kFixedOne - 1, kFixedOne));
@@ -195,7 +235,14 @@ void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, c
                 }
             }
         }
-        if (any) row(static_cast<int>(y), static_cast<int>(left), cover);
+        if (!any) continue;
+        int whole = 0;
+        for (size_t x = 0; x < cover.size(); ++x) {
+            whole += wholeFrom[x];
+            wholeFrom[x] = 0;
+            cover[x] += whole;
+        }
+        row(static_cast<int>(y), static_cast<int>(left), cover);
     }
 }
 

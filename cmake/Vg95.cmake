@@ -78,9 +78,9 @@ endfunction()
 
 # Every test has a time limit, so that a test that hangs fails with its name
 # instead of stalling the run: VG95_TEST_TIMEOUT seconds unless its program
-# is given a longer TIMEOUT (the long playthroughs), generous enough for a
-# machine whose cores are all busy with other work (the slowest short test
-# took two minutes there).
+# is given a longer TIMEOUT (the long playthroughs, the generator's whole
+# runs), generous enough for a machine whose cores are all busy with other
+# work (the slowest short test took two minutes there).
 set(VG95_TEST_TIMEOUT 300)
 
 # The temporary folder of the tests that CTest runs (TMPDIR), the build's

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
+#include <emmintrin.h>
 #include <immintrin.h>
 #endif
 

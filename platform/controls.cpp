@@ -15,10 +15,14 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLatin1Char>
 #include <QLineEdit>
 #include <QList>
 #include <QListWidget>
+#include <QListWidgetItem>
+#include <QModelIndex>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +35,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
+#include <QtGlobal>
 #include <QToolButton>
 #include <QValidator>
 #include <QWidget>

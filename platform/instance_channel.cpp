@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QIODeviceBase>
+#include <QLatin1String>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QObject>

@@ -5,7 +5,9 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QObject>
+#include <QObjectList>
 #include <QPoint>
+#include <QPointF>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>

@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QRgb>
 #include <QString>
+#include <QStringLiteral>
 #include <QTimer>
 #include <QWidget>
 

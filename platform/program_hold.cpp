@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
 #include <QWidget>
 #include <algorithm>

@@ -8,8 +8,11 @@
 #include <QChar>
 #include <QDir>
 #include <QFileInfo>
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QLocalServer>
 #include <QString>
+#include <QStringLiteral>
 #include <memory>
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "platform/sound_mixer.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAudio>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>

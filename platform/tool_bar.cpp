@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QImage>
+#include <QLatin1Char>
 #include <QMainWindow>
 #include <QMargins>
 #include <QMdiArea>

@@ -10,7 +10,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QLabel>
+#include <QLatin1Char>
+#include <QLatin1String>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -21,6 +24,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
+#include <QShowEvent>
 #include <QString>
 #include <QVariant>
 #include <QWidget>

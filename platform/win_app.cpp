@@ -5,6 +5,7 @@
 #include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
+#include <QtMessageHandler>
 #include <thread>
 
 #include "platform/internal/event_loop_internal.h"

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "game/screen.h"
+#include "platform/cstring.h"
 
 class CShellScreen final : public CScreen {
 public:

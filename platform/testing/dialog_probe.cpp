@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRgb>
 #include <QSlider>

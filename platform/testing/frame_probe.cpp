@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
+#include <QInternal>
+#include <QLatin1String>
 #include <QList>
 #include <QMainWindow>
 #include <QMdiArea>

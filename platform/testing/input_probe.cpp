@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>

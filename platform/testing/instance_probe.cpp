@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLatin1String>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QObject>
 #include <QTest>
+#include <QtGlobal>
 #include <QTimer>
 #include <QWidget>
 

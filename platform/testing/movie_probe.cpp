@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLatin1String>
 #include <QObject>
 #include <QString>
 #include <QTimer>

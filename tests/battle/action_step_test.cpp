@@ -13,6 +13,7 @@
 #include "game/battle_fighter_state.h"
 #include "game/char_enums.h"
 #include "game/char_record.h"
+#include "tests/battle/battle_runner.h"
 #include "tests/battle/battle_test.h"
 
 using testing_support::RunEnd;

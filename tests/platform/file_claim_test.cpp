@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/file_claim.h"
 #include "tests/support/temp_folder.h"

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/geometry.h"
 #include "platform/win_types.h"
 #include "shell/window_table.h"
 #include "shell/wnd_layout.h"

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QRgba64>
+#include <QtGlobal>
 
 #include "tools/datagen/art_colour.h"
 

@@ -10,8 +10,11 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QIODevice>
+#include <QIODeviceBase>
 #include <QString>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <map>

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "adventure/robber_bands.h"
 #include "adventure/scenario_manager.h"

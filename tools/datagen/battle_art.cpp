@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPolygon>
+#include <QPolygonF>
 #include <cstddef>
 #include <vector>
 

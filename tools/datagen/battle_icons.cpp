@@ -1,11 +1,14 @@
 #include "tools/datagen/battle_icons.h"
 
+#include <QColor>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRadialGradient>
 #include <QRect>
+#include <QRectF>
 
 #include <cmath>
 #include <cstdint>

@@ -9,9 +9,12 @@
 #include <QColor>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QRect>
+#include <QRectF>
 
 #include <cmath>
 #include <cstdlib>

@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 
 #include <cmath>
 #include <initializer_list>

@@ -8,8 +8,11 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 #include <QRgb>
 #include <QTransform>
 

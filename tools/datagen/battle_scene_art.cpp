@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>

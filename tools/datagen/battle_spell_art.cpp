@@ -6,11 +6,15 @@
 // fills the bottom 144 rows of the taller sheets.
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>

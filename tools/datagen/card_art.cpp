@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRadialGradient>
 #include <QRect>
 #include <cmath>

@@ -4,6 +4,7 @@
 
 #include "resources/data_file_ids.h"
 #include "tools/datagen/dungeon_canvas.h"
+#include "tools/datagen/indexed_image.h"
 #include "tools/datagen/run_length_sets.h"
 
 namespace datagen {

@@ -5,7 +5,9 @@
 #include <QLinearGradient>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,10 @@
 #include <QLinearGradient>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRadialGradient>
 #include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>

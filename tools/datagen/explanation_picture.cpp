@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPoint>
+#include <QPointF>
 #include <QRadialGradient>
 #include <QRect>
 

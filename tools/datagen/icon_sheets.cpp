@@ -1,11 +1,14 @@
 #include "tools/datagen/icon_sheets.h"
 
+#include <QColor>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRadialGradient>
 #include <QRect>
+#include <QRectF>
 #include <QTransform>
 #include <cstddef>
 #include <cstdint>

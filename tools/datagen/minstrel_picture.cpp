@@ -5,8 +5,10 @@
 #include <QLinearGradient>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRadialGradient>
 #include <QRect>
+#include <QRectF>
 
 #include "tools/datagen/art_painter.h"
 #include "tools/datagen/art_path.h"

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
+#include <QVector>
 
 #include <cstdio>
 #include <cstring>

@@ -7,10 +7,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRadialGradient>
 #include <QRect>
+#include <QRectF>
 #include <QTransform>
 #include <initializer_list>
 

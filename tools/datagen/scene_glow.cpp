@@ -1,6 +1,7 @@
 #include "tools/datagen/scene_glow.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRadialGradient>
 
 #include "tools/datagen/art_painter.h"

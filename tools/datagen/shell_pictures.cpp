@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRadialGradient>
 #include <QRect>
 

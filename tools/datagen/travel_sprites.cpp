@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 
 #include "base/hf_encoder.h"
 #include "resources/data_file_ids.h"

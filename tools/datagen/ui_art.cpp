@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPen>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRgb>
 

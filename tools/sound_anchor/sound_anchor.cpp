@@ -10,6 +10,7 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QMetaObject>
 #include <QObject>
 #include <QThread>
 #include <QTimer>

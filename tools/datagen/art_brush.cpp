@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGradient>
+#include <QGradientStops>
 #include <QLinearGradient>
 #include <QPointF>
 #include <QRadialGradient>

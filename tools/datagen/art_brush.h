@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QColor>
 #include <QTransform>
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "tools/datagen/art_colour.h"
 
 #include <QRgba64>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

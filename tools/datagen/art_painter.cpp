@@ -1,12 +1,16 @@
 #include "tools/datagen/art_painter.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
 #include "tools/datagen/art_angles.h"
 #include "tools/datagen/art_brush.h"
+#include "tools/datagen/art_path.h"
 #include "tools/datagen/art_stroke.h"
 
 namespace datagen {

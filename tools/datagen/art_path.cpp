@@ -1,7 +1,10 @@
 #include "tools/datagen/art_path.h"
 
+#include <QTransform>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "tools/datagen/art_angles.h"
 

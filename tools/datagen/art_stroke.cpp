@@ -1,9 +1,14 @@
 #include "tools/datagen/art_stroke.h"
 
+#include <QPointF>
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
+
+#include "tools/datagen/art_path.h"
 
 namespace datagen {
 

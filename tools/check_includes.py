@@ -49,6 +49,7 @@ CXX_FORMS = {
 QT_WHOLE = {"<Qt>", "<QtCore>", "<QtGui>", "<QtWidgets>", "<QtMultimedia>", "<QtNetwork>"}
 
 ADD_HEADING = re.compile(r"^(.*) should add these lines:$")
+CORRECT_LINE = re.compile(r"^\((.*) has correct #includes/fwd-decls\)$")
 INCLUDE_LINE = re.compile(r"^#include ([<\"][^>\"]+[>\"])\s*(?://\s*for (.*))?$")
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z_0-9]*")
 
@@ -145,6 +146,16 @@ def lacking(output):
     return found
 
 
+def reported_on(output, directory, path):
+    """Whether include-what-you-use's output ends its report on the source:
+    what it lacks, or that it lacks nothing."""
+    for line in output.splitlines():
+        heading = ADD_HEADING.match(line) or CORRECT_LINE.match(line)
+        if heading and os.path.realpath(os.path.join(directory, heading.group(1))) == path:
+            return True
+    return False
+
+
 def check(iwyu, mappings, build_dirs, path, entry):
     # The tree's headers too: a header without a source of its own is checked
     # wherever it is included.
@@ -156,7 +167,12 @@ def check(iwyu, mappings, build_dirs, path, entry):
     output = run.stdout + run.stderr
     errors = [line for line in output.splitlines() if ": error:" in line or ": fatal error:" in line]
     if errors:
-        return path, None, errors
+        return path, None, ["it does not compile with clang:"] + errors
+    # A run that crashed (an assertion of the tool's, a signal) says nothing
+    # of the source: that is no sign of a clean file.
+    if run.returncode < 0 or not reported_on(output, entry["directory"], path):
+        return path, None, ["include-what-you-use ended without its report on it (status %d):" % run.returncode] + \
+            output.splitlines()[-4:]
     reports = []
     for file, header, names in lacking(output):
         file = os.path.realpath(os.path.join(entry["directory"], file))
@@ -202,8 +218,8 @@ def main():
             path, reports, errors = job.result()
             if errors:
                 unchecked += 1
-                print(os.path.relpath(path, ROOT) + ": not checked, it does not compile with clang:", file=sys.stderr)
-                for line in errors[:5]:
+                print(os.path.relpath(path, ROOT) + ": not checked, " + errors[0], file=sys.stderr)
+                for line in errors[1:6]:
                     print("    " + line, file=sys.stderr)
                 continue
             for file, header, names in reports:

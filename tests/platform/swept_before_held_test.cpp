@@ -7,6 +7,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+// SYS_flock's header is <sys/syscall.h>, not glibc's alias of it.
+// IWYU pragma: no_include <syscall.h>
 #include <unistd.h>
 
 #include <cstdio>

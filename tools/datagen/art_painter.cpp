@@ -53,6 +53,17 @@ std::vector<Polyline> ClosedAll(std::vector<Polyline> lines)
     return lines;
 }
 
+// The arc of the ellipse in rect as an open line from its first point;
+// angles in 16ths of a degree, as the painter's calls take them.
+ArtPath ArcLine(const QRectF& rect, int startAngle, int spanAngle)
+{
+    const std::vector<QPointF> points = ArcPoints(rect, startAngle / 16.0, spanAngle / 16.0);
+    ArtPath path;
+    path.moveTo(points.front());
+    for (size_t i = 1; i < points.size(); ++i) path.lineTo(points[i]);
+    return path;
+}
+
 }  // namespace
 
 ArtPainter::ArtPainter(QImage* image) : m_image(image)
@@ -277,19 +288,12 @@ void ArtPainter::drawPolyline(const QPolygonF& polygon)
 
 void ArtPainter::drawArc(const QRectF& rect, int startAngle, int spanAngle)
 {
-    ArtPath open;
-    const std::vector<QPointF> points = ArcPoints(rect, startAngle / 16.0, spanAngle / 16.0);
-    open.moveTo(points.front());
-    for (size_t i = 1; i < points.size(); ++i) open.lineTo(points[i]);
-    Stroke(open);
+    Stroke(ArcLine(rect, startAngle, spanAngle));
 }
 
 void ArtPainter::drawChord(const QRectF& rect, int startAngle, int spanAngle)
 {
-    const std::vector<QPointF> points = ArcPoints(rect, startAngle / 16.0, spanAngle / 16.0);
-    ArtPath path;
-    path.moveTo(points.front());
-    for (size_t i = 1; i < points.size(); ++i) path.lineTo(points[i]);
+    ArtPath path = ArcLine(rect, startAngle, spanAngle);
     path.closeSubpath();
     Draw(path);
 }
@@ -298,7 +302,7 @@ void ArtPainter::drawPie(const QRectF& rect, int startAngle, int spanAngle)
 {
     ArtPath path;
     path.moveTo(rect.center());
-    for (const QPointF& p : ArcPoints(rect, startAngle / 16.0, spanAngle / 16.0)) path.lineTo(p);
+    path.arcTo(rect, startAngle / 16.0, spanAngle / 16.0);
     path.closeSubpath();
     Draw(path);
 }

@@ -7,6 +7,18 @@ if(VG95_WERROR)
   list(APPEND VG95_WARNING_FLAGS -Werror)
 endif()
 
+# The debugging information is compressed in objects and programs: a build
+# takes half the disk (2.3 GB uncompressed, 1.3 GB so, with -O2 -g), and the
+# debugger, the sanitizers' reports and addr2line read it as before.
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+check_cxx_compiler_flag(-gz VG95_HAS_GZ)
+check_linker_flag(CXX -gz VG95_LINKS_GZ)
+if(VG95_HAS_GZ AND VG95_LINKS_GZ)
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 # The fuzz build needs clang for libFuzzer, and clang knows no execution
 # character set but UTF-8: there narrow literals stay UTF-8, which the fuzzed
 # code (file loading and unpacking) doesn't read. Every other build is g++'s.

@@ -82,7 +82,9 @@ thorough)
     # UndefinedBehaviorSanitizer stops at its first report, with a stack.
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     # g++'s warnings already fail ./dev.sh test; clang's fail the fuzz build.
-    build build-asan -- -DVG95_SANITIZE=ON -DVG95_BENCHMARKS=OFF
+    # Each test program runs whole once here too, not shuffled: the sanitizer
+    # build is the slower, and the shuffled orders ran in ./dev.sh test.
+    build build-asan -- -DVG95_SANITIZE=ON -DVG95_BENCHMARKS=OFF "-DVG95_SHUFFLE_SEEDS="
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     # Only the fuzz targets: clang builds them without code page 950 literals.
     # The compilers are chosen only when the folder is made.

@@ -94,6 +94,12 @@ endfunction()
 # runs), generous enough for a machine whose cores are all busy with other
 # work (the slowest short test took two minutes there).
 set(VG95_TEST_TIMEOUT 300)
+# A test program run whole (every test in one process) has the time of its
+# longest: the playthroughs' program took 5 minutes on a loaded machine.
+set(VG95_WHOLE_RUN_TIMEOUT 2400)
+# The seeds of the shuffled whole runs of every test program (none: only the
+# run in order).
+set(VG95_SHUFFLE_SEEDS "7;1234;2026" CACHE STRING "Seeds of the shuffled runs of each test program")
 
 # The temporary folder of the tests that CTest runs (TMPDIR), the build's
 # own: emptied before them and found empty after them (tests/CMakeLists.txt).
@@ -139,6 +145,24 @@ function(vg95_folder_tests name)
     "    ENVIRONMENT \"QT_QPA_PLATFORM=${platform};TMPDIR=${VG95_TEST_TEMP_DIR};XDG_RUNTIME_DIR=${VG95_TEST_RUNTIME_DIR}\")\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
+  # The program run whole, as one process, and in shuffled orders: a test that
+  # passes only alone, or only after another, fails here. Labelled "whole";
+  # they start first, being the longest.
+  set(environment "QT_QPA_PLATFORM=${platform}" "TMPDIR=${VG95_TEST_TEMP_DIR}" "XDG_RUNTIME_DIR=${VG95_TEST_RUNTIME_DIR}"
+                  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt")
+  set(runs whole)
+  foreach(seed IN LISTS VG95_SHUFFLE_SEEDS)
+    list(APPEND runs shuffled_${seed})
+  endforeach()
+  foreach(run IN LISTS runs)
+    set(arguments)
+    if(run MATCHES "^shuffled_(.*)$")
+      set(arguments --gtest_shuffle --gtest_random_seed=${CMAKE_MATCH_1})
+    endif()
+    add_test(NAME ${name}.${run} COMMAND ${name} ${arguments} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}.${run} PROPERTIES LABELS whole TIMEOUT ${VG95_WHOLE_RUN_TIMEOUT} COST 1000
+      FIXTURES_REQUIRED vg95_temp_folder ENVIRONMENT "${environment}")
+  endforeach()
 endfunction()
 
 # Gives every test that add_test added in the current folder the default

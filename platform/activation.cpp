@@ -1,8 +1,10 @@
 #include "platform/internal/activation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <cstddef>
@@ -54,9 +56,11 @@ int g_returning = 0;
 
 void Watch()
 {
-    static bool watching = false;
-    if (watching || !qApp) return;
-    watching = true;
+    // The application watched: a later run of the program in the process
+    // has an application of its own, watched afresh.
+    static QPointer<QCoreApplication> watched;
+    if (!qApp || watched == qApp) return;
+    watched = qApp;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow*) {
         QWidget* active = QApplication::activeWindow();
         if (!TakesActivation(active)) return;

@@ -113,6 +113,13 @@ void EndMainLoop(int code)
     if (g_mainLoopRunning) QCoreApplication::exit(code);
 }
 
+void ForgetEndOfMainLoop()
+{
+    QCoreApplication::removePostedEvents(&Queue(), kQuit);
+    g_quitPending = false;
+    g_quitCode = 0;
+}
+
 int RunMainLoop()
 {
     EnsureApplication();

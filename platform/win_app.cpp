@@ -104,6 +104,7 @@ CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 int AfxWinMain(int argc, char** argv)
 {
     platform::detail::EnsureApplication(argc, argv);
+    platform::detail::ForgetEndOfMainLoop();
     CWinApp* app = AfxGetApp();
     int exitCode = 1;
     if (app) {

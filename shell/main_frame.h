@@ -3,6 +3,8 @@
 // holds the frame mode, switching menus, bars, palettes and music with it.
 #pragma once
 
+#include <vector>
+
 #include "base/sound_manager.h"
 #include "platform/cstring.h"
 #include "platform/frame_wnd.h"
@@ -52,9 +54,10 @@ public:
     // event waiting (it ran already, or a load cleared it) does nothing.
     void NoteEventPosted() { m_bEventWaiting = true; }
     void RunPendingEventWhenIdle();
-    // A command that ends the world, taken while the game's code waits, runs
-    // from the heartbeat once that code has returned (the world it waits
-    // with is not deleted under it).
+    // The commands that end the world, taken while the game's code waits,
+    // run from the heartbeat once that code has returned (the world it waits
+    // with is not deleted under it), in the order taken, each under the rule
+    // of its turn.
     void RunDeferredCommand();
     // When a world exists, the party's walk with the button held stops.
     static void StopDungeonWalk();
@@ -137,7 +140,8 @@ public:
     int m_nTickCount = 0;
     bool m_bHeartbeatRunning = false;
     bool m_bEventWaiting = false;  // a posted event has not run yet
-    platform::UINT m_nDeferredCommand = 0;  // a world-ending command taken inside a wait
+    // The world-ending commands taken inside a wait, in the order taken.
+    std::vector<platform::UINT> m_DeferredCommands;
 
 protected:
     int OnCreate() override;

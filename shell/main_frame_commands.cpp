@@ -1,6 +1,9 @@
 // The frame's commands: the windows, the party, the town, the dungeon and
 // the battle menus, the settings, the tool palette, the pause and the
 // refresh after a sheet closed.
+#include <algorithm>
+#include <vector>
+
 #include "adventure/dungeon.h"
 #include "adventure/scenario_manager.h"
 #include "adventure/town_manager.h"
@@ -77,7 +80,8 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     // A world-ending command can come inside a wait (a posted one is taken
     // by the wait's loop); it runs once the waiting code has returned.
     if (EndsTheWorld(id) && IsWithinWait()) {
-        if (m_nDeferredCommand == 0) m_nDeferredCommand = id;
+        if (std::find(m_DeferredCommands.begin(), m_DeferredCommands.end(), id) == m_DeferredCommands.end())
+            m_DeferredCommands.push_back(id);
         return 1;
     }
     if (RunCommand(id)) return 1;
@@ -86,11 +90,14 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CMainFrame::RunDeferredCommand()
 {
-    if (m_nDeferredCommand == 0 || IsWithinWait()) return;
-    const UINT id = m_nDeferredCommand;
-    m_nDeferredCommand = 0;
-    // As if taken now: under the rule of this moment.
-    if (CommandEnabled(id)) RunCommand(id);
+    if (m_DeferredCommands.empty() || IsWithinWait()) return;
+    // Each as if taken now: under the rule of this moment, which the one
+    // before may have changed (a closed world leaves nothing to destroy).
+    while (!m_DeferredCommands.empty()) {
+        const UINT id = m_DeferredCommands.front();
+        m_DeferredCommands.erase(m_DeferredCommands.begin());
+        if (CommandEnabled(id)) RunCommand(id);
+    }
     UpdateCommandUI();
 }
 

@@ -26,6 +26,9 @@ size_t ReleasedObjectsLeft();
 // The code given with the last end of the message loop.
 int QuitCode();
 
+// Forgets an end of the program's message loop posted or taken before a run
+// of the program begins: it belongs to an earlier run in the process.
+void ForgetEndOfMainLoop();
 // Runs the program's message loop until the end of the loop is posted (at
 // once when it was posted before, or when the session ends); the code given
 // with it.

@@ -20,6 +20,7 @@
 #include "game/char_roster.h"
 #include "game/game.h"
 #include "game/screen.h"
+#include "game/world.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
@@ -65,6 +66,14 @@ struct WaitKind {
     std::function<void()> finish;
 };
 
+// What the world does around the wait: the commands it posts inside it (the
+// close otherwise), and its state set before the wait and after it.
+struct Commands {
+    std::vector<UINT> posted;
+    std::function<void(CGame&)> before;
+    std::function<void(CGame&)> after;
+};
+
 class CloseDuringWaitTest : public FrameTest {
 protected:
     // Runs the program: a world outside town (the close then asks 強迫結束遊戲。),
@@ -72,12 +81,13 @@ protected:
     // question answered in turn by answers (true 是, false 否; after a 否 the
     // program is closed again once the wait has returned). Returns the exit
     // code.
-    // With a command, the world posts it inside the wait instead of the
-    // close (the player ends the wait after it); once the wait has returned
+    // With commands, the world posts them inside the wait instead of the
+    // close (the player ends the wait after them); once the wait has returned
     // the frame's heartbeat ticks at the top of the loop (the questions the
-    // command asks answered 是, one for each answer), and the program is
-    // closed.
-    int RunWithWait(const WaitKind& kind, const std::vector<bool>& answers, UINT command = 0)
+    // commands ask answered in turn by answers), and the program is closed.
+    // A program still running once the test's last step is over (a question
+    // or a command that never came) fails the test and is ended, at once.
+    int RunWithWait(const WaitKind& kind, const std::vector<bool>& answers, const Commands& commands = {})
     {
         LinkGameData();
         setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
@@ -85,6 +95,8 @@ protected:
         resources::InstallVg95Art();
         auto* started = new StartedApp;
         app = started;
+        const bool posting = !commands.posted.empty();
+        int turnsAfterTheLastStep = 0;
         platform_tests::RecordingWindow step;
         started->started = [&] {
             // Boxes are recorded, as in every test, not shown.
@@ -100,19 +112,35 @@ protected:
             frame->SetMode(ModeTown);
             frame->SetMode(ModeDungeon);
             frame->m_pSoundManager->EnableMusic(0);  // written only by the frame's close
+            if (commands.before) commands.before(*app->m_pGame);
             step.PostMessage(WM_USER);
+        };
+        auto answer = [this](bool yes) {
+            platform_testing::AnswerNextModal([this, yes](CWnd* question) {
+                seen.push_back("asked " + platform_testing::CaptionText(question) + (yes ? " 是" : " 否"));
+                platform_testing::ClickButton(question, yes ? IDOK : IDCANCEL);
+            });
         };
         step.react = [&](UINT message, WPARAM, LPARAM) {
             if (message == WM_USER + 1 && kind.finish) kind.finish();
+            // Back at the queue's end while the program's own messages (the
+            // steps of its end) come before it; a program that goes on after
+            // them all has nothing left that would end it.
+            if (message == WM_USER + 2 && ++turnsAfterTheLastStep < kTurnsToEnd) step.PostMessage(WM_USER + 2);
+            if (message == WM_USER + 2 && turnsAfterTheLastStep == kTurnsToEnd) {
+                ADD_FAILURE() << "the program goes on after the test's last step";
+                platform_testing::ClearModalAnswers();
+                EndProgramAfterWaits();
+            }
             if (message != WM_USER) return false;
             // The game's code, run from the top of the loop as a tick runs it.
             CGame* world = app->m_pGame;
             SetWaitBackend(nullptr);  // waits with loops of their own
             kind.wait([&] {
-                if (command) {
+                if (posting) {
                     // Waits begun from now on return at once.
                     SetWaitBackend(&waits);
-                    Screen().PostCommand(command);
+                    for (const UINT command : commands.posted) Screen().PostCommand(command);
                     step.PostMessage(WM_USER + 1);
                     return;
                 }
@@ -127,23 +155,23 @@ protected:
                 platform_testing::CloseByWindowSystem(frame);
             });
             SetWaitBackend(&waits);
-            seen.push_back(app->m_pGame == world ? "the world after the wait" : "no world after the wait");
+            const bool kept = app->m_pGame == world;
+            seen.push_back(kept ? "the world after the wait" : "no world after the wait");
             // It goes on with the world it ran on.
-            if (world->m_pRoster->PlayerIndex < -1) seen.push_back("no player");
+            if (kept && world->m_pRoster->PlayerIndex < -1) seen.push_back("no player");
             seen.push_back(frame->m_nMode == ModeDungeon ? "in the dungeon" : "mode " + std::to_string(frame->m_nMode));
-            if (command) {
-                for (size_t i = 0; i < answers.size(); ++i) {
-                    platform_testing::AnswerNextModal([this](CWnd* question) {
-                        seen.push_back("asked " + platform_testing::CaptionText(question) + " 是");
-                        platform_testing::ClickButton(question, IDOK);
-                    });
-                }
+            if (kept && commands.after) commands.after(*world);
+            if (posting) {
+                for (const bool yes : answers) answer(yes);
                 Tick();
                 seen.push_back(app->m_pGame ? "the world after the tick" : "the world ended after the tick");
+                // A world left is closed with the question answered 是.
+                if (app->m_pGame) answer(true);
                 platform_testing::CloseByWindowSystem(frame);
             }
             // A program that goes on is closed again, from the top of its loop.
-            if (answers.size() > 1) platform_testing::CloseByWindowSystem(frame);
+            if (!posting && answers.size() > 1) platform_testing::CloseByWindowSystem(frame);
+            step.PostMessage(WM_USER + 2);
             return false;
         };
         static char name[] = "vg95";
@@ -152,8 +180,13 @@ protected:
         app = nullptr;
         world = started->m_pGame;
         delete started;
+        EXPECT_EQ(platform_testing::PendingModalAnswers(), 0) << "questions expected and never asked";
+        platform_testing::ClearModalAnswers();
         return status;
     }
+
+    // The messages the program may take to end after the test's last step.
+    static constexpr int kTurnsToEnd = 100;
 
     std::vector<std::string> seen;
     CGame* world = nullptr;  // left by the run
@@ -244,27 +277,73 @@ TEST_F(CloseDuringWaitTest, NoLetsTheWaitAndTheGameGoOn)
     }
 }
 
+// The player has fallen: the end of the life is pending, as a death.
+void FallenPlayersEnd(CGame& game)
+{
+    game.m_pWorld->EndPending = 1;
+    game.m_pWorld->EndingKind = 0;
+}
+
 // A world-ending command the world posts (or the menu sends) taken by the
-// wait's loop runs only once the waiting code has returned with its world.
+// wait's loop runs only once the waiting code has returned with its world:
+// the world's destruction, its close, and the end of a life (退休, here a
+// fallen player's, whose end is pending, with the question whether to go on
+// in the world answered 否).
 TEST_F(CloseDuringWaitTest, AWorldEndingCommandTakenInsideAWaitRunsAfterIt)
 {
     const struct {
-        UINT command;
+        Commands commands;
         std::vector<bool> answers;
         std::vector<std::string> after;
-    } commands[] = {
-        {ID_WORLD_DESTRUCTION, {}, {"the world ended after the tick"}},
-        {ID_CLOSE_WORLD, {true}, {"asked 強迫結束遊戲。 是", "the world ended after the tick"}},
+    } cases[] = {
+        {{{ID_WORLD_DESTRUCTION}, nullptr, nullptr}, {}, {"the world ended after the tick"}},
+        {{{ID_CLOSE_WORLD}, nullptr, nullptr}, {true}, {"asked 強迫結束遊戲。 是", "the world ended after the tick"}},
+        {{{ID_RETIRE}, FallenPlayersEnd, nullptr},
+         {false},
+         {"asked 要繼續在這個世界探險嗎？ 否", "the world ended after the tick"}},
     };
-    for (const auto& command : commands) {
+    for (const auto& c : cases) {
         for (const WaitKind& kind : Kinds()) {
-            SCOPED_TRACE(std::string(kind.name) + ", command " + std::to_string(command.command));
+            SCOPED_TRACE(std::string(kind.name) + ", command " + std::to_string(c.commands.posted[0]));
             seen.clear();
             testing_support::MessageBoxes().Reset();
-            EXPECT_EQ(RunWithWait(kind, command.answers, command.command), 0);
+            EXPECT_EQ(RunWithWait(kind, c.answers, c.commands), 0);
             std::vector<std::string> expected = {"the world after the wait", "in the dungeon"};
-            expected.insert(expected.end(), command.after.begin(), command.after.end());
+            expected.insert(expected.end(), c.after.begin(), c.after.end());
             EXPECT_EQ(seen, expected);
+            EXPECT_EQ(world, nullptr);
+            EXPECT_EQ(GameFilesIn(folder.Path()), "");
+        }
+    }
+}
+
+// Each command taken inside the wait runs after it as if taken then, under
+// the rule of that moment: 退休 taken while the fallen player's end was
+// pending, no longer pending once the wait has returned, does nothing.
+TEST_F(CloseDuringWaitTest, ADeferredCommandRunsOnlyIfItsRuleStillAllowsIt)
+{
+    const Commands retire{{ID_RETIRE}, FallenPlayersEnd, [](CGame& game) { game.m_pWorld->EndPending = 0; }};
+    EXPECT_EQ(RunWithWait(Kinds()[0], {}, retire), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"the world after the wait", "in the dungeon", "the world after the tick",
+                                              "asked 強迫結束遊戲。 是"}));
+    EXPECT_EQ(world, nullptr);
+}
+
+// Two world-ending commands taken inside one wait both run after it, in the
+// order taken, each under its rule then: the close answered 否 leaves the
+// world to its destruction; answered 是 it leaves nothing to destroy.
+TEST_F(CloseDuringWaitTest, TwoWorldEndingCommandsInOneWaitRunInOrderAfterIt)
+{
+    const Commands both{{ID_CLOSE_WORLD, ID_WORLD_DESTRUCTION}, nullptr, nullptr};
+    for (const WaitKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        for (const bool yes : {false, true}) {
+            seen.clear();
+            testing_support::MessageBoxes().Reset();
+            EXPECT_EQ(RunWithWait(kind, {yes}, both), 0);
+            EXPECT_EQ(seen, (std::vector<std::string>{"the world after the wait", "in the dungeon",
+                                                      yes ? "asked 強迫結束遊戲。 是" : "asked 強迫結束遊戲。 否",
+                                                      "the world ended after the tick"}));
             EXPECT_EQ(world, nullptr);
             EXPECT_EQ(GameFilesIn(folder.Path()), "");
         }

@@ -449,7 +449,8 @@ protected:
     void SetUp() override
     {
         deep = folder.Path();
-        while (deep.u8string().size() < 800) deep /= std::filesystem::u8path(u8"冒險者的遊戲資料夾第一層");
+        // Long enough in characters wherever the temporary folder lies.
+        while (Characters(deep) < 300) deep /= std::filesystem::u8path(u8"冒險者的遊戲資料夾第一層");
         std::filesystem::create_directories(deep / "USR");
         std::filesystem::current_path(deep);
         Start();
@@ -461,14 +462,17 @@ protected:
         FrameTest::TearDown();
         std::filesystem::current_path(folder.Path());
     }
+    static long Characters(const std::filesystem::path& path)
+    {
+        const std::string utf8 = path.u8string();
+        return static_cast<long>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    }
     std::filesystem::path deep;
 };
 
 TEST_F(LongRunFolderTest, TheDialogsStartThereAndTheSettingsAreKeptThere)
 {
-    const std::string utf8 = deep.u8string();
-    const auto characters = std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    ASSERT_GE(characters, 300);
+    ASSERT_GE(Characters(deep), 300);
     std::string expected = "C:" + Utf8ToCp950(deep.u8string()) + "\\USR";
     for (char& c : expected) c = c == '/' ? '\\' : c;
     View load;

@@ -18,9 +18,12 @@
 #include "platform/cstring.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/win_types.h"
 #include "platform/window_messages.h"
 #include "shell/frame_mode.h"
 #include "shell/window_manager.h"
+#include "shell/yesno_dlg.h"
+#include "tests/platform/recording_window.h"
 #include "tests/shell/program/new_game_fixture.h"
 
 namespace {
@@ -55,6 +58,32 @@ TEST_F(OpenedActiveTest, TheShareOutOpenedOnEnteringATownIsActiveAfterTheQuestio
     ActivateWindow(travel);
     Pump();
     seen.clear();
+    // The question is answered from inside its loop, as the player does,
+    // once the window system has made it active: its end gives the
+    // activation back.
+    CWnd* question = nullptr;
+    bool questionActive = false;
+    int turns = 0;
+    constexpr int kTurns = 100;
+    platform_tests::RecordingWindow player;
+    player.react = [&](platform::UINT message, platform::WPARAM, platform::LPARAM) {
+        if (message != platform::WM_USER) return false;
+        // The window system's answers come in their turn among the messages.
+        questionActive = IsActiveWindow(question);
+        if (!questionActive && ++turns < kTurns) {
+            player.PostMessage(platform::WM_USER);
+            return true;
+        }
+        ClickButton(question, yes ? platform::IDOK : platform::IDCANCEL);
+        return true;
+    };
+    answerFirst = [&](CWnd* dialog) {
+        if (!dynamic_cast<CYesnoDlg*>(dialog)) return false;
+        seen.push_back("ask " + CaptionText(dialog));
+        question = dialog;
+        player.PostMessage(platform::WM_USER);
+        return true;
+    };
     ClickButton(travel, platform::IDOK);  // enter the town
     Pump();
     CWnd* divide = Manager()->GetOpenWindow(WND_DIVIDE);
@@ -62,6 +91,7 @@ TEST_F(OpenedActiveTest, TheShareOutOpenedOnEnteringATownIsActiveAfterTheQuestio
     CString wanted;
     game.m_pItems->GetItemName(wanted, kTrackedItem);
     EXPECT_EQ(seen, std::vector<std::string>{"ask 要交付" + std::string(wanted) + "嗎?"});
+    EXPECT_TRUE(questionActive);
     EXPECT_TRUE(IsActiveWindow(divide));
     EXPECT_TRUE(HasFocus(divide, kDivideList));
 }

@@ -171,6 +171,42 @@ TEST(SessionEnd, QuestionsOpenAreCancelledAndNoneIsAskedAfterIt)
     EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
 }
 
+// A page that counts its starts.
+class CountedPage : public CPropertyPage {
+public:
+    CountedPage(UINT templateId, int& starts) : CPropertyPage(templateId), m_starts(starts) {}
+    BOOL OnInitDialog() override
+    {
+        ++m_starts;
+        return CPropertyPage::OnInitDialog();
+    }
+
+private:
+    int& m_starts;
+};
+
+// A property sheet asked for once the session is ending is never made: none
+// of its pages starts (a page of the game starts from the world, which the
+// end is taking down), and its answer is cancel.
+TEST(SessionEnd, ASheetAskedForOnceTheSessionEndsIsNeverMade)
+{
+    platform_tests::InstallTestDialogTemplates();
+    SessionApp app;
+    int answer = 0;
+    int starts = 0;
+    MainWindow window(app, [&] {
+        EndSessionBySignal(SIGTERM);
+        CountedPage page(9002, starts);
+        CPropertySheet sheet;
+        sheet.AddPage(&page);
+        answer = static_cast<int>(sheet.DoModal());
+    });
+    EXPECT_EQ(RunProgram(app, window), 0);
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
+}
+
 // A box, the information dialog, a popup menu or a property sheet on
 // screen when the signal arrives closes with its most cautious answer (the
 // signal is posted before it opens, so its own loop takes it), and the

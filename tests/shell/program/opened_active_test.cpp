@@ -20,6 +20,7 @@
 #include "platform/testing/dialog_probe.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "shell/frame_mode.h"
 #include "shell/window_manager.h"
 #include "shell/yesno_dlg.h"

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -55,6 +56,7 @@
 #include "platform/dialog.h"
 #include "platform/internal/dialog_internal.h"
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/focus_marks.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/internal/widget_internal.h"
@@ -144,6 +146,29 @@ protected:
     {
         QListWidget::mouseDoubleClickEvent(event);
         if (m_style & LBS_NOTIFY) Notify(target, id, LBN_DBLCLK);
+    }
+
+    // With the focus, the focused row (the first when none is) is marked.
+    void paintEvent(QPaintEvent* event) override
+    {
+        detail::BeginMarks(this);
+        QListWidget::paintEvent(event);
+        if (!hasFocus()) return;
+        const int row = std::max(currentRow(), 0);
+        const QListWidgetItem* focused = item(row);
+        const QRect rect = focused ? visualItemRect(focused) : QRect(0, 0, viewport()->width(), m_units.cy);
+        QPainter painter(viewport());
+        detail::DrawFocusMark(painter, this, rect.adjusted(0, 0, -1, -1), row);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
     }
 
 private:
@@ -300,13 +325,25 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        detail::BeginMarks(this);
         const QImage& image = !isEnabled() && !disabled.isNull() ? disabled : (isDown() && !down.isNull() ? down : up);
         QPainter painter(this);
         if (image.isNull()) {
             painter.fillRect(rect(), QColor(192, 192, 192));
-            return;
+        } else {
+            painter.drawImage(0, 0, image);
         }
-        painter.drawImage(0, 0, image);
+        if (hasFocus()) detail::DrawFocusMark(painter, this, rect().adjusted(4, 4, -5, -5));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QPushButton::focusInEvent(event);
+        detail::RedrawPushButtons(window());
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QPushButton::focusOutEvent(event);
+        detail::RedrawPushButtons(window());
     }
 };
 
@@ -386,14 +423,14 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
         }
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX: {
-            auto* box = new QCheckBox(text, parentWidget);
+            QCheckBox* box = NewCheckBox(text, parentWidget);
             ConnectButton(box, target, id, style);
             widget = box;
             break;
         }
         case BS_RADIOBUTTON:
         case BS_AUTORADIOBUTTON: {
-            auto* radio = new QRadioButton(text, parentWidget);
+            QRadioButton* radio = NewRadioButton(text, parentWidget);
             radio->setAutoExclusive(false);
             ConnectButton(radio, target, id, style);
             widget = radio;
@@ -407,7 +444,7 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
             break;
         }
         default: {
-            auto* button = new QPushButton(text, parentWidget);
+            QPushButton* button = NewPushButton(text, parentWidget);
             button->setAutoDefault(false);
             button->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
             ConnectButton(button, target, id, style);

@@ -228,6 +228,18 @@ protected:
         Notify(target, id, CBN_DROPDOWN);
         QComboBox::showPopup();
     }
+    // With the focus, the mark around the chosen row's text.
+    void paintEvent(QPaintEvent* event) override
+    {
+        detail::BeginMarks(this);
+        QComboBox::paintEvent(event);
+        if (!hasFocus()) return;
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        QPainter painter(this);
+        detail::DrawFocusMark(painter, this, text.adjusted(0, 1, -1, -2));
+    }
 };
 
 // The up-down control's two arrows.
@@ -352,6 +364,17 @@ class SliderWidget : public QSlider {
 public:
     explicit SliderWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
     UINT lastCode = TB_THUMBPOSITION;
+
+protected:
+    // With the focus, the mark around the whole control.
+    void paintEvent(QPaintEvent* event) override
+    {
+        detail::BeginMarks(this);
+        QSlider::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        detail::DrawFocusMark(painter, this, rect().adjusted(0, 0, -1, -1));
+    }
 };
 
 UINT TrackbarCode(int action)

@@ -79,6 +79,8 @@ TEST_F(DialogKeysTest, TheFocusedControlShowsTheMarkAndTheButtonEnterPressesTheF
     } cases[] = {
         {100, -1, 109},  // an edit: its caret; the default button framed
         {102, 1, 109},   // the list box: its chosen row
+        {103, -1, 109},  // a drop-down list
+        {108, -1, 109},  // a trackbar
         {104, -1, 109},  // a check box
         {105, -1, 109},  // a radio button
         {109, -1, 109},  // the default button itself
@@ -86,7 +88,7 @@ TEST_F(DialogKeysTest, TheFocusedControlShowsTheMarkAndTheButtonEnterPressesTheF
         {2, -1, 2},
         {34012, -1, 0},  // a picture button: Enter presses it, no plain button framed
     };
-    const int marked[] = {102, 104, 105, 109, 1, 2, 34012};
+    const int marked[] = {102, 103, 104, 105, 108, 109, 1, 2, 34012};
     MarkedDlg dialog;
     AnswerNextModal([&](CWnd*) {
         Activate(&dialog);

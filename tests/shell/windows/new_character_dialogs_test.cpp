@@ -350,11 +350,11 @@ TEST_F(NewCharacterTest, TheSymbolIsChosenByTheArrowsAndConfirmedByReturnOrSpace
             EXPECT_TRUE(platform_testing::ClientShowsFocusMark(dialog));
             for (int key : c.keys) platform_testing::PressKeyIn(dialog, key);
             EXPECT_TRUE(platform_testing::ClientShowsFocusMark(dialog));
-            // The mark lies on the picture chosen, as after a click on it.
+            // The picture chosen, its mark drawn as after a click on it.
             const int position = c.symbol % 8;
+            EXPECT_EQ(dialog->Selection, position);
             const unsigned marked = platform_testing::PixelOf(dialog, 24 + 72 * (position % 4) + 32, position < 4 ? 50 : 130);
             platform_testing::ClickClient(dialog, 24 + 72 * (position % 4) + 32, position < 4 ? 84 : 164);
-            EXPECT_EQ(dialog->Selection, position);
             EXPECT_EQ(platform_testing::PixelOf(dialog, 24 + 72 * (position % 4) + 32, position < 4 ? 50 : 130), marked);
             platform_testing::PressKeyIn(dialog, c.confirm);
         });

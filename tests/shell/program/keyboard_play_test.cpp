@@ -117,7 +117,14 @@ TEST_F(KeyboardPlayTest, ANewWorldAndANightAtTheInnByTheKeyboardAlone)
     Pump();
     const int stay = sheet->GetPageIndex(&sheet->m_stayPage);
     ASSERT_GE(stay, 0);
-    for (int i = 0; i < sheet->GetPageCount() && sheet->GetActiveIndex() != stay; ++i) PressKeyIn(sheet, kTab, true);
+    // Once round the pages by Ctrl+Tab, then on to the stay page.
+    const int count = sheet->GetPageCount();
+    for (int turned = 0; turned < count; ++turned) {
+        const int from = sheet->GetActiveIndex();
+        PressKeyIn(sheet, kTab, true);
+        ASSERT_EQ(sheet->GetActiveIndex(), (from + 1) % count);
+    }
+    for (int i = 0; i < count && sheet->GetActiveIndex() != stay; ++i) PressKeyIn(sheet, kTab, true);
     ASSERT_EQ(sheet->GetActiveIndex(), stay);
     TabTo(sheet, &sheet->m_stayPage, kStay);
     PressKeyIn(sheet, kSpace);

@@ -35,6 +35,7 @@
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStyleOptionViewItem>
 #include <QtGlobal>

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFocusEvent>
 #include <QList>
+#include <QObject>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionButton>
 #include <QVariant>
 #include <QWidget>
 

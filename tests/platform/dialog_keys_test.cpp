@@ -4,6 +4,7 @@
 // Ctrl+Tab and Ctrl+PageDown turning the pages, Enter outside the pages).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/dialog.h"
 #include "platform/geometry.h"
 #include "platform/help_window.h"
+#include "platform/message_box.h"
 #include "platform/mini_frame.h"
 #include "platform/property_sheet.h"
 #include "platform/testing/dialog_probe.h"

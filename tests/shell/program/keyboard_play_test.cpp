@@ -5,23 +5,27 @@
 // Space, and the sheet closed by Escape.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "base/random.h"
+#include "dialogs/birthday_dlg.h"
 #include "dialogs/char_type_dlg.h"
 #include "dialogs/create_world_dlg.h"
 #include "dialogs/shop_sheet.h"
 #include "dialogs/symbol_dlg.h"
 #include "dialogs/text_input_dlg.h"
-#include "dialogs/birthday_dlg.h"
 #include "game/char_record.h"
 #include "game/char_roster.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "game/world.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/wait.h"
 #include "platform/wnd.h"
 #include "shell/window_manager.h"
 #include "shell/window_table.h"
@@ -40,9 +44,22 @@ constexpr int kStay = 1065;
 
 class KeyboardPlayTest : public NewGameTest {
 protected:
+    // The window active, as the window system makes it once it and the
+    // popups shown beside it are up.
+    static void Activate(CWnd* window)
+    {
+        for (int tries = 0; tries < 5 && !platform_testing::IsActiveWindow(window); ++tries) {
+            PumpPendingMessages();
+            platform_testing::ActivateWindow(window);
+            PumpPendingMessages();
+        }
+        EXPECT_TRUE(platform_testing::IsActiveWindow(window)) << platform_testing::CaptionText(window);
+    }
+
     // Tab until the control has the focus, at most once round the window.
     static void TabTo(CWnd* window, CWnd* holder, int id)
     {
+        Activate(window);
         for (int i = 0; i < 40 && !HasFocus(holder, id); ++i) PressKeyIn(window, kTab);
         ASSERT_TRUE(HasFocus(holder, id)) << id;
         EXPECT_TRUE(platform_testing::FocusMarksOf(holder, id).focus) << id;
@@ -51,11 +68,7 @@ protected:
     // The new game's windows answered by keys; true when answered.
     bool AnswerByKeys(CWnd* dialog)
     {
-        // Active, as the window system makes it once it and the popups
-        // beside it have shown.
-        PumpPendingMessages();
-        platform_testing::ActivateWindow(dialog);
-        PumpPendingMessages();
+        Activate(dialog);
         if (auto* create = dynamic_cast<CCreateWorldDlg*>(dialog)) {
             keyed.push_back("create");
             PressKeyIn(create, kReturn);  // 創造, the default button
@@ -113,8 +126,7 @@ TEST_F(KeyboardPlayTest, ANewWorldAndANightAtTheInnByTheKeyboardAlone)
     Pump();
     auto* sheet = dynamic_cast<CShopSheet*>(Manager()->GetOpenWindow(WND_TOWN_FACILITY));
     ASSERT_NE(sheet, nullptr);
-    platform_testing::ActivateWindow(sheet);
-    Pump();
+    Activate(sheet);
     const int stay = sheet->GetPageIndex(&sheet->m_stayPage);
     ASSERT_GE(stay, 0);
     // Once round the pages by Ctrl+Tab, then on to the stay page.

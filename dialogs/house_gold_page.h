@@ -20,6 +20,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // Enter: the default button, 存入.
+    void OnOK() override { OnDeposit(); }
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:

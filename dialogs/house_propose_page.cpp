@@ -70,6 +70,11 @@ void CHouseProposePage::OnPropose()
     RefreshOtherWindows();
 }
 
+void CHouseProposePage::OnOK()
+{
+    if (CWnd* button = GetDlgItem(kPropose); button && button->IsWindowEnabled()) OnPropose();
+}
+
 BOOL CHouseProposePage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);

@@ -18,6 +18,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // Enter: the default button, 決定, while it is enabled.
+    void OnOK() override;
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:

@@ -24,6 +24,8 @@ protected:
     CShopInfoPage(platform::UINT templateId, int board);
 
     void DoDataExchange(CDataExchange* pDX) override;
+    // Enter: the default button, 詳細.
+    void OnOK() override { OnDetails(); }
     void OnRowChosen() override;
     void OnInspect() override { OnDetails(); }
 

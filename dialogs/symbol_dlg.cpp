@@ -10,7 +10,9 @@
 #include "game/party_record.h"
 #include "game/screen.h"
 #include "platform/geometry.h"
+#include "platform/virtual_keys.h"
 #include "platform/win_app.h"
+#include "platform/window_messages.h"
 #include "platform/window_styles.h"
 #include "platform/wnd.h"
 #include "shell/wnd_layout.h"
@@ -94,6 +96,7 @@ BOOL CSymbolDlg::OnInitDialog()
         m_buttons[b].Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, kButtons[b].rect, this, kButtons[b].id);
         AddRuntimeControl(&m_buttons[b], kButtons[b].id);
     }
+    SetDefID(kOk);
     if (Surface) Surface->TakeCurrentColours();
     Refresh(0);
     if (making) StatusPopup = ShowPlayerStatusWhileMaking();
@@ -112,7 +115,10 @@ int CSymbolDlg::HitTest(POINT point)
 
 int CSymbolDlg::Refresh(unsigned)
 {
-    if (!GetSafeHwnd() || !Surface) return 0;
+    if (!GetSafeHwnd()) return 0;
+    const POINT chosen = PicturePoint(Selection);
+    SetFocusMarkRect(RECT{chosen.x - 2, chosen.y - 2, chosen.x + kPictureWidth + 2, chosen.y + kPictureHeight + 2});
+    if (!Surface) return 0;
     Surface->DrawBitmap(kBackgroundPicture, nullptr, false, true);
     for (int position = 0; position < 8; ++position) {
         const POINT at = PicturePoint(position);
@@ -133,6 +139,19 @@ void CSymbolDlg::OnLButtonDown(POINT point)
 {
     const int position = HitTest(point);
     if (position >= 0) Selection = position;
+    Redraw();
+}
+
+void CSymbolDlg::OnKeyDown(UINT virtualKey)
+{
+    switch (virtualKey) {
+    case VK_LEFT: Selection = (Selection + 7) % 8; break;
+    case VK_RIGHT: Selection = (Selection + 1) % 8; break;
+    case VK_UP:
+    case VK_DOWN: Selection = (Selection + 4) % 8; break;
+    case VK_SPACE: SendMessage(WM_COMMAND, MAKEWPARAM(kOk, BN_CLICKED)); return;
+    default: return;
+    }
     Redraw();
 }
 

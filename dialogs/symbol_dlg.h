@@ -1,7 +1,7 @@
 // CSymbolDlg: the choice of the player's symbol picture out of 32, eight to a
 // page (window row WND_SYMBOL, template 451). The dialog draws its own face
-// and its four picture buttons: OK, cancel (only during play), next and
-// previous page.
+// and its four picture buttons: OK (the default button), cancel (only during
+// play), next and previous page. The pictures take the focus first.
 #pragma once
 
 #include <memory>
@@ -48,6 +48,8 @@ protected:
     platform::BOOL OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
     void OnPaint(platform::CDC& dc) override;
     void OnLButtonDown(platform::POINT point) override;
+    // The arrows move the choice among the page's pictures; Space confirms it.
+    void OnKeyDown(platform::UINT virtualKey) override;
 
 private:
     void Redraw();

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -34,6 +35,7 @@
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStyleOptionViewItem>
 #include <QtGlobal>
@@ -55,6 +57,7 @@
 #include "platform/dialog.h"
 #include "platform/internal/dialog_internal.h"
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/focus_marks.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/resource_image.h"
 #include "platform/internal/widget_internal.h"
@@ -146,6 +149,29 @@ protected:
         if (m_style & LBS_NOTIFY) Notify(target, id, LBN_DBLCLK);
     }
 
+    // With the focus, the focused row (the first when none is) is marked.
+    void paintEvent(QPaintEvent* event) override
+    {
+        detail::BeginMarks(this);
+        QListWidget::paintEvent(event);
+        if (!hasFocus()) return;
+        const int row = std::max(currentRow(), 0);
+        const QListWidgetItem* focused = item(row);
+        const QRect rect = focused ? visualItemRect(focused) : QRect(0, 0, viewport()->width(), m_units.cy);
+        QPainter painter(viewport());
+        detail::DrawFocusMark(painter, this, rect.adjusted(0, 0, -1, -1), row);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QListWidget::focusOutEvent(event);
+        viewport()->update();
+    }
+
 private:
     DialogBaseUnits m_units;
     DWORD m_style;
@@ -202,6 +228,18 @@ protected:
     {
         Notify(target, id, CBN_DROPDOWN);
         QComboBox::showPopup();
+    }
+    // With the focus, the mark around the chosen row's text.
+    void paintEvent(QPaintEvent* event) override
+    {
+        detail::BeginMarks(this);
+        QComboBox::paintEvent(event);
+        if (!hasFocus()) return;
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        QPainter painter(this);
+        detail::DrawFocusMark(painter, this, text.adjusted(0, 1, -1, -2));
     }
 };
 
@@ -300,13 +338,25 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        detail::BeginMarks(this);
         const QImage& image = !isEnabled() && !disabled.isNull() ? disabled : (isDown() && !down.isNull() ? down : up);
         QPainter painter(this);
         if (image.isNull()) {
             painter.fillRect(rect(), QColor(192, 192, 192));
-            return;
+        } else {
+            painter.drawImage(0, 0, image);
         }
-        painter.drawImage(0, 0, image);
+        if (hasFocus()) detail::DrawFocusMark(painter, this, rect().adjusted(4, 4, -5, -5));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QPushButton::focusInEvent(event);
+        detail::RedrawPushButtons(window());
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QPushButton::focusOutEvent(event);
+        detail::RedrawPushButtons(window());
     }
 };
 
@@ -315,6 +365,17 @@ class SliderWidget : public QSlider {
 public:
     explicit SliderWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
     UINT lastCode = TB_THUMBPOSITION;
+
+protected:
+    // With the focus, the mark around the whole control.
+    void paintEvent(QPaintEvent* event) override
+    {
+        detail::BeginMarks(this);
+        QSlider::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        detail::DrawFocusMark(painter, this, rect().adjusted(0, 0, -1, -1));
+    }
 };
 
 UINT TrackbarCode(int action)
@@ -386,14 +447,14 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
         }
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX: {
-            auto* box = new QCheckBox(text, parentWidget);
+            QCheckBox* box = NewCheckBox(text, parentWidget);
             ConnectButton(box, target, id, style);
             widget = box;
             break;
         }
         case BS_RADIOBUTTON:
         case BS_AUTORADIOBUTTON: {
-            auto* radio = new QRadioButton(text, parentWidget);
+            QRadioButton* radio = NewRadioButton(text, parentWidget);
             radio->setAutoExclusive(false);
             ConnectButton(radio, target, id, style);
             widget = radio;
@@ -407,7 +468,7 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
             break;
         }
         default: {
-            auto* button = new QPushButton(text, parentWidget);
+            QPushButton* button = NewPushButton(text, parentWidget);
             button->setAutoDefault(false);
             button->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
             ConnectButton(button, target, id, style);

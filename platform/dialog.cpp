@@ -12,8 +12,10 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPoint>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
 #include <climits>
@@ -23,14 +25,17 @@
 #include "platform/geometry.h"
 #include "platform/internal/activation.h"
 #include "platform/internal/dialog_internal.h"
+#include "platform/internal/dialog_keys.h"
 #include "platform/internal/client_picture.h"
 #include "platform/internal/event_loop_internal.h"
+#include "platform/internal/focus_marks.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/program_hold.h"
 #include "platform/internal/session_end.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/system_metrics.h"
+#include "platform/virtual_keys.h"
 #include "platform/win_app.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/window_messages.h"
@@ -120,6 +125,19 @@ struct CDialog::Impl {
                     PaintClient(m_dialog->GetImpl()->client, static_cast<QPaintEvent*>(event));
                     return true;
                 }
+                if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && m_dialog->GetImpl()->ownPaint)
+                    m_dialog->GetImpl()->client->update();
+                // Keys pressed while the client itself has the focus, but for
+                // the dialog's own (Tab, Enter, Escape).
+                if (event->type() == QEvent::KeyPress && m_dialog->GetImpl()->ownPaint) {
+                    const auto* key = static_cast<QKeyEvent*>(event);
+                    const UINT virtualKey = detail::VirtualKeyOf(key->key());
+                    if (virtualKey && virtualKey != VK_TAB && virtualKey != VK_RETURN && virtualKey != VK_ESCAPE
+                        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                        m_dialog->OnKeyDown(virtualKey);
+                        return true;
+                    }
+                }
                 if (event->type() == QEvent::ContextMenu) {
                     const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
                     return PopUpSystemMenu(m_dialog->GetSafeHwnd(), m_dialog->GetImpl()->systemMenu.get(),
@@ -150,8 +168,15 @@ struct CDialog::Impl {
         void PaintClient(QWidget* client, const QPaintEvent* event)
         {
             CDialog* dialog = m_dialog;
+            detail::BeginMarks(client);
             dialog->GetImpl()->picture.Paint(client, event, GetSysColor(COLOR_BTNFACE),
                                              [dialog](CDC& dc) { dialog->OnPaint(dc); });
+            const RECT& mark = dialog->GetImpl()->focusMark;
+            if (client->hasFocus() && mark.right > mark.left && mark.bottom > mark.top) {
+                QPainter painter(client);
+                detail::DrawFocusMark(painter, client,
+                                      QRect(mark.left, mark.top, mark.right - mark.left, mark.bottom - mark.top));
+            }
         }
 
         CDialog* m_dialog;
@@ -167,6 +192,7 @@ struct CDialog::Impl {
     int result = 0;
     KeyFilter* filter = nullptr;
     bool ownPaint = false;
+    RECT focusMark{0, 0, 0, 0};
     detail::ClientPicture picture;
     std::unique_ptr<CMenu> systemMenu;
 
@@ -265,6 +291,10 @@ BOOL CDialog::CreateFromTemplate(UINT templateId, CWnd* parent, bool child)
 
 void CDialog::FocusFirstControl()
 {
+    if (m_pImpl->ownPaint && m_pImpl->client && m_pImpl->client->isEnabled()) {
+        m_pImpl->client->setFocus();
+        return;
+    }
     for (Impl::Control& control : m_pImpl->controls) {
         if (control.widget->focusPolicy() != Qt::NoFocus && control.widget->isEnabled() && !control.widget->isHidden()) {
             control.widget->setFocus();
@@ -382,9 +412,21 @@ CMenu* CDialog::GetSystemMenu(BOOL revert)
     return m_pImpl->systemMenu.get();
 }
 
-void CDialog::PaintOwnClient() { m_pImpl->ownPaint = true; }
+void CDialog::PaintOwnClient()
+{
+    m_pImpl->ownPaint = true;
+    if (m_pImpl->client) m_pImpl->client->setFocusPolicy(Qt::StrongFocus);
+}
+
+void CDialog::SetFocusMarkRect(const RECT& rect)
+{
+    m_pImpl->focusMark = rect;
+    if (m_pImpl->client && m_pImpl->ownPaint) m_pImpl->client->update();
+}
 
 void CDialog::OnPaint(CDC&) {}
+
+void CDialog::OnKeyDown(UINT) {}
 
 void CDialog::OnLButtonDown(POINT) {}
 
@@ -492,7 +534,16 @@ int CDialog::GetCheckedRadioButton(int first, int last) const
     return 0;
 }
 
-void CDialog::SetDefID(int id) { m_pImpl->defId = id; }
+void CDialog::SetDefID(int id)
+{
+    m_pImpl->defId = id;
+    for (Impl::Control& control : m_pImpl->controls) {
+        if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
+            button->setDefault(control.id == id);
+            button->update();
+        }
+    }
+}
 
 int CDialog::GetDefID() const { return m_pImpl->defId ? m_pImpl->defId : IDOK; }
 

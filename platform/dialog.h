@@ -7,7 +7,8 @@
 // also when the program sets its text. Enter runs the focused push button,
 // else the default id (IDOK when the template has none); Escape runs
 // IDCANCEL; the close box sends WM_CLOSE, which runs IDCANCEL unless the
-// Cancel button is disabled.
+// Cancel button is disabled. The focused control shows the focus mark, and
+// the push button Enter presses the default frame.
 //
 // The window manager keeps the caption's window menu to itself, so a
 // top-level dialog with a close box shows its own window menu (the items the
@@ -86,8 +87,12 @@ public:
     // The client area of a top-level dialog resized to pixels.
     void SetClientSize(int width, int height);
     // The dialog paints its client area itself (OnPaint, into a 32-bit
-    // section of the client's size, over the face colour).
+    // section of the client's size, over the face colour). The client area
+    // then takes the keyboard focus before the controls (its keys arrive at
+    // OnKeyDown) and shows the focus mark at the rectangle set here (client
+    // pixels; an empty one shows none).
     void PaintOwnClient();
+    void SetFocusMarkRect(const platform::RECT& rect);
     // The dialog units of the template's font.
     platform::DialogBaseUnits GetBaseUnits() const;
     void MapDialogRect(platform::RECT* rect) const;
@@ -109,6 +114,10 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
     // The client area's picture, when the dialog paints it (PaintOwnClient).
     virtual void OnPaint(platform::CDC& dc);
+    // A key (a virtual-key code: the arrows, Space, letters and digits)
+    // pressed while the client area the dialog paints has the focus; Tab,
+    // Enter and Escape keep their meaning for the dialog.
+    virtual void OnKeyDown(platform::UINT virtualKey);
     // The left mouse button pressed in the client area, at client pixels.
     virtual void OnLButtonDown(platform::POINT point);
     // A trackbar moved by the player: the code (TB_*), the position.

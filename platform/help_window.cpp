@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/internal/dialog_keys.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
@@ -54,6 +55,7 @@ void ShowHelpWindow(const char* caption, const char* text)
         g_window->setObjectName("HelpWindow");
         g_window->setReadOnly(true);
         g_window->resize(480, 360);
+        detail::CloseOnEscape(g_window);
         PlaceBesideMainWindow(g_window);
     }
     // Asked for from a modal window, the help belongs to it: it takes input

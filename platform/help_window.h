@@ -1,6 +1,7 @@
 // The program's help window: a window of its own beside the main frame that
 // shows one help text at a time. Showing a text while it is open replaces the
-// text and brings the window to the front; the player closes it when done.
+// text and brings the window to the front; the player closes it when done
+// (its close box, or Escape).
 #pragma once
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "platform/property_sheet.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFontMetrics>
 #include <QObject>
@@ -14,6 +15,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/internal/activation.h"
+#include "platform/internal/dialog_keys.h"
 #include "platform/internal/event_loop_internal.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/program_hold.h"
@@ -205,6 +207,10 @@ bool CPropertySheet::MakePageWindow(CPropertyPage* page)
     RECT display = GetTabControlRect();
     AdjustTabRect(0, &display);
     page->MoveWindow(display.left, display.top, detail::QtWidget(page->Widget())->width(), detail::QtWidget(page->Widget())->height());
+    // The sheet's keys come before the page's and its controls' own.
+    QWidget* pageWidget = detail::QtWidget(page->Widget());
+    detail::TakeSheetKeys(pageWidget, this);
+    for (QWidget* control : pageWidget->findChildren<QWidget*>()) detail::TakeSheetKeys(control, this);
     if (page->OnInitDialog()) page->FocusFirstControl();
     return detail::QtWidget(page->Widget()) != nullptr;
 }
@@ -234,6 +240,18 @@ bool CPropertySheet::Activate(int index, bool byPlayer)
     return true;
 }
 
+void CPropertySheet::TurnPage(int step)
+{
+    const int count = GetPageCount();
+    if (!m_pImpl->tab || count < 2) return;
+    CPropertyPage* left = GetActivePage();
+    QWidget* focus = QApplication::focusWidget();
+    const bool inPage = left && left->Widget() && focus && detail::QtWidget(left->Widget())->isAncestorOf(focus);
+    const int from = std::max(m_nActive, 0);
+    if (!Activate(((from + step) % count + count) % count, true)) return;
+    if (CPropertyPage* page = GetActivePage(); inPage && page && page->Widget()) page->FocusFirstControl();
+}
+
 BOOL CPropertySheet::Create(CWnd* parent, DWORD style)
 {
     detail::EnsureApplication();
@@ -253,6 +271,7 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style)
         detail::SetWidgetText(widget, m_strTitle.Bytes());
         AttachWidget(detail::WidgetHandle(widget), parent, style & ~WS_VISIBLE, 0, detail::WidgetHandle(m_pImpl->client));
     }
+    detail::TakeSheetKeys(m_pImpl->client, this);
     m_pImpl->tab = new TabControl(m_pImpl->client);
     detail::SetCellFont(m_pImpl->tab->tabs, m_pImpl->tabFontHeight);
     for (CPropertyPage* page : m_pages) m_pImpl->tab->tabs->addTab(platform::detail::QtText(page->GetTabCaption().Bytes()));

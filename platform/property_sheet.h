@@ -5,7 +5,11 @@
 // a tab switch and when the program selects the page that is already active;
 // OnKillActive runs before a page is left (0 keeps it). The sheet is a child
 // window of another (a mini frame) or a top-level window run modally; it has
-// a tab control with the pages' captions and no buttons of its own.
+// a tab control with the pages' captions and no buttons of its own. Its keys
+// come before its controls': Ctrl+Tab and Ctrl+PageDown turn to the next
+// page, Ctrl+Shift+Tab and Ctrl+PageUp to the previous one; Escape closes the
+// window it lies in as that window's close box does; Enter outside the pages
+// presses the focused push button, else is the active page's Enter.
 #pragma once
 
 #include <vector>
@@ -66,6 +70,10 @@ public:
     // Makes the page active, running its activation even when it already is.
     platform::BOOL SetActivePage(int index);
     platform::BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
+    // The player turns the pages (Ctrl+Tab): step pages on, round from the
+    // last to the first and back; the focus, when it was on the page left,
+    // goes to the new page's first control.
+    void TurnPage(int step);
     void SetTitle(const char* title);
     CString GetTitle() const { return m_strTitle; }
 

@@ -40,6 +40,7 @@
 #include "platform/property_sheet.h"
 #include "platform/system_metrics.h"
 #include "platform/internal/activation.h"
+#include "platform/internal/focus_marks.h"
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/wnd.h"
@@ -211,16 +212,54 @@ void StepTrackbar(CWnd* dialog, int id, bool right, bool page)
     }
 }
 
-void PressKeyIn(CWnd* window, int virtualKey)
+void PressKeyIn(CWnd* window, int virtualKey, bool ctrl, bool shift)
 {
     if (!window || !window->Widget()) return;
     QWidget* target = platform::detail::QtWidget(window->Widget())->window()->focusWidget();
     if (!target || !platform::detail::QtWidget(window->Widget())->window()->isAncestorOf(target)) target = platform::detail::QtWidget(window->ClientWidget());
-    const Qt::Key key = virtualKey == 0x0D ? Qt::Key_Return
-                        : virtualKey == 0x1B ? Qt::Key_Escape
-                        : virtualKey == 0x09 ? Qt::Key_Tab
-                                             : static_cast<Qt::Key>(virtualKey);
-    QTest::keyClick(target, key);
+    Qt::Key key = static_cast<Qt::Key>(virtualKey);  // letters and digits share their codes
+    switch (virtualKey) {
+    case 0x09: key = shift ? Qt::Key_Backtab : Qt::Key_Tab; break;
+    case 0x0D: key = Qt::Key_Return; break;
+    case 0x1B: key = Qt::Key_Escape; break;
+    case 0x20: key = Qt::Key_Space; break;
+    case 0x21: key = Qt::Key_PageUp; break;
+    case 0x22: key = Qt::Key_PageDown; break;
+    case 0x25: key = Qt::Key_Left; break;
+    case 0x26: key = Qt::Key_Up; break;
+    case 0x27: key = Qt::Key_Right; break;
+    case 0x28: key = Qt::Key_Down; break;
+    default: break;
+    }
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (ctrl) modifiers |= Qt::ControlModifier;
+    if (shift) modifiers |= Qt::ShiftModifier;
+    QTest::keyClick(target, key, modifiers);
+}
+
+FocusMarks FocusMarksOf(CWnd* dialog, int id)
+{
+    QWidget* control = Control(dialog, id);
+    if (!control) return FocusMarks{false, -1, false};
+    control->grab();  // drawn as it is now
+    return FocusMarks{platform::detail::ShowedFocusMark(control), platform::detail::FocusMarkRow(control),
+                      platform::detail::ShowedDefaultFrame(control)};
+}
+
+bool ClientShowsFocusMark(CWnd* window)
+{
+    if (!window || !window->ClientWidget()) return false;
+    QWidget* client = platform::detail::QtWidget(window->ClientWidget());
+    client->grab();
+    return platform::detail::ShowedFocusMark(client);
+}
+
+CWnd* FocusedControl(CWnd* window)
+{
+    if (!window || !window->Widget()) return nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != platform::detail::QtWidget(window->Widget())->window()) return nullptr;
+    return platform::detail::WndOf(focus);
 }
 
 void FocusControl(CWnd* dialog, int id)
@@ -240,6 +279,12 @@ void ClickTab(CWnd* sheet, int index)
     QTabBar* bar = platform::detail::QtWidget(sheet->Widget())->findChild<QTabBar*>();
     if (!bar || index < 0 || index >= bar->count()) return;
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void FocusTabRow(CWnd* sheet)
+{
+    if (!sheet || !sheet->Widget()) return;
+    if (QTabBar* bar = platform::detail::QtWidget(sheet->Widget())->findChild<QTabBar*>()) bar->setFocus(Qt::TabFocusReason);
 }
 
 void ClickCloseBox(CWnd* window)

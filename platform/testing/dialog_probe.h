@@ -38,13 +38,32 @@ void DropDown(CWnd* dialog, int id);
 void ClickUpDown(CWnd* dialog, int id, bool up);
 // A trackbar moved by the player one line (or one page) right or left.
 void StepTrackbar(CWnd* dialog, int id, bool right, bool page = false);
-// A key (0x0D Return, 0x1B Escape, 0x09 Tab) to the window's focused control.
-void PressKeyIn(CWnd* window, int virtualKey);
+// A key (0x0D Return, 0x1B Escape, 0x09 Tab, 0x20 Space, 0x21 Page Up, 0x22
+// Page Down, 0x25-0x28 the arrows left, up, right and down, letters and
+// digits), with Ctrl or Shift when asked, to the focused control of the
+// window (its client when the focus lies elsewhere).
+void PressKeyIn(CWnd* window, int virtualKey, bool ctrl = false, bool shift = false);
+// The marks a control (or page control) showed when drawn now: the focus
+// mark, the list box's row it surrounds (-1 none), the default frame.
+struct FocusMarks {
+    bool focus;
+    int row;
+    bool defaultFrame;
+};
+FocusMarks FocusMarksOf(CWnd* dialog, int id);
+// Whether a window's client area that its program paints (a dialog's) showed
+// the focus mark when drawn now.
+bool ClientShowsFocusMark(CWnd* window);
+// The control of the window (a dialog, a sheet and its pages) that has the
+// keyboard focus, or null (the focus is elsewhere, or on no control of ours).
+CWnd* FocusedControl(CWnd* window);
 // Puts the keyboard focus on a control; whether the control has it.
 void FocusControl(CWnd* dialog, int id);
 bool HasFocus(CWnd* dialog, int id);
 // A property sheet's tab clicked.
 void ClickTab(CWnd* sheet, int index);
+// Puts the keyboard focus on a property sheet's row of tabs.
+void FocusTabRow(CWnd* sheet);
 // The caption's close box of a top-level window or MDI child.
 void ClickCloseBox(CWnd* window);
 // An MDI child's minimise box; a double click on its caption.

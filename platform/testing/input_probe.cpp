@@ -50,6 +50,8 @@ Probe* g_probe = nullptr;
 
 QWidget* InputTarget()
 {
+    // An open menu takes the keys, as on a real keyboard.
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* focus = QApplication::focusWidget()) return focus;
     if (g_probe) return g_probe;
@@ -68,6 +70,8 @@ Qt::Key KeyOf(int virtualKey)
     case 0x0D: return Qt::Key_Return;
     case 0x1B: return Qt::Key_Escape;
     case 0x20: return Qt::Key_Space;
+    case 0x21: return Qt::Key_PageUp;
+    case 0x22: return Qt::Key_PageDown;
     case 0x09: return Qt::Key_Tab;
     case 0x25: return Qt::Key_Left;
     case 0x26: return Qt::Key_Up;
@@ -107,6 +111,12 @@ void PressKey(int virtualKey, bool ctrl, bool keypad)
     Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
     if (keypad) modifiers |= Qt::KeypadModifier;
     QTest::keyClick(InputTarget(), key, modifiers);
+}
+
+void PressAltKey(int letter)
+{
+    platform::detail::EnsureApplication();
+    QTest::keyClick(InputTarget(), KeyOf(letter), Qt::AltModifier);
 }
 
 void ClickMouse(MouseButton button)

@@ -23,12 +23,16 @@ struct ProbeCounts {
 ProbeCounts InputProbeCounts();
 
 // Presses and releases a key (a Windows virtual-key code: 'A'-'Z', '0'-'9',
-// 0x0D Return, 0x1B Escape, 0x20 Space, 0x09 Tab, 0x25-0x28 the arrows
-// left, up, right and down, 0x70 F1), with Ctrl when asked, in the active
-// modal window, else the window with the focus, else the probe, else the
-// active window, else a shown one; accelerators see it first, as they do on a
-// real keyboard. keypad: the key of the numeric keypad (Return there is Enter).
+// 0x0D Return, 0x1B Escape, 0x20 Space, 0x09 Tab, 0x21 Page Up, 0x22 Page
+// Down, 0x25-0x28 the arrows left, up, right and down, 0x70 F1), with Ctrl
+// when asked, in the open menu, else the active modal window, else the
+// window with the focus, else the probe, else the active window, else a shown
+// one; accelerators see it first, as they do on a real keyboard. keypad: the
+// key of the numeric keypad (Return there is Enter).
 void PressKey(int virtualKey, bool ctrl = false, bool keypad = false);
+// A letter with Alt, in the same window: the menu bar opens the menu it
+// names, as for the player.
+void PressAltKey(int letter);
 // A click of a mouse button in the middle of the same window.
 enum class MouseButton { Left, Right, Middle };
 void ClickMouse(MouseButton button = MouseButton::Left);

@@ -56,6 +56,18 @@ TEST_F(HouseMoneyTest, TheBankMovesTheAmountAndRefusesPastItsLimits)
     }
 }
 
+// Return in the amount deposits it, as the page's default button 存入 does.
+TEST_F(HouseMoneyTest, ReturnOnTheGoldPagePressesItsDefaultButton)
+{
+    const int player = MakeOwner(0, 5000);
+    CShopSheet* sheet = OpenHouse();
+    CHouseGoldPage& page = ShowTab(sheet, kGold, sheet->m_goldPage);
+    platform_testing::FocusControl(&page, 1036);
+    platform_testing::PressKeyIn(&page, 0x0D);
+    EXPECT_EQ(roster.GetGold(player), 4000);
+    EXPECT_EQ(roster.GetBankDeposit(player), 1000);
+}
+
 TEST_F(HouseMoneyTest, AnAmountOutsideOneToTenThousandIsRefusedAndSetToAThousand)
 {
     MakeOwner();

@@ -2,8 +2,8 @@
 // the close box, in town and in a battle waiting for the player's command:
 // Escape leaves the frame where the close box leaves it (the travel dialog
 // enters the town, or only closes once the world has stopped; the share-out
-// stays while it must be done), the sheets stay open on Escape and close by
-// their close box, and no way leaves the player without a way on: the
+// stays while it must be done), the sheets close by either, and no way
+// leaves the player without a way on: the
 // window is still there, or the palette has a button to press. When the
 // world's windows all close (its end, another world loaded, the program's
 // end), the share-out that must be done goes with them.
@@ -116,49 +116,47 @@ TEST_F(ModelessCloseTest, InTownEscapeLeavesTheFrameWhereTheCloseBoxDoes)
         const char* what;
         int row;
         std::function<void()> open;
-        std::string byEscape;
-        std::string byCloseBox;  // empty: as by Escape
+        std::string left;  // by Escape and by the close box alike
     } cases[] = {
-        {"the travel dialog", WND_TRAVEL, [&] { Command(ID_GO_TO_OTHER_TOWN); }, town + ", closed, palette", ""},
-        {"the formation", WND_FORMATION, [&] { Command(ID_FORMATION); }, town + ", closed, palette", ""},
-        {"the lock settings", WND_KEY, [&] { Command(ID_KEY_SETTINGS); }, town + ", closed, palette", ""},
-        {"the missions", WND_MISSION, [&] { Command(ID_MISSIONS); }, town + ", closed, palette", ""},
-        {"the parting", WND_REMOVE, [&] { Command(ID_SEPARATE); }, town + ", closed, palette", ""},
+        {"the travel dialog", WND_TRAVEL, [&] { Command(ID_GO_TO_OTHER_TOWN); }, town + ", closed, palette"},
+        {"the formation", WND_FORMATION, [&] { Command(ID_FORMATION); }, town + ", closed, palette"},
+        {"the lock settings", WND_KEY, [&] { Command(ID_KEY_SETTINGS); }, town + ", closed, palette"},
+        {"the missions", WND_MISSION, [&] { Command(ID_MISSIONS); }, town + ", closed, palette"},
+        {"the parting", WND_REMOVE, [&] { Command(ID_SEPARATE); }, town + ", closed, palette"},
         {"a request's details", WND_SCENARIO_DETAILS, [&] { Manager()->OpenWindow(WND_SCENARIO_DETAILS, nullptr); },
-         town + ", closed, palette", ""},
+         town + ", closed, palette"},
         {"the share-out asked for", WND_DIVIDE,
          [&] {
              loot(0);
              Command(ID_DIVIDE_ITEMS);
          },
-         town + ", closed, palette", ""},
+         town + ", closed, palette"},
         {"the share-out that must be done", WND_DIVIDE,
          [&] {
              loot(1);
              Command(ID_DIVIDE_ITEMS);
          },
-         "mode " + std::to_string(ModeDividingLoot) + ", open, no palette", ""},
-        {"the equipment", WND_EQUIP, [&] { Command(ID_EQUIP); }, town + ", open, palette", town + ", closed, palette"},
-        {"the items", WND_ITEM, [&] { Command(ID_USE_ITEM); }, town + ", open, palette", town + ", closed, palette"},
-        {"the party talk", WND_PARTY_TALK, [&] { Command(ID_PARTY_TALK); }, town + ", open, palette",
-         town + ", closed, palette"},
-        {"the hand-over", WND_GIVE, [&] { Command(ID_HAND_OVER); }, town + ", open, palette", town + ", closed, palette"},
-        {"the contacts", WND_CONTACT, [&] { Command(ID_APPROACH); }, town + ", open, palette", town + ", closed, palette"},
-        {"the inn", WND_TOWN_FACILITY, [&] { Command(ID_INN); }, town + ", open, palette", town + ", closed, palette"},
+         "mode " + std::to_string(ModeDividingLoot) + ", open, no palette"},
+        {"the equipment", WND_EQUIP, [&] { Command(ID_EQUIP); }, town + ", closed, palette"},
+        {"the items", WND_ITEM, [&] { Command(ID_USE_ITEM); }, town + ", closed, palette"},
+        {"the party talk", WND_PARTY_TALK, [&] { Command(ID_PARTY_TALK); }, town + ", closed, palette"},
+        {"the hand-over", WND_GIVE, [&] { Command(ID_HAND_OVER); }, town + ", closed, palette"},
+        {"the contacts", WND_CONTACT, [&] { Command(ID_APPROACH); }, town + ", closed, palette"},
+        {"the inn", WND_TOWN_FACILITY, [&] { Command(ID_INN); }, town + ", closed, palette"},
         // Last: the world stopped (the player's end) leaves the frame stopped.
         {"the travel dialog, the world stopped", WND_TRAVEL,
          [&] {
              Command(ID_GO_TO_OTHER_TOWN);
              frame->SetMode(ModeStopped);
          },
-         "mode " + std::to_string(ModeStopped) + ", closed, no palette", ""},
+         "mode " + std::to_string(ModeStopped) + ", closed, no palette"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const bool escape : {true, false}) {
             SCOPED_TRACE(escape ? "Escape" : "the close box");
             const std::string left = CloseBy(escape, c.row, c.open);
-            EXPECT_EQ(left, escape || c.byCloseBox.empty() ? c.byEscape : c.byCloseBox);
+            EXPECT_EQ(left, c.left);
             if (frame->m_nMode != ModeStopped) {
                 EXPECT_TRUE(HasWayOn(left)) << left;
             }

@@ -29,6 +29,7 @@
 #include "platform/geometry.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/wait.h"
 #include "platform/wnd.h"
 #include "shell/base_popup_wnd.h"
 #include "shell/wnd_layout.h"
@@ -316,6 +317,52 @@ TEST_F(NewCharacterTest, TheSymbolDialogSelectsTheCellClickedAndKeepsItAcrossPag
     windows->OpenWindow(WND_SYMBOL, &layout);
     EXPECT_EQ(hits, (std::vector<int>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}));
     EXPECT_EQ(roster.Record(5).Symbol, 23);
+}
+
+// By keys alone: the pictures have the focus, the arrows move the choice and
+// its mark (drawn as a click draws it) and Return or Space confirm the one
+// shown; Tab reaches the picture buttons, whose Space presses them.
+TEST_F(NewCharacterTest, TheSymbolIsChosenByTheArrowsAndConfirmedByReturnOrSpace)
+{
+    const struct {
+        std::vector<int> keys;  // before the confirming key
+        int confirm;
+        int symbol;
+    } cases[] = {
+        {{0x27, 0x27, 0x28}, 0x0D, 24 + 6},  // right twice, down: the second row
+        {{0x25}, 0x20, 24 + 7},              // left from the first wraps to the last
+        {{0x26, 0x27}, 0x0D, 24 + 5},        // up from the first row: the second
+        // OK, cancel, next page: pressed; previous page, back to the pictures
+        {{0x09, 0x09, 0x09, 0x20, 0x09, 0x09, 0x27}, 0x0D, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        Add(5, 20, 0, ClassWarrior, 0, 1, 50, 0);
+        roster.PlayerIndex = 5;
+        roster.Record(5).PartyLink = kPartyLeader;
+        roster.Record(5).Symbol = 24;  // page 3, position 0
+        platform_testing::AnswerNextModal([&](CWnd* window) {
+            auto* dialog = dynamic_cast<CSymbolDlg*>(window);
+            ASSERT_NE(dialog, nullptr);
+            platform_testing::ActivateWindow(dialog);
+            PumpPendingMessages();
+            EXPECT_EQ(platform_testing::FocusedControl(dialog), nullptr);  // the pictures
+            EXPECT_TRUE(platform_testing::ClientShowsFocusMark(dialog));
+            for (int key : c.keys) platform_testing::PressKeyIn(dialog, key);
+            EXPECT_TRUE(platform_testing::ClientShowsFocusMark(dialog));
+            // The picture chosen, its mark drawn as after a click on it.
+            const int position = c.symbol % 8;
+            EXPECT_EQ(dialog->Selection, position);
+            const unsigned marked = platform_testing::PixelOf(dialog, 24 + 72 * (position % 4) + 32, position < 4 ? 50 : 130);
+            platform_testing::ClickClient(dialog, 24 + 72 * (position % 4) + 32, position < 4 ? 84 : 164);
+            EXPECT_EQ(platform_testing::PixelOf(dialog, 24 + 72 * (position % 4) + 32, position < 4 ? 50 : 130), marked);
+            platform_testing::PressKeyIn(dialog, c.confirm);
+        });
+        CWndLayout layout;
+        windows->OpenWindow(WND_SYMBOL, &layout);
+        EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
+        EXPECT_EQ(roster.Record(5).Symbol, c.symbol);
+    }
 }
 
 TEST_F(NewCharacterTest, WorldCreationPassesTheSlidersAndKeepsTheWorldOnlyWhenItWasBuilt)

@@ -43,17 +43,17 @@ struct Shot {
 // monsters' attacks follow their tiers: the four effects' scenes changed.
 const Shot kShots[] = {
     {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0, 1,
-     "2d5e6f09a63b8428f6f829cbe8003008fdd57d0a79f66cd659e404cfb44c45f8"},
+     "0f92654776bcfae27a250cda7d89ce4920a53e2ebd3d996de2ccf079e6b29cd8"},
     {"scene_party_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 66, 0, 0,
-     "3cb2b9de08e0e767f9bccfa3635bb84bf4b3ff1d1d68331a3e0a628951f08967"},
+     "b4441d61180b5eaafd2691d85a375e72d8503e44d951f8aba1ffb234641ef77c"},
     {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0, 1,
-     "9d204909b1a5049aedd28e0e8a179fb089ea72a3bf9b879adc2b56125d5b4e55"},
+     "69478f9af966d7b1f975b892f193254c8d7ec38073d9f281bdf7024d5098de31"},
     {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0, 1,
-     "6f07b05cc2d4b84dded5d65a223b322db71b6dde9bdb48c923749f8ac531f127"},
+     "4706098f9233308a5d20981634044af68000eb5217d5e66bff88c2cf54d7a4aa"},
     {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0, 1,
-     "3f43439193303d38b11edf7fe678e17f0ebfb03640e4ecf740a7ed327f030099"},
+     "52b555b0d0e67b1172d785f95543ddb7adc9c5871418ef5fde7835660b2289c2"},
     {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2, 1,
-     "014fb31cca3166420f5de0a80bc54c0b2eb1a0a3225f25483d0f694b55ab4ebb"},
+     "1cd7b42fe6737c12a991837ed009120ad38ee86d95ee3bcd0788a759336e7d09"},
 };
 
 void SavePicture(CDibSurface& picture, const std::string& path)

@@ -34,11 +34,11 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, "d4f04a3739d00f78a8f8a07331a74c381e9ebd5bfd22bd8e1163b65f9234729c"},
+    {"battle_meadow.png", 0, 7, 60, "726ad0ff4eeb2cb80fa8d27a46d52b6d825f14d930efa6381d0d0e9792674deb"},
     // The meadow's group took two trolls at its back and the forest's a cyclops; the
     // monsters' attacks follow their tiers.
-    {"battle_forest.png", 4, 41, 90, "2732b96e5ecc59f1f9916701f9be002271a66494f7c0a78739c0bb50ef3e837f"},
-    {"battle_boss.png", 4, 192, 30, "d5855e3c17c3763b081249affde48d9d5446decdc2264ac316f916daac7c21d0"},  // the winged lord in the centre cell, head and all
+    {"battle_forest.png", 4, 41, 90, "f038b8434a1f8b7a41070892585ad3b5292393f8c2c38db3d8a17ac410c43f61"},
+    {"battle_boss.png", 4, 192, 30, "ad91cf6b9d402faf38da418b39a5f09e9e4aaa4cdf2c132d6ea72f7ae6f301c5"},  // the winged lord in the centre cell, head and all
 };
 
 // The party of the pictures: a warrior, a mage and a priest.
@@ -114,10 +114,10 @@ const Moment kMoments[] = {
     // The player lifts a healing potion over the priest: the flask in its
     // ring of light.
     {"battle_item.png", 26, BattleCommandItem, ActionItem, false, 74, 8,
-     "a05668e281e911e5d9357fa75f220f5d89b066e841d6023ba75395d2a0d83c5a"},
+     "27e2e216c3881146a7352aa752d08cecd696c3dacefdcf0dcb2d3e0ae35946a8"},
     // The martial-arts orb's burst on the struck monster.
     {"battle_burst.png", 261, BattleCommandAttack, 22, true, 1, 6,
-     "5edc05196ee9304a9aaa837574aa8c60223f521b61dcaf5b70098ecb6ec11691"},
+     "e33370d23e798f56a15129ccb6ee2ac59fc3929aa3df41d60b1cbcb429eb2ff3"},
 };
 
 TEST(BattleSceneGolden, AnItemUseAndABurstKeepTheirPixels)

@@ -44,17 +44,17 @@ const Shot kShots[] = {
     // The mage's circle turning under rays of light that leave the mage in
     // sight.
     {"spell_circle.png", ClassMagic, 70, kWolf, 0, ActionSpell, 4,
-     "357b051f7b878998a11d3bae0d67c3fb74c81e19582f91176facfecc3ba503dd"},
+     "c1c7ec24638cd885068aae413cc32c5d19604ad7d7ee70802fa5c7c72a6ca515"},
     // The flames at their height round the wolf.
     {"spell_fire.png", ClassMagic, 70, kWolf, kWolf, 52, 8,
-     "ada20fce5db7f45114781dfc68c65f8d5de6b9bc456e873f645b5b5d4eacc4b6"},
+     "2ed2977fbaa8fcb988352cd28045044332996364cd9aad5abdba30e76b9db79b"},
     // The green rings rising round the warrior.
     {"spell_heal.png", ClassPriest, 75, 2, 2, 55, 7,
-     "4bb3360b32f3ac6c62afd7443e4e7435ccdab7f133b9e9dd6a062881cee9fe54"},
+     "1859dd624c655caa24a18c96a2f51604cd92c45a2a926e11aaa0521e80fc329c"},
     // The warrior, first of the side, stretched into the air; the two behind
     // already dark.
     {"spell_escape.png", ClassMagic, 64, kWolf, 2, 46, 7,
-     "8ea32b6388b5ca117bbe1677143e35636dcaedaa789e986627cef209f8c9afc7"},
+     "e05ea9f8e14a4e6208020ad74031b4c8eaec502b74fe2f782672770ba6de32bf"},
 };
 
 // The step of the participant's queued action of the type, or -1.

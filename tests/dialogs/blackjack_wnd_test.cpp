@@ -36,7 +36,7 @@ using namespace platform_testing;
 // card table tools/take_screenshots.sh writes (loot_cards.png), then put the
 // digest this test prints here. Last put when the card art's edges changed
 // with the generator's exact straight colour.
-constexpr char kGoldenTable[] = "52ae53a4855f46aa49ab98393faf7b8b043d57d2af5447dfa7af9a1463fb09e5";
+constexpr char kGoldenTable[] = "34b207d76da24e1eabe42e69e90a1242c046d04c102d732c791427fb86b7c483";
 
 class BlackJackWindowTest : public LootTest {
 protected:

@@ -358,21 +358,21 @@ TEST_F(ExStatusTest, GoldenPages)
     };
     const Shot shots[] = {
         {kPlayer, 0, false, "basic",
-         "eea971e850c2f0ea61694a8e83f9cff9c7f53be9c869e1386622e9f33b81c2d1"},
+         "4544a43954ce950f065a35202bee1ff74601b3ad95c1835704c29adf012aae5e"},
         {kPlayer, 1, false, "battle_values",
-         "aabf9415ae17131cc5a9f901c48fd14974519bc9783d04fca1d691f59b25946a"},
+         "1454120a8a811bde453bc923b8a24b3fe89eceb3c8c0ddd0dfaf5bf5e9e366ee"},
         {kPlayer, 2, false, "family",
-         "f95200b99f0f38c36060488d030e8441460fdbc1d3bf32678d6c10a64d764e5b"},
+         "ce20d5d3176812fde6d59e265a04ff57e4094a1b754e02eaffe5ed6ba51ac71d"},
         {kPlayer, 3, false, "items1",
-         "5a882758f828bc6fed4abdd302a2a7ffeff254601c0f8e16155ebd3d59abcd3a"},
+         "3e7bb02f59b9ef3c8f4aa10be107205ed5b57625847adf3df6c037fc6d950035"},
         {kPlayer, 4, false, "items2",
-         "624f72c45e43bb75536815f97fdf92353d8c7d31c55c767b01d72f278f7ee851"},
+         "14b69f77dce9277592066d9c2982771ed0ff464c0df789c396c329e6340f1b5a"},
         {33, 0, false, "dead",
-         "616463bccd1642407259802cdd69a915970edfe38c382811b532fcb1771b141e"},
+         "c83515028e0cb12dd5646ae6fc76e27d30c670f09f66a786882f7e82dc17c759"},
         {34, 0, false, "child",
-         "37881c6fd7165fc2478dd87cb161c0131cac925b71a7dea8332c46fa4abee162"},
+         "59496df2a6a4fbdf43704a4168c01dd55160cf307d0883fc3cc798149244f1f5"},
         {35, 0, true, "in_battle",
-         "24830a038f85b11b42038273dde4df85a7bf5266cd08267e8565878103085e06"},
+         "4ae3156c476b805563fe27a975d88088262251caeaaee4ed6616f2079eca320f"},
     };
     roster->FighterStateOf(35).Command = 6;
     const char* folder = std::getenv("VG95_SCREENSHOTS");

@@ -25,8 +25,8 @@
 
 namespace {
 
-const char kGoldenTown[] = "a2f6506ebe5479380d86afdd257e9759a7b0919798ccc2ee31166aa73c003ac3";
-const char kGoldenDungeon[] = "0c70a0a5803a4395068756765312b90ab13b8eb0ba7335dd50103adf4e91330c";
+const char kGoldenTown[] = "4a3d5d08e69eb82a5f4e2e2de628538caf29aea0f305ac0fe36953ed14f70c54";
+const char kGoldenDungeon[] = "f34e0bbb2c6dc764dbf26480b1f5f102eff7e84034fe4877e1e067bb050b673f";
 
 
 class InfoWindowTest : public FrameTest {

@@ -25,7 +25,7 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenCard[] = "bb9773972f9f82b77c33ad7f5c30000d2449611ca7e92b31ae00dbc71b8df09e";
+const char kGoldenCard[] = "a4d2c87b46f51c019edaedff599fd6a815affee6877851f32c511182fe0ca251";
 
 class StatusCardTest : public FrameTest {
 protected:

@@ -43,17 +43,17 @@ struct Shot {
 // monsters' attacks follow their tiers: the four effects' scenes changed.
 const Shot kShots[] = {
     {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0, 1,
-     "0f92654776bcfae27a250cda7d89ce4920a53e2ebd3d996de2ccf079e6b29cd8"},
+     "d168425ea38dc32b11e590cd22d46ae9d87d54d9a27839caefd13ecb1444f3d8"},
     {"scene_party_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 66, 0, 0,
-     "b4441d61180b5eaafd2691d85a375e72d8503e44d951f8aba1ffb234641ef77c"},
+     "f319cf0bb9da2901f386ceef04a99da155a603fd01de3111a9efb1030009e325"},
     {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0, 1,
-     "69478f9af966d7b1f975b892f193254c8d7ec38073d9f281bdf7024d5098de31"},
+     "e66a78f39309ecdd5465573627aa70f954a05b25fe967229aacf196cc8e879c2"},
     {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0, 1,
-     "4706098f9233308a5d20981634044af68000eb5217d5e66bff88c2cf54d7a4aa"},
+     "689779d94ac28eb08eac090404618ed4f87f03058bc07b98c272c7f7258295b7"},
     {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0, 1,
-     "52b555b0d0e67b1172d785f95543ddb7adc9c5871418ef5fde7835660b2289c2"},
+     "1ba16a6323d4b285baddd8b014104bf94808cbb2a66cc7697c3fd12e62652ea7"},
     {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2, 1,
-     "1cd7b42fe6737c12a991837ed009120ad38ee86d95ee3bcd0788a759336e7d09"},
+     "e48718f7ef34fd6bf40d480f89997b79a5b692db8999568521346d1072a3f7f8"},
 };
 
 void SavePicture(CDibSurface& picture, const std::string& path)

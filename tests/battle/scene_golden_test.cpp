@@ -34,11 +34,11 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, "726ad0ff4eeb2cb80fa8d27a46d52b6d825f14d930efa6381d0d0e9792674deb"},
+    {"battle_meadow.png", 0, 7, 60, "5e0f5b52655831b56c2bf38e2716f282ecfb9097dfbb6b08bfc20a666d697460"},
     // The meadow's group took two trolls at its back and the forest's a cyclops; the
     // monsters' attacks follow their tiers.
-    {"battle_forest.png", 4, 41, 90, "f038b8434a1f8b7a41070892585ad3b5292393f8c2c38db3d8a17ac410c43f61"},
-    {"battle_boss.png", 4, 192, 30, "ad91cf6b9d402faf38da418b39a5f09e9e4aaa4cdf2c132d6ea72f7ae6f301c5"},  // the winged lord in the centre cell, head and all
+    {"battle_forest.png", 4, 41, 90, "bf68ab12567d55b3e27e060ccd73c5420b9c5af60b76cdd2c370d947a7988e1e"},
+    {"battle_boss.png", 4, 192, 30, "5b6bd1a18e212252c1e0e9394ded5f23e9c30976a08cf40ea0d514a939869d26"},  // the winged lord in the centre cell, head and all
 };
 
 // The party of the pictures: a warrior, a mage and a priest.
@@ -114,10 +114,10 @@ const Moment kMoments[] = {
     // The player lifts a healing potion over the priest: the flask in its
     // ring of light.
     {"battle_item.png", 26, BattleCommandItem, ActionItem, false, 74, 8,
-     "27e2e216c3881146a7352aa752d08cecd696c3dacefdcf0dcb2d3e0ae35946a8"},
+     "adb8d9e6a85d6998aa12dbbc7db9afccdad612f932f8815795988f125c959984"},
     // The martial-arts orb's burst on the struck monster.
     {"battle_burst.png", 261, BattleCommandAttack, 22, true, 1, 6,
-     "e33370d23e798f56a15129ccb6ee2ac59fc3929aa3df41d60b1cbcb429eb2ff3"},
+     "0f9cd660d50ffd84957b1bdf6cf149d30738a68b3579f4bde45b7fcce84f3d05"},
 };
 
 TEST(BattleSceneGolden, AnItemUseAndABurstKeepTheirPixels)

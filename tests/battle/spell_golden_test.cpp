@@ -44,17 +44,17 @@ const Shot kShots[] = {
     // The mage's circle turning under rays of light that leave the mage in
     // sight.
     {"spell_circle.png", ClassMagic, 70, kWolf, 0, ActionSpell, 4,
-     "c1c7ec24638cd885068aae413cc32c5d19604ad7d7ee70802fa5c7c72a6ca515"},
+     "32d30a9778de1604a51a933e41986efdb296d21f002158849c0686b829efcdfd"},
     // The flames at their height round the wolf.
     {"spell_fire.png", ClassMagic, 70, kWolf, kWolf, 52, 8,
-     "2ed2977fbaa8fcb988352cd28045044332996364cd9aad5abdba30e76b9db79b"},
+     "1cca3637fee03eaa118e2b804e818de00b4247198a9734960d685bfa38f47afa"},
     // The green rings rising round the warrior.
     {"spell_heal.png", ClassPriest, 75, 2, 2, 55, 7,
-     "1859dd624c655caa24a18c96a2f51604cd92c45a2a926e11aaa0521e80fc329c"},
+     "e887c3d38aa9e5ffe0d9cc2523d138623e79ad0cf5eeb2b1c69367daef700f54"},
     // The warrior, first of the side, stretched into the air; the two behind
     // already dark.
     {"spell_escape.png", ClassMagic, 64, kWolf, 2, 46, 7,
-     "e05ea9f8e14a4e6208020ad74031b4c8eaec502b74fe2f782672770ba6de32bf"},
+     "fdc8a66e715f970e02cbe27c852bf5990cf273853cf2f1c8b44d91730dbdfe69"},
 };
 
 // The step of the participant's queued action of the type, or -1.

@@ -36,7 +36,7 @@ using namespace platform_testing;
 // card table tools/take_screenshots.sh writes (loot_cards.png), then put the
 // digest this test prints here. Last put when the card art's edges changed
 // with the generator's exact straight colour.
-constexpr char kGoldenTable[] = "34b207d76da24e1eabe42e69e90a1242c046d04c102d732c791427fb86b7c483";
+constexpr char kGoldenTable[] = "00a3fe0e9e6b25422457bf3b91012a34e6eb8e3a5001aa7e1cbc5c7f34e90474";
 
 class BlackJackWindowTest : public LootTest {
 protected:

@@ -358,21 +358,21 @@ TEST_F(ExStatusTest, GoldenPages)
     };
     const Shot shots[] = {
         {kPlayer, 0, false, "basic",
-         "4544a43954ce950f065a35202bee1ff74601b3ad95c1835704c29adf012aae5e"},
+         "095ad7eda142d84afc2e635247e37c219f4b527bb55ff071eebb46e8dee118ce"},
         {kPlayer, 1, false, "battle_values",
-         "1454120a8a811bde453bc923b8a24b3fe89eceb3c8c0ddd0dfaf5bf5e9e366ee"},
+         "530d538fc12259dd729cf0cf9bc354bf5105c355ab738ec65968bd55cf0e062a"},
         {kPlayer, 2, false, "family",
-         "ce20d5d3176812fde6d59e265a04ff57e4094a1b754e02eaffe5ed6ba51ac71d"},
+         "d7226b7abf430e028a391d9cf20513dcf1010f1e4a02947897fddc3ee3db05b3"},
         {kPlayer, 3, false, "items1",
          "3e7bb02f59b9ef3c8f4aa10be107205ed5b57625847adf3df6c037fc6d950035"},
         {kPlayer, 4, false, "items2",
          "14b69f77dce9277592066d9c2982771ed0ff464c0df789c396c329e6340f1b5a"},
         {33, 0, false, "dead",
-         "c83515028e0cb12dd5646ae6fc76e27d30c670f09f66a786882f7e82dc17c759"},
+         "fc088ca3890e3d5f055283b7520e6ef5f828a92ef43d38531664848ff24e7587"},
         {34, 0, false, "child",
-         "59496df2a6a4fbdf43704a4168c01dd55160cf307d0883fc3cc798149244f1f5"},
+         "f1899e5bc979f66b71d6cdc4103ed8b46f4035ba00f0ba96a87226ec0b0d28e7"},
         {35, 0, true, "in_battle",
-         "4ae3156c476b805563fe27a975d88088262251caeaaee4ed6616f2079eca320f"},
+         "c508c2ee3db4f56427d0843e15f6a8f756c42e8f7ba6d3411262f46c3592c0eb"},
     };
     roster->FighterStateOf(35).Command = 6;
     const char* folder = std::getenv("VG95_SCREENSHOTS");

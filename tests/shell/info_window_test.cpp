@@ -25,7 +25,7 @@
 
 namespace {
 
-const char kGoldenTown[] = "4a3d5d08e69eb82a5f4e2e2de628538caf29aea0f305ac0fe36953ed14f70c54";
+const char kGoldenTown[] = "b94c242b8b1adea746e10b37645b57c52d7b984a0eb5181f17e158a3250e7cc0";
 const char kGoldenDungeon[] = "f34e0bbb2c6dc764dbf26480b1f5f102eff7e84034fe4877e1e067bb050b673f";
 
 

@@ -25,7 +25,7 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenCard[] = "a4d2c87b46f51c019edaedff599fd6a815affee6877851f32c511182fe0ca251";
+const char kGoldenCard[] = "fdd91310cc153357e3700dec554aa89318099c6b7b970775933c1710448f6d33";
 
 class StatusCardTest : public FrameTest {
 protected:

@@ -1,5 +1,6 @@
 #include "tools/datagen/art_dash.h"
 
+#include <QList>
 #include <QPen>
 #include <QPointF>
 

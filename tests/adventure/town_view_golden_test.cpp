@@ -23,7 +23,7 @@
 
 namespace {
 
-const char kDigest[] = "a781db22c672a1072c0ea4cd0d43ba208f40bf5bec806537e169767bb16a5c37";
+const char kDigest[] = "84ab49547f24aeaa3937f3608529b697021b1a4c222bae71e72be34e2be8d423";
 constexpr int kTown = 4;
 
 }  // namespace

@@ -43,17 +43,17 @@ struct Shot {
 // monsters' attacks follow their tiers: the four effects' scenes changed.
 const Shot kShots[] = {
     {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0, 1,
-     "2d5e6f09a63b8428f6f829cbe8003008fdd57d0a79f66cd659e404cfb44c45f8"},
+     "d168425ea38dc32b11e590cd22d46ae9d87d54d9a27839caefd13ecb1444f3d8"},
     {"scene_party_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 66, 0, 0,
-     "3cb2b9de08e0e767f9bccfa3635bb84bf4b3ff1d1d68331a3e0a628951f08967"},
+     "f319cf0bb9da2901f386ceef04a99da155a603fd01de3111a9efb1030009e325"},
     {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0, 1,
-     "9d204909b1a5049aedd28e0e8a179fb089ea72a3bf9b879adc2b56125d5b4e55"},
+     "e66a78f39309ecdd5465573627aa70f954a05b25fe967229aacf196cc8e879c2"},
     {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0, 1,
-     "6f07b05cc2d4b84dded5d65a223b322db71b6dde9bdb48c923749f8ac531f127"},
+     "689779d94ac28eb08eac090404618ed4f87f03058bc07b98c272c7f7258295b7"},
     {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0, 1,
-     "3f43439193303d38b11edf7fe678e17f0ebfb03640e4ecf740a7ed327f030099"},
+     "1ba16a6323d4b285baddd8b014104bf94808cbb2a66cc7697c3fd12e62652ea7"},
     {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2, 1,
-     "014fb31cca3166420f5de0a80bc54c0b2eb1a0a3225f25483d0f694b55ab4ebb"},
+     "e48718f7ef34fd6bf40d480f89997b79a5b692db8999568521346d1072a3f7f8"},
 };
 
 void SavePicture(CDibSurface& picture, const std::string& path)

@@ -34,11 +34,11 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, "d4f04a3739d00f78a8f8a07331a74c381e9ebd5bfd22bd8e1163b65f9234729c"},
+    {"battle_meadow.png", 0, 7, 60, "5e0f5b52655831b56c2bf38e2716f282ecfb9097dfbb6b08bfc20a666d697460"},
     // The meadow's group took two trolls at its back and the forest's a cyclops; the
     // monsters' attacks follow their tiers.
-    {"battle_forest.png", 4, 41, 90, "2732b96e5ecc59f1f9916701f9be002271a66494f7c0a78739c0bb50ef3e837f"},
-    {"battle_boss.png", 4, 192, 30, "d5855e3c17c3763b081249affde48d9d5446decdc2264ac316f916daac7c21d0"},  // the winged lord in the centre cell, head and all
+    {"battle_forest.png", 4, 41, 90, "bf68ab12567d55b3e27e060ccd73c5420b9c5af60b76cdd2c370d947a7988e1e"},
+    {"battle_boss.png", 4, 192, 30, "5b6bd1a18e212252c1e0e9394ded5f23e9c30976a08cf40ea0d514a939869d26"},  // the winged lord in the centre cell, head and all
 };
 
 // The party of the pictures: a warrior, a mage and a priest.
@@ -114,10 +114,10 @@ const Moment kMoments[] = {
     // The player lifts a healing potion over the priest: the flask in its
     // ring of light.
     {"battle_item.png", 26, BattleCommandItem, ActionItem, false, 74, 8,
-     "a05668e281e911e5d9357fa75f220f5d89b066e841d6023ba75395d2a0d83c5a"},
+     "adb8d9e6a85d6998aa12dbbc7db9afccdad612f932f8815795988f125c959984"},
     // The martial-arts orb's burst on the struck monster.
     {"battle_burst.png", 261, BattleCommandAttack, 22, true, 1, 6,
-     "5edc05196ee9304a9aaa837574aa8c60223f521b61dcaf5b70098ecb6ec11691"},
+     "0f9cd660d50ffd84957b1bdf6cf149d30738a68b3579f4bde45b7fcce84f3d05"},
 };
 
 TEST(BattleSceneGolden, AnItemUseAndABurstKeepTheirPixels)

@@ -44,17 +44,17 @@ const Shot kShots[] = {
     // The mage's circle turning under rays of light that leave the mage in
     // sight.
     {"spell_circle.png", ClassMagic, 70, kWolf, 0, ActionSpell, 4,
-     "357b051f7b878998a11d3bae0d67c3fb74c81e19582f91176facfecc3ba503dd"},
+     "32d30a9778de1604a51a933e41986efdb296d21f002158849c0686b829efcdfd"},
     // The flames at their height round the wolf.
     {"spell_fire.png", ClassMagic, 70, kWolf, kWolf, 52, 8,
-     "ada20fce5db7f45114781dfc68c65f8d5de6b9bc456e873f645b5b5d4eacc4b6"},
+     "1cca3637fee03eaa118e2b804e818de00b4247198a9734960d685bfa38f47afa"},
     // The green rings rising round the warrior.
     {"spell_heal.png", ClassPriest, 75, 2, 2, 55, 7,
-     "4bb3360b32f3ac6c62afd7443e4e7435ccdab7f133b9e9dd6a062881cee9fe54"},
+     "e887c3d38aa9e5ffe0d9cc2523d138623e79ad0cf5eeb2b1c69367daef700f54"},
     // The warrior, first of the side, stretched into the air; the two behind
     // already dark.
     {"spell_escape.png", ClassMagic, 64, kWolf, 2, 46, 7,
-     "8ea32b6388b5ca117bbe1677143e35636dcaedaa789e986627cef209f8c9afc7"},
+     "fdc8a66e715f970e02cbe27c852bf5990cf273853cf2f1c8b44d91730dbdfe69"},
 };
 
 // The step of the participant's queued action of the type, or -1.

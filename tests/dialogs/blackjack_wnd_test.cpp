@@ -36,7 +36,7 @@ using namespace platform_testing;
 // card table tools/take_screenshots.sh writes (loot_cards.png), then put the
 // digest this test prints here. Last put when the card art's edges changed
 // with the generator's exact straight colour.
-constexpr char kGoldenTable[] = "52ae53a4855f46aa49ab98393faf7b8b043d57d2af5447dfa7af9a1463fb09e5";
+constexpr char kGoldenTable[] = "00a3fe0e9e6b25422457bf3b91012a34e6eb8e3a5001aa7e1cbc5c7f34e90474";
 
 class BlackJackWindowTest : public LootTest {
 protected:

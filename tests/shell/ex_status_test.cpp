@@ -358,21 +358,21 @@ TEST_F(ExStatusTest, GoldenPages)
     };
     const Shot shots[] = {
         {kPlayer, 0, false, "basic",
-         "eea971e850c2f0ea61694a8e83f9cff9c7f53be9c869e1386622e9f33b81c2d1"},
+         "095ad7eda142d84afc2e635247e37c219f4b527bb55ff071eebb46e8dee118ce"},
         {kPlayer, 1, false, "battle_values",
-         "aabf9415ae17131cc5a9f901c48fd14974519bc9783d04fca1d691f59b25946a"},
+         "530d538fc12259dd729cf0cf9bc354bf5105c355ab738ec65968bd55cf0e062a"},
         {kPlayer, 2, false, "family",
-         "f95200b99f0f38c36060488d030e8441460fdbc1d3bf32678d6c10a64d764e5b"},
+         "d7226b7abf430e028a391d9cf20513dcf1010f1e4a02947897fddc3ee3db05b3"},
         {kPlayer, 3, false, "items1",
-         "5a882758f828bc6fed4abdd302a2a7ffeff254601c0f8e16155ebd3d59abcd3a"},
+         "3e7bb02f59b9ef3c8f4aa10be107205ed5b57625847adf3df6c037fc6d950035"},
         {kPlayer, 4, false, "items2",
-         "624f72c45e43bb75536815f97fdf92353d8c7d31c55c767b01d72f278f7ee851"},
+         "14b69f77dce9277592066d9c2982771ed0ff464c0df789c396c329e6340f1b5a"},
         {33, 0, false, "dead",
-         "616463bccd1642407259802cdd69a915970edfe38c382811b532fcb1771b141e"},
+         "fc088ca3890e3d5f055283b7520e6ef5f828a92ef43d38531664848ff24e7587"},
         {34, 0, false, "child",
-         "37881c6fd7165fc2478dd87cb161c0131cac925b71a7dea8332c46fa4abee162"},
+         "f1899e5bc979f66b71d6cdc4103ed8b46f4035ba00f0ba96a87226ec0b0d28e7"},
         {35, 0, true, "in_battle",
-         "24830a038f85b11b42038273dde4df85a7bf5266cd08267e8565878103085e06"},
+         "c508c2ee3db4f56427d0843e15f6a8f756c42e8f7ba6d3411262f46c3592c0eb"},
     };
     roster->FighterStateOf(35).Command = 6;
     const char* folder = std::getenv("VG95_SCREENSHOTS");

@@ -25,8 +25,8 @@
 
 namespace {
 
-const char kGoldenTown[] = "a2f6506ebe5479380d86afdd257e9759a7b0919798ccc2ee31166aa73c003ac3";
-const char kGoldenDungeon[] = "0c70a0a5803a4395068756765312b90ab13b8eb0ba7335dd50103adf4e91330c";
+const char kGoldenTown[] = "b94c242b8b1adea746e10b37645b57c52d7b984a0eb5181f17e158a3250e7cc0";
+const char kGoldenDungeon[] = "f34e0bbb2c6dc764dbf26480b1f5f102eff7e84034fe4877e1e067bb050b673f";
 
 
 class InfoWindowTest : public FrameTest {

@@ -34,7 +34,7 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenTownMap[] = "6d9897906d14260a5f9053304525d5f68aeecc82b49621e3a93a01a1e3611b4b";
+const char kGoldenTownMap[] = "8165e98acf80026f29c4758765c87d44ccbd2a9ff4c92e3239bc3c7a652b856d";
 
 class MapWindowTest : public FrameTest {
 protected:

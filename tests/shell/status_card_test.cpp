@@ -25,7 +25,7 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenCard[] = "bb9773972f9f82b77c33ad7f5c30000d2449611ca7e92b31ae00dbc71b8df09e";
+const char kGoldenCard[] = "fdd91310cc153357e3700dec554aa89318099c6b7b970775933c1710448f6d33";
 
 class StatusCardTest : public FrameTest {
 protected:

@@ -6,10 +6,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "tools/datagen/art_angles.h"
 #include "tools/datagen/art_brush.h"
+#include "tools/datagen/art_dash.h"
+#include "tools/datagen/art_hairline.h"
 #include "tools/datagen/art_path.h"
 #include "tools/datagen/art_stroke.h"
 
@@ -45,6 +49,40 @@ Cap CapOf(Qt::PenCapStyle cap)
     case Qt::RoundCap: return Cap::Round;
     default: return Cap::Square;
     }
+}
+
+// A closed outline cut to the square of kFarthest around the origin (in
+// pixels): inside it the area is the same.
+std::vector<QPointF> CutToFarthest(std::vector<QPointF> points)
+{
+    auto cut = [&](auto inside, auto cross) {
+        std::vector<QPointF> out;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const QPointF& a = points[i];
+            const QPointF& b = points[(i + 1) % points.size()];
+            if (inside(a)) out.push_back(a);
+            if (inside(a) != inside(b)) out.push_back(cross(a, b));
+        }
+        points = std::move(out);
+    };
+    auto atX = [](double x) { return [x](const QPointF& a, const QPointF& b) { const double t = (x - a.x()) / (b.x() - a.x()); return QPointF(x, (1 - t) * a.y() + t * b.y()); }; };
+    auto atY = [](double y) { return [y](const QPointF& a, const QPointF& b) { const double t = (y - a.y()) / (b.y() - a.y()); return QPointF((1 - t) * a.x() + t * b.x(), y); }; };
+    cut([](const QPointF& p) { return p.x() >= -kFarthest; }, atX(-kFarthest));
+    cut([](const QPointF& p) { return p.x() <= kFarthest; }, atX(kFarthest));
+    cut([](const QPointF& p) { return p.y() >= -kFarthest; }, atY(-kFarthest));
+    cut([](const QPointF& p) { return p.y() <= kFarthest; }, atY(kFarthest));
+    return points;
+}
+
+// A pixel's coverage, 0 to kFullCover, as 0-255. The raster engine scans
+// rectangles and straight lines with square or flat ends its own way, which
+// leaves an exact half below 128 (halves down); every other outline (paths,
+// polygons, ellipses, joined or round-ended strokes) it scans with its
+// general converter, which takes the half up.
+int CoverOf(int cover, Halves halves)
+{
+    const int64_t scaled = int64_t(cover) * 255;
+    return static_cast<int>(halves == Halves::Down ? scaled / kFullCover : (scaled + kFullCover / 2) / kFullCover);
 }
 
 std::vector<Polyline> ClosedAll(std::vector<Polyline> lines)
@@ -88,8 +126,14 @@ void ArtPainter::setClipRect(const QRect& rect)
 
 void ArtPainter::setClipPath(const ArtPath& path)
 {
-    m_state.clipPath = Fixed(path.Parts().front().area);
-    m_state.clipPathSet = true;
+    const int width = m_image->width();
+    auto mask = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width) * static_cast<size_t>(m_image->height()), 0);
+    Rasterize(FixedShape{FillTerm(path)}, m_state.antialiased, PixelBox{0, 0, width, m_image->height()},
+              [&](int y, int x0, const std::vector<int>& cover) {
+                  for (size_t i = 0; i < cover.size(); ++i)
+                      (*mask)[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x0) + i] = static_cast<uint8_t>(CoverOf(cover[i], Halves::Up));
+              });
+    m_state.clipMask = std::move(mask);
 }
 
 void ArtPainter::restore()
@@ -122,14 +166,25 @@ FixedArea ArtPainter::Fixed(const std::vector<Polyline>& lines, bool nonZero) co
     area.nonZero = nonZero;
     for (const Polyline& line : lines) {
         if (line.points.size() < 2) continue;
-        std::vector<FixedPoint> contour;
-        contour.reserve(line.points.size());
+        std::vector<QPointF> points;
+        points.reserve(line.points.size());
+        bool far = false;
         for (const QPointF& p : line.points) {
             const double x = t.m11() * p.x() + t.m21() * p.y() + t.dx();
             const double y = t.m12() * p.x() + t.m22() * p.y() + t.dy();
-            contour.push_back(FixedPoint{std::llround(x * kFixedOne), std::llround(y * kFixedOne)});
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                area.contours.clear();
+                area.finite = false;
+                return area;
+            }
+            far = far || std::fabs(x) > kFarthest || std::fabs(y) > kFarthest;
+            points.emplace_back(x, y);
         }
-        area.contours.push_back(std::move(contour));
+        if (far) points = CutToFarthest(std::move(points));
+        std::vector<FixedPoint> contour;
+        contour.reserve(points.size());
+        for (const QPointF& p : points) contour.push_back(FixedPoint{std::llround(p.x() * kFixedOne), std::llround(p.y() * kFixedOne)});
+        if (contour.size() >= 2) area.contours.push_back(std::move(contour));
     }
     return area;
 }
@@ -139,12 +194,8 @@ FixedArea ArtPainter::Fixed(const Outline& outline) const
     return Fixed(outline.lines, outline.rule == FillRule::NonZero);
 }
 
-void ArtPainter::Paint(FixedShape shape, const QBrush& brush)
+PixelBox ArtPainter::ClipBox() const
 {
-    const BrushColours colours(brush, Inverse(m_state.transform));
-    if (!colours.Paints()) return;
-    if (m_state.clipPathSet)
-        for (FixedTerm& term : shape) term.steps.emplace_back(AreaOp::Intersect, m_state.clipPath);
     PixelBox box{0, 0, m_image->width(), m_image->height()};
     if (m_state.clipped) {
         box.left = std::max(box.left, m_state.clipRect.left());
@@ -152,39 +203,56 @@ void ArtPainter::Paint(FixedShape shape, const QBrush& brush)
         box.right = std::min(box.right, m_state.clipRect.right() + 1);
         box.bottom = std::min(box.bottom, m_state.clipRect.bottom() + 1);
     }
-    const bool opaqueImage = m_image->format() == QImage::Format_RGB32;
-    const int64_t whole = int64_t(kFullCover) * 255;
-    Rasterize(shape, m_state.antialiased, box, [&](int y, int x0, const std::vector<int>& cover) {
-        auto* line = reinterpret_cast<uint32_t*>(m_image->scanLine(y));
-        for (size_t i = 0; i < cover.size(); ++i) {
-            if (cover[i] == 0) continue;
-            const int x = x0 + static_cast<int>(i);
-            const Premultiplied s = colours.At(x, y);
-            if (s.a == 0) continue;
-            const int64_t f = int64_t(cover[i]) * m_state.opacity;
-            auto part = [&](int c) { return static_cast<int>((c * f + whole / 2) / whole); };
-            const int sa = part(s.a), sr = part(s.r), sg = part(s.g), sb = part(s.b);
-            const uint32_t d = line[x];
-            const int keep = 255 - sa;
-            const int a = opaqueImage ? 255 : sa + Div255(int(d >> 24) * keep);
-            const int r = sr + Div255(int((d >> 16) & 0xff) * keep);
-            const int g = sg + Div255(int((d >> 8) & 0xff) * keep);
-            const int b = sb + Div255(int(d & 0xff) * keep);
-            line[x] = uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
-        }
+    return box;
+}
+
+void ArtPainter::Mix(const BrushColours& colours, int x, int y, int cover)
+{
+    if (m_state.clipMask) {
+        const int clip = (*m_state.clipMask)[static_cast<size_t>(y) * static_cast<size_t>(m_image->width()) + static_cast<size_t>(x)];
+        cover = Div255(cover * clip);
+    }
+    if (cover == 0) return;
+    const Premultiplied s = colours.At(x, y);
+    if (s.a == 0) return;
+    const int f = cover * m_state.opacity;
+    auto part = [&](int c) { return (c * f + 255 * 255 / 2) / (255 * 255); };
+    const int sa = part(s.a), sr = part(s.r), sg = part(s.g), sb = part(s.b);
+    auto* line = reinterpret_cast<uint32_t*>(m_image->scanLine(y));
+    const uint32_t d = line[x];
+    const int keep = 255 - sa;
+    const int a = m_image->format() == QImage::Format_RGB32 ? 255 : sa + Div255(int(d >> 24) * keep);
+    const int r = sr + Div255(int((d >> 16) & 0xff) * keep);
+    const int g = sg + Div255(int((d >> 8) & 0xff) * keep);
+    const int b = sb + Div255(int(d & 0xff) * keep);
+    line[x] = uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
+
+void ArtPainter::Paint(const FixedShape& shape, const QBrush& brush, Halves halves)
+{
+    const BrushColours colours(brush, Inverse(m_state.transform));
+    if (!colours.Paints()) return;
+    Rasterize(shape, m_state.antialiased, ClipBox(), [&](int y, int x0, const std::vector<int>& cover) {
+        for (size_t i = 0; i < cover.size(); ++i)
+            if (cover[i] != 0) Mix(colours, x0 + static_cast<int>(i), y, CoverOf(cover[i], halves));
     });
 }
 
-void ArtPainter::Fill(const ArtPath& path, const QBrush& brush)
+FixedTerm ArtPainter::FillTerm(const ArtPath& path) const
 {
-    if (brush.style() == Qt::NoBrush) return;
     FixedTerm term;
     for (const ArtPath::Part& part : path.Parts()) {
         const AreaOp op = part.combine == Combine::Union ? AreaOp::Union : AreaOp::Subtract;
         term.steps.emplace_back(op, Fixed(part.area));
     }
     term.steps.front().first = AreaOp::Union;
-    Paint(FixedShape{term}, brush);
+    return term;
+}
+
+void ArtPainter::Fill(const ArtPath& path, const QBrush& brush, Halves halves)
+{
+    if (brush.style() == Qt::NoBrush) return;
+    Paint(FixedShape{FillTerm(path)}, brush, halves);
 }
 
 FixedShape ArtPainter::StrokeShape(const ArtPath& path) const
@@ -196,13 +264,22 @@ FixedShape ArtPainter::StrokeShape(const ArtPath& path) const
     double width = pen.widthF();
     const bool thin = width * unit <= 1;
     if (thin) width = unit > 0 ? 1 / unit : 1;
-    const PenShape shape{width, CapOf(pen.capStyle()), pen.joinStyle() == Qt::RoundJoin ? Join::Round : Join::Bevel, thin};
+    const Join join = pen.joinStyle() == Qt::RoundJoin                                        ? Join::Round
+                      : pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin ? Join::Miter
+                                                                                                : Join::Bevel;
+    const PenShape shape{width, CapOf(pen.capStyle()), join, thin, pen.miterLimit()};
+    // Dashes measured in pen widths, each drawn with the pen's caps.
+    std::vector<double> dashes = DashPatternOf(pen);
+    for (double& piece : dashes) piece *= width;
+    auto traced = [&](const std::vector<Polyline>& lines) {
+        return dashes.empty() ? StrokeOutline(lines, shape) : StrokeOutline(Dashed(lines, dashes, pen.dashOffset() * width), shape);
+    };
     const std::vector<ArtPath::Part>& parts = path.Parts();
-    auto stroke = [&](const Outline& area) { return Fixed(StrokeOutline(area.lines, shape), true); };
+    auto stroke = [&](const Outline& area) { return Fixed(traced(area.lines), true); };
     if (parts.size() != 2) {
         std::vector<Polyline> all;
         for (const ArtPath::Part& part : parts) all.insert(all.end(), part.area.lines.begin(), part.area.lines.end());
-        return FixedShape{FixedTerm{{{AreaOp::Union, Fixed(StrokeOutline(all, shape), true)}}}};
+        return FixedShape{FixedTerm{{{AreaOp::Union, Fixed(traced(all), true)}}}};
     }
     // The outline of a union or difference of two areas: each area's trace
     // where it bounds the result.
@@ -215,15 +292,54 @@ FixedShape ArtPainter::StrokeShape(const ArtPath& path) const
                       FixedTerm{{{AreaOp::Union, stroke(b)}, {bAgainstA, insideA}}}};
 }
 
+bool ArtPainter::Hairline() const
+{
+    // Antialiased, a pen a pixel wide or less, on a picture neither turned
+    // nor sheared (or cosmetic), is drawn as a line pixel by pixel.
+    if (!m_state.antialiased) return false;
+    const QPen& pen = m_state.pen;
+    const QTransform& t = m_state.transform;
+    const bool straight = t.m12() == 0 && t.m21() == 0;
+    const double scale = std::max(std::fabs(t.m11()), std::fabs(t.m22()));
+    return pen.isCosmetic() ? pen.widthF() <= 1 : straight && pen.widthF() * scale <= 1;
+}
+
+void ArtPainter::PaintHairlines(const ArtPath& path)
+{
+    const QPen& pen = m_state.pen;
+    const BrushColours colours(pen.brush(), Inverse(m_state.transform));
+    if (!colours.Paints()) return;
+    const QTransform& t = m_state.transform;
+    std::vector<Polyline> lines;
+    for (const ArtPath::Part& part : path.Parts())
+        for (Polyline line : part.area.lines) {
+            for (QPointF& p : line.points) p = QPointF(t.m11() * p.x() + t.m21() * p.y() + t.dx(), t.m12() * p.x() + t.m22() * p.y() + t.dy());
+            lines.push_back(std::move(line));
+        }
+    // A pen thinner than a pixel draws its pixels that much fainter.
+    const double scale = pen.isCosmetic() ? 1 : std::max(std::fabs(t.m11()), std::fabs(t.m22()));
+    const int strength = pen.widthF() == 0 ? 256 : std::clamp(static_cast<int>(256 * pen.widthF() * scale), 0, 256);
+    const HairPen hair{pen.capStyle() != Qt::FlatCap, DashPatternOf(pen), pen.dashOffset()};
+    DrawHairlines(lines, hair, ClipBox(), [&](int x, int y, int cover) { Mix(colours, x, y, cover * strength >> 8); });
+}
+
 void ArtPainter::Stroke(const ArtPath& path)
 {
     if (m_state.pen.style() == Qt::NoPen) return;
-    Paint(StrokeShape(path), m_state.pen.brush());
+    if (Hairline() && path.Parts().size() != 2) {
+        PaintHairlines(path);
+        return;
+    }
+    // A single straight line without round ends is scanned as a line.
+    const std::vector<ArtPath::Part>& parts = path.Parts();
+    const bool line = parts.size() == 1 && parts[0].area.lines.size() == 1 && parts[0].area.lines[0].points.size() == 2 &&
+                      !parts[0].area.lines[0].closed && m_state.pen.capStyle() != Qt::RoundCap && DashPatternOf(m_state.pen).empty();
+    Paint(StrokeShape(path), m_state.pen.brush(), line ? Halves::Down : Halves::Up);
 }
 
 void ArtPainter::Draw(const ArtPath& path)
 {
-    Fill(path, m_state.brush);
+    Fill(path, m_state.brush, Halves::Up);
     Stroke(path);
 }
 
@@ -234,7 +350,7 @@ void ArtPainter::drawPath(const ArtPath& path)
 
 void ArtPainter::fillPath(const ArtPath& path, const QBrush& brush)
 {
-    Fill(path, brush);
+    Fill(path, brush, Halves::Up);
 }
 
 void ArtPainter::drawEllipse(const QRectF& rect)
@@ -253,7 +369,8 @@ void ArtPainter::drawRect(const QRectF& rect)
 {
     ArtPath path;
     path.addRect(rect);
-    Draw(path);
+    Fill(path, m_state.brush, Halves::Down);
+    Stroke(path);
 }
 
 void ArtPainter::drawRoundedRect(const QRectF& rect, double rx, double ry)
@@ -265,6 +382,10 @@ void ArtPainter::drawRoundedRect(const QRectF& rect, double rx, double ry)
 
 void ArtPainter::drawLine(const QPointF& a, const QPointF& b)
 {
+    if (a == b && Hairline()) {
+        drawPoint(a);
+        return;
+    }
     ArtPath path;
     path.moveTo(a);
     path.lineTo(b);
@@ -309,6 +430,17 @@ void ArtPainter::drawPie(const QRectF& rect, int startAngle, int spanAngle)
 
 void ArtPainter::drawPoint(const QPointF& p)
 {
+    if (m_state.pen.style() == Qt::NoPen) return;
+    if (Hairline()) {
+        // A point a pixel wide fills the pixel it falls in, never spread
+        // over its neighbours.
+        const BrushColours colours(m_state.pen.brush(), Inverse(m_state.transform));
+        const QTransform& t = m_state.transform;
+        const QPointF at(t.m11() * p.x() + t.m21() * p.y() + t.dx(), t.m12() * p.x() + t.m22() * p.y() + t.dy());
+        int x = 0, y = 0;
+        if (colours.Paints() && HairPoint(at, ClipBox(), &x, &y)) Mix(colours, x, y, 255);
+        return;
+    }
     ArtPath path;
     path.moveTo(p);
     Stroke(path);
@@ -318,26 +450,31 @@ void ArtPainter::fillRect(const QRectF& rect, const QBrush& brush)
 {
     ArtPath path;
     path.addRect(rect);
-    Fill(path, brush);
+    Fill(path, brush, Halves::Down);
 }
 
-void ArtPainter::drawImage(int x, int y, const QImage& image)
+bool ArtPainter::drawImage(int x, int y, const QImage& image)
 {
+    const QTransform& t = m_state.transform;
+    if (t.m11() != 1 || t.m22() != 1 || t.m12() != 0 || t.m21() != 0 || t.m13() != 0 || t.m23() != 0) return false;
+    if (!std::isfinite(t.dx()) || !std::isfinite(t.dy()) || std::fabs(t.dx()) > kFarthest || std::fabs(t.dy()) > kFarthest) return false;
     // A picture without alpha (Format_RGB32) holds 255 in its alpha byte.
-    const QImage& source = image;
-    const int ox = x + static_cast<int>(std::lround(m_state.transform.dx()));
-    const int oy = y + static_cast<int>(std::lround(m_state.transform.dy()));
+    const int ox = x + static_cast<int>(std::lround(t.dx()));
+    const int oy = y + static_cast<int>(std::lround(t.dy()));
+    const PixelBox box = ClipBox();
     const bool opaqueImage = m_image->format() == QImage::Format_RGB32;
-    for (int sy = 0; sy < source.height(); ++sy) {
+    for (int sy = std::max(0, box.top - oy); sy < image.height() && oy + sy < box.bottom; ++sy) {
         const int ty = oy + sy;
-        if (ty < 0 || ty >= m_image->height()) continue;
-        const auto* from = reinterpret_cast<const uint32_t*>(source.constScanLine(sy));
+        const auto* from = reinterpret_cast<const uint32_t*>(image.constScanLine(sy));
         auto* to = reinterpret_cast<uint32_t*>(m_image->scanLine(ty));
-        for (int sx = 0; sx < source.width(); ++sx) {
+        for (int sx = std::max(0, box.left - ox); sx < image.width() && ox + sx < box.right; ++sx) {
             const int tx = ox + sx;
-            if (tx < 0 || tx >= m_image->width()) continue;
-            const uint32_t s = source.format() == QImage::Format_RGB32 ? from[sx] | 0xff000000u : from[sx];
-            auto part = [&](uint32_t c) { return Div255(int(c & 0xff) * m_state.opacity); };
+            int strength = m_state.opacity;
+            if (m_state.clipMask)
+                strength = Div255(strength * (*m_state.clipMask)[static_cast<size_t>(ty) * static_cast<size_t>(m_image->width()) + static_cast<size_t>(tx)]);
+            if (strength == 0) continue;
+            const uint32_t s = image.format() == QImage::Format_RGB32 ? from[sx] | 0xff000000u : from[sx];
+            auto part = [&](uint32_t c) { return Div255(int(c & 0xff) * strength); };
             const int sa = part(s >> 24), sr = part(s >> 16), sg = part(s >> 8), sb = part(s);
             const uint32_t d = to[tx];
             const int keep = 255 - sa;
@@ -346,6 +483,7 @@ void ArtPainter::drawImage(int x, int y, const QImage& image)
                      uint32_t(sg + Div255(int((d >> 8) & 0xff) * keep)) << 8 | uint32_t(sb + Div255(int(d & 0xff) * keep));
         }
     }
+    return true;
 }
 
 }  // namespace datagen

@@ -19,8 +19,11 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "tools/datagen/art_brush.h"
 #include "tools/datagen/art_path.h"
 #include "tools/datagen/art_raster.h"
 
@@ -76,9 +79,11 @@ public:
     void drawPoint(double x, double y) { drawPoint(QPointF(x, y)); }
     void fillRect(const QRectF& rect, const QBrush& brush);
     void fillRect(double x, double y, double w, double h, const QBrush& brush) { fillRect(QRectF(x, y, w, h), brush); }
-    // A picture laid over at a whole pixel, moved by the transform's move.
-    void drawImage(int x, int y, const QImage& image);
-    void drawImage(const QPoint& at, const QImage& image) { drawImage(at.x(), at.y(), image); }
+    // A picture laid over at a whole pixel, moved by the transform's move
+    // (rounded to whole pixels), under the clip. A transform that scales,
+    // turns or shears refuses it: nothing is drawn and the answer is false.
+    bool drawImage(int x, int y, const QImage& image);
+    bool drawImage(const QPoint& at, const QImage& image) { return drawImage(at.x(), at.y(), image); }
 
 private:
     struct State {
@@ -89,15 +94,22 @@ private:
         int opacity = 255;
         QRect clipRect;
         bool clipped = false;
-        FixedArea clipPath;
-        bool clipPathSet = false;
+        // The clip path's coverage of each pixel (0-255, a row after
+        // another), shared by the saved states; null without one.
+        std::shared_ptr<const std::vector<uint8_t>> clipMask;
     };
 
     FixedArea Fixed(const Outline& outline) const;
     FixedArea Fixed(const std::vector<Polyline>& lines, bool nonZero) const;
     FixedShape StrokeShape(const ArtPath& path) const;
-    void Fill(const ArtPath& path, const QBrush& brush);
-    void Paint(FixedShape shape, const QBrush& brush);
+    FixedTerm FillTerm(const ArtPath& path) const;
+    PixelBox ClipBox() const;
+    bool Hairline() const;
+    void Fill(const ArtPath& path, const QBrush& brush, Halves halves);
+    void Paint(const FixedShape& shape, const QBrush& brush, Halves halves);
+    void PaintHairlines(const ArtPath& path);
+    // Mixes the brush's colour at (x, y), covered cover/255, into the picture.
+    void Mix(const BrushColours& colours, int x, int y, int cover);
     void Stroke(const ArtPath& path);
     void Draw(const ArtPath& path);
 

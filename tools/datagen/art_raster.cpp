@@ -141,6 +141,7 @@ void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, c
     int64_t maxX = std::numeric_limits<int64_t>::min(), maxY = maxX;
     std::vector<std::vector<PreparedStep>> terms;
     for (const FixedTerm& term : shape) {
+        if (std::any_of(term.steps.begin(), term.steps.end(), [](const auto& step) { return !step.second.finite; })) continue;
         std::vector<PreparedStep> prepared;
         for (const auto& [op, area] : term.steps) {
             prepared.push_back(PreparedStep{op, area.nonZero, EdgesOf(area), 0, {}});

@@ -28,7 +28,15 @@ struct FixedPoint {
 struct FixedArea {
     std::vector<std::vector<FixedPoint>> contours;  // each closed
     bool nonZero = false;                           // else odd-even
+    // False when a corner was not a finite number: a term with such an
+    // area covers nothing.
+    bool finite = true;
 };
+
+// The farthest a corner may lie from the picture's origin, in pixels:
+// corners beyond are brought in along the outline first, so that the scan
+// conversion's products of two differences stay far inside 64 bits.
+constexpr double kFarthest = 1 << 20;
 
 enum class AreaOp { Union, Subtract, Intersect };
 
@@ -40,6 +48,10 @@ struct FixedTerm {
 
 // The union of terms.
 using FixedShape = std::vector<FixedTerm>;
+
+// How a coverage is brought to 0-255: a pixel covered exactly half gives
+// 127 or 128.
+enum class Halves { Down, Up };
 
 struct PixelBox {
     int left, top, right, bottom;  // right and bottom excluded

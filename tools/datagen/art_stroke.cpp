@@ -57,6 +57,28 @@ QPointF Across(const QPointF& a, const QPointF& b, double half)
     return QPointF(half, 0);
 }
 
+// The point of a miter join on the outer side of the turn at `at`, beyond
+// the bevel: reaching limit at most past each piece's outer corner.
+void Miter(std::vector<Polyline>& out, const QPointF& prev, const QPointF& at, const QPointF& next, double half, double limit)
+{
+    const double l1 = std::sqrt((at.x() - prev.x()) * (at.x() - prev.x()) + (at.y() - prev.y()) * (at.y() - prev.y()));
+    const double l2 = std::sqrt((next.x() - at.x()) * (next.x() - at.x()) + (next.y() - at.y()) * (next.y() - at.y()));
+    const QPointF d1((at.x() - prev.x()) / l1, (at.y() - prev.y()) / l1), d2((next.x() - at.x()) / l2, (next.y() - at.y()) / l2);
+    const double cross = d1.x() * d2.y() - d1.y() * d2.x();
+    const double dot = d1.x() * d2.x() + d1.y() * d2.y();
+    if (cross == 0 || dot <= -1) return;
+    // The outer side: left of the pieces for a turn to the right.
+    const double side = cross > 0 ? -half : half;
+    const QPointF c1 = at + QPointF(-d1.y() * side, d1.x() * side), c2 = at + QPointF(-d2.y() * side, d2.x() * side);
+    // From each outer corner to the tip: half a width times the tangent of
+    // half the turn.
+    const double reach = half * std::fabs(cross) / (1 + dot);
+    if (reach <= limit)
+        Add(out, {at, c1, c1 + d1 * reach, c2});
+    else
+        Add(out, {at, c1, c1 + d1 * limit, c2 - d2 * limit, c2});
+}
+
 }  // namespace
 
 std::vector<Polyline> StrokeOutline(const std::vector<Polyline>& lines, const PenShape& pen)
@@ -104,6 +126,7 @@ std::vector<Polyline> StrokeOutline(const std::vector<Polyline>& lines, const Pe
             const QPointF n1 = Normal(prev, at, half), n2 = Normal(at, next, half);
             Add(out, {at, at + n1, at + n2});
             Add(out, {at, at - n1, at - n2});
+            if (pen.join == Join::Miter) Miter(out, prev, at, next, half, pen.width * pen.miterLimit);
         }
         if (!closed && pen.cap == Cap::Round) {
             Disc(out, pts.front(), half);

@@ -10,7 +10,7 @@
 namespace datagen {
 
 enum class Cap { Flat, Square, Round };
-enum class Join { Bevel, Round };
+enum class Join { Bevel, Miter, Round };
 
 struct PenShape {
     double width = 1;
@@ -19,6 +19,9 @@ struct PenShape {
     // A hairline (a pixel wide or less on the picture): each piece a pixel
     // thick across its main direction, as a line drawn pixel by pixel.
     bool thin = false;
+    // How far a miter may reach beyond the join's outer corners, in pen
+    // widths; a longer one is cut square across at that length.
+    double miterLimit = 2;
 };
 
 std::vector<Polyline> StrokeOutline(const std::vector<Polyline>& lines, const PenShape& pen);

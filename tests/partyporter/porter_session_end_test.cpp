@@ -89,4 +89,20 @@ TEST(PorterSessionEnd, ASignalThatComesAgainAtAnyMomentOfTheEndIsPartOfIt)
     }
 }
 
+// A hangup's SIGHUPs at every moment of the end, each one sent once the
+// tool has taken the one before, until it has ended.
+TEST(PorterSessionEnd, HangupsThroughoutTheEndArePartOfIt)
+{
+    for (const int first : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(first));
+        ToolFolder place(true);
+        testing_support::StartedProgram tool(VG95_PORTER, place.folder.Path(), place.runtime);
+        ASSERT_TRUE(tool.Started());
+        ASSERT_TRUE(place.Up());
+        tool.Signal(first);
+        ASSERT_TRUE(tool.WaitUntilTaken(first));
+        place.ExpectEndedInOrder(tool.SignalUntilEnded(SIGHUP));
+    }
+}
+
 }  // namespace

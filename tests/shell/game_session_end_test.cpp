@@ -115,6 +115,23 @@ TEST(GameSessionEnd, ASignalThatComesAgainAtAnyMomentOfTheEndIsPartOfIt)
     }
 }
 
+// A hangup's SIGHUPs may come at every moment of the end, after SIGTERM as
+// after SIGHUP: each one sent once the game has taken the one before, until
+// it has ended.
+TEST(GameSessionEnd, HangupsThroughoutTheEndArePartOfIt)
+{
+    for (const int first : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(first));
+        GameFolder place;
+        testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime);
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(place.Up());
+        game.Signal(first);
+        ASSERT_TRUE(game.WaitUntilTaken(first));
+        place.ExpectEndedInOrder(game.SignalUntilEnded(SIGHUP));
+    }
+}
+
 // The terminal the game was started from is closed: the kernel hangs up the
 // terminal (SIGHUP to the game, which leads its session, as a shell's
 // foreground job would be sent it, with a SIGCONT), and the shell sends its
@@ -137,7 +154,7 @@ TEST(GameSessionEnd, TheTerminalClosedEndsTheGameAsAQuitDoes)
         ASSERT_TRUE(place.Up());
         ASSERT_TRUE(game.Stop());
         close(terminal);
-        ASSERT_TRUE(game.WaitUntilGoingOn()) << "the terminal's close sent the game nothing";
+        ASSERT_TRUE(game.WaitUntilGoingOn(std::chrono::seconds(10))) << "the terminal's close sent the game nothing";
         ASSERT_TRUE(game.WaitUntilTaken(SIGHUP));
         std::this_thread::sleep_for(moment.delay);
         game.Signal(SIGHUP);

@@ -4,7 +4,7 @@
 // program in order; a moment that didn't would show only at some delays,
 // on some runs.
 //
-// By default the steps are 40 ms apart, one run each. VG95_END_SWEEP gives
+// By default the steps are 20 ms apart, one run each. VG95_END_SWEEP gives
 // other steps and runs, as "STEP_MS,RUNS" ("5,5": every 5 ms, five runs a
 // step, for a sweep by hand).
 #pragma once
@@ -35,7 +35,7 @@ struct EndSignalMoment {
 
 inline std::vector<EndSignalMoment> EndSignalSweep(int lastMs = 200)
 {
-    int stepMs = 40;
+    int stepMs = 20;
     int runs = 1;
     if (const char* sweep = std::getenv("VG95_END_SWEEP")) {
         const std::string text = sweep;

@@ -92,6 +92,22 @@ public:
         return true;
     }
 
+    // Sends the signal again and again, each time once the one before has
+    // been taken, until the program has ended, at most the time limit: its
+    // wait status, or -1 when it is still running.
+    int SignalUntilEnded(int signal, std::chrono::seconds limit = std::chrono::seconds(60))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (waitpid(m_pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+            kill(m_pid, signal);
+            WaitUntilTaken(signal, limit);
+        }
+        m_pid = -1;
+        return status;
+    }
+
     // Stops the program (SIGSTOP) and waits until it has stopped, at most
     // the time limit: whether it has.
     bool Stop(std::chrono::seconds limit = std::chrono::seconds(30)) const

@@ -97,6 +97,8 @@ TEST_F(DisplayEndTest, TheSettingsAreWrittenAndTheClaimLetGoBeforeQtEndsTheProce
             platform_testing::GiveQtWarning(warning);
             ini = folder.ReadFile("vg95.ini");
             claimAfter = GameFilesIn(folder.Path());
+            // A run the warning didn't end ends here, without a question.
+            platform_testing::SendSessionManagersEnd();
             return false;
         };
         static char name[] = "vg95";

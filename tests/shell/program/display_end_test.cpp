@@ -5,14 +5,16 @@
 // claim and its channel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "adventure/town_manager.h"
 #include "base/random.h"
 #include "game/game.h"
+#include "game/screen.h"
 #include "platform/message_box.h"
 #include "platform/testing/session_probe.h"
 #include "platform/testing/timer_hold.h"
@@ -26,32 +28,12 @@
 #include "shell/main_frame.h"
 #include "tests/platform/recording_window.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/shell/program/started_game.h"
 #include "tests/support/recording_message_box.h"
 
 using namespace platform;
 
 namespace {
-
-// The application with a step of the test once it has started, before its
-// message loop runs.
-class StartedApp : public CGameApp {
-public:
-    std::function<void()> started;
-    BOOL InitInstance() override
-    {
-        if (!CGameApp::InitInstance()) return 0;
-        started();
-        return 1;
-    }
-};
-
-std::string GameFilesIn(const std::filesystem::path& folder)
-{
-    std::string names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("vg95-", 0) == 0) names += entry.path().filename().string() + " ";
-    return names;
-}
 
 class DisplayEndTest : public FrameTest {};
 

@@ -11,10 +11,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "adventure/town_manager.h"
-#include "base/random.h"
-#include "game/game.h"
-#include "game/screen.h"
 #include "platform/message_box.h"
 #include "platform/testing/session_probe.h"
 #include "platform/testing/timer_hold.h"
@@ -23,7 +19,6 @@
 #include "platform/window_messages.h"
 #include "resources/vg95_art.h"
 #include "resources/vg95_menus.h"
-#include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
 #include "tests/platform/recording_window.h"
@@ -63,13 +58,7 @@ TEST_F(DisplayEndTest, TheSettingsAreWrittenAndTheClaimLetGoBeforeQtEndsTheProce
             SetMessageBoxBackend(&testing_support::MessageBoxes());
             frame = CMainFrame::Instance();
             platform_testing::HoldTimers(frame);
-            Tick();  // the opening
-            Pump();
-            testing_support::MessageBoxes().Reset();
-            SeedRandom(kStartSeed);
-            new CGame(app, frame);
-            for (int town = 0; town < kTownTotal; ++town) app->m_pGame->m_pTowns->SetWanted(town, -1, 0);
-            frame->SetMode(ModeTown);
+            EnterTown();
             frame->m_pSoundManager->EnableMusic(0);  // written only by the frame's end
             claimBefore = GameFilesIn(folder.Path());
             step.PostMessage(WM_USER);

@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 # Every package the build, the tests and the game use, each named: packages
 # are installed without the ones they only recommend.
-PACKAGES="g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb"
+PACKAGES="g++ cmake ninja-build pkg-config python3 libgtest-dev libbenchmark-dev zlib1g-dev libssl-dev qt6-base-dev qt6-multimedia-dev fonts-arphic-uming clang libclang-rt-dev xvfb"
 
 install_missing() {
     # One query for them all: each query reads the whole package database.

@@ -5,10 +5,12 @@
 // An end signal that comes again is part of the same end: a hangup sends
 // SIGHUP more than once (the kernel's to the terminal's foreground group, the
 // shell's to its jobs, the session's end), and a second SIGTERM comes from
-// the same impatient sender. An end that hangs is cut short: the first end
-// signal starts a deadline (SIGALRM), at which the program ends as if that
-// signal were unhandled, and SIGTERM a third time ends it at once in the
-// same way. Repeated SIGHUPs never do: a single hangup may send three.
+// the same impatient sender. It may come at any moment until the process
+// exits, after the run too: the handler stays for those. An end that hangs
+// is cut short: the first end signal starts a deadline (SIGALRM), at which
+// the program ends as if that signal were unhandled, and SIGTERM a third
+// time ends it at once in the same way. Repeated SIGHUPs never do: a single
+// hangup may send three.
 #include "platform/internal/session_end.h"
 
 #include <fcntl.h>
@@ -21,6 +23,7 @@
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -42,9 +45,18 @@ constexpr int kImpatientTerms = 3;
 
 bool g_ending = false;
 std::vector<WaitingLoop*> g_loops;  // the running ones, innermost last
+// Made by the first run and kept to the exit: a signal that comes after a
+// run writes into it too, and the next run empties it first.
 int g_signalPipe[2] = {-1, -1};
 volatile sig_atomic_t g_firstSignal = 0;
 volatile sig_atomic_t g_terms = 0;
+
+// How the program was started to handle each end signal, and whether our
+// handler took it at the run's start.
+struct sigaction g_started[std::size(kEndSignals)];
+bool g_taken[std::size(kEndSignals)] = {};
+struct sigaction g_previousDeadline {};
+bool g_deadlineTaken = false;
 
 // Ends the program with the signal's default action (async-signal-safe): a
 // signal being handled is blocked until its handler returns, and takes
@@ -91,10 +103,6 @@ protected:
 };
 
 struct Watch {
-    struct sigaction previous[std::size(kEndSignals)];
-    bool handled[std::size(kEndSignals)] = {};
-    struct sigaction previousDeadline {};
-    bool deadlineHandled = false;
     std::unique_ptr<QSocketNotifier> notifier;
     QuitEvents quitEvents;
 };
@@ -103,57 +111,70 @@ Watch* g_watch = nullptr;
 
 }  // namespace
 
-SessionEndWatch::SessionEndWatch()
+SessionEndSignals::SessionEndSignals()
 {
-    EnsureApplication();
-    auto* watch = new Watch;
-    g_watch = watch;
-    QCoreApplication::instance()->installEventFilter(&watch->quitEvents);
-    if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    watch->notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(watch->notifier.get(), &QSocketNotifier::activated, [] {
-        char numbers[16];
-        while (read(g_signalPipe[0], numbers, sizeof numbers) > 0) {}
-        EndSession();
-    });
+    if (g_signalPipe[0] < 0 && pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    // What the signals of an earlier run wrote there is not this run's.
+    char numbers[16];
+    while (read(g_signalPipe[0], numbers, sizeof numbers) > 0) {}
     g_firstSignal = 0;
     g_terms = 0;
     struct sigaction deadline {};
     deadline.sa_handler = OnEndDeadline;
     sigemptyset(&deadline.sa_mask);
     deadline.sa_flags = SA_RESTART;
-    watch->deadlineHandled = sigaction(SIGALRM, &deadline, &watch->previousDeadline) == 0;
+    g_deadlineTaken = sigaction(SIGALRM, &deadline, &g_previousDeadline) == 0;
     for (size_t i = 0; i < std::size(kEndSignals); ++i) {
-        struct sigaction& previous = watch->previous[i];
-        if (sigaction(kEndSignals[i], nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
+        // Ours may still have it, from a run that one ended.
+        struct sigaction now {};
+        g_taken[i] = false;
+        if (sigaction(kEndSignals[i], nullptr, &now) != 0) continue;
+        if (now.sa_handler == SIG_IGN) continue;
+        if (now.sa_handler != OnEndSignal) g_started[i] = now;
         struct sigaction action {};
         action.sa_handler = OnEndSignal;
         // The handler of one is never interrupted by the other.
         sigemptyset(&action.sa_mask);
         for (const int signal : kEndSignals) sigaddset(&action.sa_mask, signal);
         action.sa_flags = SA_RESTART;
-        watch->handled[i] = sigaction(kEndSignals[i], &action, nullptr) == 0;
+        g_taken[i] = sigaction(kEndSignals[i], &action, nullptr) == 0;
     }
+}
+
+SessionEndSignals::~SessionEndSignals()
+{
+    // The run is over: no deadline is left to run.
+    alarm(0);
+    if (g_deadlineTaken) sigaction(SIGALRM, &g_previousDeadline, nullptr);
+    g_deadlineTaken = false;
+    if (g_firstSignal != 0) return;
+    for (size_t i = 0; i < std::size(kEndSignals); ++i) {
+        if (g_taken[i]) sigaction(kEndSignals[i], &g_started[i], nullptr);
+        g_taken[i] = false;
+    }
+}
+
+SessionEndWatch::SessionEndWatch()
+{
+    EnsureApplication();
+    auto* watch = new Watch;
+    g_watch = watch;
+    QCoreApplication::instance()->installEventFilter(&watch->quitEvents);
+    if (g_signalPipe[0] < 0) return;
+    watch->notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(watch->notifier.get(), &QSocketNotifier::activated, [] {
+        char numbers[16];
+        while (read(g_signalPipe[0], numbers, sizeof numbers) > 0) {}
+        EndSession();
+    });
 }
 
 SessionEndWatch::~SessionEndWatch()
 {
-    for (size_t i = 0; i < std::size(kEndSignals); ++i) {
-        if (g_watch->handled[i]) sigaction(kEndSignals[i], &g_watch->previous[i], nullptr);
-    }
-    // The end is over: no deadline is left to run.
-    alarm(0);
-    if (g_watch->deadlineHandled) sigaction(SIGALRM, &g_watch->previousDeadline, nullptr);
-    g_firstSignal = 0;
-    g_terms = 0;
     if (QCoreApplication* application = QCoreApplication::instance())
         application->removeEventFilter(&g_watch->quitEvents);
     delete g_watch;
     g_watch = nullptr;
-    for (int& end : g_signalPipe) {
-        if (end >= 0) close(end);
-        end = -1;
-    }
     g_ending = false;
 }
 

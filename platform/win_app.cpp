@@ -101,29 +101,45 @@ CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 
+namespace {
+
+int RunApplication(CWinApp& app)
+{
+    platform::MessageBoxBackend* previous = platform::SetMessageBoxBackend(&platform::WindowMessageBoxes());
+    const platform::detail::SessionEndWatch session;
+    g_previousMessages = qInstallMessageHandler(WatchForTheDisplaysEnd);
+    g_running = true;
+    g_runThread = std::this_thread::get_id();
+    int exitCode = 1;
+    if (app.InitInstance()) {
+        exitCode = app.Run();
+    } else {
+        g_running = false;
+        if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
+        exitCode = app.ExitInstance();
+    }
+    g_running = false;
+    qInstallMessageHandler(g_previousMessages);
+    platform::SetMessageBoxBackend(previous);
+    return exitCode;
+}
+
+}  // namespace
+
 int AfxWinMain(int argc, char** argv)
 {
     platform::detail::EnsureApplication(argc, argv);
     platform::detail::ForgetEndOfMainLoop();
     CWinApp* app = AfxGetApp();
-    int exitCode = 1;
-    if (app) {
-        platform::MessageBoxBackend* previous = platform::SetMessageBoxBackend(&platform::WindowMessageBoxes());
-        const platform::detail::SessionEndWatch session;
-        g_previousMessages = qInstallMessageHandler(WatchForTheDisplaysEnd);
-        g_running = true;
-        g_runThread = std::this_thread::get_id();
-        if (app->InitInstance()) {
-            exitCode = app->Run();
-        } else {
-            g_running = false;
-            if (app->m_pMainWnd) app->m_pMainWnd->DestroyWindow();
-            exitCode = app->ExitInstance();
-        }
-        g_running = false;
-        qInstallMessageHandler(g_previousMessages);
-        platform::SetMessageBoxBackend(previous);
+    if (!app) {
+        platform::EndWindowSystem();
+        return 1;
     }
+    // The end signals are the run's until the window system has ended too
+    // (an end that began goes on there), and after it to the exit once one
+    // has come.
+    const platform::detail::SessionEndSignals endSignals;
+    const int exitCode = RunApplication(*app);
     platform::EndWindowSystem();
     return exitCode;
 }

@@ -8,14 +8,29 @@
 
 namespace platform::detail {
 
-// While it lives (the run of AfxWinMain), SIGTERM, SIGHUP and the session
-// manager's end of the program end the session (EndSession); the signals
-// that come after the first are part of the same end. An end that hangs is
-// cut short, the program ending as if the first signal were unhandled: at a
-// deadline after that signal (SIGALRM, which the watch takes for it), or at
-// once on a third SIGTERM. A signal the program was started with ignored (by
-// nohup) stays ignored. Its end restores the signals' handling, stops the
-// deadline and forgets an end of the session.
+// While it lives (the run of AfxWinMain and the window system's end after
+// it), SIGTERM and SIGHUP end the session: their handler hands them to the
+// watch of the run (SessionEndWatch), and the signals that come after the
+// first are part of the same end. An end that hangs is cut short, the
+// program ending as if the first signal were unhandled: at a deadline after
+// that signal (SIGALRM, which it takes for it), or at once on a third
+// SIGTERM. A signal the program was started with ignored (by nohup) stays
+// ignored. Its end stops the deadline; it gives the signals back their
+// handling only when none came: once an end signal has come, the later ones
+// are part of that end until the program exits (only its exit follows the
+// run), and the third SIGTERM still ends it at once. The next run takes
+// them afresh.
+class SessionEndSignals {
+public:
+    SessionEndSignals();
+    ~SessionEndSignals();
+    SessionEndSignals(const SessionEndSignals&) = delete;
+    SessionEndSignals& operator=(const SessionEndSignals&) = delete;
+};
+
+// While it lives (the run of AfxWinMain, within SessionEndSignals), the end
+// signals and the session manager's end of the program end the session
+// (EndSession). Its end forgets an end of the session.
 class SessionEndWatch {
 public:
     SessionEndWatch();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QtGlobal>
 
 namespace platform_testing {
 
@@ -11,5 +12,7 @@ void SendSessionManagersEnd()
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
 }
+
+void GiveQtWarning(const char* text) { qWarning("%s", text); }
 
 }  // namespace platform_testing

@@ -1,7 +1,8 @@
 // The transfer tool itself, started as a player starts it, sent SIGTERM or
 // SIGHUP once it holds its stock: it ends as closing it does, with status 0
 // and its claim on the stock released; also when its start shows a box (a
-// damaged stock) that the end closes.
+// damaged stock) that the end closes. The same signals sent again at any
+// moment of that end are part of it.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,13 +13,45 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <thread>
 
+#include "tests/support/end_signal_sweep.h"
 #include "tests/support/started_program.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A folder to start the tool in, with a runtime folder of its own; its
+// stock damaged (too short to be read: the start tells so in a box, and the
+// signal the box's loop takes) or none.
+class ToolFolder {
+public:
+    explicit ToolFolder(bool damaged)
+    {
+        if (damaged) folder.WriteFile("VGSTOCK.DAT", "0123456789");
+        fs::create_directory(runtime);
+        chmod(runtime.c_str(), 0700);
+    }
+
+    // Once the tool holds its claim on the stock.
+    bool Up() const
+    {
+        return testing_support::WaitInFolder(folder.Path(), [&] { return fs::exists(claim); });
+    }
+
+    void ExpectEndedInOrder(int status) const
+    {
+        ASSERT_TRUE(WIFEXITED(status)) << testing_support::DescribeEnd(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_FALSE(fs::exists(claim));
+    }
+
+    testing_support::TempFolder folder;
+    const fs::path runtime = folder.Path() / "runtime";
+    const fs::path claim = folder.Path() / "VGSTOCK.DAT.lock";
+};
 
 TEST(PorterSessionEnd, EachSignalEndsTheToolAndReleasesTheStock)
 {
@@ -29,23 +62,46 @@ TEST(PorterSessionEnd, EachSignalEndsTheToolAndReleasesTheStock)
     for (const auto& [damaged, signal] : cases) {
         SCOPED_TRACE(strsignal(signal));
         SCOPED_TRACE(damaged ? "a damaged stock told at the start" : "no stock yet");
-        testing_support::TempFolder folder;
-        // Too short to be read: the start tells so in a box, and the signal
-        // the box's loop takes.
-        if (damaged) folder.WriteFile("VGSTOCK.DAT", "0123456789");
-        const fs::path runtime = folder.Path() / "runtime";
-        fs::create_directory(runtime);
-        chmod(runtime.c_str(), 0700);
-        const fs::path claim = folder.Path() / "VGSTOCK.DAT.lock";
-
-        testing_support::StartedProgram tool(VG95_PORTER, folder.Path(), runtime);
+        ToolFolder place(damaged);
+        testing_support::StartedProgram tool(VG95_PORTER, place.folder.Path(), place.runtime);
         ASSERT_TRUE(tool.Started());
-        ASSERT_TRUE(testing_support::WaitInFolder(folder.Path(), [&] { return fs::exists(claim); }));
+        ASSERT_TRUE(place.Up());
         tool.Signal(signal);
-        const int status = tool.WaitForEnd(std::chrono::seconds(60));
-        ASSERT_TRUE(WIFEXITED(status)) << testing_support::DescribeEnd(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-        EXPECT_FALSE(fs::exists(claim));
+        place.ExpectEndedInOrder(tool.WaitForEnd(std::chrono::seconds(60)));
+    }
+}
+
+// The signal that comes again, at a moment of the end swept from its start
+// to past its exit, is part of it: with the start's box up.
+TEST(PorterSessionEnd, ASignalThatComesAgainAtAnyMomentOfTheEndIsPartOfIt)
+{
+    for (const testing_support::EndSignalMoment& moment : testing_support::EndSignalSweep()) {
+        SCOPED_TRACE(moment.Describe());
+        ToolFolder place(true);
+        testing_support::StartedProgram tool(VG95_PORTER, place.folder.Path(), place.runtime);
+        ASSERT_TRUE(tool.Started());
+        ASSERT_TRUE(place.Up());
+        tool.Signal(moment.first);
+        ASSERT_TRUE(tool.WaitUntilTaken(moment.first));
+        std::this_thread::sleep_for(moment.delay);
+        tool.Signal(moment.second);
+        place.ExpectEndedInOrder(tool.WaitForEnd(std::chrono::seconds(60)));
+    }
+}
+
+// A hangup's SIGHUPs at every moment of the end, each one sent once the
+// tool has taken the one before, until it has ended.
+TEST(PorterSessionEnd, HangupsThroughoutTheEndArePartOfIt)
+{
+    for (const int first : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(first));
+        ToolFolder place(true);
+        testing_support::StartedProgram tool(VG95_PORTER, place.folder.Path(), place.runtime);
+        ASSERT_TRUE(tool.Started());
+        ASSERT_TRUE(place.Up());
+        tool.Signal(first);
+        ASSERT_TRUE(tool.WaitUntilTaken(first));
+        place.ExpectEndedInOrder(tool.SignalUntilEnded(SIGHUP));
     }
 }
 

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -116,20 +121,35 @@ const EndCase kEnds[] = {
     {"the session manager's end", [] { platform_testing::SendSessionManagersEnd(); }},
 };
 
+void (*HandlerOf(int signal))(int)
+{
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    return now.sa_handler;
+}
+
+// Once the run is over no deadline runs and SIGALRM is as it was. The end
+// signals are as they were after an end they didn't begin; after one they
+// began, they stay taken: until the exit that follows, they are part of it.
 TEST(SessionEnd, EachEndStopsTheRunTellsTheMainWindowAndRunsTheEndHook)
 {
-    for (const EndCase& c : kEnds) {
-        SCOPED_TRACE(c.name);
+    const bool bySignal[] = {true, true, false};
+    for (size_t i = 0; i < std::size(kEnds); ++i) {
+        SCOPED_TRACE(kEnds[i].name);
         SessionApp app;
-        MainWindow window(app, c.end);
+        MainWindow window(app, kEnds[i].end);
         EXPECT_EQ(RunProgram(app, window), 0);
         EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
-    }
-    // Once the run is over the signals are as they were: a default action.
-    for (int signal : {SIGTERM, SIGHUP, SIGALRM}) {
-        struct sigaction now {};
-        sigaction(signal, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+        EXPECT_EQ(alarm(0), 0u) << "a deadline left running";
+        EXPECT_EQ(HandlerOf(SIGALRM), SIG_DFL);
+        for (int signal : {SIGTERM, SIGHUP}) {
+            if (bySignal[i]) {
+                EXPECT_NE(HandlerOf(signal), SIG_DFL) << strsignal(signal);
+                EXPECT_NE(HandlerOf(signal), SIG_IGN) << strsignal(signal);
+            } else {
+                EXPECT_EQ(HandlerOf(signal), SIG_DFL) << strsignal(signal);
+            }
+        }
     }
 }
 
@@ -350,7 +370,10 @@ TEST(SessionEnd, AModalMainWindowIsCancelledAndTheProgramEnds)
 // The signals that come after the first (a hangup's SIGHUPs, from the kernel
 // and the shell, a second SIGTERM, a logout's SIGTERM and SIGHUP) are part of
 // the same end, which ends the run once and in order; the first has started
-// the deadline that cuts short an end that hangs.
+// the deadline that cuts short an end that hangs, of 20 seconds (what is
+// left of it, read at once, is no more than 20 s and no less than 20 s less
+// the time since the first signal). The handler of one is never interrupted
+// by the other.
 TEST(SessionEnd, SignalsThatComeAgainArePartOfTheSameEnd)
 {
     const std::vector<int> sequences[] = {
@@ -362,44 +385,102 @@ TEST(SessionEnd, SignalsThatComeAgainArePartOfTheSameEnd)
     for (const std::vector<int>& signals : sequences) {
         SCOPED_TRACE(::testing::PrintToString(signals));
         SessionApp app;
-        unsigned deadline = 0;
+        std::chrono::microseconds left{0};
+        std::chrono::microseconds since{0};
         MainWindow window(app, [&] {
+            for (const int signal : {SIGTERM, SIGHUP}) {
+                struct sigaction now {};
+                sigaction(signal, nullptr, &now);
+                EXPECT_TRUE(sigismember(&now.sa_mask, SIGTERM) && sigismember(&now.sa_mask, SIGHUP))
+                    << strsignal(signal);
+            }
+            const auto first = std::chrono::steady_clock::now();
             for (const int signal : signals) raise(signal);
-            deadline = alarm(0);
+            itimerval deadline{};
+            getitimer(ITIMER_REAL, &deadline);
+            since = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - first);
+            left = std::chrono::seconds(deadline.it_value.tv_sec) + std::chrono::microseconds(deadline.it_value.tv_usec);
         });
         EXPECT_EQ(RunProgram(app, window), 0);
         EXPECT_EQ(app.steps, (std::vector<std::string>{"the session ends", "exit"}));
-        EXPECT_GT(deadline, 0u);
+        EXPECT_LE(left.count(), 20'000'000) << "us left";
+        EXPECT_GE((left + since).count(), 20'000'000) << left.count() << " us left, " << since.count() << " us after";
+    }
+}
+
+// A frame the program leaves open, destroyed at the window system's end
+// after the run: the signals it raises come then.
+class FrameLeftOpen : public CMDIFrameWnd {
+public:
+    std::vector<int> signals;
+    void OnDestroy() override
+    {
+        for (const int signal : signals) raise(signal);
+        CMDIFrameWnd::OnDestroy();
+    }
+};
+
+// End signals that come during the run, at the window system's end after it,
+// and after AfxWinMain has returned, until the exit.
+struct LateSignals {
+    std::vector<int> inRun;
+    std::vector<int> atWindowSystemEnd;
+    std::vector<int> afterRun;
+};
+
+// Runs the program with them, then exits with status 0.
+[[noreturn]] void RunWithSignalsAndExit(const LateSignals& signals)
+{
+    SessionApp app;
+    FrameLeftOpen frame;
+    frame.signals = signals.atWindowSystemEnd;
+    MainWindow window(app, [&] {
+        frame.LoadFrame(1);
+        for (const int signal : signals.inRun) raise(signal);
+    });
+    RunProgram(app, window);
+    for (const int signal : signals.afterRun) raise(signal);
+    std::_Exit(0);
+}
+
+// Once an end signal has come, those that follow are part of its end
+// wherever they come: at the window system's end, and after the run, until
+// the exit.
+TEST(SessionEndDeathTest, SignalsThatComeAfterTheRunArePartOfItsEnd)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const LateSignals cases[] = {
+        {{SIGTERM}, {SIGHUP, SIGTERM}, {SIGHUP, SIGHUP}},
+        {{SIGHUP}, {SIGHUP}, {SIGTERM, SIGHUP, SIGTERM}},
+    };
+    for (const LateSignals& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.inRun) + ::testing::PrintToString(c.atWindowSystemEnd) +
+                     ::testing::PrintToString(c.afterRun));
+        EXPECT_EXIT(RunWithSignalsAndExit(c), ::testing::ExitedWithCode(0), "");
     }
 }
 
 // An end that hangs is cut short, the program ending as if the first end
-// signal were unhandled: at once on a third SIGTERM, or when the deadline
-// that signal started runs out (its SIGALRM, sent here).
+// signal were unhandled: at once on a third SIGTERM, during the run or after
+// it, or when the deadline that signal started runs out (its SIGALRM, sent
+// here).
 TEST(SessionEndDeathTest, AnEndThatHangsIsCutShort)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct {
         const char* what;
-        std::vector<int> signals;
+        LateSignals signals;
         int endedBy;
     } cases[] = {
-        {"a third SIGTERM", {SIGTERM, SIGTERM, SIGTERM}, SIGTERM},
-        {"the deadline after a hangup", {SIGHUP, SIGHUP, SIGALRM}, SIGHUP},
-        {"the deadline after SIGTERM", {SIGTERM, SIGHUP, SIGALRM}, SIGTERM},
+        {"a third SIGTERM", {{SIGTERM, SIGTERM, SIGTERM}, {}, {}}, SIGTERM},
+        {"a third SIGTERM after the run", {{SIGTERM}, {SIGTERM}, {SIGTERM}}, SIGTERM},
+        {"the deadline after a hangup", {{SIGHUP, SIGHUP, SIGALRM}, {}, {}}, SIGHUP},
+        {"the deadline after SIGTERM", {{SIGTERM, SIGHUP, SIGALRM}, {}, {}}, SIGTERM},
+        {"the deadline at the window system's end", {{SIGTERM}, {SIGALRM}, {}}, SIGTERM},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EXIT(
-            {
-                SessionApp app;
-                MainWindow window(app, [&] {
-                    for (const int signal : c.signals) raise(signal);
-                });
-                RunProgram(app, window);
-                std::_Exit(0);
-            },
-            ::testing::KilledBySignal(c.endedBy), "");
+        EXPECT_EXIT(RunWithSignalsAndExit(c.signals), ::testing::KilledBySignal(c.endedBy), "");
     }
 }
 

@@ -2,8 +2,8 @@
 // SIGHUP (a logout without a session manager, a plain kill, a closed
 // terminal) once it is up: it ends as a quit does, with status 0, its
 // settings file written and nothing of its own left in its runtime folder;
-// the same signals sent again during that end (a hangup's two, a second
-// kill) are part of it.
+// the same signals sent again at any moment of that end (a hangup's two, a
+// second kill) are part of it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -13,12 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <vector>
+#include <thread>
 
+#include "tests/support/end_signal_sweep.h"
 #include "tests/support/run_data.h"
 #include "tests/support/started_program.h"
 #include "tests/support/temp_folder.h"
@@ -94,43 +96,70 @@ TEST(GameSessionEnd, EachSignalEndsTheGameAsAQuitDoes)
 }
 
 // Each signal after the first is sent once the game has taken the one before
-// (so that the two are not merged into one): it comes during the end.
-TEST(GameSessionEnd, ASignalThatComesAgainDuringTheEndIsPartOfIt)
+// (so that the two are not merged into one), at a moment of the end swept
+// from its start to past its exit: the window system's end and the exit
+// take it too.
+TEST(GameSessionEnd, ASignalThatComesAgainAtAnyMomentOfTheEndIsPartOfIt)
 {
-    const std::vector<int> sequences[] = {{SIGTERM, SIGTERM}, {SIGHUP, SIGHUP}, {SIGTERM, SIGHUP}};
-    for (const std::vector<int>& signals : sequences) {
-        SCOPED_TRACE(::testing::PrintToString(signals));
+    for (const testing_support::EndSignalMoment& moment : testing_support::EndSignalSweep()) {
+        SCOPED_TRACE(moment.Describe());
         GameFolder place;
         testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime);
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(place.Up());
-        for (const int signal : signals) {
-            game.Signal(signal);
-            ASSERT_TRUE(game.WaitUntilTaken(signal));
-        }
-        place.ExpectEndedInOrder(game.WaitForEnd());
+        game.Signal(moment.first);
+        ASSERT_TRUE(game.WaitUntilTaken(moment.first));
+        std::this_thread::sleep_for(moment.delay);
+        game.Signal(moment.second);
+        place.ExpectEndedInOrder(game.WaitForEnd(std::chrono::seconds(60)));
+    }
+}
+
+// A hangup's SIGHUPs may come at every moment of the end, after SIGTERM as
+// after SIGHUP: each one sent once the game has taken the one before, until
+// it has ended.
+TEST(GameSessionEnd, HangupsThroughoutTheEndArePartOfIt)
+{
+    for (const int first : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(first));
+        GameFolder place;
+        testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime);
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(place.Up());
+        game.Signal(first);
+        ASSERT_TRUE(game.WaitUntilTaken(first));
+        place.ExpectEndedInOrder(game.SignalUntilEnded(SIGHUP));
     }
 }
 
 // The terminal the game was started from is closed: the kernel hangs up the
 // terminal (SIGHUP to the game, which leads its session, as a shell's
-// foreground job would be sent it), and the shell sends its jobs SIGHUP too.
+// foreground job would be sent it, with a SIGCONT), and the shell sends its
+// jobs SIGHUP too, at a moment of the end. The game is stopped while the
+// terminal closes: the hangup's SIGCONT lets it go on, and nothing else
+// would, so the hangup has come before the shell's signal is sent.
 TEST(GameSessionEnd, TheTerminalClosedEndsTheGameAsAQuitDoes)
 {
-    GameFolder place;
-    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(terminal, 0);
-    ASSERT_EQ(grantpt(terminal), 0);
-    ASSERT_EQ(unlockpt(terminal), 0);
-    testing_support::StartOptions options;
-    options.terminal = ptsname(terminal);
-    testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime, options);
-    ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(place.Up());
-    close(terminal);
-    ASSERT_TRUE(game.WaitUntilTaken(SIGHUP));
-    game.Signal(SIGHUP);
-    place.ExpectEndedInOrder(game.WaitForEnd());
+    for (const testing_support::EndSignalMoment& moment : testing_support::EndSignalSweep()) {
+        SCOPED_TRACE("the shell's SIGHUP " + std::to_string(moment.delay.count()) + " ms after the kernel's");
+        GameFolder place;
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(terminal, 0);
+        ASSERT_EQ(grantpt(terminal), 0);
+        ASSERT_EQ(unlockpt(terminal), 0);
+        testing_support::StartOptions options;
+        options.terminal = ptsname(terminal);
+        testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime, options);
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(place.Up());
+        ASSERT_TRUE(game.Stop());
+        close(terminal);
+        ASSERT_TRUE(game.WaitUntilGoingOn(std::chrono::seconds(10))) << "the terminal's close sent the game nothing";
+        ASSERT_TRUE(game.WaitUntilTaken(SIGHUP));
+        std::this_thread::sleep_for(moment.delay);
+        game.Signal(SIGHUP);
+        place.ExpectEndedInOrder(game.WaitForEnd(std::chrono::seconds(60)));
+    }
 }
 
 }  // namespace

@@ -92,6 +92,37 @@ public:
         return true;
     }
 
+    // Sends the signal again and again, each time once the one before has
+    // been taken, until the program has ended, at most the time limit: its
+    // wait status, or -1 when it is still running.
+    int SignalUntilEnded(int signal, std::chrono::seconds limit = std::chrono::seconds(60))
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (waitpid(m_pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+            kill(m_pid, signal);
+            WaitUntilTaken(signal, limit);
+        }
+        m_pid = -1;
+        return status;
+    }
+
+    // Stops the program (SIGSTOP) and waits until it has stopped, at most
+    // the time limit: whether it has.
+    bool Stop(std::chrono::seconds limit = std::chrono::seconds(30)) const
+    {
+        kill(m_pid, SIGSTOP);
+        return WaitForState(true, limit);
+    }
+
+    // Waits until the stopped program goes on (a SIGCONT has come), at most
+    // the time limit: whether it has.
+    bool WaitUntilGoingOn(std::chrono::seconds limit = std::chrono::seconds(30)) const
+    {
+        return WaitForState(false, limit);
+    }
+
     // Waits for the program's end, at most the time limit: its wait status
     // (sys/wait.h), or -1 when it is still running.
     int WaitForEnd(std::chrono::seconds limit = std::chrono::seconds(120))
@@ -107,6 +138,27 @@ public:
     }
 
 private:
+    // Waits until the program is stopped, or no longer is (/proc/PID/status's
+    // state T; one that has ended no longer is).
+    bool WaitForState(bool stopped, std::chrono::seconds limit) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (Stopped() != stopped) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    bool Stopped() const
+    {
+        std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("State:", 0) == 0) return line.compare(line.find_first_not_of(" \t", 6), 1, "T") == 0;
+        return false;
+    }
+
     // Whether the signal waits for the process or one of its threads (the
     // pending masks of /proc/PID/status, bit signal - 1); never once the
     // process has ended (a zombie keeps what was pending).

@@ -38,24 +38,12 @@
 #include "shell/main_frame.h"
 #include "tests/platform/recording_window.h"
 #include "tests/shell/frame_fixture.h"
+#include "tests/shell/program/started_game.h"
 #include "tests/support/recording_message_box.h"
 
 using namespace platform;
 
 namespace {
-
-// The application with a step of the test once it has started, before its
-// message loop runs.
-class StartedApp : public CGameApp {
-public:
-    std::function<void()> started;
-    BOOL InitInstance() override
-    {
-        if (!CGameApp::InitInstance()) return 0;
-        started();
-        return 1;
-    }
-};
 
 // A kind of wait of the game's code: the code that waits, given the close
 // the window manager sends meanwhile (set to come inside the wait), and what
@@ -234,14 +222,6 @@ const std::vector<WaitKind>& Kinds()
          [] { platform_testing::ClickButton(window, ID_SHEET_CLOSE); }},
     };
     return kinds;
-}
-
-std::string GameFilesIn(const std::filesystem::path& folder)
-{
-    std::string names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("vg95-", 0) == 0) names += entry.path().filename().string() + " ";
-    return names;
 }
 
 TEST_F(CloseDuringWaitTest, YesEndsTheWorldOnlyAfterTheWaitHasReturned)

@@ -74,7 +74,13 @@ void UseDesktopDisabledText(QApplication& application)
 
 void EnsureApplication(int argc, char** argv)
 {
-    if (QCoreApplication::instance()) return;
+    if (QCoreApplication* existing = QCoreApplication::instance()) {
+        if (qobject_cast<QApplication*>(existing)) return;
+        // Glyphs drawn before the first window made an application without
+        // windows (qt_gui_app.h); the glyphs are kept once drawn, so it makes
+        // way for the one windows need.
+        delete existing;
+    }
     if (argc > 0 && argv) {
         g_argc = argc;
         g_argv = argv;

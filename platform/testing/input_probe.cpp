@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
@@ -46,7 +47,9 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++counts.clicks; }
 };
 
-Probe* g_probe = nullptr;
+// The end of the window system (a run's end) deletes the probe with every
+// other window; the next test shows a new one.
+QPointer<Probe> g_probe;
 
 QWidget* InputTarget()
 {
@@ -54,7 +57,7 @@ QWidget* InputTarget()
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* focus = QApplication::focusWidget()) return focus;
-    if (g_probe) return g_probe;
+    if (g_probe) return g_probe.data();
     if (QWidget* active = QApplication::activeWindow()) return active;
     // A window shown without activation (a popup), or shown before the window
     // system got round to activating it.

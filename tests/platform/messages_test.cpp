@@ -9,11 +9,14 @@
 #include "platform/cd_folder.h"
 #include "platform/dialog.h"
 #include "platform/frame_wnd.h"
+#include "platform/glyph_raster.h"
+#include "platform/testing/input_probe.h"
 #include "platform/testing/window_system_probe.h"
 #include "platform/wave_format.h"
 #include "platform/win_app.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
+#include "platform/window_system_end.h"
 #include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
@@ -229,6 +232,18 @@ TEST(Application, SessionEndAsksTheMainWindow)
     EXPECT_FALSE(QueryEndSession());
     EXPECT_EQ(frame.log.back().message, WM_QUERYENDSESSION);
     app.m_pMainWnd = nullptr;
+}
+
+// Glyphs drawn before any window (text measured first) leave the window
+// system able to make windows, and a window of the tests that an earlier
+// end of the window system deleted is made anew.
+TEST(Application, WindowsAreMadeAfterGlyphsDrawnBeforeAnyWindow)
+{
+    EndWindowSystem();
+    EXPECT_EQ(GetGlyphMask(37, "~", 1).height, 37);
+    platform_testing::ShowInputProbe();
+    platform_testing::PressKey('B');
+    EXPECT_EQ(platform_testing::InputProbeCounts().keys, 1);
 }
 
 }  // namespace

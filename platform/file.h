@@ -94,6 +94,18 @@ bool CopyWholeFile(const char* from, const char* to);
 // anything under that name but a file that a live writer holds.
 void RemoveInterruptedWrite(const char* path);
 
+// Why the last file operation of this thread failed: the system's error
+// number (errno), 0 when the last one succeeded or failed without one (a
+// read that met the end of the file). Set by CFile's Open, Read, Write,
+// Flush and Close, WriteWholeFile, CopyWholeFile, RemoveFile, RenameFile,
+// CreateFolder, ListFolder and GetFreeDiskSpace; a caller that tidies up
+// after a failure takes it first.
+int LastFileError();
+// The reason an error number gives, in the player's words (code page 950):
+// no permission, no room, a name the folder can't hold, a read-only file
+// system...; empty for 0.
+std::string FileErrorReason(int error);
+
 bool FileExists(const char* path);
 // Whether path names a regular file (through a link), not a folder, a pipe
 // or a device.

@@ -35,8 +35,8 @@
 #include <deque>
 #include <utility>
 
-#include "platform/codepage.h"
 #include "platform/dialog.h"
+#include "platform/native_names.h"
 #include "platform/property_sheet.h"
 #include "platform/system_metrics.h"
 #include "platform/internal/activation.h"
@@ -95,7 +95,7 @@ QWidget* Control(CWnd* dialog, int id)
 
 QWidget* FrameOf(CWnd* window);
 
-QString ToQt(const std::string& text) { return QString::fromStdU16String(platform::Cp950ToUtf16(text)); }
+QString ToQt(const std::string& text) { return QString::fromStdU16String(platform::Cp950ToShownUtf16(text)); }
 
 }  // namespace
 

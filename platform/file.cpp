@@ -15,7 +15,6 @@
 
 #include "platform/dbcs.h"
 #include "platform/drives.h"
-#include "platform/internal/file_error.h"
 #include "platform/internal/same_file.h"
 #include "platform/native_names.h"
 
@@ -226,6 +225,18 @@ std::string ResolvePath(const char* path)
         native += name;
     }
     return native.empty() ? "." : native;
+}
+
+CString FolderOf(const char* path)
+{
+    const int length = static_cast<int>(std::strlen(path));
+    int end = 0;
+    for (int i = 0; i < length;) {
+        const int n = DbcsCharLength(path, i, length);
+        if (n == 1 && (path[i] == '\\' || path[i] == '/')) end = i + 1;
+        i += n;
+    }
+    return end > 0 ? CString(path, end) : CString(".");
 }
 
 CFile::~CFile() { Close(); }
@@ -492,7 +503,9 @@ bool IsFolder(const char* path)
 bool GetFileStamp(const char* path, FileStamp& out)
 {
     struct stat info;
-    if (::stat(ResolvePath(path).c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    if (::stat(ResolvePath(path).c_str(), &info) != 0) return Failed();
+    if (S_ISDIR(info.st_mode)) return Failed(EISDIR);
+    Succeeded();
     out.size = static_cast<int64_t>(info.st_size);
     out.modified = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return true;

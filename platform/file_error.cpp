@@ -4,7 +4,6 @@
 
 #include "platform/cstring.h"
 #include "platform/file.h"
-#include "platform/internal/file_error.h"
 
 namespace platform {
 
@@ -21,7 +20,8 @@ int LastFileError() { return t_lastError; }
 std::string FileErrorReason(int error)
 {
     switch (error) {
-    case 0: return std::string();
+    case 0:
+    case EBADF: return std::string();  // a file used against its opening: no reason a player can act on
     case EACCES:
     case EPERM: return "沒有存取的權限";
     case ENOSPC:

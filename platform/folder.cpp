@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/cstring.h"
+#include "platform/drives.h"
 #include "platform/file.h"
-#include "platform/internal/file_error.h"
 #include "platform/native_names.h"
 
 namespace platform {
@@ -51,6 +51,17 @@ unsigned GetCurrentDirectory(unsigned size, char* buffer)
     if (folder.size() + 1 > size) return static_cast<unsigned>(folder.size() + 1);
     std::memcpy(buffer, folder.c_str(), folder.size() + 1);
     return static_cast<unsigned>(folder.size());
+}
+
+CString FullPathOf(const char* path)
+{
+    if (path[0] == '/' || path[0] == '\\' || DriveOfPath(path) >= 0) return CString(path);
+    char* native = ::getcwd(nullptr, 0);
+    if (!native) return CString(path);
+    std::string folder = NativeToCp950(native);
+    std::free(native);
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return CString(folder + path);
 }
 
 bool ListFolder(const char* folder, std::vector<FolderEntry>& entries)

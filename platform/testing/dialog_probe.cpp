@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QObject>
@@ -33,6 +34,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <deque>
+#include <string>
 #include <utility>
 
 #include "platform/dialog.h"
@@ -456,6 +458,12 @@ std::string ControlText(CWnd* dialog, int id)
 {
     QWidget* control = Control(dialog, id);
     return control ? platform::detail::WidgetText(control) : std::string();
+}
+
+std::u16string ShownStaticText(CWnd* dialog, int id)
+{
+    const auto* label = qobject_cast<QLabel*>(Control(dialog, id));
+    return label ? label->text().toStdU16String() : std::u16string();
 }
 
 bool IsControlEnabled(CWnd* dialog, int id)

@@ -326,15 +326,18 @@ TEST_F(SaveDialogTest, TheSaveDialogOffersTheSlotsThereIsRoomForAndThoseThatCanB
         asked.clear();
         testing_support::MessageBoxes().Reset();
         View view;
+        bool stayed = false;
         AnswerNextModal([&](CWnd* dialog) {
             if (c.row >= 0) platform_testing::ChooseRow(dialog, 1025, c.row);
             view = Look(dialog);
             platform_testing::ClickButton(dialog, IDOK);
             // Nothing chosen: the dialog is still there, and the player leaves it.
+            stayed = dynamic_cast<CSaveDataDlg*>(dialog)->m_bConfirmed == 0;  // not ended as saved
             if (!c.box.empty()) platform_testing::ClickButton(dialog, IDCANCEL);
         });
         CSaveDataDlg dialog;
         EXPECT_EQ(dialog.DoModal(), c.box.empty() ? IDOK : IDCANCEL);
+        EXPECT_EQ(stayed, !c.box.empty());
         EXPECT_EQ(view.slots, c.lines);
         EXPECT_EQ(view.line, c.row >= 0 && c.room > 0 ? c.lines[static_cast<size_t>(c.row)] : "");
         EXPECT_EQ(dialog.GetPath(), c.path);
@@ -514,14 +517,17 @@ TEST_F(SaveDialogTest, AFolderThatCantBeUsedSaysWhy)
     frame->m_strSaveFolder = gone;
     testing_support::MessageBoxes().Reset();
     View view;
+    bool stayed = false;
     AnswerNextModal([&](CWnd* dialog) {
         view = Look(dialog);
         platform_testing::ChooseRow(dialog, 1025, 0);
         platform_testing::ClickButton(dialog, IDOK);
+        stayed = dynamic_cast<CSaveDataDlg*>(dialog)->m_bConfirmed == 0;  // not ended as saved
         platform_testing::ClickButton(dialog, IDCANCEL);
     });
     CSaveDataDlg dialog;
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(stayed);
     EXPECT_EQ(view.slots, std::vector<std::string>{"無法使用這個資料夾：檔案或資料夾不存在"});
     EXPECT_EQ(view.line, "無法讀取這個資料夾：檔案或資料夾不存在");
     const auto& boxes = testing_support::MessageBoxes().boxes;

@@ -25,11 +25,11 @@ void* Checked(void* dib)
 }
 
 // A missing or damaged picture file is named once in a run, however often it
-// is asked for.
+// is asked for: the file where it is, whatever folder was current.
 void ReportUnreadable(const char* path)
 {
     static std::set<std::string> reported;
-    if (reported.insert(platform::ResolvePath(path)).second) ShowPictureReadError(path);
+    if (reported.insert(platform::ResolvePath(platform::FullPathOf(path))).second) ShowPictureReadError(path);
 }
 
 }  // namespace

@@ -146,27 +146,6 @@ std::string OwnForm(char32_t cp)
     return form;
 }
 
-void AppendUtf16(std::u16string& out, const std::string& bytes)
-{
-    for (size_t i = 0; i < bytes.size();) {
-        char32_t cp = 0;
-        const size_t length = DecodeUtf8At(bytes, i, cp);
-        if (length == 0) {
-            out += u'\xFFFD';
-            ++i;
-            continue;
-        }
-        i += length;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-    }
-}
-
 // Walks text character by character as Cp950ToUtf16 reads it, handing each
 // run without stand-ins to plain and the bytes of each stand-in to standIn.
 template <class Plain, class StandIn>
@@ -229,7 +208,7 @@ std::u16string Cp950ToShownUtf16(const std::string& text)
     std::u16string out;
     WalkStandIns(
         text, [&out](const char* run, size_t length) { out += Cp950ToUtf16(run, length); },
-        [&out](const std::string& bytes) { AppendUtf16(out, bytes); });
+        [&out](const std::string& bytes) { out += Utf8ToUtf16(bytes); });
     return out;
 }
 

@@ -460,15 +460,14 @@ TEST_F(StartFolderTest, TheGameRemovesTheSlotsStaleTemporariesAtStart)
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "USR" / "VESPS007.new"));
 }
 
-// A run folder whose path is 300 characters long, with Chinese names in it.
-class LongRunFolderTest : public FrameTest {
+// The game started in a run folder of the test's own (with its USR), and
+// ended as the player ends it.
+class RunFolderTest : public FrameTest {
 protected:
-    void SetUp() override
+    void StartIn(const std::filesystem::path& run)
     {
-        deep = folder.Path();
-        while (deep.u8string().size() < 800) deep /= std::filesystem::u8path(u8"冒險者的遊戲資料夾第一層");
-        std::filesystem::create_directories(deep / "USR");
-        std::filesystem::current_path(deep);
+        std::filesystem::create_directories(run / "USR");
+        std::filesystem::current_path(run);
         Start();
         Tick();
         Pump();
@@ -477,6 +476,30 @@ protected:
     {
         FrameTest::TearDown();
         std::filesystem::current_path(folder.Path());
+    }
+    // Ends the program, its settings written; the boxes it showed meanwhile.
+    std::vector<std::string> Exit()
+    {
+        testing_support::MessageBoxes().Reset();
+        frame->SendMessage(WM_COMMAND, ID_EXIT);
+        Pump();
+        app->ExitInstance();
+        delete app;
+        app = nullptr;
+        std::vector<std::string> told;
+        for (const auto& box : testing_support::MessageBoxes().boxes) told.push_back(box.text);
+        return told;
+    }
+};
+
+// A run folder whose path is 300 characters long, with Chinese names in it.
+class LongRunFolderTest : public RunFolderTest {
+protected:
+    void SetUp() override
+    {
+        deep = folder.Path();
+        while (deep.u8string().size() < 800) deep /= std::filesystem::u8path(u8"冒險者的遊戲資料夾第一層");
+        StartIn(deep);
     }
     std::filesystem::path deep;
 };
@@ -497,15 +520,9 @@ TEST_F(LongRunFolderTest, TheDialogsStartThereAndTheSettingsAreKeptThere)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(load.folder, expected);
 
-    testing_support::MessageBoxes().Reset();
     EXPECT_EQ(std::filesystem::current_path(), deep);
-    frame->SendMessage(WM_COMMAND, ID_EXIT);
-    Pump();
-    app->ExitInstance();
-    delete app;
-    app = nullptr;
+    for (const std::string& text : Exit()) ADD_FAILURE() << Cp950ToUtf8(text);
     EXPECT_TRUE(std::filesystem::is_regular_file(deep / "vg95.ini"));
-    for (const auto& box : testing_support::MessageBoxes().boxes) ADD_FAILURE() << Cp950ToUtf8(box.text);
 }
 
 // A folder the saves can't go to says so in the list and when OK is pressed,
@@ -570,23 +587,15 @@ TEST_F(SaveDialogTest, TheFolderLineShowsTheFoldersEnd)
 }
 
 // A run folder whose name holds what code page 950 has no code for.
-class NamedRunFolderTest : public FrameTest, public testing::WithParamInterface<const char*> {
+class NamedRunFolderTest : public RunFolderTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
         run = folder.Path() / GetParam() / "run";
-        std::filesystem::create_directories(run / "USR");
+        std::filesystem::create_directories(run);
         testing_support::RequireRunFiles();
         std::filesystem::create_directory_symlink(testing_support::RunFile("res"), run / "res");
-        std::filesystem::current_path(run);
-        Start();
-        Tick();
-        Pump();
-    }
-    void TearDown() override
-    {
-        FrameTest::TearDown();
-        std::filesystem::current_path(folder.Path());
+        StartIn(run);
     }
     std::filesystem::path run;
 };
@@ -628,15 +637,9 @@ TEST_P(NamedRunFolderTest, SavesLoadsAndSettingsReachTheRealFolder)
     std::vector<std::string> told;
     for (const auto& box : testing_support::MessageBoxes().boxes) told.push_back(box.text);
     EXPECT_EQ(told, std::vector<std::string>{"儲存結束"});
-    testing_support::MessageBoxes().Reset();
     AnswerNextModal([](CWnd* dialog) { platform_testing::ClickButton(dialog, IDNO); });  // saved already
-    frame->SendMessage(WM_COMMAND, ID_EXIT);
-    Pump();
-    app->ExitInstance();
-    delete app;
-    app = nullptr;
+    for (const std::string& text : Exit()) ADD_FAILURE() << Cp950ToUtf8(text);
     EXPECT_TRUE(std::filesystem::is_regular_file(run / "vg95.ini"));
-    for (const auto& box : testing_support::MessageBoxes().boxes) ADD_FAILURE() << Cp950ToUtf8(box.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderNames, NamedRunFolderTest,

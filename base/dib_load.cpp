@@ -1,9 +1,7 @@
 // Loading pictures from files and resources; the compressed ones are unpacked.
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <system_error>
 
 #include "base/dib.h"
 #include "base/error_boxes.h"
@@ -27,13 +25,11 @@ void* Checked(void* dib)
 }
 
 // A missing or damaged picture file is named once in a run, however often it
-// is asked for: the file, whichever folder was current when it was asked for.
+// is asked for: the file where it is, whatever folder was current.
 void ReportUnreadable(const char* path)
 {
     static std::set<std::string> reported;
-    std::error_code failed;
-    const std::filesystem::path file = std::filesystem::absolute(platform::ResolvePath(path), failed);
-    if (reported.insert(failed ? platform::ResolvePath(path) : file.string()).second) ShowPictureReadError(path);
+    if (reported.insert(platform::ResolvePath(platform::FullPathOf(path))).second) ShowPictureReadError(path);
 }
 
 }  // namespace

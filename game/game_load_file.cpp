@@ -12,7 +12,6 @@
 #include "adventure/town_manager.h"
 #include "adventure/traveling_vendors.h"
 #include "base/error_boxes.h"
-#include "base/saved_block.h"
 #include "game/char_enums.h"
 #include "game/char_roster.h"
 #include "game/game.h"
@@ -36,16 +35,20 @@ void ShowDamagedSave(const char* what)
 
 // The whole file (in storage, or where it lies when the file is in memory),
 // when it is a saved game of the current format; otherwise null after one
-// box that tells why (a null file: it couldn't be opened).
-const char* ReadSaveImage(platform::CFile* opened, std::vector<char>& storage)
+// box that tells why (a null file: it couldn't be opened) and, when it is
+// known, names the file.
+const char* ReadSaveImage(platform::CFile* opened, const char* path, std::vector<char>& storage)
 {
     if (!opened) {
-        ShowReadError();
+        ShowReadError(path);
         return nullptr;
     }
     platform::CFile& file = *opened;
     SaveHeader header;
-    if (!ReadWholeBlock(file, &header, sizeof header)) return nullptr;
+    if (file.Read(&header, sizeof header) != static_cast<long>(sizeof header)) {
+        ShowReadError(path);
+        return nullptr;
+    }
     if (header.Format < kSaveFormat) {
         CString text;
         CString caption;
@@ -63,7 +66,7 @@ const char* ReadSaveImage(platform::CFile* opened, std::vector<char>& storage)
         return nullptr;
     }
     const char* image = file.Seek(0, platform::CFile::begin) == 0 ? file.ReadBlock(kSaveFileSize, storage) : nullptr;
-    if (!image) ShowReadError();
+    if (!image) ShowReadError(path);
     return image;
 }
 
@@ -80,12 +83,12 @@ int TakeBlocks(CGame& game, const char* image)
            && game.m_pGangs->LoadBlock(at(SaveBlockBanditGangs)) && game.m_pVendors->LoadBlock(at(SaveBlockVendors));
 }
 
-int LoadOpenedGame(CGame& game, platform::CFile* file)
+int LoadOpenedGame(CGame& game, platform::CFile* file, const char* path)
 {
     if (!HasEverySavedManager(game)) return 0;
     Screen().BeginWaitCursor();
     std::vector<char> storage;
-    const char* image = ReadSaveImage(file, storage);
+    const char* image = ReadSaveImage(file, path, storage);
     bool ok = image != nullptr;
     SaveFixedPart* part = nullptr;
     if (ok) {
@@ -124,10 +127,10 @@ int CGame::LoadGame(const char* path)
 {
     platform::CFile file;
     const bool opened = path && file.Open(path, platform::CFile::modeRead);
-    return LoadOpenedGame(*this, opened ? &file : nullptr);
+    return LoadOpenedGame(*this, opened ? &file : nullptr, path);
 }
 
-int CGame::LoadGame(platform::CFile& file) { return LoadOpenedGame(*this, &file); }
+int CGame::LoadGame(platform::CFile& file) { return LoadOpenedGame(*this, &file, nullptr); }
 
 void CGame::AfterLoad()
 {

@@ -2,7 +2,6 @@
 // drive, the description of the running world, and the description a file
 // carries in its header.
 #include <cstdint>
-#include <cstring>
 
 #include "adventure/town_manager.h"
 #include "base/error_boxes.h"
@@ -14,24 +13,9 @@
 #include "game/text_field.h"
 #include "game/world.h"
 #include "platform/cstring.h"
-#include "platform/dbcs.h"
 #include "platform/file.h"
 
 namespace {
-
-// The folder part of a path ("." when it names no folder), stepping over
-// double-byte characters so that a trail byte 0x5C never ends it.
-CString FolderOf(const char* path)
-{
-    const int length = static_cast<int>(std::strlen(path));
-    int end = 0;
-    for (int i = 0; i < length;) {
-        const int n = platform::DbcsCharLength(path, i, length);
-        if (n == 1 && (path[i] == '\\' || path[i] == '/')) end = i + 1;
-        i += n;
-    }
-    return end > 0 ? CString(path, end) : CString(".");
-}
 
 // The description in the header of the file at path when its format is
 // above lastOtherFormat; the empty text otherwise, or when the file can't be
@@ -43,7 +27,7 @@ CString ReadDescription(const char* path, int32_t lastOtherFormat)
     Screen().BeginWaitCursor();
     SaveHeader header;
     const long read = file.Read(&header, sizeof header);
-    if (read < 0) ShowReadError();
+    if (read < 0) ShowReadError(path);
     Screen().EndWaitCursor();
     if (read != static_cast<long>(sizeof header) || header.Format <= lastOtherFormat) return CString();
     return ReadTextField(header.Description, sizeof header.Description);
@@ -54,7 +38,7 @@ CString ReadDescription(const char* path, int32_t lastOtherFormat)
 unsigned CGame::CheckFreeSpace(const char* path) const
 {
     if (!path) return 0;
-    const int64_t free = platform::GetFreeDiskSpace(FolderOf(path));
+    const int64_t free = platform::GetFreeDiskSpace(platform::FolderOf(path));
     if (free < static_cast<int64_t>(kSaveFileSize)) return 0;
     const int64_t count = free / static_cast<int64_t>(kSaveFileSize);
     return count > 0xFFFFFFFF ? 0xFFFFFFFFu : static_cast<unsigned>(count);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "game/save_file_layout.h"
@@ -16,6 +17,15 @@ const char* const kStockFileName = "VGSTOCK.DAT";
 namespace {
 
 void ShowError(const char* text) { MessageBox(text, "錯誤", MB_OK | MB_ICONEXCLAMATION); }
+
+// text, then the file that failed and the system's reason (error, 0 when it
+// gave none).
+void ShowFileError(const char* text, const char* path, int error)
+{
+    CString shown = CString(text) + "\n" + FullPathOf(path ? path : "");
+    if (error != 0) shown += CString("：") + FileErrorReason(error).c_str();
+    ShowError(shown);
+}
 
 // Exactly size bytes at offset.
 bool ReadAt(CFile& file, int64_t offset, void* buffer, size_t size)
@@ -39,15 +49,15 @@ bool ReadPorterSave(const char* path, int oldKind, PorterSave& out)
     CFile file;
     FileStamp stamp;
     if (!path || !GetFileStamp(path, stamp) || !file.Open(path, CFile::modeRead)) {
-        ShowError("不能讀取遊戲資料");
+        ShowFileError("不能讀取遊戲資料", path, LastFileError());
         return false;
     }
-    if (!ReadPorterSave(file, oldKind, out)) return false;
+    if (!ReadPorterSave(file, oldKind, out, path)) return false;
     out.stamp = stamp;
     return true;
 }
 
-bool ReadPorterSave(CFile& file, int oldKind, PorterSave& out)
+bool ReadPorterSave(CFile& file, int oldKind, PorterSave& out, const char* path)
 {
     const auto scenarioOffset = static_cast<int64_t>(oldKind ? kImportScenarioOffset : SaveBlockOffset(SaveBlockScenarios));
     const auto rosterOffset = static_cast<int64_t>(oldKind ? kImportRosterOffset : SaveBlockOffset(SaveBlockRoster));
@@ -60,7 +70,10 @@ bool ReadPorterSave(CFile& file, int oldKind, PorterSave& out)
                             ? file.ReadBlock(CCharRoster::kSaveSize, rosterStorage)
                             : nullptr;
     if (!block) {
-        ShowError("不能讀取遊戲資料");
+        if (path)
+            ShowFileError("不能讀取遊戲資料", path, LastFileError());
+        else
+            ShowError("不能讀取遊戲資料");
         return false;
     }
     // A damaged roster block is refused with the box that names the record,
@@ -94,7 +107,7 @@ bool WritePorterSaveRoster(const char* path, const CCharRoster& roster, FileStam
     file.Close();
     roster.SaveBlock(image.data() + SaveBlockOffset(SaveBlockRoster));
     if (!WriteWholeFile(path, image.data(), image.size())) {
-        ShowError("不能寫入遊戲資料");
+        ShowFileError("不能寫入遊戲資料", path, LastFileError());
         return false;
     }
     GetFileStamp(path, stamp);
@@ -106,23 +119,26 @@ StockRead ReadStockFile(const char* path, CCharRoster& fresh)
     // Only nothing at all under the name is a missing stock: a folder or
     // another thing that isn't a file is one that can't be read.
     CFile file;
-    errno = 0;
     if (!file.Open(path, CFile::modeRead)) {
-        if (errno == ENOENT || errno == ENOTDIR) return StockRead::Missing;
-        ShowError("不能讀取貯存資料");
+        const int error = LastFileError();
+        if (error == ENOENT || error == ENOTDIR) return StockRead::Missing;
+        ShowFileError("不能讀取貯存資料", path, error);
         return StockRead::Failed;
     }
-    return ReadStockFile(file, fresh);
+    return ReadStockFile(file, fresh, path);
 }
 
-StockRead ReadStockFile(CFile& file, CCharRoster& fresh)
+StockRead ReadStockFile(CFile& file, CCharRoster& fresh, const char* path)
 {
     std::vector<char> storage;
     const char* block = file.GetLength() == static_cast<int64_t>(CCharRoster::kSaveSize)
                             ? file.ReadBlock(CCharRoster::kSaveSize, storage)
                             : nullptr;
     if (!block) {
-        ShowError("不能讀取貯存資料");
+        if (path)
+            ShowFileError("不能讀取貯存資料", path, LastFileError());
+        else
+            ShowError("不能讀取貯存資料");
         return StockRead::Failed;
     }
     return fresh.LoadBlock(block) ? StockRead::Read : StockRead::Failed;
@@ -133,7 +149,7 @@ bool WriteStockFile(const char* path, const CCharRoster& roster)
     std::vector<char> block(CCharRoster::kSaveSize);
     roster.SaveBlock(block.data());
     if (WriteWholeFile(path, block.data(), block.size())) return true;
-    ShowError("不能寫入貯存資料");
+    ShowFileError("不能寫入貯存資料", path, LastFileError());
     return false;
 }
 
@@ -153,8 +169,10 @@ CString FreeStockCopyName(const char* path)
 bool CopyStockFile(const char* path, const char* copy)
 {
     if (CopyWholeFile(path, copy)) return true;
+    const std::string reason = FileErrorReason(LastFileError());
     CString text;
-    text.Format("無法把原來的貯存資料複製為 %s，沒有寫入。", copy);
+    text.Format("無法把原來的貯存資料複製為 %s，沒有寫入。", static_cast<const char*>(FullPathOf(copy)));
+    if (!reason.empty()) text += CString("\n") + reason.c_str() + "。";
     ShowError(text);
     return false;
 }

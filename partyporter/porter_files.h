@@ -3,7 +3,8 @@
 // stock file "VGSTOCK.DAT", which is one roster block and nothing else.
 // A reader changes nothing of what it fills until the whole file was read
 // and found sound, so that a caller keeps what it had when a read fails;
-// every failure is told in one box.
+// every failure is told in one box, which names the file and the system's
+// reason when there is one.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,8 @@ struct PorterSave {
 // block is damaged; out is then left as it was.
 bool ReadPorterSave(const char* path, int oldKind, PorterSave& out);
 // The same from a file open for reading; out's stamp is left as it was.
-bool ReadPorterSave(platform::CFile& file, int oldKind, PorterSave& out);
+// The box of a failed read names path when it is given.
+bool ReadPorterSave(platform::CFile& file, int oldKind, PorterSave& out, const char* path = nullptr);
 
 // Writes the roster as the saved game's roster block over the old one;
 // nothing else in the file changes, and a failed write keeps the old file.
@@ -46,8 +48,9 @@ enum class StockRead { Read, Missing, Failed };
 // name, Failed after a box, with the roster as it was, when it can't be read
 // whole or isn't exactly one sound roster block.
 StockRead ReadStockFile(const char* path, CCharRoster& fresh);
-// The same from a file open for reading at its start: Read or Failed.
-StockRead ReadStockFile(platform::CFile& file, CCharRoster& fresh);
+// The same from a file open for reading at its start: Read or Failed; the
+// box names path when it is given.
+StockRead ReadStockFile(platform::CFile& file, CCharRoster& fresh, const char* path = nullptr);
 
 // Writes the stock file whole through a temporary file renamed over the old
 // one; false after a box, the old file kept.

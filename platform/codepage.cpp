@@ -61,7 +61,8 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Decodes UTF-8 into UTF-16; a malformed sequence gives U+FFFD.
+}  // namespace
+
 std::u16string Utf8ToUtf16(const std::string& text)
 {
     std::u16string out;
@@ -109,7 +110,6 @@ std::u16string Utf8ToUtf16(const std::string& text)
     return out;
 }
 
-}  // namespace
 
 std::u16string Cp950ToUtf16(const char* text, size_t length)
 {

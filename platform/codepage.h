@@ -17,4 +17,7 @@ std::string Cp950ToUtf8(const char* text, size_t length);
 std::string Cp950ToUtf8(const std::string& text);
 std::string Utf8ToCp950(const std::string& text);
 
+// UTF-8 as UTF-16; a malformed sequence gives U+FFFD.
+std::u16string Utf8ToUtf16(const std::string& text);
+
 }  // namespace platform

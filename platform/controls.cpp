@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSize>
 #include <QSlider>
@@ -329,6 +330,31 @@ private:
     mutable int m_position = 0;
 };
 
+// A static of the path-ellipsis style: the whole text is kept, and what
+// fits of its end is shown after an ellipsis, again at every new width.
+class PathLabel : public QLabel, public platform::detail::WindowText {
+public:
+    using QLabel::QLabel;
+    void SetCp950Text(const std::string& text) override
+    {
+        m_text = text;
+        Elide();
+    }
+    std::string Cp950Text() const override { return m_text; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        Elide();
+    }
+
+private:
+    void Elide() { setText(fontMetrics().elidedText(platform::detail::QtText(m_text), Qt::ElideLeft, contentsRect().width())); }
+
+    std::string m_text;
+};
+
 // A button painted with its images: pressed, disabled or up.
 class BitmapButtonWidget : public QPushButton {
 public:
@@ -478,8 +504,15 @@ QWidget* CreateControlWidget(CWnd* notify, const DialogControlTemplate& control,
         }
         break;
     case ControlKind::Static: {
-        auto* label = new QLabel(parentWidget);
         const DWORD kind = style & SS_TYPEMASK;
+        if (kind != SS_ICON && (style & SS_PATHELLIPSIS)) {
+            auto* path = new PathLabel(parentWidget);
+            path->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            path->SetCp950Text(control.text ? control.text : "");
+            widget = path;
+            break;
+        }
+        auto* label = new QLabel(parentWidget);
         if (kind == SS_ICON) {
             // The text names the icon resource: "#" and its id.
             const char* name = control.text ? control.text : "";

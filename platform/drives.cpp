@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/codepage.h"
 #include "platform/dbcs.h"
+#include "platform/native_names.h"
 
 namespace platform {
 
@@ -65,7 +65,7 @@ unsigned GetDriveCurrentDirectory(int drive, unsigned size, char* buffer)
     if (index == kRootDrive) {
         char* current = ::getcwd(nullptr, 0);
         if (!current) return 0;
-        const std::string path = Utf8ToCp950(current);
+        const std::string path = NativeToCp950(current);
         std::free(current);
         // Past the leading '/', each '/' becomes '\\' (a trail byte stays).
         const int length = static_cast<int>(path.size());

@@ -13,10 +13,10 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/codepage.h"
 #include "platform/dbcs.h"
 #include "platform/drives.h"
 #include "platform/internal/same_file.h"
+#include "platform/native_names.h"
 
 namespace platform {
 
@@ -129,6 +129,22 @@ const char* StreamMode(unsigned flags)
     return "rb";
 }
 
+// Keeps errno as the reason of a failure; a non-regular file gives EISDIR
+// (a folder) or ENODEV (a pipe, a device...).
+bool Failed(int error = errno)
+{
+    SetLastFileError(error);
+    return false;
+}
+
+bool Succeeded()
+{
+    SetLastFileError(0);
+    return true;
+}
+
+int NotRegularError(const struct stat& info) { return S_ISDIR(info.st_mode) ? EISDIR : ENODEV; }
+
 FileWriteHook& WriteHook()
 {
     static FileWriteHook hook;
@@ -203,7 +219,7 @@ std::string ResolvePath(const char* path)
         if (part == "." || part == "..") {
             name = part;
         } else {
-            name = ResolveComponent(native, Cp950ToUtf8(part));
+            name = ResolveComponent(native, Cp950ToNative(part));
         }
         if (!native.empty() && native.back() != '/') native += '/';
         native += name;
@@ -211,28 +227,46 @@ std::string ResolvePath(const char* path)
     return native.empty() ? "." : native;
 }
 
+CString FolderOf(const char* path)
+{
+    const int length = static_cast<int>(std::strlen(path));
+    int end = 0;
+    for (int i = 0; i < length;) {
+        const int n = DbcsCharLength(path, i, length);
+        if (n == 1 && (path[i] == '\\' || path[i] == '/')) end = i + 1;
+        i += n;
+    }
+    return end > 0 ? CString(path, end) : CString(".");
+}
+
 CFile::~CFile() { Close(); }
 
 bool CFile::Open(const char* path, unsigned flags)
 {
     Close();
-    if (!path) return false;
+    if (!path) return Failed(ENOENT);
     const std::string native = ResolvePath(path);
     const bool held = (flags & modeHeld) && (flags & modeCreateNew);
     const int fd = held ? CreateHeldFile(native, OpenFlagsOf(flags) & ~(O_CREAT | O_EXCL))
                         : ::open(native.c_str(), OpenFlagsOf(flags), 0666);
-    if (fd < 0) return false;
+    if (fd < 0) return Failed();
     struct stat info;
     const bool truncate = (flags & (modeCreate | modeCreateNew)) && !(flags & modeNoTruncate);
     const int status = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0
-        || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 || (truncate && ::ftruncate(fd, 0) != 0)) {
+    const bool stated = ::fstat(fd, &info) == 0;
+    if (!stated || !S_ISREG(info.st_mode) || status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0
+        || (truncate && ::ftruncate(fd, 0) != 0)) {
+        const int error = stated && !S_ISREG(info.st_mode) ? NotRegularError(info) : errno;
         ::close(fd);
-        return false;
+        return Failed(error);
     }
     m_file = ::fdopen(fd, StreamMode(flags));
-    if (!m_file) ::close(fd);
-    return m_file != nullptr;
+    if (!m_file) {
+        const int error = errno;
+        ::close(fd);
+        return Failed(error);
+    }
+    return Succeeded();
 }
 
 bool CFile::OpenMemory(const void* bytes, size_t size)
@@ -254,17 +288,25 @@ bool CFile::Close()
     const bool ok = !std::ferror(m_file);
     const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;
-    return ok && closed;
+    // A stream error was kept by the call that met it.
+    if (!closed) return Failed();
+    return ok ? Succeeded() : false;
 }
 
 long CFile::Read(void* buffer, size_t count)
 {
-    if (!m_file) return -1;
+    if (!m_file) {
+        Failed(EBADF);
+        return -1;
+    }
+    errno = 0;
     const size_t n = std::fread(buffer, 1, count, m_file);
     if (n < count && std::ferror(m_file)) {
+        Failed(errno ? errno : EIO);
         std::clearerr(m_file);
         return -1;
     }
+    Succeeded();
     return static_cast<long>(n);
 }
 
@@ -281,10 +323,12 @@ const char* CFile::ReadBlock(size_t count, std::vector<char>& storage)
 
 bool CFile::Write(const void* buffer, size_t count)
 {
-    if (!m_file) return false;
+    if (!m_file) return Failed(EBADF);
+    errno = 0;
     const bool written = std::fwrite(buffer, 1, count, m_file) == count;
-    if (written) AfterWrite();
-    return written;
+    if (!written) return Failed(errno ? errno : EIO);
+    AfterWrite();
+    return Succeeded();
 }
 
 int64_t CFile::Seek(int64_t offset, SeekPosition from)
@@ -310,7 +354,11 @@ int64_t CFile::GetLength() const
     return static_cast<int64_t>(info.st_size);
 }
 
-bool CFile::Flush() { return m_file && std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0; }
+bool CFile::Flush()
+{
+    if (!m_file) return Failed(EBADF);
+    return std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0 ? Succeeded() : Failed();
+}
 
 namespace {
 
@@ -388,15 +436,22 @@ bool ReplaceWholeFile(const std::string& native, Fill&& fill)
 {
     struct stat info;
     const bool exists = ::stat(native.c_str(), &info) == 0;
-    if (exists && (!S_ISREG(info.st_mode) || !(info.st_mode & S_IWUSR))) return false;
+    if (exists && !S_ISREG(info.st_mode)) return Failed(NotRegularError(info));
+    if (exists && !(info.st_mode & S_IWUSR)) return Failed(EACCES);
     const std::string temporary = native + ".new";
     RemoveUnheld(temporary);
     const int fd = CreateHeldFile(temporary, O_WRONLY);
-    if (fd < 0) return false;
+    if (fd < 0) return Failed();
+    errno = 0;
     bool ok = (!exists || ::fchmod(fd, info.st_mode & 07777) == 0) && fill(fd) && ::fsync(fd) == 0;
     ok = ok && ::rename(temporary.c_str(), native.c_str()) == 0;
+    int error = ok ? 0 : errno ? errno : EIO;
     if (!ok) ::unlink(temporary.c_str());
-    return ::close(fd) == 0 && ok;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    return ok ? Succeeded() : Failed(error);
 }
 
 }  // namespace
@@ -409,10 +464,11 @@ bool WriteWholeFile(const char* path, const void* bytes, size_t size)
 bool CopyWholeFile(const char* from, const char* to)
 {
     const int in = ::open(ResolvePath(from).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (in < 0) return false;
+    if (in < 0) return Failed();
     struct stat info;
-    const bool ok = ::fstat(in, &info) == 0 && S_ISREG(info.st_mode)
-                    && ReplaceWholeFile(ResolvePath(to), [in, &info](int fd) { return CopyContents(in, fd, info.st_size); });
+    bool ok = ::fstat(in, &info) == 0 || Failed();
+    ok = ok && (S_ISREG(info.st_mode) || Failed(NotRegularError(info)));
+    ok = ok && ReplaceWholeFile(ResolvePath(to), [in, &info](int fd) { return CopyContents(in, fd, info.st_size); });
     ::close(in);
     return ok;
 }
@@ -447,19 +503,21 @@ bool IsFolder(const char* path)
 bool GetFileStamp(const char* path, FileStamp& out)
 {
     struct stat info;
-    if (::stat(ResolvePath(path).c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+    if (::stat(ResolvePath(path).c_str(), &info) != 0) return Failed();
+    if (S_ISDIR(info.st_mode)) return Failed(EISDIR);
+    Succeeded();
     out.size = static_cast<int64_t>(info.st_size);
     out.modified = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return true;
 }
 
-bool RemoveFile(const char* path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
+bool RemoveFile(const char* path) { return ::unlink(ResolvePath(path).c_str()) == 0 ? Succeeded() : Failed(); }
 
 bool RenameFile(const char* from, const char* to)
 {
-    return ::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+    return ::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0 ? Succeeded() : Failed();
 }
 
-bool CreateFolder(const char* path) { return ::mkdir(ResolvePath(path).c_str(), 0777) == 0; }
+bool CreateFolder(const char* path) { return ::mkdir(ResolvePath(path).c_str(), 0777) == 0 ? Succeeded() : Failed(); }
 
 }  // namespace platform

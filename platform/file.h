@@ -19,6 +19,9 @@ namespace platform {
 // The native (UTF-8) path of a program path. Existing components are matched
 // without regard to case; a missing component keeps the spelling it was given.
 std::string ResolvePath(const char* path);
+// The folder part of a program path, its last separator included ("."
+// when it names no folder); a trail byte that looks like '\\' ends nothing.
+CString FolderOf(const char* path);
 
 class CFile {
 public:
@@ -94,6 +97,22 @@ bool CopyWholeFile(const char* from, const char* to);
 // anything under that name but a file that a live writer holds.
 void RemoveInterruptedWrite(const char* path);
 
+// Why the last file operation of this thread failed: the system's error
+// number (errno), 0 when the last one succeeded or failed without one (a
+// read that met the end of the file). Set by CFile's Open, Read, Write,
+// Flush and Close, WriteWholeFile, CopyWholeFile, GetFileStamp, RemoveFile,
+// RenameFile, CreateFolder, ListFolder and GetFreeDiskSpace; a caller that tidies up
+// after a failure takes it first.
+int LastFileError();
+// Sets it: for a caller that shows a box (whose wait may run other file
+// operations) between a failure and the report of it.
+void SetLastFileError(int error);
+// The reason an error number gives, in the player's words (code page 950):
+// no permission, no room, a name the folder can't hold, a read-only file
+// system...; empty for 0 and for a file used against the way it was
+// opened (EBADF), which tells the player nothing.
+std::string FileErrorReason(int error);
+
 bool FileExists(const char* path);
 // Whether path names a regular file (through a link), not a folder, a pipe
 // or a device.
@@ -113,6 +132,8 @@ bool GetFileStamp(const char* path, FileStamp& out);
 // The current folder as a program path (code page 950) in buffer; the
 // length without the zero, or the size needed when the buffer is too small.
 unsigned GetCurrentDirectory(unsigned size, char* buffer);
+// A path as the player finds it: a relative one after the current folder.
+CString FullPathOf(const char* path);
 bool RemoveFile(const char* path);
 // Renames a file, replacing the file at to in one step when there is one.
 bool RenameFile(const char* from, const char* to);

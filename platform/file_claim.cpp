@@ -7,9 +7,9 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/codepage.h"
 #include "platform/file.h"
 #include "platform/lock_file.h"
+#include "platform/native_names.h"
 
 namespace platform {
 
@@ -39,7 +39,7 @@ FileClaim ClaimFileForWriting(const char* path)
         return claim;
     }
     const std::string lock = LockPath(path);
-    claim.lockPath = Utf8ToCp950(lock);
+    claim.lockPath = NativeToCp950(lock);
     if (Claims().count(lock)) return claim;
     auto candidate = std::make_unique<LockFile>(lock);
     switch (candidate->Take()) {

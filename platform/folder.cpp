@@ -4,6 +4,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,9 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/codepage.h"
 #include "platform/cstring.h"
+#include "platform/drives.h"
 #include "platform/file.h"
+#include "platform/native_names.h"
 
 namespace platform {
 
@@ -44,11 +46,22 @@ unsigned GetCurrentDirectory(unsigned size, char* buffer)
 {
     char* native = ::getcwd(nullptr, 0);
     if (!native) return 0;
-    const std::string folder = Utf8ToCp950(native);
+    const std::string folder = NativeToCp950(native);
     std::free(native);
     if (folder.size() + 1 > size) return static_cast<unsigned>(folder.size() + 1);
     std::memcpy(buffer, folder.c_str(), folder.size() + 1);
     return static_cast<unsigned>(folder.size());
+}
+
+CString FullPathOf(const char* path)
+{
+    if (path[0] == '/' || path[0] == '\\' || DriveOfPath(path) >= 0) return CString(path);
+    char* native = ::getcwd(nullptr, 0);
+    if (!native) return CString(path);
+    std::string folder = NativeToCp950(native);
+    std::free(native);
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return CString(folder + path);
 }
 
 bool ListFolder(const char* folder, std::vector<FolderEntry>& entries)
@@ -56,19 +69,23 @@ bool ListFolder(const char* folder, std::vector<FolderEntry>& entries)
     entries.clear();
     const std::string native = ResolvePath(folder);
     DIR* dir = ::opendir(native.c_str());
-    if (!dir) return false;
+    if (!dir) {
+        SetLastFileError(errno);
+        return false;
+    }
     while (const dirent* entry = ::readdir(dir)) {
         const std::string path = native + "/" + entry->d_name;
         struct stat info;
         // A dangling link is listed as the link itself.
         if (::stat(path.c_str(), &info) != 0 && ::lstat(path.c_str(), &info) != 0) continue;
         FolderEntry item;
-        item.name = CString(Utf8ToCp950(entry->d_name));
+        item.name = CString(NativeToCp950(entry->d_name));
         item.attrib = AttributesOf(entry->d_name, path, info);
         item.size = S_ISDIR(info.st_mode) ? 0 : static_cast<int64_t>(info.st_size);
         entries.push_back(item);
     }
     ::closedir(dir);
+    SetLastFileError(0);
     return true;
 }
 
@@ -91,9 +108,13 @@ FreeSpaceHook SetFreeSpaceHook(FreeSpaceHook hook)
 
 int64_t GetFreeDiskSpace(const char* folder)
 {
+    SetLastFileError(0);
     if (FreeSpace()) return FreeSpace()(folder);
     struct statvfs info;
-    if (::statvfs(ResolvePath(folder).c_str(), &info) != 0) return -1;
+    if (::statvfs(ResolvePath(folder).c_str(), &info) != 0) {
+        SetLastFileError(errno);
+        return -1;
+    }
     return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
 }
 

@@ -53,6 +53,7 @@
 #include "platform/internal/resource_image.h"
 #include "platform/internal/session_end.h"
 #include "platform/menu.h"
+#include "platform/native_names.h"
 #include "platform/startup_time.h"
 #include "platform/string_table.h"
 #include "platform/system_metrics.h"
@@ -93,11 +94,11 @@ namespace detail {
 
 QString QtText(const char* cp950)
 {
-    const std::u16string text = Cp950ToUtf16(cp950 ? std::string(cp950) : std::string());
+    const std::u16string text = Cp950ToShownUtf16(cp950 ? std::string(cp950) : std::string());
     return QString::fromStdU16String(text);
 }
 
-QString QtText(const std::string& cp950) { return QString::fromStdU16String(Cp950ToUtf16(cp950)); }
+QString QtText(const std::string& cp950) { return QString::fromStdU16String(Cp950ToShownUtf16(cp950)); }
 
 std::string Cp950Text(const QString& text) { return Utf16ToCp950(text.toStdU16String()); }
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/codepage.h"
 #include "platform/gdi_constants.h"
 #include "platform/internal/qt_gui_app.h"
+#include "platform/native_names.h"
 
 namespace platform {
 
@@ -28,7 +28,7 @@ GlyphMask DrawGlyph(int fontHeight, const char* character, int length)
     mask.width = length == 2 ? FullWidthAdvance(fontHeight) : HalfWidthAdvance(fontHeight);
     mask.height = fontHeight;
     mask.ink.assign(static_cast<size_t>(mask.width * mask.height), 0);
-    const std::u16string text = Cp950ToUtf16(character, static_cast<size_t>(length));
+    const std::u16string text = Cp950ToShownUtf16(std::string(character, static_cast<size_t>(length)));
     if (text.empty() || text[0] < 0x20) return mask;
 
     EnsureGuiApplication();

@@ -5,7 +5,7 @@
 #include <ratio>
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/native_names.h"
 #include "platform/startup_time.h"
 
 namespace platform {
@@ -41,8 +41,8 @@ int MessageBox(const char* text, const char* caption, unsigned type)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shown).count());
         return answer;
     }
-    const std::string shownCaption = Cp950ToUtf8(caption ? caption : DefaultMessageBoxCaption());
-    const std::string shownText = Cp950ToUtf8(text ? text : "");
+    const std::string shownCaption = Cp950ToNative(caption ? caption : DefaultMessageBoxCaption());
+    const std::string shownText = Cp950ToNative(text ? text : "");
     std::fprintf(stderr, "[%s] %s\n", shownCaption.c_str(), shownText.c_str());
     return CautiousAnswer(type);
 }

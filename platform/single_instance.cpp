@@ -16,7 +16,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/codepage.h"
+#include "platform/native_names.h"
 #include "platform/internal/instance_channel.h"
 #include "platform/lock_file.h"
 #include "platform/runtime_folder.h"
@@ -73,7 +73,7 @@ InstanceClaim ClaimSingleInstance(const char* title)
 {
     const RuntimeFolder runtime = FindRuntimeFolder();
     InstanceClaim claim;
-    claim.folder = Utf8ToCp950(runtime.path);
+    claim.folder = NativeToCp950(runtime.path);
     claim.result = Refusal(runtime.result);
     if (claim.result != InstanceClaim::Claimed) return claim;
     const QString folder = QString::fromStdString(runtime.path);
@@ -89,7 +89,7 @@ InstanceClaim ClaimSingleInstance(const char* title)
         return claim;
     case LockFile::InTheWay:
         claim.result = InstanceClaim::InTheWay;
-        claim.path = Utf8ToCp950(QDir::toNativeSeparators(path).toStdString());
+        claim.path = NativeToCp950(QDir::toNativeSeparators(path).toStdString());
         return claim;
     case LockFile::NoFolder:
         claim.result = InstanceClaim::NoFolder;

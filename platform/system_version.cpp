@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/codepage.h"
+#include "platform/native_names.h"
 
 namespace platform {
 
@@ -32,7 +32,7 @@ uint16_t GetSystemDefaultLangID() { return 0x0404; }  // Chinese (Taiwan)
 std::string GetWindowsDirectory()
 {
     char buffer[4096];
-    return getcwd(buffer, sizeof buffer) ? Utf8ToCp950(buffer) : std::string(".");
+    return getcwd(buffer, sizeof buffer) ? NativeToCp950(buffer) : std::string(".");
 }
 
 std::string GetSystemDirectory() { return GetWindowsDirectory(); }

@@ -52,6 +52,10 @@ enum : DWORD {
 
 // Static styles.
 enum : DWORD { SS_LEFT = 0x0, SS_CENTER = 0x1, SS_RIGHT = 0x2, SS_ICON = 0x3, SS_TYPEMASK = 0x1F };
+// A static of one line whose text, when wider than the static, loses its
+// start: "..." and as much of its end as fits (a path's folders nearest
+// the file).
+enum : DWORD { SS_PATHELLIPSIS = 0x8000 };
 
 // Edit styles.
 enum : DWORD {

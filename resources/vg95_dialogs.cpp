@@ -307,7 +307,7 @@ const DialogControlTemplate kSaveConfirm[] = {
 const DWORD kFileList = kTabbedList | LBS_DISABLENOSCROLL;
 const DialogControlTemplate kLoadData[] = {
     {-1, ControlKind::Button, "目錄", 7, 2, 253, 21, kGroupBox},
-    {1013, ControlKind::Static, "", 19, 11, 183, 9, kLabel},
+    {1013, ControlKind::Static, "", 19, 11, 183, 9, kLabel | SS_PATHELLIPSIS},
     {-1, ControlKind::Button, "資料", 7, 26, 253, 21, kGroupBox},
     {1016, ControlKind::Static, "", 19, 35, 235, 9, kLabel},
     {1026, ControlKind::ListBox, "", 7, 53, 52, 68, kFileList},
@@ -317,7 +317,7 @@ const DialogControlTemplate kLoadData[] = {
 };
 const DialogControlTemplate kSaveData[] = {
     {-1, ControlKind::Button, "目錄", 7, 2, 253, 21, kGroupBox},
-    {1013, ControlKind::Static, "", 19, 11, 183, 9, kLabel},
+    {1013, ControlKind::Static, "", 19, 11, 183, 9, kLabel | SS_PATHELLIPSIS},
     {-1, ControlKind::Button, "資料", 7, 26, 253, 21, kGroupBox},
     {1016, ControlKind::Static, "", 19, 35, 236, 9, kLabel},
     {1026, ControlKind::ListBox, "", 7, 53, 52, 68, kFileList},

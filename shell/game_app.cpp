@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/error_boxes.h"
@@ -90,12 +91,15 @@ void CGameApp::TellUnreadableSettings()
 
 void CGameApp::TellUnwrittenSettings()
 {
+    const std::string why = FileErrorReason(LastFileError());  // before anything else touches a file
     const ProfileProblem problem = GetProfileProblem(m_pszProfileName);
     const char* reason = problem == ProfileProblem::ReadOnly   ? "檔案是唯讀的"
                          : problem == ProfileProblem::NotAFile ? "它不是一般的檔案"
+                         : !why.empty()                        ? why.c_str()
                                                                : "可能是容量不足或是磁碟機不對";
+    // The settings are in the current folder, which the game never leaves.
     CString text;
-    text.Format("無法寫入設定檔 vg95.ini：%s。\n這次的設定沒有保存。", reason);
+    text.Format("無法寫入設定檔 %s：%s。\n這次的設定沒有保存。", static_cast<const char*>(FullPathOf("vg95.ini")), reason);
     MessageBox(text, "警告", MB_OK | MB_ICONEXCLAMATION);
 }
 

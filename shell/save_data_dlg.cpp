@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "platform/controls.h"
+#include "platform/file.h"
 #include "platform/message_box.h"
 #include "shell/load_data_dlg.h"
 
@@ -52,12 +53,15 @@ void CSaveDataDlg::FillSlotList()
     m_nSelSlot = -1;
     SetDlgItemText(kLineText, "");
     CLoadDataDlg::RemoveStaleTemporaries(m_strFolder[m_nDrive]);
-    // The room where the saves go: the folder's own file system.
+    // The room where the saves go: the folder's own file system. A folder
+    // that can't be asked (missing, or not ours to look into) says why.
     const CGame* game = GetGame();
     const unsigned fit =
         std::min(game ? game->CheckFreeSpace(FolderPath(MakeSlotFileName(0))) : 0u, static_cast<unsigned>(kSlots));
+    m_nRoomError = game && fit == 0 ? LastFileError() : 0;
     if (fit == 0) {
-        list->AddString("可儲存的容量不足");
+        list->AddString(m_nRoomError ? CString("無法使用這個資料夾：") + FileErrorReason(m_nRoomError).c_str()
+                                     : CString("可儲存的容量不足"));
         return;
     }
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -82,14 +86,31 @@ void CSaveDataDlg::OnSelectLine()
 
 void CSaveDataDlg::OnOK()
 {
-    if (m_nSelSlot >= 0) {
-        m_strPath = FolderPath(MakeSlotFileName(m_nSelSlot));
-    } else {
-        m_strPath.Empty();
+    // Nothing chosen is nothing saved: the dialog stays, and says why.
+    if (m_nSelSlot < 0) {
+        TellNothingChosen();
+        return;
     }
+    m_strPath = FolderPath(MakeSlotFileName(m_nSelSlot));
     RememberFolder();
     m_bConfirmed = 1;
     EndDialog(IDOK);
+}
+
+void CSaveDataDlg::TellNothingChosen()
+{
+    const CString folder = m_strFolder[m_nDrive].GetLength() == 2 ? m_strFolder[m_nDrive] + "\\" : m_strFolder[m_nDrive];
+    const char* elsewhere = "\n請選別的資料夾或磁碟（[H] 是自己的主資料夾），或按「取消」。";
+    CString text;
+    if (m_nLineCount > 0) {
+        text = "請先在清單中選擇要儲存的位置。";
+    } else if (m_nRoomError != 0) {
+        text.Format("無法使用資料夾 %s：%s。%s", static_cast<const char*>(folder),
+                    FileErrorReason(m_nRoomError).c_str(), elsewhere);
+    } else {
+        text.Format("可儲存的容量不足\n資料夾 %s 所在的磁碟放不下存檔。%s", static_cast<const char*>(folder), elsewhere);
+    }
+    MessageBox(text, "警告", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CSaveDataDlg::OnCancel()

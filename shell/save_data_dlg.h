@@ -3,7 +3,9 @@
 // can be written given the drive's free space are offered: every slot below
 // the number of saved games that fit, holding a saved game or not, and above
 // it only slots that hold one, which may be replaced. It gives the full path
-// of the file to write (empty: nothing) and whether it ended with OK.
+// of the file to write (empty: nothing) and whether it ended with OK; OK
+// with no slot chosen (none offered, for want of room or a folder that
+// can't be used) ends nothing and says why.
 #pragma once
 
 #include "platform/cstring.h"
@@ -31,6 +33,7 @@ public:
     int m_nLineCount = 0;
     int m_aSlots[kSlots] = {};
     CString m_strPath;
+    int m_nRoomError = 0;  // why the folder shown has no slots (errno), 0: no room
 
 protected:
     platform::BOOL OnInitDialog() override;
@@ -39,4 +42,7 @@ protected:
     void FillSlotList() override;
     void OnSelectLine() override;
     int SelectedSlot() const override { return m_nSelSlot; }
+
+private:
+    void TellNothingChosen();
 };

@@ -90,6 +90,9 @@ void CSaveFolderDlg::SelectDrive(int d)
     CString shown = m_strFolder[m_nDrive];
     if (shown.GetLength() == 2) shown += "\\";
     SetDlgItemText(kFolderText, shown);
+    // A folder that can't be read lists no folders and no saved games: why.
+    if (m_nListError != 0)
+        SetDlgItemText(kLineText, CString("無法讀取這個資料夾：") + FileErrorReason(m_nListError).c_str());
 }
 
 void CSaveFolderDlg::FillFolderList()
@@ -99,7 +102,7 @@ void CSaveFolderDlg::FillFolderList()
     list->ResetContent();
     const CString& folder = m_strFolder[m_nDrive];
     std::vector<FolderEntry> entries;
-    ListFolder(folder, entries);
+    m_nListError = ListFolder(folder, entries) ? 0 : LastFileError();
     for (const FolderEntry& entry : entries) {
         if (entry.attrib != FILE_ATTRIBUTE_DIRECTORY) continue;
         const char* name = entry.name;

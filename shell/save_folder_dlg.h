@@ -41,7 +41,9 @@ protected:
     // The current folder of every drive, then the remembered folder for the
     // remembered drive.
     void FillDriveFolders();
-    // Shows drive d: both lists filled, its folder in static 1013.
+    // Shows drive d: both lists filled, its folder in static 1013 (its end
+    // when it is long), and in static 1016 why the folder can't be read
+    // when it can't.
     void SelectDrive(int d);
     void FillFolderList();
     // The saved-game list of the folder shown; a line of it chosen; the slot
@@ -60,6 +62,7 @@ protected:
     static CString SlotNumberOf(const char* path);
 
     SaveFolderPlace* m_pPlace = nullptr;
+    int m_nListError = 0;  // why the folder shown couldn't be listed (errno), 0: it could
 
     static constexpr int kSlotList = 1025;
     static constexpr int kFolderList = 1026;

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QObject>
@@ -33,10 +34,11 @@
 #include <QToolButton>
 #include <QWidget>
 #include <deque>
+#include <string>
 #include <utility>
 
-#include "platform/codepage.h"
 #include "platform/dialog.h"
+#include "platform/native_names.h"
 #include "platform/property_sheet.h"
 #include "platform/system_metrics.h"
 #include "platform/internal/activation.h"
@@ -96,7 +98,7 @@ QWidget* Control(CWnd* dialog, int id)
 
 QWidget* FrameOf(CWnd* window);
 
-QString ToQt(const std::string& text) { return QString::fromStdU16String(platform::Cp950ToUtf16(text)); }
+QString ToQt(const std::string& text) { return QString::fromStdU16String(platform::Cp950ToShownUtf16(text)); }
 
 }  // namespace
 
@@ -501,6 +503,12 @@ std::string ControlText(CWnd* dialog, int id)
 {
     QWidget* control = Control(dialog, id);
     return control ? platform::detail::WidgetText(control) : std::string();
+}
+
+std::u16string ShownStaticText(CWnd* dialog, int id)
+{
+    const auto* label = qobject_cast<QLabel*>(Control(dialog, id));
+    return label ? label->text().toStdU16String() : std::u16string();
 }
 
 bool IsControlEnabled(CWnd* dialog, int id)

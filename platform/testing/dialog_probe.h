@@ -119,6 +119,9 @@ unsigned PixelOf(CWnd* window, int x, int y);
 bool SaveWindowPicture(CWnd* window, const std::string& path);
 // The text of a control as the player reads it.
 std::string ControlText(CWnd* dialog, int id);
+// The text a static shows as drawn, which may be less than its text (a
+// path static's end after an ellipsis); empty when it shows none.
+std::u16string ShownStaticText(CWnd* dialog, int id);
 // Whether a control is there and enabled.
 bool IsControlEnabled(CWnd* dialog, int id);
 // How a control's text is drawn while it is disabled (colours 0xRRGGBB): in

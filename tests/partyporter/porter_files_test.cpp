@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adventure/scenario_records.h"
@@ -16,12 +17,15 @@
 #include "game/save_file_layout.h"
 #include "partyporter/porter_files.h"
 #include "partyporter/stock_records.h"
+#include "platform/codepage.h"
 #include "platform/file.h"
+#include "platform/native_names.h"
 #include "tests/partyporter/porter_fixture.h"
 #include "tests/partyporter/save_image.h"
 #include "tests/support/bit_flips.h"
 #include "tests/support/block_files.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/recording_message_box.h"
 #include "tests/support/temp_folder.h"
 
@@ -98,12 +102,13 @@ TEST_F(PorterFilesTest, AShortOrMissingSaveIsRefusedWithOneBoxAndTheEarlierState
     std::vector<char> image = MakeSaveImage(world, table);
     image.resize(SaveBlockOffset(SaveBlockRoster) + 1000);
     WriteBytes(Path("SHORT.VGP"), image);
-    for (const char* name : {"SHORT.VGP", "NONE.VGP"}) {
+    const std::pair<const char*, std::string> cases[] = {{"SHORT.VGP", ""}, {"NONE.VGP", "：檔案或資料夾不存在"}};
+    for (const auto& [name, why] : cases) {
         testing_support::MessageBoxes().Reset();
         PorterSave save = SavedBefore();
         EXPECT_FALSE(ReadPorterSave(Path(name).c_str(), 0, save));
         ASSERT_EQ(Boxes().size(), 1u) << name;
-        EXPECT_EQ(Boxes()[0].text, "不能讀取遊戲資料");
+        EXPECT_EQ(Boxes()[0].text, "不能讀取遊戲資料\n" + Path(name) + why);
         EXPECT_EQ(Boxes()[0].caption, "錯誤");
         EXPECT_STREQ(save.roster->Record(77).Name, "先");
         EXPECT_FALSE(save.scenarios);
@@ -190,7 +195,7 @@ TEST_F(PorterFilesTest, AFailedWriteOfTheSaveIsToldAndKeepsTheOldFile)
         EXPECT_FALSE(WritePorterSaveRoster(Path("GAME.VGP").c_str(), *save.roster, save.stamp));
     }
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "不能寫入遊戲資料");
+    EXPECT_EQ(Boxes()[0].text, "不能寫入遊戲資料\n" + Path("GAME.VGP") + "：檔案超過了系統允許的大小");
     EXPECT_EQ(ReadBytes(Path("GAME.VGP")), before);
     EXPECT_FALSE(std::filesystem::exists(Path("GAME.VGP.new")));
 }
@@ -224,7 +229,7 @@ TEST_F(PorterFilesTest, AMissingStockFileIsNoErrorButAShortOrLongOneIs)
         WriteBytes(Path(kStockFileName), bytes);
         EXPECT_EQ(ReadStockFile(kStockFileName, fresh), StockRead::Failed) << change;
         ASSERT_EQ(Boxes().size(), 1u);
-        EXPECT_EQ(Boxes()[0].text, "不能讀取貯存資料");
+        EXPECT_EQ(Boxes()[0].text, "不能讀取貯存資料\n" + Path(kStockFileName));
     }
 }
 
@@ -239,7 +244,7 @@ TEST_F(PorterFilesTest, AFailedStockWriteKeepsTheOldFileAndSaysSo)
         EXPECT_FALSE(WriteStockFile(kStockFileName, stock));
     }
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, "不能寫入貯存資料");
+    EXPECT_EQ(Boxes()[0].text, "不能寫入貯存資料\n" + Path(kStockFileName) + "：檔案超過了系統允許的大小");
     EXPECT_EQ(ReadBytes(Path(kStockFileName)), before);
 }
 
@@ -310,4 +315,31 @@ TEST_F(PorterFilesTest, EveryDamagedStockFileIsRefusedCleanlyOrReadAndNothingIsL
                 refused, taken, lost);
     EXPECT_EQ(tried, refused + taken);
     EXPECT_EQ(lost, 0);
+}
+
+// The stock is kept in a run folder of any name: written and read there,
+// and a write that fails names the file where it is and why.
+TEST_F(PorterFilesTest, TheStockIsKeptInARunFolderOfAnyName)
+{
+    MakeWorldly(stock, 7, "甲");
+    const std::string refused = platform::Cp950ToUtf8("不能寫入貯存資料\n");
+    const std::string why = platform::Cp950ToUtf8("：那裡是一個資料夾");
+    for (const char* name : {u8"café", u8"我的游戏", u8"セーブ", u8"\U0001F600"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path run = folder.Path() / name;
+        std::filesystem::create_directory(run);
+        testing_support::InFolder in(run);
+        ASSERT_TRUE(WriteStockFile(kStockFileName, stock));
+        EXPECT_EQ(ReadBytes((run / kStockFileName).string()), RosterBlock(stock));
+        CCharRoster again;
+        EXPECT_EQ(ReadStockFile(kStockFileName, again), StockRead::Read);
+        EXPECT_TRUE(Boxes().empty());
+
+        std::filesystem::remove(run / kStockFileName);
+        std::filesystem::create_directory(run / kStockFileName);
+        EXPECT_FALSE(WriteStockFile(kStockFileName, stock));
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(platform::Cp950ToNative(Boxes()[0].text), refused + (run / kStockFileName).string() + why);
+        testing_support::MessageBoxes().Reset();
+    }
 }

@@ -36,6 +36,7 @@
 #include "platform/lock_file.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
+#include "platform/native_names.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/wait.h"
 #include "platform/win_app.h"
@@ -496,12 +497,14 @@ TEST_F(StockDlgTest, AStockOfAnySizeIsKeptAsideOrTheFailedCopyIsToldAndTheStockK
             Run(dialog, [](CWnd* d) { ClickButton(d, CStockDlg::kStockWrite); });
         }
         ASSERT_EQ(MessageBoxes().boxes.size(), diskFull ? 3u : 2u);
-        EXPECT_EQ(MessageBoxes().boxes[0].text, "不能讀取貯存資料");
+        const std::string here = platform::NativeToCp950(std::filesystem::current_path().string()) + "/";
+        EXPECT_EQ(MessageBoxes().boxes[0].text, "不能讀取貯存資料\n" + here + kStockFileName);
         EXPECT_EQ(MessageBoxes().boxes[1].text, question);
         EXPECT_FALSE(std::filesystem::exists(std::string(kStockFileName) + ".new"));
         EXPECT_FALSE(std::filesystem::exists("VGSTOCK.001.new"));
         if (diskFull) {
-            EXPECT_EQ(MessageBoxes().boxes[2].text, "無法把原來的貯存資料複製為 VGSTOCK.001，沒有寫入。");
+            EXPECT_EQ(MessageBoxes().boxes[2].text,
+                      "無法把原來的貯存資料複製為 " + here + "VGSTOCK.001，沒有寫入。\n檔案超過了系統允許的大小。");
             platform::FileStamp after;
             ASSERT_TRUE(platform::GetFileStamp(kStockFileName, after));
             EXPECT_TRUE(after == before);

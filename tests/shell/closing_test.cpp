@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/frame_wnd.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"
+#include "platform/native_names.h"
 #include "platform/testing/frame_probe.h"
 #include "platform/testing/window_probe.h"
 #include "platform/window_messages.h"
@@ -28,6 +31,7 @@
 #include "tests/shell/frame_fixture.h"
 #include "tests/shell/window_manager_double.h"
 #include "tests/support/call_log.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/recording_message_box.h"
 
 using namespace platform;
@@ -301,12 +305,14 @@ TEST_F(ClosingTest, AFramePlaceIsTheWindowsFrameTitleBarIncluded)
 TEST_F(ClosingTest, SettingsThatCantBeKeptAreSaidOnceWithTheFileAndWhyAndTheGameGoesOn)
 {
     const std::string notAFile = "設定檔 vg95.ini 不是一般的檔案，這次使用預設的設定。";
-    const std::string readOnly = "無法寫入設定檔 vg95.ini：檔案是唯讀的。\n這次的設定沒有保存。";
+    const std::string where = "無法寫入設定檔 " + platform::NativeToCp950(folder.Path().string()) + "/vg95.ini：";
+    const std::string lost = "。\n這次的設定沒有保存。";
     struct Case {
         const char* name;
         std::function<void()> make;
         std::string atStart;  // the box at start, or none
         std::string atExit;   // the box at exit, or none
+        rlim_t room = 0;      // the most a file may hold at exit, or 0: as much as it likes
     } cases[] = {
         {"a folder", [&] { std::filesystem::create_directory(folder.Path() / "vg95.ini"); }, notAFile, ""},
         {"a FIFO", [&] { ::mkfifo((folder.Path() / "vg95.ini").c_str(), 0600); }, notAFile, ""},
@@ -315,7 +321,9 @@ TEST_F(ClosingTest, SettingsThatCantBeKeptAreSaidOnceWithTheFileAndWhyAndTheGame
              folder.WriteFile("vg95.ini", "[Switch]\r\nMall=2\r\n");
              std::filesystem::permissions(folder.Path() / "vg95.ini", std::filesystem::perms::owner_read);
          },
-         "", readOnly},
+         "", where + "檔案是唯讀的" + lost},
+        {"no room", [&] { folder.WriteFile("vg95.ini", "[Switch]\r\nMall=2\r\n"); }, "",
+         where + "檔案超過了系統允許的大小" + lost, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,7 +341,11 @@ TEST_F(ClosingTest, SettingsThatCantBeKeptAreSaidOnceWithTheFileAndWhyAndTheGame
         testing_support::MessageBoxes().Reset();
         frame->SendMessage(WM_COMMAND, ID_EXIT);
         Pump();
-        app->ExitInstance();
+        {
+            std::optional<testing_support::FileSizeLimit> full;
+            if (c.room) full.emplace(c.room);
+            app->ExitInstance();
+        }
         delete app;
         app = nullptr;
         told.clear();

@@ -139,7 +139,8 @@ TEST_F(FileCommandTest, ClosingInTownOffersASaveFirst)
         CGame* world = app->m_pGame;
         seen.clear();
         Answer<CSaveConfirmDlg>(c.confirm);
-        if (c.save != -1) Answer<CSaveDataDlg>(c.save);
+        // OK is pressed with a slot chosen: without one the dialog stays.
+        if (c.save != -1) Answer<CSaveDataDlg>(c.save, c.save == IDOK ? 0 : -1);
         EXPECT_EQ(frame->QueryClose(0), c.closes);
         EXPECT_EQ(platform_testing::PendingModalAnswers(), 0);
         EXPECT_EQ(seen.size(), c.save == -1 ? 1u : 2u);

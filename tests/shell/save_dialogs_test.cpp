@@ -19,6 +19,7 @@
 #include "platform/dialog.h"
 #include "platform/file.h"
 #include "platform/message_box.h"
+#include "platform/native_names.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/window_messages.h"
 #include "platform/wnd.h"
@@ -29,6 +30,7 @@
 #include "tests/shell/frame_fixture.h"
 #include "tests/support/home_folder.h"
 #include "tests/support/recording_message_box.h"
+#include "tests/support/run_data.h"
 #include "tests/support/temp_folder.h"
 
 using namespace platform;
@@ -264,7 +266,7 @@ TEST_F(SaveDialogTest, GoingUpEndsAtTheDrivesRoot)
         platform_testing::DoubleClickRow(dialog, 1026, RowOf(dialog, 1026, ".."));
         shown.push_back(platform_testing::ControlText(dialog, 1013));
         shown.push_back(RowOf(dialog, 1026, "..") < 0 ? "no way up" : "a way up");
-        platform_testing::ClickButton(dialog, IDOK);
+        platform_testing::ClickButton(dialog, IDCANCEL);
     });
     CSaveDataDlg dialog;
     dialog.DoModal();
@@ -305,34 +307,49 @@ TEST_F(SaveDialogTest, TheSaveDialogOffersTheSlotsThereIsRoomForAndThoseThatCanB
     const std::string saved9 = usr + "\\VESPS009.VGP";
     const std::vector<std::string> lines = {"000: -未登錄--", "001: 972年 3月 5日 艾琳         王都", "002: -未登錄--",
                                             "009: 975年11月20日 巴德         港町"};
+    const std::string elsewhere = "\n請選別的資料夾或磁碟（[H] 是自己的主資料夾），或按「取消」。";
     struct Case {
         int64_t room;
         std::vector<std::string> lines;
         int row;  // chosen, or -1: none
         std::string path;
+        std::string box;  // why OK ended nothing, or "": it ended the dialog
     } cases[] = {
-        {3, lines, 3, saved9},
-        {3, lines, 2, usr + "\\VESPS002.VGP"},
-        {0, {"可儲存的容量不足"}, 0, ""},
-        {3, lines, -1, ""},
+        {3, lines, 3, saved9, ""},
+        {3, lines, 2, usr + "\\VESPS002.VGP", ""},
+        {0, {"可儲存的容量不足"}, 0, "", "可儲存的容量不足\n資料夾 " + usr + " 所在的磁碟放不下存檔。" + elsewhere},
+        {3, lines, -1, "", "請先在清單中選擇要儲存的位置。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.room << " " << c.row);
         room = c.room;
         asked.clear();
+        testing_support::MessageBoxes().Reset();
         View view;
+        bool stayed = false;
         AnswerNextModal([&](CWnd* dialog) {
             if (c.row >= 0) platform_testing::ChooseRow(dialog, 1025, c.row);
             view = Look(dialog);
             platform_testing::ClickButton(dialog, IDOK);
+            // Nothing chosen: the dialog is still there, and the player leaves it.
+            stayed = dynamic_cast<CSaveDataDlg*>(dialog)->m_bConfirmed == 0;  // not ended as saved
+            if (!c.box.empty()) platform_testing::ClickButton(dialog, IDCANCEL);
         });
         CSaveDataDlg dialog;
-        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.DoModal(), c.box.empty() ? IDOK : IDCANCEL);
+        EXPECT_EQ(stayed, !c.box.empty());
         EXPECT_EQ(view.slots, c.lines);
         EXPECT_EQ(view.line, c.row >= 0 && c.room > 0 ? c.lines[static_cast<size_t>(c.row)] : "");
         EXPECT_EQ(dialog.GetPath(), c.path);
-        EXPECT_EQ(dialog.m_bConfirmed, 1);
+        EXPECT_EQ(dialog.m_bConfirmed, c.box.empty() ? 1 : 0);
         EXPECT_EQ(asked, std::vector<std::string>{usr + "\\"});  // the folder the saves go to
+        const auto& boxes = testing_support::MessageBoxes().boxes;
+        if (c.box.empty()) {
+            EXPECT_TRUE(boxes.empty());
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, c.box);
+        }
     }
 
     // Room for more than sixteen: every slot.
@@ -443,16 +460,14 @@ TEST_F(StartFolderTest, TheGameRemovesTheSlotsStaleTemporariesAtStart)
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "USR" / "VESPS007.new"));
 }
 
-// A run folder whose path is 300 characters long, with Chinese names in it.
-class LongRunFolderTest : public FrameTest {
+// The game started in a run folder of the test's own (with its USR), and
+// ended as the player ends it.
+class RunFolderTest : public FrameTest {
 protected:
-    void SetUp() override
+    void StartIn(const std::filesystem::path& run)
     {
-        deep = folder.Path();
-        // Long enough in characters wherever the temporary folder lies.
-        while (Characters(deep) < 300) deep /= std::filesystem::u8path(u8"冒險者的遊戲資料夾第一層");
-        std::filesystem::create_directories(deep / "USR");
-        std::filesystem::current_path(deep);
+        std::filesystem::create_directories(run / "USR");
+        std::filesystem::current_path(run);
         Start();
         Tick();
         Pump();
@@ -461,6 +476,31 @@ protected:
     {
         FrameTest::TearDown();
         std::filesystem::current_path(folder.Path());
+    }
+    // Ends the program, its settings written; the boxes it showed meanwhile.
+    std::vector<std::string> Exit()
+    {
+        testing_support::MessageBoxes().Reset();
+        frame->SendMessage(WM_COMMAND, ID_EXIT);
+        Pump();
+        app->ExitInstance();
+        delete app;
+        app = nullptr;
+        std::vector<std::string> told;
+        for (const auto& box : testing_support::MessageBoxes().boxes) told.push_back(box.text);
+        return told;
+    }
+};
+
+// A run folder whose path is 300 characters long, with Chinese names in it.
+class LongRunFolderTest : public RunFolderTest {
+protected:
+    void SetUp() override
+    {
+        deep = folder.Path();
+        // Long enough in characters wherever the temporary folder lies.
+        while (Characters(deep) < 300) deep /= std::filesystem::u8path(u8"冒險者的遊戲資料夾第一層");
+        StartIn(deep);
     }
     static long Characters(const std::filesystem::path& path)
     {
@@ -484,16 +524,130 @@ TEST_F(LongRunFolderTest, TheDialogsStartThereAndTheSettingsAreKeptThere)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(load.folder, expected);
 
-    testing_support::MessageBoxes().Reset();
     EXPECT_EQ(std::filesystem::current_path(), deep);
-    frame->SendMessage(WM_COMMAND, ID_EXIT);
-    Pump();
-    app->ExitInstance();
-    delete app;
-    app = nullptr;
+    for (const std::string& text : Exit()) ADD_FAILURE() << Cp950ToUtf8(text);
     EXPECT_TRUE(std::filesystem::is_regular_file(deep / "vg95.ini"));
-    for (const auto& box : testing_support::MessageBoxes().boxes) ADD_FAILURE() << Cp950ToUtf8(box.text);
 }
+
+// A folder the saves can't go to says so in the list and when OK is pressed,
+// and the dialog stays for the player to choose another.
+TEST_F(SaveDialogTest, AFolderThatCantBeUsedSaysWhy)
+{
+    EnterTown();
+    const std::string gone = usr + "\\GONE";
+    frame->m_strSaveFolder = gone;
+    testing_support::MessageBoxes().Reset();
+    View view;
+    bool stayed = false;
+    AnswerNextModal([&](CWnd* dialog) {
+        view = Look(dialog);
+        platform_testing::ChooseRow(dialog, 1025, 0);
+        platform_testing::ClickButton(dialog, IDOK);
+        stayed = dynamic_cast<CSaveDataDlg*>(dialog)->m_bConfirmed == 0;  // not ended as saved
+        platform_testing::ClickButton(dialog, IDCANCEL);
+    });
+    CSaveDataDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(view.slots, std::vector<std::string>{"無法使用這個資料夾：檔案或資料夾不存在"});
+    EXPECT_EQ(view.line, "無法讀取這個資料夾：檔案或資料夾不存在");
+    const auto& boxes = testing_support::MessageBoxes().boxes;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "無法使用資料夾 " + gone +
+                                 "：檔案或資料夾不存在。\n請選別的資料夾或磁碟（[H] 是自己的主資料夾），或按「取消」。");
+}
+
+// The folder line shows the whole folder, or its end (nearest the saves)
+// after an ellipsis when the whole doesn't fit.
+TEST_F(SaveDialogTest, TheFolderLineShowsTheFoldersEnd)
+{
+    std::filesystem::path deep = folder.Path() / "USR";
+    for (int i = 0; i < 12; ++i) deep /= "Adventurers" + std::to_string(i);
+    std::filesystem::create_directories(deep);
+    for (const bool isDeep : {false, true}) {
+        SCOPED_TRACE(isDeep);
+        frame->m_strSaveFolder = isDeep ? "C:" + Backslashed(deep.string()) : "C:\\";
+        std::string text;
+        std::u16string shown;
+        AnswerNextModal([&](CWnd* dialog) {
+            text = platform_testing::ControlText(dialog, 1013);
+            shown = platform_testing::ShownStaticText(dialog, 1013);
+            platform_testing::ClickButton(dialog, IDCANCEL);
+        });
+        CLoadDataDlg dialog;
+        dialog.DoModal();
+        const std::u16string whole = Cp950ToUtf16(text);
+        EXPECT_EQ(whole, Cp950ToUtf16(frame->m_strSaveFolder.Bytes()));
+        if (!isDeep) {
+            EXPECT_EQ(shown, whole);
+            continue;
+        }
+        ASSERT_GT(shown.size(), 1u);
+        EXPECT_EQ(shown[0], u'\u2026');
+        const std::u16string end = shown.substr(1);
+        EXPECT_EQ(whole.substr(whole.size() - end.size()), end);
+        EXPECT_NE(end.find(u"Adventurers11"), std::u16string::npos);
+    }
+}
+
+// A run folder whose name holds what code page 950 has no code for.
+class NamedRunFolderTest : public RunFolderTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        run = folder.Path() / GetParam() / "run";
+        std::filesystem::create_directories(run);
+        testing_support::RequireRunFiles();
+        std::filesystem::create_directory_symlink(testing_support::RunFile("res"), run / "res");
+        StartIn(run);
+    }
+    std::filesystem::path run;
+};
+
+// The dialogs start in the run folder's USR and show it, a save goes there
+// and is listed and loaded from there, and the settings are written there.
+TEST_P(NamedRunFolderTest, SavesLoadsAndSettingsReachTheRealFolder)
+{
+    std::string usr = "C:" + run.string() + "/USR";
+    for (char& c : usr) c = c == '/' ? '\\' : c;
+    EnterTown();
+    View save;
+    AnswerNextModal([&](CWnd* dialog) {
+        save = Look(dialog);
+        platform_testing::ChooseRow(dialog, 1025, 0);
+        platform_testing::ClickButton(dialog, IDOK);
+    });
+    CSaveDataDlg saveDialog;
+    ASSERT_EQ(saveDialog.DoModal(), IDOK);
+    EXPECT_EQ(Cp950ToNative(save.folder), usr);
+    EXPECT_EQ(save.slots.size(), 16u);
+    EXPECT_EQ(app->m_pGame->SaveGame(saveDialog.GetPath()), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(run / "USR" / "VESPS000.VGP"));
+
+    View load;
+    AnswerNextModal([&](CWnd* dialog) {
+        load = Look(dialog);
+        platform_testing::ChooseRow(dialog, 1025, 0);
+        platform_testing::ClickButton(dialog, IDOK);
+    });
+    CLoadDataDlg loadDialog;
+    ASSERT_EQ(loadDialog.DoModal(), IDOK);
+    ASSERT_EQ(load.slots.size(), 1u);
+    EXPECT_EQ(load.slots[0].substr(0, 5), "000: ");
+    EXPECT_NE(load.slots[0], "000: -- 舊形式資料--");
+    EXPECT_EQ(loadDialog.GetPath(), saveDialog.GetPath());
+    EXPECT_EQ(app->m_pGame->LoadGame(loadDialog.GetPath()), 1);
+
+    std::vector<std::string> told;
+    for (const auto& box : testing_support::MessageBoxes().boxes) told.push_back(box.text);
+    EXPECT_EQ(told, std::vector<std::string>{"儲存結束"});
+    AnswerNextModal([](CWnd* dialog) { platform_testing::ClickButton(dialog, IDNO); });  // saved already
+    for (const std::string& text : Exit()) ADD_FAILURE() << Cp950ToUtf8(text);
+    EXPECT_TRUE(std::filesystem::is_regular_file(run / "vg95.ini"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderNames, NamedRunFolderTest,
+                         testing::Values(u8"café", u8"我的游戏", u8"セーブ", u8"\U0001F600", "raw\xFF"));
 
 TEST_F(SaveDialogTest, TheConfirmDialogAnswersYesNoOrCancel)
 {

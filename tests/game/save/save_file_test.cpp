@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "adventure/town_manager.h"
@@ -131,7 +132,7 @@ TEST_F(SaveTest, ANewWorldsSaveHasTheHeaderTheFixedPartAndEachManagersBlockInPla
     EXPECT_EQ(end, bytes.size());
 }
 
-TEST_F(SaveTest, AFailedSaveKeepsTheEarlierSaveAndSaysSoOnce)
+TEST_F(SaveTest, AFailedSaveKeepsTheEarlierSaveAndSaysWhereAndWhy)
 {
     auto world = MakeLivedWorld(1);
     CGame& game = world->game;
@@ -147,8 +148,10 @@ TEST_F(SaveTest, AFailedSaveKeepsTheEarlierSaveAndSaysSoOnce)
     }
     EXPECT_TRUE(ReadBytes(slot) == earlier);
     EXPECT_FALSE(std::filesystem::exists(slot + ".new"));
-    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);  // the write-failure box alone
-    EXPECT_TRUE(Logged("ShowWarningBox").empty());
+    ASSERT_EQ(MessageBoxes().boxes.size(), 1u);  // the write-failure box, with the reason
+    EXPECT_EQ(MessageBoxes().boxes[0].text, "無法正常寫入\n檔案超過了系統允許的大小");
+    EXPECT_EQ(Logged("ShowWarningBox(錯誤|儲存失敗\n無法寫入 " + slot + "：檔案超過了系統允許的大小。)").size(), 1u);
+    EXPECT_EQ(Logged("ShowWarningBox").size(), 1u);
     EXPECT_TRUE(Logged("ShowInfoBox").empty());
 
     // The file can't be made at all: a folder has its temporary file's name,
@@ -167,12 +170,27 @@ TEST_F(SaveTest, AFailedSaveKeepsTheEarlierSaveAndSaysSoOnce)
         std::filesystem::remove(inTheWay);
     }
 
-    // A folder that isn't there has no room for a save: nothing is made.
+    // A folder that can't be used (not there, a name too long for it) has
+    // no room for a save: nothing is made, and the box says which and why.
+    const std::string tooLong = folder.File(std::string(300, 'x') + "/");
+    const std::pair<std::string, std::string> unusable[] = {
+        {folder.File("missing/"), "檔案或資料夾不存在"},
+        {tooLong, "名稱太長，資料夾無法容納"},
+    };
+    for (const auto& [at, why] : unusable) {
+        ResetRecorders();
+        const std::string nowhere = at + "SLOT.VGP";
+        EXPECT_EQ(game.CheckFreeSpace(nowhere.c_str()), 0u);
+        EXPECT_EQ(game.SaveGame(nowhere.c_str()), 0);
+        EXPECT_EQ(Logged("ShowWarningBox(錯誤|儲存失敗\n無法使用資料夾 " + at + "：" + why + "。)").size(), 1u);
+        EXPECT_EQ(Logged("ShowWarningBox").size(), 1u);
+    }
+    // No room at all: the box says where.
     ResetRecorders();
-    const std::string nowhere = folder.File("missing/SLOT.VGP");
-    EXPECT_EQ(game.CheckFreeSpace(nowhere.c_str()), 0u);
-    EXPECT_EQ(game.SaveGame(nowhere.c_str()), 0);
-    EXPECT_EQ(Logged("ShowWarningBox(錯誤|磁碟容量不足)").size(), 1u);
+    platform::SetFreeSpaceHook([](const char*) { return int64_t{1000}; });
+    EXPECT_EQ(game.SaveGame(slot.c_str()), 0);
+    platform::SetFreeSpaceHook(nullptr);
+    EXPECT_EQ(Logged("ShowWarningBox(錯誤|磁碟容量不足\n" + slot + " 所在的磁碟放不下存檔。)").size(), 1u);
     EXPECT_GT(game.CheckFreeSpace(slot.c_str()), 0u);
 }
 

@@ -19,6 +19,7 @@
 #include "shell/frame_mode.h"
 #include "shell/load_data_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/start_checks.h"
 
 using namespace platform;
 
@@ -161,6 +162,10 @@ bool CGameApp::TellRefusedStart(const InstanceClaim& claim, const char* title)
 
 BOOL CGameApp::InitInstance()
 {
+    if (!CheckGameFont(kGameProgram)) {
+        m_nExitCode = 1;
+        return 0;
+    }
     CString title;
     title.LoadString(128);
     if (!TellRefusedStart(ClaimSingleInstance(title), title)) return 0;

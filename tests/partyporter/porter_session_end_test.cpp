@@ -30,6 +30,9 @@ TEST(PorterSessionEnd, EachSignalEndsTheToolAndReleasesTheStock)
         SCOPED_TRACE(strsignal(signal));
         SCOPED_TRACE(damaged ? "a damaged stock told at the start" : "no stock yet");
         testing_support::TempFolder folder;
+        // A run folder of the test's own (the tool runs where the game's
+        // data folder is).
+        fs::create_directory(folder.Path() / "res");
         // Too short to be read: the start tells so in a box, and the signal
         // the box's loop takes.
         if (damaged) folder.WriteFile("VGSTOCK.DAT", "0123456789");

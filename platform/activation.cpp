@@ -92,6 +92,30 @@ QWidget* NextActive(const QWidget* leaving)
 
 }  // namespace
 
+QWidget* WindowToShowOver()
+{
+    Watch();
+    if (QWidget* pending = PendingRequest()) return pending;
+    QWidget* active = QApplication::activeWindow();
+    return MayBeActive(active) ? active : NextActive(nullptr);
+}
+
+void KeepAboveWindowShownOver(QWidget* popup)
+{
+    QWidget* owner = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+    if (!owner || !owner->windowHandle()) return;
+    QWidget* above = owner;
+    QWidget* over = WindowToShowOver();
+    for (QWidget* up = over; up && up != popup; up = up->parentWidget()) {
+        if (up == owner) {
+            above = over;
+            break;
+        }
+    }
+    popup->winId();
+    popup->windowHandle()->setTransientParent(above->windowHandle());
+}
+
 void RequestActivation(QWidget* widget, bool raise)
 {
     Watch();

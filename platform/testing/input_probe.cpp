@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPushButton>
+#include <QRect>
 #include <QShortcut>
 #include <QTest>
 #include <QWidget>
@@ -179,6 +180,10 @@ MessageBoxView ActiveMessageBox()
     view.applicationModal = box->windowModality() == Qt::ApplicationModal;
     view.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     view.width = box->width();
+    view.owner = box->parentWidget() ? platform::detail::WndOf(box->parentWidget()->window()) : nullptr;
+    view.left = box->geometry().left();
+    view.top = box->geometry().top();
+    view.height = box->height();
     return view;
 }
 

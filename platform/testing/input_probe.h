@@ -53,6 +53,12 @@ struct MessageBoxView {
     bool applicationModal = false;
     bool staysOnTop = false;
     int width = 0;  // of its client area, inside the desktop's frame
+    // The window it sits over (null for none, and for a window not the
+    // program's own), and its client area's place on the screen.
+    CWnd* owner = nullptr;
+    int left = 0;
+    int top = 0;
+    int height = 0;
 };
 MessageBoxView ActiveMessageBox();
 

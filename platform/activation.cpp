@@ -1,6 +1,7 @@
 #include "platform/internal/activation.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
@@ -90,6 +91,30 @@ QWidget* NextActive(const QWidget* leaving)
     return main != leaving && TakesActivation(main) ? main : nullptr;
 }
 
+// Makes a window transient for another as it is shown, once.
+class TransientAtShow : public QObject {
+public:
+    TransientAtShow(QWidget* window, QWidget* above) : QObject(window), m_above(above)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (m_above && window->windowHandle() && m_above->windowHandle())
+            window->windowHandle()->setTransientParent(m_above->windowHandle());
+        window->removeEventFilter(this);
+        delete this;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_above;
+};
+
 }  // namespace
 
 QWidget* WindowToShowOver()
@@ -103,7 +128,7 @@ QWidget* WindowToShowOver()
 void KeepAboveWindowShownOver(QWidget* popup)
 {
     QWidget* owner = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
-    if (!owner || !owner->windowHandle()) return;
+    if (!owner) return;
     QWidget* above = owner;
     QWidget* over = WindowToShowOver();
     for (QWidget* up = over; up && up != popup; up = up->parentWidget()) {
@@ -112,8 +137,9 @@ void KeepAboveWindowShownOver(QWidget* popup)
             break;
         }
     }
-    popup->winId();
-    popup->windowHandle()->setTransientParent(above->windowHandle());
+    // Told to the window system as the window is shown: made before that,
+    // the window would be shown as one the window system may activate.
+    new TransientAtShow(popup, above);
 }
 
 void RequestActivation(QWidget* widget, bool raise)

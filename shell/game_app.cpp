@@ -162,13 +162,15 @@ bool CGameApp::TellRefusedStart(const InstanceClaim& claim, const char* title)
 
 BOOL CGameApp::InitInstance()
 {
+    CString title;
+    title.LoadString(128);
+    if (!TellRefusedStart(ClaimSingleInstance(title), title)) return 0;
+    // Asked after the claim: the window system's first look at the fonts
+    // may make its own runtime folder where the claim's would go.
     if (!CheckGameFont(kGameProgram)) {
         m_nExitCode = 1;
         return 0;
     }
-    CString title;
-    title.LoadString(128);
-    if (!TellRefusedStart(ClaimSingleInstance(title), title)) return 0;
     SetScreen(&m_screen);  // the world reaches the player through the frame from here on
     SeedRandom(timeGetTime());
     m_pGame = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/window_message_box.h"
 
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPoint>
@@ -123,20 +125,31 @@ public:
     }
 
 protected:
-    // Qt sizes the box to its text and buttons when it is shown and on every
-    // new layout; the caption's room is given after that. The box is placed
-    // when it is shown, before the window system has it.
+    // Qt sizes the box to its text and buttons when it is shown and again on
+    // every new layout. The caption's room is part of what the buttons' row
+    // needs, so that every sizing gives the same size: a box resized once on
+    // the screen would be configured again at the place the window system
+    // last reported, which may be one from before the box was placed. The
+    // box is placed when it is shown, before the window system has it.
     bool event(QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        const bool show = type == QEvent::Show && !event->spontaneous();
+        if (show) HoldCaptionRoom();
         const bool handled = QMessageBox::event(event);
-        if ((type == QEvent::Show || type == QEvent::LayoutRequest) && width() < m_least)
-            setFixedSize(m_least, height());
-        if (type == QEvent::Show && !event->spontaneous()) PlaceOverOwner(this);
+        if (show) PlaceOverOwner(this);
         return handled;
     }
 
 private:
+    void HoldCaptionRoom()
+    {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (!buttons || !layout()) return;
+        const QMargins margins = layout()->contentsMargins();
+        buttons->setMinimumWidth(m_least - margins.left() - margins.right());
+    }
+
     int m_least;
 };
 

@@ -62,4 +62,8 @@ struct MessageBoxView {
 };
 MessageBoxView ActiveMessageBox();
 
+// How many times the message box on screen changes its size while it lays
+// itself out anew (as it does when the window system or a style asks it).
+int ResizesOfActiveMessageBoxOnNewLayout();
+
 }  // namespace platform_testing

@@ -118,6 +118,30 @@ TEST(WindowMessageBox, IsAsWideAsItsCaptionNeeds)
     EXPECT_EQ(width(wide, "警告"), own);
 }
 
+// A box on the screen laid out anew keeps its size: resized there, the
+// window system would be told again the place it last reported, which may
+// be one from before the box was placed (the screen's corner).
+TEST(WindowMessageBox, KeepsItsSizeWhenLaidOutAgainOnTheScreen)
+{
+    struct Case {
+        const char* text;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"開戰了！", "確定"},  // the caption needs more room than the text
+        {"無法使用這台電腦的音效裝置，遊戲將不播放音效。", "X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int resizes = -1;
+        ShowBox(c.text, c.caption, MB_OK | MB_ICONINFORMATION, [&] {
+            resizes = platform_testing::ResizesOfActiveMessageBoxOnNewLayout();
+            platform_testing::PressKey(0x0D);
+        });
+        EXPECT_EQ(resizes, 0);
+    }
+}
+
 using WindowMessageBoxOverWindows = platform_tests::FrameFixture;
 
 // The window the player was working in (a dialog beside the frame) is active

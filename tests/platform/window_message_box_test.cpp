@@ -14,6 +14,7 @@
 #include "platform/wait.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "shell/load_data_dlg.h"
 #include "shell/save_folder_dlg.h"
+#include "shell/start_checks.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ const char* ObstacleName(platform::LockFile::Obstacle obstacle)
 
 platform::BOOL CStockApp::InitInstance()
 {
+    if (!CheckGameFont(kPorterProgram)) {
+        m_bRefused = true;
+        return 0;
+    }
     // Two copies writing one stock would each write back what they read,
     // and the last to end would undo the other's changes.
     const platform::FileClaim claim = platform::ClaimFileForWriting(kStockFileName);

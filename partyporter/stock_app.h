@@ -9,7 +9,8 @@ class CStockApp : public CWinApp {
 public:
     platform::BOOL InitInstance() override;
     // The program's exit status: 1 after a start refused with a box (the
-    // stock held by another copy, or its claim impossible), else 0.
+    // game's font missing, the stock held by another copy, or its claim
+    // impossible), else 0.
     int ExitInstance() override;
 
 private:

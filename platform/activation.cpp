@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
@@ -94,7 +95,56 @@ QWidget* NextActive(const QWidget* leaving)
     return main != leaving && TakesActivation(main) ? main : nullptr;
 }
 
+// Makes a window transient for another as it is shown, once.
+class TransientAtShow : public QObject {
+public:
+    TransientAtShow(QWidget* window, QWidget* above) : QObject(window), m_above(above)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (m_above && window->windowHandle() && m_above->windowHandle())
+            window->windowHandle()->setTransientParent(m_above->windowHandle());
+        window->removeEventFilter(this);
+        delete this;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_above;
+};
+
 }  // namespace
+
+QWidget* WindowToShowOver()
+{
+    Watch();
+    if (QWidget* pending = PendingRequest()) return pending;
+    QWidget* active = QApplication::activeWindow();
+    return MayBeActive(active) ? active : NextActive(nullptr);
+}
+
+void KeepAboveWindowShownOver(QWidget* popup)
+{
+    QWidget* owner = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+    if (!owner) return;
+    QWidget* above = owner;
+    QWidget* over = WindowToShowOver();
+    for (QWidget* up = over; up && up != popup; up = up->parentWidget()) {
+        if (up == owner) {
+            above = over;
+            break;
+        }
+    }
+    // Told to the window system as the window is shown: made before that,
+    // the window would be shown as one the window system may activate.
+    new TransientAtShow(popup, above);
+}
 
 void RequestActivation(QWidget* widget, bool raise)
 {

@@ -1,12 +1,19 @@
 #include "platform/window_message_box.h"
 
-#include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QLayout>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -16,6 +23,7 @@
 #include "platform/internal/frame_internal.h"
 #include "platform/internal/session_end.h"
 #include "platform/internal/widget_internal.h"
+#include "platform/internal/window_frame.h"
 #include "platform/gdi_constants.h"
 #include "platform/message_box.h"
 #include "platform/system_metrics.h"
@@ -72,8 +80,43 @@ int CaptionRoom(const char* caption)
     return text + boxes + borders + 2 * halfCell;
 }
 
+// The frame the window manager will draw around the box: not known before
+// the box is on the screen, so taken to be as its owner's, or the main
+// window's (one window manager frames them alike); none when neither is
+// framed yet.
+QMargins ExpectedFrame(const QWidget* owner)
+{
+    QMargins frame = detail::WindowFrameMargins(owner ? owner->windowHandle() : nullptr);
+    if (frame.isNull()) {
+        const QWidget* main = detail::MainWindowWidget();
+        frame = detail::WindowFrameMargins(main ? main->windowHandle() : nullptr);
+    }
+    return frame;
+}
+
+// Places the box (its size given) over the middle of its owner, or of the
+// work area without one shown, with its frame, title bar first, within the
+// work area: wherever the owner lies, the player sees the title and can
+// move the box. The place is the client area's, so that the window system
+// takes it as it is.
+void PlaceOverOwner(QWidget* box)
+{
+    QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible()) owner = nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = ExpectedFrame(owner);
+    const QPoint middle = owner ? owner->geometry().center() : area.center();
+    int x = middle.x() - box->width() / 2;
+    int y = middle.y() - box->height() / 2;
+    x = std::max(std::min(x, area.right() + 1 - frame.right() - box->width()), area.left() + frame.left());
+    y = std::max(std::min(y, area.bottom() + 1 - frame.bottom() - box->height()), area.top() + frame.top());
+    box->setGeometry(x, y, box->width(), box->height());
+}
+
 // A box at least as wide as its caption needs; never narrower than its text
-// and buttons need.
+// and buttons need. It is placed over its owner once it has its size.
 class CaptionedBox : public QMessageBox {
 public:
     CaptionedBox(QWidget* parent, const char* caption) : QMessageBox(parent), m_least(CaptionRoom(caption))
@@ -82,18 +125,31 @@ public:
     }
 
 protected:
-    // Qt sizes the box to its text and buttons when it is shown and on every
-    // new layout; the caption's room is given after that.
+    // Qt sizes the box to its text and buttons when it is shown and again on
+    // every new layout. The caption's room is part of what the buttons' row
+    // needs, so that every sizing gives the same size: a box resized once on
+    // the screen would be configured again at the place the window system
+    // last reported, which may be one from before the box was placed. The
+    // box is placed when it is shown, before the window system has it.
     bool event(QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        const bool show = type == QEvent::Show && !event->spontaneous();
+        if (show) HoldCaptionRoom();
         const bool handled = QMessageBox::event(event);
-        if ((type == QEvent::Show || type == QEvent::LayoutRequest) && width() < m_least)
-            setFixedSize(m_least, height());
+        if (show) PlaceOverOwner(this);
         return handled;
     }
 
 private:
+    void HoldCaptionRoom()
+    {
+        auto* buttons = findChild<QDialogButtonBox*>();
+        if (!buttons || !layout()) return;
+        const QMargins margins = layout()->contentsMargins();
+        buttons->setMinimumWidth(m_least - margins.left() - margins.right());
+    }
+
     int m_least;
 };
 
@@ -107,9 +163,11 @@ public:
         if (detail::SessionEnding()) return buttons.back().answer;
         const detail::ActivationReturn activation;
         // On the heap and watched: the window it sits over may be destroyed
-        // while the box is open, and takes the box with it.
+        // while the box is open, and takes the box with it. The window is
+        // the program's choice: the window system's active one may be a
+        // window just hidden, which it has not taken the activation from yet.
         QPointer<QMessageBox> box =
-            new CaptionedBox(QApplication::activeWindow(), caption ? caption : DefaultMessageBoxCaption());
+            new CaptionedBox(detail::WindowToShowOver(), caption ? caption : DefaultMessageBoxCaption());
         box->setText(detail::QtText(text));
         box->setIcon(IconOf(type));
         // Qt has no system-modal box: the box blocks the whole program and

@@ -239,6 +239,9 @@ BOOL CWnd::ShowWindow(int showCommand)
     // also with a window manager that would hand it to every new window.
     if (showCommand != SW_HIDE && widget->isWindow()) widget->setAttribute(Qt::WA_ShowWithoutActivating, !activates);
     if (showCommand == SW_HIDE && widget->isWindow()) detail::PassActivationOn(widget);
+    if (showCommand != SW_HIDE && widget->isWindow() && !wasVisible
+        && (widget->windowFlags() & Qt::WindowDoesNotAcceptFocus))
+        detail::KeepAboveWindowShownOver(widget);
     switch (showCommand) {
     case SW_HIDE: widget->hide(); break;
     case SW_SHOWMINIMIZED:

@@ -20,6 +20,7 @@
 #include "shell/frame_mode.h"
 #include "shell/load_data_dlg.h"
 #include "shell/main_frame.h"
+#include "shell/start_checks.h"
 
 using namespace platform;
 
@@ -168,6 +169,12 @@ BOOL CGameApp::InitInstance()
     CString title;
     title.LoadString(128);
     if (!TellRefusedStart(ClaimSingleInstance(title), title)) return 0;
+    // Asked after the claim: the window system's first look at the fonts
+    // may make its own runtime folder where the claim's would go.
+    if (!CheckGameFont(kGameProgram)) {
+        m_nExitCode = 1;
+        return 0;
+    }
     SetScreen(&m_screen);  // the world reaches the player through the frame from here on
     SeedRandom(timeGetTime());
     m_pGame = nullptr;

@@ -27,6 +27,20 @@ void PassActivationOn(QWidget* leaving);
 // the activation goes on as above.
 void RefuseActivation(QWidget* window);
 
+// The window a box shown now sits over, as the program decides it whatever
+// the window system has answered yet: the window asked to be made active
+// and not made so yet, else the active window while it is shown, else the
+// window active before that is still shown, else the main window; null
+// when none is shown.
+QWidget* WindowToShowOver();
+
+// A window that takes no focus (a popup), about to be shown: it lies above
+// the window it is shown over when its owner owns that one (a sheet, a
+// dialog), else above its owner. Taking no activation, it would otherwise
+// go under that window as soon as the player, or the end of a question,
+// activates it again, and leave the player nothing to answer.
+void KeepAboveWindowShownOver(QWidget* popup);
+
 // The top-level window the program asked last to make active, if it is still
 // there (test hooks look at the program's decision through it).
 QWidget* LatestActivationRequest();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QShortcut>
 #include <QTest>
 #include <QWidget>
@@ -192,7 +194,38 @@ MessageBoxView ActiveMessageBox()
     view.applicationModal = box->windowModality() == Qt::ApplicationModal;
     view.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     view.width = box->width();
+    view.owner = box->parentWidget() ? platform::detail::WndOf(box->parentWidget()->window()) : nullptr;
+    view.left = box->geometry().left();
+    view.top = box->geometry().top();
+    view.height = box->height();
     return view;
+}
+
+namespace {
+
+// Counts the size changes a widget is told of.
+class ResizeCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+}  // namespace
+
+int ResizesOfActiveMessageBoxOnNewLayout()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return -1;
+    ResizeCounter counter;
+    box->installEventFilter(&counter);
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(box, &layout);
+    box->removeEventFilter(&counter);
+    return counter.count;
 }
 
 }  // namespace platform_testing

@@ -57,7 +57,17 @@ struct MessageBoxView {
     bool applicationModal = false;
     bool staysOnTop = false;
     int width = 0;  // of its client area, inside the desktop's frame
+    // The window it sits over (null for none, and for a window not the
+    // program's own), and its client area's place on the screen.
+    CWnd* owner = nullptr;
+    int left = 0;
+    int top = 0;
+    int height = 0;
 };
 MessageBoxView ActiveMessageBox();
+
+// How many times the message box on screen changes its size while it lays
+// itself out anew (as it does when the window system or a style asks it).
+int ResizesOfActiveMessageBoxOnNewLayout();
 
 }  // namespace platform_testing

@@ -30,6 +30,9 @@ class ToolFolder {
 public:
     explicit ToolFolder(bool damaged)
     {
+        // A run folder of the test's own (the tool runs where the game's data
+        // folder is).
+        fs::create_directory(folder.Path() / "res");
         if (damaged) folder.WriteFile("VGSTOCK.DAT", "0123456789");
         fs::create_directory(runtime);
         chmod(runtime.c_str(), 0700);

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/dialog.h"
 #include "platform/geometry.h"
 #include "platform/system_metrics.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/testing/window_probe.h"
+#include "platform/wait.h"
 #include "platform/window_styles.h"
 #include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
@@ -75,6 +78,29 @@ TEST_F(PopupWndTest, PushButtonsOnAPopupSendItTheirCommandsAndGoWithIt)
     EXPECT_EQ(first.GetSafeHwnd(), nullptr);
     ASSERT_TRUE(popup.CreatePopupEx("詳細", WS_POPUP | WS_CAPTION, RECT{0, 0, 200, 120}, &frame));
     EXPECT_TRUE(first.Create("STR", WS_CHILD | WS_VISIBLE, RECT{8, 60, 56, 84}, &popup, 100));
+}
+
+// A popup takes no activation: shown over a window of its owner's (a sheet,
+// a dialog) it lies above that window, which the window manager then keeps
+// it above when the window is activated again; shown with nothing of its
+// owner's over it, above its owner.
+TEST_F(PopupWndTest, APopupLiesAboveTheWindowOfItsOwnersItIsShownOver)
+{
+    CDialog dialog(9001);
+    ASSERT_TRUE(dialog.Create(9001, &frame));
+    platform_testing::ActivateWindow(&dialog);
+    PumpPendingMessages();
+    ASSERT_TRUE(platform_testing::IsActiveWindow(&dialog));
+    CPopupWnd popup;
+    ASSERT_TRUE(popup.CreatePopupEx("生日", WS_POPUP | WS_CAPTION, RECT{40, 30, 240, 150}, &frame));
+    popup.ShowWindow(SW_SHOWNA);
+    EXPECT_EQ(platform_testing::TransientOwner(&popup), &dialog);
+
+    popup.ShowWindow(SW_HIDE);
+    dialog.DestroyWindow();
+    PumpPendingMessages();
+    popup.ShowWindow(SW_SHOWNA);
+    EXPECT_EQ(platform_testing::TransientOwner(&popup), &frame);
 }
 
 }  // namespace

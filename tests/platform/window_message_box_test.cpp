@@ -6,12 +6,15 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/geometry.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
+#include "platform/testing/window_probe.h"
 #include "platform/wait.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
+#include "platform/wnd.h"
 #include "tests/platform/dialog_fixture.h"
 #include "tests/platform/recording_window.h"
 
@@ -116,6 +119,30 @@ TEST(WindowMessageBox, IsAsWideAsItsCaptionNeeds)
     EXPECT_EQ(width(wide, "警告"), own);
 }
 
+// A box on the screen laid out anew keeps its size: resized there, the
+// window system would be told again the place it last reported, which may
+// be one from before the box was placed (the screen's corner).
+TEST(WindowMessageBox, KeepsItsSizeWhenLaidOutAgainOnTheScreen)
+{
+    struct Case {
+        const char* text;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"開戰了！", "確定"},  // the caption needs more room than the text
+        {"無法使用這台電腦的音效裝置，遊戲將不播放音效。", "X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int resizes = -1;
+        ShowBox(c.text, c.caption, MB_OK | MB_ICONINFORMATION, [&] {
+            resizes = platform_testing::ResizesOfActiveMessageBoxOnNewLayout();
+            platform_testing::PressKey(0x0D);
+        });
+        EXPECT_EQ(resizes, 0);
+    }
+}
+
 using WindowMessageBoxOverWindows = platform_tests::FrameFixture;
 
 // The window the player was working in (a dialog beside the frame) is active
@@ -136,6 +163,59 @@ TEST_F(WindowMessageBoxOverWindows, TheWindowActiveBeforeTheBoxIsActiveAfterIt)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(platform_testing::IsActiveWindow(&dialog));
     dialog.DestroyWindow();
+}
+
+// A box sits over the window the program works in, whatever the window
+// system has answered yet, with its frame on the screen, title bar first.
+// The window manager here frames every window with a title bar of 22 and
+// borders of 4.
+TEST_F(WindowMessageBoxOverWindows, SitsOverItsOwnerWithItsTitleBarOnTheScreen)
+{
+    const platform_testing::FramedWindows framed(4, 22, 4, 4);
+    struct Case {
+        const char* what;
+        int dialogLeft;
+        int dialogTop;
+        bool hiddenFirst;  // the dialog hides itself just before the box
+    };
+    const Case cases[] = {
+        // A dialog at the screen's corner, partly off it: the box's middle
+        // would be above and left of the screen.
+        {"over a dialog at the screen's corner", -380, -300, false},
+        // As the journey's dialog does before it announces a fight: the
+        // window system still has the hidden dialog active.
+        {"over the frame, after the dialog at the corner hid itself", -380, -300, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDialog dialog(9001);
+        ASSERT_TRUE(dialog.Create(9001, &frame));
+        dialog.SetWindowPos(c.dialogLeft, c.dialogTop);
+        platform_testing::ActivateWindow(&dialog);
+        PumpPendingMessages();
+        ASSERT_TRUE(platform_testing::IsActiveWindow(&dialog));
+        if (c.hiddenFirst) dialog.ShowWindow(SW_HIDE);
+        MessageBoxView view;
+        ShowBox("開戰了！", "確定", MB_OK, [&] {
+            view = platform_testing::ActiveMessageBox();
+            platform_testing::PressKey(0x0D);
+        });
+        PumpPendingMessages();
+        ASSERT_TRUE(view.shown);
+        EXPECT_EQ(view.owner, c.hiddenFirst ? static_cast<CWnd*>(&frame) : &dialog);
+        EXPECT_GE(view.left, 4);
+        EXPECT_GE(view.top, 22);
+        if (c.hiddenFirst) {
+            RECT over;
+            frame.GetWindowRect(&over);
+            const int middleX = view.left + view.width / 2;
+            const int middleY = view.top + view.height / 2;
+            EXPECT_TRUE(middleX > over.left && middleX < over.right && middleY > over.top && middleY < over.bottom)
+                << middleX << "," << middleY << " outside " << over.left << "," << over.top << "-" << over.right << ","
+                << over.bottom;
+        }
+        dialog.DestroyWindow();
+    }
 }
 
 }  // namespace

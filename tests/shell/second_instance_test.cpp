@@ -198,7 +198,9 @@ TEST(SecondInstance, IsToldThatTheGameRunsEndsWithStatusOneAndAsksTheFirstForwar
     const std::string channelPath = platform_testing::InstanceChannelPath("VG95");
 
     // The first start holds its claim and listens beside it (and waits at its
-    // first box, offscreen) until the test ends it.
+    // first box, offscreen) until the test ends it. It runs in the test's
+    // folder, which holds a data folder, empty.
+    fs::create_directory(folder.Path() / "res");
     // It takes over an empty lock file, as a crash leaves one.
     testing_support::WriteBytes(platform_testing::InstanceLockPath("VG95"), {});
     const FirstCopy first{StartGame(runtime.string())};

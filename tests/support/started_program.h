@@ -31,6 +31,10 @@ struct StartOptions {
     // as the leader of a session of its own: the terminal is its controlling
     // one, and the terminal's hangup reaches it.
     std::string terminal;
+    // Variables ("NAME=value") added to the test's own environment.
+    std::vector<std::string> environment;
+    // A file the program's standard error goes to (made afresh).
+    std::filesystem::path errors;
 };
 
 class StartedProgram {
@@ -39,10 +43,15 @@ public:
                    const std::filesystem::path& runtime, const StartOptions& options = {})
     {
         std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime.string()};
+        env.insert(env.end(), options.environment.begin(), options.environment.end());
+        const auto given = [&env](const std::string& entry) {
+            for (const std::string& set : env)
+                if (entry.compare(0, set.find('=') + 1, set, 0, set.find('=') + 1) == 0) return true;
+            return false;
+        };
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
-            if (entry.rfind("QT_QPA_PLATFORM=", 0) != 0 && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0)
-                env.push_back(entry);
+            if (!given(entry)) env.push_back(entry);
         }
         std::vector<char*> envp;
         for (std::string& entry : env) envp.push_back(entry.data());
@@ -61,6 +70,8 @@ public:
             posix_spawn_file_actions_adddup2(&actions, 0, 1);
             posix_spawn_file_actions_adddup2(&actions, 0, 2);
         }
+        if (!options.errors.empty())
+            posix_spawn_file_actions_addopen(&actions, 2, options.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (posix_spawn(&m_pid, path.c_str(), &actions, &attributes, argv, envp.data()) != 0) m_pid = -1;
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
@@ -179,13 +190,13 @@ private:
 };
 
 // Waits until `done` holds, looking again whenever something is made or
-// moved into the folder; false when it doesn't within the time limit.
+// moved into the folder, or a file in it is written; false when it doesn't within the time limit.
 inline bool WaitInFolder(const std::filesystem::path& folder, const std::function<bool()>& done,
                          int limitMs = 120000)
 {
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (watch < 0) return false;
-    inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+    inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_MODIFY);
     bool held = done();
     pollfd ready{watch, POLLIN, 0};
     while (!held && poll(&ready, 1, limitMs) > 0) {

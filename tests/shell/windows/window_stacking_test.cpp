@@ -62,10 +62,11 @@ TEST_F(WindowsTest, ASheetStaysAboveTheFrameAndIsActiveAgainAfterItsQuestion)
         EXPECT_EQ(CWnd::GetActiveWindow(), host) << answer;
     }
 
+    // A popup opened over the sheet lies above it.
     CWnd* popup = windows->ShowStatusPopup(7, 0);
     ASSERT_NE(popup, nullptr);
     PumpPendingMessages();
-    EXPECT_EQ(platform_testing::TransientOwner(popup), &frame);
+    EXPECT_EQ(platform_testing::TransientOwner(popup), host);
     windows->CloseAll();
 }
 

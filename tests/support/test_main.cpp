@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/codepage.h"
@@ -23,6 +24,42 @@ class ResetMessageBoxes : public testing::EmptyTestEventListener {
         testing_support::CallLog().clear();
         testing_support::CallHook() = nullptr;
     }
+};
+
+// The folders a test may point the program at for its own run (its runtime
+// folder, its temporary and home folders) are the program's again after it:
+// a later test would otherwise find a name of a folder gone with the test,
+// and Qt would make a runtime folder of its own in the temporary folder.
+class RestoreFolderVariables : public testing::EmptyTestEventListener {
+public:
+    RestoreFolderVariables()
+    {
+        for (Variable& variable : m_variables) {
+            const char* value = std::getenv(variable.name);
+            variable.had = value != nullptr;
+            if (value) variable.value = value;
+        }
+    }
+
+private:
+    struct Variable {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        for (const Variable& variable : m_variables) {
+            if (variable.had) {
+                setenv(variable.name, variable.value.c_str(), 1);
+            } else {
+                unsetenv(variable.name);
+            }
+        }
+    }
+
+    Variable m_variables[3] = {{"XDG_RUNTIME_DIR", false, ""}, {"TMPDIR", false, ""}, {"HOME", false, ""}};
 };
 
 // The files a test made under its temporary names go with it.
@@ -53,6 +90,7 @@ int main(int argc, char** argv)
     platform_testing::SetUnansweredModal(FailUnansweredModal);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetMessageBoxes);
     testing::UnitTest::GetInstance()->listeners().Append(new RemoveTempPaths);
+    testing::UnitTest::GetInstance()->listeners().Append(new RestoreFolderVariables);
     const int result = RUN_ALL_TESTS();
     // Whatever the tests left goes while the window system is whole: the
     // process's exit must find nothing of it to clean up.

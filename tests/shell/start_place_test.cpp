@@ -136,6 +136,16 @@ std::string ToldOnceRefused(const Program& program, const Place& place)
     return place.folder.ReadFile("errors.txt");
 }
 
+// What the program wrote on standard error once it has said that it can't
+// start, where it may hold its claim for a moment first (the game takes it
+// before it looks for its font): being up is no answer here.
+std::string ToldOnceRefusedAfterItsClaim(const Place& place)
+{
+    for (int look = 0; look < 600 && !SaidItCantStart(place); ++look)
+        testing_support::WaitInFolder(place.folder.Path(), [&] { return SaidItCantStart(place); }, 200);
+    return place.folder.ReadFile("errors.txt");
+}
+
 TEST(StartPlace, StartedFromAnotherFolderTheProgramRunsInTheRunFolderBesideIt)
 {
     for (const Program& program : kPrograms) {
@@ -217,7 +227,7 @@ TEST(StartPlace, WithoutTheGamesFontTheProgramSaysSoInLatinLettersAndEndsWithSta
         options.environment = {"FONTCONFIG_FILE=" + (place.folder.Path() / "fonts.conf").string()};
         testing_support::StartedProgram started(place.program.string(), place.elsewhere, place.runtime, options);
         ASSERT_TRUE(started.Started());
-        const std::string told = ToldOnceRefused(program, place);
+        const std::string told = ToldOnceRefusedAfterItsClaim(place);
         const std::string line = program.name + std::string(": the font AR PL UMing");
         EXPECT_NE(told.find(line), std::string::npos) << told;
         EXPECT_NE(told.find("install the Debian package fonts-arphic-uming"), std::string::npos) << told;

@@ -43,17 +43,17 @@ struct Shot {
 // monsters' attacks follow their tiers: the four effects' scenes changed.
 const Shot kShots[] = {
     {"scene_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 56, 0, 1,
-     "d168425ea38dc32b11e590cd22d46ae9d87d54d9a27839caefd13ecb1444f3d8"},
+     "9b7e35dae57aa58fd7cba66b15ed9eb5a1caf807d2679a76819cae97920e27d1"},
     {"scene_party_fireball.png", 7, 12, PARTICIPANT_GROUP_OVER, 18, 2, 66, 0, 0,
-     "f319cf0bb9da2901f386ceef04a99da155a603fd01de3111a9efb1030009e325"},
+     "bbf4b9196b9e48b871666fd010d6b4e168a0f9d3fd4e6eacf98043c2a4b57a9c"},
     {"scene_burst.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 2, 44, 0, 1,
-     "e66a78f39309ecdd5465573627aa70f954a05b25fe967229aacf196cc8e879c2"},
+     "01dbe98badd2f801d49bdc13f6e0122b30f6a471b83f944736fc093b395c215b"},
     {"scene_fade.png", 7, 54, PARTICIPANT_GROUP_OVER, 19, 3, 14, 0, 1,
-     "689779d94ac28eb08eac090404618ed4f87f03058bc07b98c272c7f7258295b7"},
+     "bc608ad7563d93066be3580797f2b2bdd147176d6f6ab14440ca338b1a08a8dc"},
     {"scene_area_spell.png", 41, 60, PARTICIPANT_GROUP_OVER, 31, 0, 22, 0, 1,
-     "1ba16a6323d4b285baddd8b014104bf94808cbb2a66cc7697c3fd12e62652ea7"},
+     "5170039c32b5d2ff7be6ace8ecf1c98afa0cca184181e2fafe8f0555c108ed2a"},
     {"scene_lord_copies.png", 193, 0, 0, 0, 0, 0, 2, 1,
-     "e48718f7ef34fd6bf40d480f89997b79a5b692db8999568521346d1072a3f7f8"},
+     "d75856895a294d5a76dfd94fc241fe5de985f6f706c2e0bede4302b8d2362330"},
 };
 
 void SavePicture(CDibSurface& picture, const std::string& path)

@@ -34,11 +34,11 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"battle_meadow.png", 0, 7, 60, "5e0f5b52655831b56c2bf38e2716f282ecfb9097dfbb6b08bfc20a666d697460"},
+    {"battle_meadow.png", 0, 7, 60, "22aadefce77f6526cc3812dc3dfd260b1ca52e14f15ef1829c117a675dfd2db4"},
     // The meadow's group took two trolls at its back and the forest's a cyclops; the
     // monsters' attacks follow their tiers.
-    {"battle_forest.png", 4, 41, 90, "bf68ab12567d55b3e27e060ccd73c5420b9c5af60b76cdd2c370d947a7988e1e"},
-    {"battle_boss.png", 4, 192, 30, "5b6bd1a18e212252c1e0e9394ded5f23e9c30976a08cf40ea0d514a939869d26"},  // the winged lord in the centre cell, head and all
+    {"battle_forest.png", 4, 41, 90, "a608096ac0adf9024806321e7c5f0dac4fb80cb4e8db21542f643205a4c755a2"},
+    {"battle_boss.png", 4, 192, 30, "d90fec12a4ae03efbb2b53ed674a34ea4138e2afe0caee3171c81e07407b31af"},  // the winged lord in the centre cell, head and all
 };
 
 // The party of the pictures: a warrior, a mage and a priest.
@@ -114,10 +114,10 @@ const Moment kMoments[] = {
     // The player lifts a healing potion over the priest: the flask in its
     // ring of light.
     {"battle_item.png", 26, BattleCommandItem, ActionItem, false, 74, 8,
-     "adb8d9e6a85d6998aa12dbbc7db9afccdad612f932f8815795988f125c959984"},
+     "81ac7bfe087672d9b64e11c46d027f70e444dfcdda641129285390a53724fca3"},
     // The martial-arts orb's burst on the struck monster.
     {"battle_burst.png", 261, BattleCommandAttack, 22, true, 1, 6,
-     "0f9cd660d50ffd84957b1bdf6cf149d30738a68b3579f4bde45b7fcce84f3d05"},
+     "66fd824426ab7913516d16caa8de05698d4d2b52bcd856fa188da1605df84ea5"},
 };
 
 TEST(BattleSceneGolden, AnItemUseAndABurstKeepTheirPixels)

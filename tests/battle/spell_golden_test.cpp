@@ -44,17 +44,17 @@ const Shot kShots[] = {
     // The mage's circle turning under rays of light that leave the mage in
     // sight.
     {"spell_circle.png", ClassMagic, 70, kWolf, 0, ActionSpell, 4,
-     "32d30a9778de1604a51a933e41986efdb296d21f002158849c0686b829efcdfd"},
+     "6be5d30337367d698c9e8aea29949577a0ce1e8f283584f71ac68c9da29a8d27"},
     // The flames at their height round the wolf.
     {"spell_fire.png", ClassMagic, 70, kWolf, kWolf, 52, 8,
-     "1cca3637fee03eaa118e2b804e818de00b4247198a9734960d685bfa38f47afa"},
+     "89522099c90ca6849025ac2a8b4dfeaf47c95fcb524be064377be1416cd3026c"},
     // The green rings rising round the warrior.
     {"spell_heal.png", ClassPriest, 75, 2, 2, 55, 7,
-     "e887c3d38aa9e5ffe0d9cc2523d138623e79ad0cf5eeb2b1c69367daef700f54"},
+     "457b92225b4440900bb912e71ba2bc2736123f967251dc557118489fd5669306"},
     // The warrior, first of the side, stretched into the air; the two behind
     // already dark.
     {"spell_escape.png", ClassMagic, 64, kWolf, 2, 46, 7,
-     "fdc8a66e715f970e02cbe27c852bf5990cf273853cf2f1c8b44d91730dbdfe69"},
+     "ddb9382a33aed000ab069baf50876b11471d6d92acf45c777ee0aecdc3107a61"},
 };
 
 // The step of the participant's queued action of the type, or -1.

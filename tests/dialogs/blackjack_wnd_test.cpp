@@ -36,7 +36,7 @@ using namespace platform_testing;
 // card table tools/take_screenshots.sh writes (loot_cards.png), then put the
 // digest this test prints here. Last put when the card art's edges changed
 // with the generator's exact straight colour.
-constexpr char kGoldenTable[] = "00a3fe0e9e6b25422457bf3b91012a34e6eb8e3a5001aa7e1cbc5c7f34e90474";
+constexpr char kGoldenTable[] = "3b8316b242077d9df5bf6aabb15fd88ec23474350690f3d436b9f738b08cfac5";
 
 class BlackJackWindowTest : public LootTest {
 protected:

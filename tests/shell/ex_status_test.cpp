@@ -358,21 +358,21 @@ TEST_F(ExStatusTest, GoldenPages)
     };
     const Shot shots[] = {
         {kPlayer, 0, false, "basic",
-         "095ad7eda142d84afc2e635247e37c219f4b527bb55ff071eebb46e8dee118ce"},
+         "6ae4b0867c455eb91948c9e4afaac05eaae95de791778125fcb966237bf4dfd8"},
         {kPlayer, 1, false, "battle_values",
-         "530d538fc12259dd729cf0cf9bc354bf5105c355ab738ec65968bd55cf0e062a"},
+         "777a89b3b1236049b5e6357ffbae60b3b06f18bd20e6db4d4acb53ab87fe9e46"},
         {kPlayer, 2, false, "family",
-         "d7226b7abf430e028a391d9cf20513dcf1010f1e4a02947897fddc3ee3db05b3"},
+         "c2b3e8243d1e10217516266c15ebc4b9f4f045a87814d3d74c0d3cdd7a77617d"},
         {kPlayer, 3, false, "items1",
-         "3e7bb02f59b9ef3c8f4aa10be107205ed5b57625847adf3df6c037fc6d950035"},
+         "1de1a6160552c339f19da2b4a96ea5dcb30c6d8aae65a635584119766514a43e"},
         {kPlayer, 4, false, "items2",
-         "14b69f77dce9277592066d9c2982771ed0ff464c0df789c396c329e6340f1b5a"},
+         "157ae3c7a1165b0c78c7995c5ae1dfeef06c7de24324216504dbcef883595d32"},
         {33, 0, false, "dead",
-         "fc088ca3890e3d5f055283b7520e6ef5f828a92ef43d38531664848ff24e7587"},
+         "da6c892a75cbda468a3a6e0e947fadf7ffe74254d06c704952977015c9aa2aac"},
         {34, 0, false, "child",
-         "f1899e5bc979f66b71d6cdc4103ed8b46f4035ba00f0ba96a87226ec0b0d28e7"},
+         "e60144b6b9b8c4abd815b3c8283b3acce1c9c42ccb9cbaeeb7a9fa2f374b82c3"},
         {35, 0, true, "in_battle",
-         "c508c2ee3db4f56427d0843e15f6a8f756c42e8f7ba6d3411262f46c3592c0eb"},
+         "d6f5be2dba3fbe5eb31df66506eccc8300ae5aa50657ac6e8312dff4f9940ae3"},
     };
     roster->FighterStateOf(35).Command = 6;
     const char* folder = std::getenv("VG95_SCREENSHOTS");

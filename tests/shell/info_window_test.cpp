@@ -25,7 +25,7 @@
 
 namespace {
 
-const char kGoldenTown[] = "b94c242b8b1adea746e10b37645b57c52d7b984a0eb5181f17e158a3250e7cc0";
+const char kGoldenTown[] = "122f12869f7d9744b8a2d4a18fc2fd1f5e46e8822e037f90b5c5bce20d5aeb01";
 const char kGoldenDungeon[] = "f34e0bbb2c6dc764dbf26480b1f5f102eff7e84034fe4877e1e067bb050b673f";
 
 

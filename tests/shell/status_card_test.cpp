@@ -25,7 +25,7 @@ using namespace platform;
 
 namespace {
 
-const char kGoldenCard[] = "fdd91310cc153357e3700dec554aa89318099c6b7b970775933c1710448f6d33";
+const char kGoldenCard[] = "d03c0da3bddea3a00b09c3c28b677bc24172766765f830e921bda3665d7c3499";
 
 class StatusCardTest : public FrameTest {
 protected:

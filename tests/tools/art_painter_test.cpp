@@ -1,12 +1,10 @@
 // The generator's painter against Qt's own: each primitive drawn once by
 // Qt 6.4's painter (antialiased, white on a transparent premultiplied
 // picture) and its alpha written here, so that no Qt release is needed to
-// run the comparison. Where the painter works as Qt's does (points,
-// hairlines and their dashes, fills on whole and half pixels, pictures and
-// clips) the pixels are the same; where its antialiasing samples an edge
-// its own way (sloping edges of wide pens and joins) each pixel is within
-// the case's tolerance and on the same side of the colour reduction's cut
-// at 128.
+// run the comparison. Most pixels are the same; where the engine's own
+// integer steps differ from the painter's exact areas (sloping edges of
+// curves, round ends and joins) each pixel is within the case's tolerance
+// and on the same side of the colour reduction's cut at 128.
 #include <gtest/gtest.h>
 
 #include <QBrush>
@@ -98,7 +96,7 @@ TEST(ArtPainter, PrimitivesGiveQtsPixels)
          "  0   0 255   0   0",
          "  0   0   0   0   0",
          "  0   0   0   0   0"}},
-        {"a point of a 3 px pen", 7, 7, 4,
+        {"a point of a 3 px pen", 7, 7, 3,
          [](ArtPainter& p) { p.setPen(QPen(kWhite, 3)); p.drawPoint(QPointF(3, 3)); },
          {"  0   0   0   0   0   0   0",
          "  0  63 127 127  65   0   0",
@@ -224,7 +222,7 @@ TEST(ArtPainter, PrimitivesGiveQtsPixels)
          "  0 255   0   0   0   0   0   0   0   0   0   0",
          "  0 191 255 255   0   0 255 255 255 255 127   0",
          "  0   0   0   0   0   0   0   0   0   0   0   0"}},
-        {"a dotted pen 1.3 px wide", 24, 3, 8,
+        {"a dotted pen 1.3 px wide", 24, 3, 1,
          [](ArtPainter& p) { p.setPen(QPen(kWhite, 1.3, Qt::DotLine)); p.drawLine(QPointF(0.5, 1.5), QPointF(23.5, 1.5)); },
          {" 38  38  17   9  38  38  13  13  38  38   9  17  38  38   5  21  38  38   1  24  38  36   0   0",
          "255 255 114  63 255 255  89  89 255 255  63 114 255 255  38 140 255 255  12 165 255 242   0   0",
@@ -258,7 +256,7 @@ TEST(ArtPainter, PrimitivesGiveQtsPixels)
          {"  0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0",
          "127   0   0 255   0   0 255 255 255   0   0 255   0   0 255 255 255   0   0 255   0   0 255 127",
          "  0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0"}},
-        {"a miter join", 14, 12, 16,
+        {"a miter join", 14, 12, 1,
          [](ArtPainter& p) { p.setPen(QPen(kWhite, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)); p.drawPolyline(QPolygonF({QPointF(2, 10), QPointF(6, 3), QPointF(10, 10)})); },
          {"  0   0   0   0   0   1   1   0   0   0   0   0   0   0",
          "  0   0   0   0   0  77  76   0   0   0   0   0   0   0",
@@ -272,7 +270,7 @@ TEST(ArtPainter, PrimitivesGiveQtsPixels)
          "  0 150 255 114   0   0   0   0 115 255 150   0   0   0",
          "  0   0  69   6   0   0   0   0   6  69   0   0   0   0",
          "  0   0   0   0   0   0   0   0   0   0   0   0   0   0"}},
-        {"a sharp miter join", 14, 12, 16,
+        {"a sharp miter join", 14, 12, 1,
          [](ArtPainter& p) { p.setPen(QPen(kWhite, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)); p.drawPolyline(QPolygonF({QPointF(4, 10), QPointF(7, 2), QPointF(10, 10)})); },
          {"  0   0   0   0   0   0 129 129   0   0   0   0   0   0",
          "  0   0   0   0   0   2 224 224   2   0   0   0   0   0",
@@ -314,7 +312,7 @@ TEST(ArtPainter, PrimitivesGiveQtsPixels)
          "  0   0 255 255 255 255 255 255 255 128   0   0",
          "  0   0   0   0   0   0   0   0   0   0   0   0",
          "  0   0   0   0   0   0   0   0   0   0   0   0"}},
-        {"a round join", 12, 12, 8,
+        {"a round join", 12, 12, 3,
          [](ArtPainter& p) { p.setPen(QPen(kWhite, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin)); p.drawPolyline(QPolygonF({QPointF(2, 9), QPointF(9, 9), QPointF(9, 2)})); },
          {"  0   0   0   0   0   0   0   0   0   0   0   0",
          "  0   0   0   0   0   0   0   0   0   0   0   0",
@@ -376,6 +374,119 @@ TEST(ArtPainter, PrimitivesGiveQtsPixels)
          "  0   0   0   0   0   0 255 255 255   0",
          "  0   0   0   0   0   0 255 255 255   0",
          "  0   0   0   0   0   0   0   0   0   0"}},
+        {"a ring of a 4 px pen (the curves beside a curve as loose as the engine's)", 16, 14, 1,
+         [](ArtPainter& p) {
+             p.setPen(QPen(kWhite, 4));
+             p.drawEllipse(QRectF(2.5, 2.5, 11, 9));
+         },
+         {"  0   0   0   0   0  16  82 116 116  82  16   0   0   0   0   0",
+         "  0   0   0  11 134 249 255 255 255 255 249 134  11   0   0   0",
+         "  0   0  54 226 255 255 255 255 255 255 255 255 226  53   0   0",
+         "  0  28 232 255 255 255 255 255 255 255 255 255 255 231  28   0",
+         "  1 201 255 255 255 253 181 142 142 181 253 255 255 255 201   1",
+         " 59 255 255 255 241  47   0   0   0   0  47 241 255 255 255  59",
+         "111 255 255 255 155   0   0   0   0   0   0 155 255 255 255 111",
+         "111 255 255 255 155   0   0   0   0   0   0 155 255 255 255 111",
+         " 59 255 255 255 241  47   0   0   0   0  47 241 255 255 255  59",
+         "  1 201 255 255 255 253 181 143 143 182 253 255 255 255 201   1",
+         "  0  28 231 255 255 255 255 255 255 255 255 255 255 231  27   0",
+         "  0   0  54 226 255 255 255 255 255 255 255 255 226  53   0   0",
+         "  0   0   0  11 133 249 255 255 255 255 249 133  11   0   0   0",
+         "  0   0   0   0   0  16  81 115 115  81  16   0   0   0   0   0"}},
+        {"a disc (its outline cut to a quarter pixel, its corners to a 64th, rounded by its winding)", 13, 11, 1,
+         [](ArtPainter& p) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(kWhite);
+             p.drawEllipse(QRectF(1.3, 1.2, 10.5, 8.7));
+         },
+         {"  0   0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   0   0   8 104 160 194 164 113  13   0   0   0",
+         "  0   0  53 223 255 255 255 255 255 232  71   0   0",
+         "  0  24 230 255 255 255 255 255 255 255 242  39   0",
+         "  0 113 255 255 255 255 255 255 255 255 255 139   0",
+         "  0 165 255 255 255 255 255 255 255 255 255 189   0",
+         "  0 120 255 255 255 255 255 255 255 255 255 146   0",
+         "  0  33 239 255 255 255 255 255 255 255 248  51   0",
+         "  0   0  68 238 255 255 255 255 255 245  89   0   0",
+         "  0   0   0  18 131 187 221 191 140  26   0   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0"}},
+        {"a hairline ellipse", 13, 10, 0,
+         [](ArtPainter& p) {
+             p.setPen(QPen(kWhite, 1));
+             p.drawEllipse(QRectF(1.5, 1.5, 10, 7));
+         },
+         {"  0   0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   0   0  61 150 221 191 220 149  59   0   0   0",
+         "  0   0  72 208  65  34   0  35  67 210  68   0   0",
+         "  0 115 109   0   0   0   0   0   0   0 112 112   0",
+         "  0 219  36   0   0   0   0   0   0   0  37 218   0",
+         "  0 219  36   0   0   0   0   0   0   0  38 217   0",
+         "  0 113 112   0   0   0   0   0   0   0 115 109   0",
+         "  0   0  68 211  70  36   0  37  70 212  64   0   0",
+         "  0   0   0  57 148 219 191 218 147  56   0   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0"}},
+        {"a dotted hairline ellipse (dots from three o'clock, clockwise)", 15, 11, 0,
+         [](ArtPainter& p) {
+             p.setPen(QPen(kWhite, 1, Qt::DotLine));
+             p.drawEllipse(QRectF(1.5, 1.5, 12, 8));
+         },
+         {"  0   0   0   0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   0   0   0 101   0   0 191   0   0  99   0   0   0   0",
+         "  0   0   0   0 154   0   0   0   0   0 156   0   0   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0 181  76   0   0   0   0   0   0   0   0   0  79 177   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0 127   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   4 236   0   0   0   0   0   0   0   0  12   0   0   0",
+         "  0   0  20   0   0  64   0   0  36   0   0 194   0   0   0",
+         "  0   0   0   0   0 168   0   0 219   0   0   4   0   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0   0   0"}},
+        {"a polygon (halves up) and a rectangle (halves down) on half pixels", 14, 5, 0,
+         [](ArtPainter& p) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(kWhite);
+             p.drawPolygon(QPolygonF({QPointF(1, 1.5), QPointF(6, 1.5), QPointF(6, 4), QPointF(4, 4), QPointF(4, 3), QPointF(1, 3)}));
+             p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(13, 1.5), QPointF(13, 4), QPointF(8, 4)}));
+         },
+         {"  0   0   0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0 128 128 128 128 128   0   0 127 127 127 127 127   0",
+         "  0 255 255 255 255 255   0   0 255 255 255 255 255   0",
+         "  0   0   0   0 255 255   0   0 255 255 255 255 255   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0   0"}},
+        {"lines of no length: flat, round and square ends", 18, 6, 0,
+         [](ArtPainter& p) {
+             p.setPen(QPen(kWhite, 4, Qt::SolidLine, Qt::FlatCap));
+             p.drawLine(QPointF(3, 3), QPointF(3, 3));
+             p.setPen(QPen(kWhite, 4, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(9, 3), QPointF(9, 3));
+             p.setPen(QPen(kWhite, 4, Qt::SolidLine, Qt::SquareCap));
+             p.drawLine(QPointF(15, 3), QPointF(15, 3));
+         },
+         {"  0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0 255 255 255 255   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0 255 255 255 255   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0 255 255 255 255   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0 255 255 255 255   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0   0"}},
+        {"a thin line under a turn, drawn as a hairline", 12, 12, 0,
+         [](ArtPainter& p) {
+             p.translate(6, 6);
+             p.rotate(30);
+             p.setPen(QPen(kWhite, 0.8));
+             p.drawLine(QPointF(-4, 0), QPointF(4, 0));
+         },
+         {"  0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   0 158  46   0   0   0   0   0   0   0   0",
+         "  0   0  37 156 132  14   0   0   0   0   0   0",
+         "  0   0   0   0  70 188 100   0   0   0   0   0",
+         "  0   0   0   0   0   0 102 186  68   0   0   0",
+         "  0   0   0   0   0   0   0  16 134 147   0   0",
+         "  0   0   0   0   0   0   0   0   0  45   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0",
+         "  0   0   0   0   0   0   0   0   0   0   0   0"}},
     };
     for (const Primitive& c : table) {
         SCOPED_TRACE(c.name);

@@ -88,7 +88,7 @@ constexpr int kSize = 12;
 std::vector<int> Raster(const FixedShape& shape, bool antialiased)
 {
     std::vector<int> cover(kSize * kSize, 0);
-    datagen::Rasterize(shape, antialiased, datagen::PixelBox{0, 0, kSize, kSize}, [&](int y, int x, const std::vector<int>& row) {
+    datagen::Rasterize(shape, antialiased, datagen::Halves::Down, datagen::PixelBox{0, 0, kSize, kSize}, [&](int y, int x, const std::vector<int>& row) {
         for (size_t i = 0; i < row.size(); ++i) cover[static_cast<size_t>(y * kSize + x) + i] = row[i];
     });
     return cover;
@@ -160,7 +160,7 @@ TEST(ArtRaster, PixelsOutsideTheBoxAreLeftAlone)
 {
     const FixedShape shape{FixedTerm{{{AreaOp::Union, Fixed({kDiamond}, false)}}}};
     std::vector<std::pair<int, int>> rows;
-    datagen::Rasterize(shape, true, datagen::PixelBox{3, 4, 8, 6}, [&](int y, int x, const std::vector<int>& row) {
+    datagen::Rasterize(shape, true, datagen::Halves::Down, datagen::PixelBox{3, 4, 8, 6}, [&](int y, int x, const std::vector<int>& row) {
         rows.emplace_back(y, x);
         EXPECT_EQ(row.size(), 5u);
     });

@@ -205,39 +205,6 @@ void Segment(const Piece& piece, const Limits& limits, QPointF from, QPointF to,
         Steps(piece, fx1, fy1, fx2, fy2, capBegin, capEnd, [&](int64_t a, int64_t c, int64_t cover) { Put(piece, a, c, cover); });
 }
 
-// The points of a line without those that lie within about a quarter of a
-// pixel of the straight piece from the last point kept to the next one: a
-// curve cut into pieces of a pixel comes out in pieces of several pixels,
-// as the raster engine cuts curves for its hairlines, so that the pieces'
-// shared end pixels do not thin the line.
-std::vector<QPointF> Coarser(const std::vector<QPointF>& points)
-{
-    if (points.size() < 3) return points;
-    // Curves are cut into pieces shorter than a pixel and a half: only a
-    // line made of such pieces alone (an ellipse, an arc, a curve) is a
-    // curve to cut anew.
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const double dx = points[i + 1].x() - points[i].x(), dy = points[i + 1].y() - points[i].y();
-        if (dx * dx + dy * dy >= 2.25) return points;
-    }
-    std::vector<QPointF> kept{points.front()};
-    size_t from = 0;
-    for (size_t to = 2; to < points.size(); ++to) {
-        const QPointF& a = points[from];
-        const double dx = points[to].x() - a.x(), dy = points[to].y() - a.y();
-        const double slack = 0.25 * (std::fabs(dx) + std::fabs(dy));
-        bool straight = true;
-        for (size_t k = from + 1; k < to && straight; ++k)
-            straight = std::fabs(dx * (points[k].y() - a.y()) - dy * (points[k].x() - a.x())) < slack;
-        if (!straight) {
-            kept.push_back(points[to - 1]);
-            from = to - 1;
-        }
-    }
-    kept.push_back(points.back());
-    return kept;
-}
-
 }  // namespace
 
 void DrawHairlines(const std::vector<Polyline>& lines, const HairPen& pen, const PixelBox& box, const HairPixel& pixel)
@@ -245,7 +212,7 @@ void DrawHairlines(const std::vector<Polyline>& lines, const HairPen& pen, const
     const DashEnds forward = EndsOf(pen.dashes, false), backward = EndsOf(pen.dashes, true);
     const Limits limits{box.left - 1.0, box.right + 1.0, box.top - 1.0, box.bottom + 1.0};
     for (const Polyline& line : lines) {
-        const std::vector<QPointF> pts = Coarser(line.points);
+        const std::vector<QPointF>& pts = line.points;
         if (pts.size() < 2) continue;
         int64_t position = forward.length > 0 ? Sixty4ths(pen.dashOffset) % forward.length : 0;
         if (position < 0) position += forward.length;

@@ -12,6 +12,7 @@
 
 #include "tools/datagen/art_angles.h"
 #include "tools/datagen/art_brush.h"
+#include "tools/datagen/art_curve.h"
 #include "tools/datagen/art_dash.h"
 #include "tools/datagen/art_hairline.h"
 #include "tools/datagen/art_path.h"
@@ -76,13 +77,25 @@ std::vector<QPointF> CutToFarthest(std::vector<QPointF> points)
 
 // A pixel's coverage, 0 to kFullCover, as 0-255. The raster engine scans
 // rectangles and straight lines with square or flat ends its own way, which
-// leaves an exact half below 128 (halves down); every other outline (paths,
-// polygons, ellipses, joined or round-ended strokes) it scans with its
-// general converter, which takes the half up.
+// takes its share of 255 (an exact half gives 127: halves down); every
+// other outline (paths, polygons, ellipses, joined or round-ended strokes)
+// it scans with its general converter, which takes its share of 256 and
+// keeps it below 256 (an exact half gives 128: halves up).
 int CoverOf(int cover, Halves halves)
 {
-    const int64_t scaled = int64_t(cover) * 255;
-    return static_cast<int>(halves == Halves::Down ? scaled / kFullCover : (scaled + kFullCover / 2) / kFullCover);
+    if (halves == Halves::Down) return static_cast<int>(int64_t(cover) * 255 / kFullCover);
+    return static_cast<int>(std::min<int64_t>(255, int64_t(cover) * 256 / kFullCover));
+}
+
+// Whether a polygon is a rectangle with sides along the axes (four
+// corners, or five with the first repeated), which the raster engine fills
+// as a rectangle.
+bool AxisRectangle(const QPolygonF& p)
+{
+    if (p.size() == 5 && p[4] != p[0]) return false;
+    if (p.size() != 4 && p.size() != 5) return false;
+    return (p[0].x() == p[1].x() && p[2].x() == p[3].x() && p[0].y() == p[3].y() && p[1].y() == p[2].y()) ||
+           (p[0].x() == p[3].x() && p[1].x() == p[2].x() && p[0].y() == p[1].y() && p[2].y() == p[3].y());
 }
 
 std::vector<Polyline> ClosedAll(std::vector<Polyline> lines)
@@ -95,11 +108,40 @@ std::vector<Polyline> ClosedAll(std::vector<Polyline> lines)
 // angles in 16ths of a degree, as the painter's calls take them.
 ArtPath ArcLine(const QRectF& rect, int startAngle, int spanAngle)
 {
-    const std::vector<QPointF> points = ArcPoints(rect, startAngle / 16.0, spanAngle / 16.0);
-    ArtPath path;
-    path.moveTo(points.front());
-    for (size_t i = 1; i < points.size(); ++i) path.lineTo(points[i]);
+    ArtPath path(ArcPoints(rect, startAngle / 16.0, 0).front());
+    path.arcTo(rect, startAngle / 16.0, spanAngle / 16.0);
     return path;
+}
+
+// How much a transform enlarges, as the raster engine measures it to cut
+// curves finely enough on the picture.
+double ScaleOf(const QTransform& t)
+{
+    if (t.m12() == 0 && t.m21() == 0) return std::max(std::fabs(t.m11()), std::fabs(t.m22()));
+    const double columns[2] = {t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()};
+    const double rows[2] = {t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()};
+    if (std::fabs(columns[0] - columns[1]) > std::fabs(rows[0] - rows[1])) return std::sqrt(std::max(columns[0], columns[1]));
+    return std::sqrt(std::max(rows[0], rows[1]));
+}
+
+// Whether a transform enlarges alike in every direction (a move, a turn, a
+// mirror and one scale for both axes), to about twelve digits.
+bool Uniform(const QTransform& t)
+{
+    auto near = [](double a, double b) { return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b)); };
+    if (t.m12() == 0 && t.m21() == 0) return near(std::fabs(t.m11()), std::fabs(t.m22()));
+    const double columns[2] = {t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()};
+    const double rows[2] = {t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()};
+    if (std::fabs(columns[0] - columns[1]) > std::fabs(rows[0] - rows[1])) return near(columns[0], columns[1]);
+    return near(rows[0], rows[1]);
+}
+
+// The tolerance to which curves are cut into straight pieces: a quarter
+// of a pixel on the picture.
+double Flatness(const QTransform& t)
+{
+    const double scale = ScaleOf(t);
+    return scale == 0 ? 0.25 : 0.25 / scale;
 }
 
 }  // namespace
@@ -128,7 +170,7 @@ void ArtPainter::setClipPath(const ArtPath& path)
 {
     const int width = m_image->width();
     auto mask = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width) * static_cast<size_t>(m_image->height()), 0);
-    Rasterize(FixedShape{FillTerm(path)}, m_state.antialiased, PixelBox{0, 0, width, m_image->height()},
+    Rasterize(FixedShape{FillTerm(path, Halves::Up)}, m_state.antialiased, Halves::Up, PixelBox{0, 0, width, m_image->height()},
               [&](int y, int x0, const std::vector<int>& cover) {
                   for (size_t i = 0; i < cover.size(); ++i)
                       (*mask)[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x0) + i] = static_cast<uint8_t>(CoverOf(cover[i], Halves::Up));
@@ -159,9 +201,12 @@ void ArtPainter::scale(double sx, double sy)
     m_state.transform = Then(QTransform(sx, 0, 0, sy, 0, 0), m_state.transform);
 }
 
-FixedArea ArtPainter::Fixed(const std::vector<Polyline>& lines, bool nonZero) const
+FixedArea ArtPainter::Fixed(const std::vector<Polyline>& lines, bool nonZero, Halves halves) const
 {
     const QTransform& t = m_state.transform;
+    // The general converter takes corners to a 64th of a pixel, the other
+    // to a 256th.
+    const int64_t grid = halves == Halves::Up ? 64 : kFixedOne;
     FixedArea area;
     area.nonZero = nonZero;
     for (const Polyline& line : lines) {
@@ -183,15 +228,11 @@ FixedArea ArtPainter::Fixed(const std::vector<Polyline>& lines, bool nonZero) co
         if (far) points = CutToFarthest(std::move(points));
         std::vector<FixedPoint> contour;
         contour.reserve(points.size());
-        for (const QPointF& p : points) contour.push_back(FixedPoint{std::llround(p.x() * kFixedOne), std::llround(p.y() * kFixedOne)});
+        for (const QPointF& p : points)
+            contour.push_back(FixedPoint{std::llround(p.x() * grid) * (kFixedOne / grid), std::llround(p.y() * grid) * (kFixedOne / grid)});
         if (contour.size() >= 2) area.contours.push_back(std::move(contour));
     }
     return area;
-}
-
-FixedArea ArtPainter::Fixed(const Outline& outline) const
-{
-    return Fixed(outline.lines, outline.rule == FillRule::NonZero);
 }
 
 PixelBox ArtPainter::ClipBox() const
@@ -232,18 +273,18 @@ void ArtPainter::Paint(const FixedShape& shape, const QBrush& brush, Halves halv
 {
     const BrushColours colours(brush, Inverse(m_state.transform));
     if (!colours.Paints()) return;
-    Rasterize(shape, m_state.antialiased, ClipBox(), [&](int y, int x0, const std::vector<int>& cover) {
+    Rasterize(shape, m_state.antialiased, halves, ClipBox(), [&](int y, int x0, const std::vector<int>& cover) {
         for (size_t i = 0; i < cover.size(); ++i)
             if (cover[i] != 0) Mix(colours, x0 + static_cast<int>(i), y, CoverOf(cover[i], halves));
     });
 }
 
-FixedTerm ArtPainter::FillTerm(const ArtPath& path) const
+FixedTerm ArtPainter::FillTerm(const ArtPath& path, Halves halves) const
 {
     FixedTerm term;
     for (const ArtPath::Part& part : path.Parts()) {
         const AreaOp op = part.combine == Combine::Union ? AreaOp::Union : AreaOp::Subtract;
-        term.steps.emplace_back(op, Fixed(part.area));
+        term.steps.emplace_back(op, Fixed(Flattened(part.area.lines, Flatness(m_state.transform)), part.area.rule == FillRule::NonZero, halves));
     }
     term.steps.front().first = AreaOp::Union;
     return term;
@@ -252,41 +293,47 @@ FixedTerm ArtPainter::FillTerm(const ArtPath& path) const
 void ArtPainter::Fill(const ArtPath& path, const QBrush& brush, Halves halves)
 {
     if (brush.style() == Qt::NoBrush) return;
-    Paint(FixedShape{FillTerm(path)}, brush, halves);
+    Paint(FixedShape{FillTerm(path, halves)}, brush, halves);
 }
 
-FixedShape ArtPainter::StrokeShape(const ArtPath& path) const
+FixedShape ArtPainter::StrokeShape(const ArtPath& path, Halves halves) const
 {
     const QPen& pen = m_state.pen;
     const QTransform& t = m_state.transform;
-    // A pen thinner than a pixel (or cosmetic) draws a pixel wide.
+    // Not antialiased, a pen thinner than a pixel (or cosmetic) draws a
+    // pixel wide; antialiased, it keeps its width (a pen of width 0, a
+    // unit), the picture not being enlarged alike in every direction.
     const double unit = std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
-    double width = pen.widthF();
-    const bool thin = width * unit <= 1;
+    double width = pen.widthF() == 0 ? 1 : pen.widthF();
+    const bool thin = !m_state.antialiased && pen.widthF() * unit <= 1;
     if (thin) width = unit > 0 ? 1 / unit : 1;
     const Join join = pen.joinStyle() == Qt::RoundJoin                                        ? Join::Round
                       : pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin ? Join::Miter
                                                                                                 : Join::Bevel;
-    const PenShape shape{width, CapOf(pen.capStyle()), join, thin, pen.miterLimit()};
+    const PenShape shape{width, CapOf(pen.capStyle()), join, thin, pen.miterLimit(), Flatness(t)};
     // Dashes measured in pen widths, each drawn with the pen's caps.
     std::vector<double> dashes = DashPatternOf(pen);
     for (double& piece : dashes) piece *= width;
+    // Dashes are laid along the curves cut to half a pixel on the picture.
+    const double dashFlatness = 2 * shape.flatness;
     auto traced = [&](const std::vector<Polyline>& lines) {
-        return dashes.empty() ? StrokeOutline(lines, shape) : StrokeOutline(Dashed(lines, dashes, pen.dashOffset() * width), shape);
+        return dashes.empty() ? StrokeOutline(lines, shape)
+                              : StrokeOutline(Dashed(Flattened(lines, dashFlatness), dashes, pen.dashOffset() * width), shape);
     };
     const std::vector<ArtPath::Part>& parts = path.Parts();
-    auto stroke = [&](const Outline& area) { return Fixed(traced(area.lines), true); };
+    auto stroke = [&](const Outline& area) { return Fixed(traced(area.lines), true, halves); };
     if (parts.size() != 2) {
         std::vector<Polyline> all;
         for (const ArtPath::Part& part : parts) all.insert(all.end(), part.area.lines.begin(), part.area.lines.end());
-        return FixedShape{FixedTerm{{{AreaOp::Union, Fixed(traced(all), true)}}}};
+        return FixedShape{FixedTerm{{{AreaOp::Union, Fixed(traced(all), true, halves)}}}};
     }
     // The outline of a union or difference of two areas: each area's trace
     // where it bounds the result.
     const Outline& a = parts[0].area;
     const Outline& b = parts[1].area;
-    const FixedArea insideA = Fixed(Outline{ClosedAll(a.lines), a.rule});
-    const FixedArea insideB = Fixed(Outline{ClosedAll(b.lines), b.rule});
+    const double flatness = Flatness(t);
+    const FixedArea insideA = Fixed(ClosedAll(Flattened(a.lines, flatness)), a.rule == FillRule::NonZero, halves);
+    const FixedArea insideB = Fixed(ClosedAll(Flattened(b.lines, flatness)), b.rule == FillRule::NonZero, halves);
     const AreaOp bAgainstA = parts[1].combine == Combine::Union ? AreaOp::Subtract : AreaOp::Intersect;
     return FixedShape{FixedTerm{{{AreaOp::Union, stroke(a)}, {AreaOp::Subtract, insideB}}},
                       FixedTerm{{{AreaOp::Union, stroke(b)}, {bAgainstA, insideA}}}};
@@ -294,14 +341,13 @@ FixedShape ArtPainter::StrokeShape(const ArtPath& path) const
 
 bool ArtPainter::Hairline() const
 {
-    // Antialiased, a pen a pixel wide or less, on a picture neither turned
-    // nor sheared (or cosmetic), is drawn as a line pixel by pixel.
+    // Antialiased, a pen a pixel wide or less (or cosmetic), on a picture
+    // enlarged alike in every direction (turned or not), is drawn as a line
+    // pixel by pixel.
     if (!m_state.antialiased) return false;
     const QPen& pen = m_state.pen;
     const QTransform& t = m_state.transform;
-    const bool straight = t.m12() == 0 && t.m21() == 0;
-    const double scale = std::max(std::fabs(t.m11()), std::fabs(t.m22()));
-    return pen.isCosmetic() ? pen.widthF() <= 1 : straight && pen.widthF() * scale <= 1;
+    return pen.isCosmetic() ? pen.widthF() <= 1 : Uniform(t) && pen.widthF() * ScaleOf(t) <= 1;
 }
 
 void ArtPainter::PaintHairlines(const ArtPath& path)
@@ -310,14 +356,15 @@ void ArtPainter::PaintHairlines(const ArtPath& path)
     const BrushColours colours(pen.brush(), Inverse(m_state.transform));
     if (!colours.Paints()) return;
     const QTransform& t = m_state.transform;
+    // Curves are cut on the picture, as a line a pixel wide follows them.
     std::vector<Polyline> lines;
-    for (const ArtPath::Part& part : path.Parts())
-        for (Polyline line : part.area.lines) {
-            for (QPointF& p : line.points) p = QPointF(t.m11() * p.x() + t.m21() * p.y() + t.dx(), t.m12() * p.x() + t.m22() * p.y() + t.dy());
-            lines.push_back(std::move(line));
-        }
+    const ArtPath mapped = path.Mapped(t);
+    for (const ArtPath::Part& part : mapped.Parts()) {
+        const std::vector<Polyline> cut = Flattened(part.area.lines, FlattenHairline);
+        lines.insert(lines.end(), cut.begin(), cut.end());
+    }
     // A pen thinner than a pixel draws its pixels that much fainter.
-    const double scale = pen.isCosmetic() ? 1 : std::max(std::fabs(t.m11()), std::fabs(t.m22()));
+    const double scale = pen.isCosmetic() ? 1 : ScaleOf(t);
     const int strength = pen.widthF() == 0 ? 256 : std::clamp(static_cast<int>(256 * pen.widthF() * scale), 0, 256);
     const HairPen hair{pen.capStyle() != Qt::FlatCap, DashPatternOf(pen), pen.dashOffset()};
     DrawHairlines(lines, hair, ClipBox(), [&](int x, int y, int cover) { Mix(colours, x, y, cover * strength >> 8); });
@@ -330,22 +377,24 @@ void ArtPainter::Stroke(const ArtPath& path)
         PaintHairlines(path);
         return;
     }
-    // A single straight line without round ends is scanned as a line.
+    // A single straight line (dashed or not) without round ends is scanned
+    // as a line.
     const std::vector<ArtPath::Part>& parts = path.Parts();
     const bool line = parts.size() == 1 && parts[0].area.lines.size() == 1 && parts[0].area.lines[0].points.size() == 2 &&
-                      !parts[0].area.lines[0].closed && m_state.pen.capStyle() != Qt::RoundCap && DashPatternOf(m_state.pen).empty();
-    Paint(StrokeShape(path), m_state.pen.brush(), line ? Halves::Down : Halves::Up);
+                      !parts[0].area.lines[0].closed && m_state.pen.capStyle() != Qt::RoundCap;
+    const Halves halves = line ? Halves::Down : Halves::Up;
+    Paint(StrokeShape(path, halves), m_state.pen.brush(), halves);
 }
 
-void ArtPainter::Draw(const ArtPath& path)
+void ArtPainter::Draw(const ArtPath& path, Halves fill)
 {
-    Fill(path, m_state.brush, Halves::Up);
+    Fill(path, m_state.brush, fill);
     Stroke(path);
 }
 
 void ArtPainter::drawPath(const ArtPath& path)
 {
-    Draw(path);
+    Draw(path, Halves::Up);
 }
 
 void ArtPainter::fillPath(const ArtPath& path, const QBrush& brush)
@@ -357,7 +406,7 @@ void ArtPainter::drawEllipse(const QRectF& rect)
 {
     ArtPath path;
     path.addEllipse(rect);
-    Draw(path);
+    Draw(path, Halves::Up);
 }
 
 void ArtPainter::drawEllipse(const QPointF& centre, double rx, double ry)
@@ -377,15 +426,18 @@ void ArtPainter::drawRoundedRect(const QRectF& rect, double rx, double ry)
 {
     ArtPath path;
     path.addRoundedRect(rect, rx, ry);
-    Draw(path);
+    Draw(path, Halves::Up);
 }
 
 void ArtPainter::drawLine(const QPointF& a, const QPointF& b)
 {
-    if (a == b && Hairline()) {
+    // A line of no length is a point a pixel wide; of a wider pen, only a
+    // square end's square shows.
+    if (a == b && (Hairline() || m_state.pen.capStyle() == Qt::SquareCap)) {
         drawPoint(a);
         return;
     }
+    if (a == b) return;
     ArtPath path;
     path.moveTo(a);
     path.lineTo(b);
@@ -397,7 +449,7 @@ void ArtPainter::drawPolygon(const QPolygonF& polygon)
     ArtPath path;
     path.addPolygon(polygon);
     path.closeSubpath();
-    Draw(path);
+    Draw(path, AxisRectangle(polygon) ? Halves::Down : Halves::Up);
 }
 
 void ArtPainter::drawPolyline(const QPolygonF& polygon)
@@ -416,7 +468,7 @@ void ArtPainter::drawChord(const QRectF& rect, int startAngle, int spanAngle)
 {
     ArtPath path = ArcLine(rect, startAngle, spanAngle);
     path.closeSubpath();
-    Draw(path);
+    Draw(path, Halves::Up);
 }
 
 void ArtPainter::drawPie(const QRectF& rect, int startAngle, int spanAngle)
@@ -425,7 +477,7 @@ void ArtPainter::drawPie(const QRectF& rect, int startAngle, int spanAngle)
     path.moveTo(rect.center());
     path.arcTo(rect, startAngle / 16.0, spanAngle / 16.0);
     path.closeSubpath();
-    Draw(path);
+    Draw(path, Halves::Up);
 }
 
 void ArtPainter::drawPoint(const QPointF& p)

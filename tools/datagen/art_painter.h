@@ -99,10 +99,11 @@ private:
         std::shared_ptr<const std::vector<uint8_t>> clipMask;
     };
 
-    FixedArea Fixed(const Outline& outline) const;
-    FixedArea Fixed(const std::vector<Polyline>& lines, bool nonZero) const;
-    FixedShape StrokeShape(const ArtPath& path) const;
-    FixedTerm FillTerm(const ArtPath& path) const;
+    // The outlines on the picture in fixed point, their corners taken to
+    // the grid of the scan conversion that halves as given.
+    FixedArea Fixed(const std::vector<Polyline>& lines, bool nonZero, Halves halves) const;
+    FixedShape StrokeShape(const ArtPath& path, Halves halves) const;
+    FixedTerm FillTerm(const ArtPath& path, Halves halves) const;
     PixelBox ClipBox() const;
     bool Hairline() const;
     void Fill(const ArtPath& path, const QBrush& brush, Halves halves);
@@ -111,7 +112,7 @@ private:
     // Mixes the brush's colour at (x, y), covered cover/255, into the picture.
     void Mix(const BrushColours& colours, int x, int y, int cover);
     void Stroke(const ArtPath& path);
-    void Draw(const ArtPath& path);
+    void Draw(const ArtPath& path, Halves fill);
 
     QImage* m_image;
     State m_state;

@@ -1,7 +1,8 @@
 // Outlines for the generator's own painter: straight lines, quadratic and
 // cubic curves, arcs, ellipses and rectangles, kept as polylines (curves are
-// cut into short straight pieces when they are added), and the union or
-// difference of two outlines.
+// cut into short straight pieces when they are added, each keeping the
+// cubic curves it was cut from), and the union or difference of two
+// outlines.
 #pragma once
 
 #include <QPointF>
@@ -9,13 +10,27 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <cstddef>
+#include <functional>
 #include <vector>
+
+#include "tools/datagen/art_curve.h"
 
 namespace datagen {
 
 struct Polyline {
     std::vector<QPointF> points;
     bool closed = false;
+    // The points first to last were cut from these curves, one after
+    // another (last may be the count of points on a closed line: the curves
+    // end at its first point). Lines a pixel wide and dashes follow the
+    // points; fills and wider pens follow the curves, cut as the raster
+    // engine cuts them.
+    struct Curve {
+        size_t first, last;
+        std::vector<Cubic> cubics;
+    };
+    std::vector<Curve> curves;
 };
 
 enum class FillRule { OddEven, NonZero };
@@ -54,6 +69,7 @@ public:
     void translate(double dx, double dy);
     void translate(const QPointF& d) { translate(d.x(), d.y()); }
 
+    // The union or difference, its curves cut into straight pieces.
     ArtPath united(const ArtPath& other) const { return Combined(Combine::Union, other); }
     ArtPath subtracted(const ArtPath& other) const { return Combined(Combine::Subtract, other); }
     // The path with each point mapped (only exact maps: moves, scales, turns
@@ -79,5 +95,14 @@ private:
 // The points of an elliptic arc (as ArtPath::arcTo), first and last
 // included.
 std::vector<QPointF> ArcPoints(const QRectF& rect, double startAngle, double sweepLength);
+
+// The lines with their curves cut into straight pieces by cut (which adds
+// a curve's points after its first).
+using CurveCut = std::function<void(const Cubic& curve, std::vector<QPointF>& out)>;
+std::vector<Polyline> Flattened(const std::vector<Polyline>& lines, const CurveCut& cut);
+
+// The lines with their curves cut as the raster engine cuts them for a
+// fill, each piece within tolerance of its curve.
+std::vector<Polyline> Flattened(const std::vector<Polyline>& lines, double tolerance);
 
 }  // namespace datagen

@@ -22,6 +22,9 @@ int64_t FloorDiv(int64_t a, int64_t b)
 
 struct Interval {
     int64_t from, to;
+    // The sign of the winding inside: the general converter rounds the
+    // coverage of an area wound one way down and the other way up.
+    int sign;
 };
 
 std::vector<Edge> EdgesOf(const FixedArea& area)
@@ -47,20 +50,32 @@ struct Scratch {
     struct Bound {
         int64_t x;
         int inA, inB;  // changes of being inside a and b
+        int sign;      // the winding's sign of the interval it bounds
     };
     std::vector<Bound> bounds;
     std::vector<Interval> along, combined, area, inside;
+    std::vector<int64_t> cuts;
 };
 
-// The inside of an area along the line y, as sorted disjoint intervals.
-void InsideAlong(const std::vector<Edge>& edges, bool nonZero, int64_t y, Scratch& scratch, std::vector<Interval>& inside)
+// Where a row's strips begin and end: its top and bottom, every 16th of a
+// pixel, the ends of edges and where an edge crosses from one column of
+// pixels into the next. Inside a strip every edge then stays in one column
+// and the inside's bounds move in straight lines, so that the length across
+// its middle times its height is the exact area in each pixel (but where
+// two edges cross inside a strip).
+
+
+// The inside of an area along the line at twice2 / 2 (so that the line
+// may lie half way between two of the fixed point's steps), as sorted
+// disjoint intervals.
+void InsideAlong(const std::vector<Edge>& edges, bool nonZero, int64_t twice, Scratch& scratch, std::vector<Interval>& inside)
 {
     std::vector<std::pair<int64_t, int>>& crossings = scratch.crossings;
     crossings.clear();
     inside.clear();
     for (const Edge& e : edges) {
-        if (y < e.y0 || y >= e.y1) continue;
-        crossings.emplace_back(e.x0 + FloorDiv((y - e.y0) * (e.x1 - e.x0), e.y1 - e.y0), e.winding);
+        if (twice < 2 * e.y0 || twice >= 2 * e.y1) continue;
+        crossings.emplace_back(e.x0 + FloorDiv((twice - 2 * e.y0) * (e.x1 - e.x0), 2 * (e.y1 - e.y0)), e.winding);
     }
     std::sort(crossings.begin(), crossings.end());
     int winding = 0;
@@ -68,7 +83,7 @@ void InsideAlong(const std::vector<Edge>& edges, bool nonZero, int64_t y, Scratc
         const bool was = nonZero ? winding != 0 : (winding & 1) != 0;
         winding += w;
         const bool is = nonZero ? winding != 0 : (winding & 1) != 0;
-        if (!was && is) inside.push_back(Interval{x, x});
+        if (!was && is) inside.push_back(Interval{x, x, winding > 0 ? 1 : -1});
         if (was && !is) inside.back().to = x;
     }
     inside.erase(std::remove_if(inside.begin(), inside.end(), [](const Interval& i) { return i.to <= i.from; }), inside.end());
@@ -81,12 +96,12 @@ void CombineAlong(const std::vector<Interval>& a, const std::vector<Interval>& b
     bounds.clear();
     out.clear();
     for (const Interval& i : a) {
-        bounds.push_back(Scratch::Bound{i.from, 1, 0});
-        bounds.push_back(Scratch::Bound{i.to, -1, 0});
+        bounds.push_back(Scratch::Bound{i.from, 1, 0, i.sign});
+        bounds.push_back(Scratch::Bound{i.to, -1, 0, i.sign});
     }
     for (const Interval& i : b) {
-        bounds.push_back(Scratch::Bound{i.from, 0, 1});
-        bounds.push_back(Scratch::Bound{i.to, 0, -1});
+        bounds.push_back(Scratch::Bound{i.from, 0, 1, i.sign});
+        bounds.push_back(Scratch::Bound{i.to, 0, -1, i.sign});
     }
     std::sort(bounds.begin(), bounds.end(), [](const Scratch::Bound& l, const Scratch::Bound& r) { return l.x < r.x; });
     auto in = [op](int inA, int inB) {
@@ -96,16 +111,18 @@ void CombineAlong(const std::vector<Interval>& a, const std::vector<Interval>& b
         default: return inA > 0 && inB > 0;
         }
     };
-    int inA = 0, inB = 0;
+    int inA = 0, inB = 0, signA = 1, signB = 1;
     for (size_t k = 0; k < bounds.size();) {
         const int64_t x = bounds[k].x;
         const bool was = in(inA, inB);
         for (; k < bounds.size() && bounds[k].x == x; ++k) {
             inA += bounds[k].inA;
             inB += bounds[k].inB;
+            if (bounds[k].inA > 0) signA = bounds[k].sign;
+            if (bounds[k].inB > 0) signB = bounds[k].sign;
         }
         const bool is = in(inA, inB);
-        if (!was && is) out.push_back(Interval{x, x});
+        if (!was && is) out.push_back(Interval{x, x, inA > 0 ? signA : signB});
         if (was && !is) out.back().to = x;
     }
 }
@@ -133,9 +150,40 @@ struct PreparedStep {
     std::vector<Edge> active;  // the edges that reach into the current row
 };
 
+// Where a row's strips begin and end: its top and bottom, every 16th of a
+// pixel, the ends of edges and where an edge crosses from one column of
+// pixels into the next. Inside a strip every edge then stays in one column
+// and the inside's bounds move in straight lines, so that the length across
+// its middle times its height is the exact area in each pixel (but where
+// two edges cross inside a strip).
+void StripCuts(const std::vector<const std::vector<PreparedStep>*>& terms, int64_t top, std::vector<int64_t>& cuts)
+{
+    const int64_t bottom = top + kFixedOne;
+    cuts.clear();
+    for (int64_t y = top; y <= bottom; y += kFixedOne / kGridRows) cuts.push_back(y);
+    for (const std::vector<PreparedStep>* term : terms)
+        for (const PreparedStep& step : *term)
+            for (const Edge& e : step.active) {
+                if (e.y0 > top && e.y0 < bottom) cuts.push_back(e.y0);
+                if (e.y1 > top && e.y1 < bottom) cuts.push_back(e.y1);
+                if (e.x0 == e.x1) continue;
+                // The edge's stretch in this row, and the columns it crosses.
+                const int64_t from = std::max(e.y0, top), to = std::min(e.y1, bottom);
+                auto xAt = [&e](int64_t y) { return e.x0 + FloorDiv((y - e.y0) * (e.x1 - e.x0), e.y1 - e.y0); };
+                const int64_t xa = xAt(from), xb = xAt(to);
+                const int64_t low = std::min(xa, xb), high = std::max(xa, xb);
+                for (int64_t column = FloorDiv(low, kFixedOne) + 1; column * kFixedOne < high; ++column) {
+                    const int64_t y = e.y0 + FloorDiv((column * kFixedOne - e.x0) * (e.y1 - e.y0), e.x1 - e.x0);
+                    if (y > top && y < bottom) cuts.push_back(y);
+                }
+            }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+}
+
 }  // namespace
 
-void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, const CoverRow& row)
+void Rasterize(const FixedShape& shape, bool antialiased, Halves halves, const PixelBox& box, const CoverRow& row)
 {
     int64_t minX = std::numeric_limits<int64_t>::max(), minY = minX;
     int64_t maxX = std::numeric_limits<int64_t>::min(), maxY = maxX;
@@ -168,6 +216,8 @@ void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, c
     std::vector<int> cover(static_cast<size_t>(right - left));
     // The changes, pixel to pixel, of the samples' whole crossings.
     std::vector<int> wholeFrom(cover.size());
+    // Pixels partly inside an area wound clockwise on the picture.
+    std::vector<char> clockwise(cover.size());
     Scratch scratch;
     // The terms that reach into the current row: a term whose every step
     // lacks edges there covers nothing of it.
@@ -189,9 +239,18 @@ void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, c
         }
         if (rowTerms.empty()) continue;
         bool any = false;
-        const int samples = antialiased ? kCoverRows : 1;
-        for (int s = 0; s < samples; ++s) {
-            const int64_t sy = antialiased ? rowTop + s * (kFixedOne / kCoverRows) + kFixedOne / kCoverRows / 2 : rowTop + kFixedOne / 64;
+        // Antialiased, the row's strips, each measured across its middle;
+        // else one line a 64th of a pixel below the row's top.
+        std::vector<int64_t>& cuts = scratch.cuts;
+        if (antialiased) {
+            StripCuts(rowTerms, rowTop, cuts);
+        } else {
+            cuts.assign({rowTop + kFixedOne / 64, rowTop + kFixedOne / 64});
+        }
+        const size_t strips = antialiased ? cuts.size() - 1 : 1;
+        for (size_t s = 0; s < strips; ++s) {
+            const int64_t sy = cuts[s] + cuts[s + 1];  // twice the strip's middle
+            const int height = static_cast<int>(cuts[s + 1] - cuts[s]);
             std::vector<Interval>& inside = scratch.inside;
             inside.clear();
             for (const std::vector<PreparedStep>* term : rowTerms) {
@@ -217,14 +276,15 @@ void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, c
                     if (from >= to) continue;
                     any = true;
                     const int64_t first = FloorDiv(from, kFixedOne), last = FloorDiv(to - 1, kFixedOne);
+                    if (i.sign < 0) clockwise[static_cast<size_t>(first - left)] = clockwise[static_cast<size_t>(last - left)] = 1;
                     if (first == last) {
-                        cover[static_cast<size_t>(first - left)] += static_cast<int>(to - from);
+                        cover[static_cast<size_t>(first - left)] += static_cast<int>(to - from) * height;
                         continue;
                     }
-                    cover[static_cast<size_t>(first - left)] += static_cast<int>((first + 1) * kFixedOne - from);
-                    cover[static_cast<size_t>(last - left)] += static_cast<int>(to - last * kFixedOne);
-                    wholeFrom[static_cast<size_t>(first + 1 - left)] += kFixedOne;
-                    wholeFrom[static_cast<size_t>(last - left)] -= kFixedOne;
+                    cover[static_cast<size_t>(first - left)] += static_cast<int>((first + 1) * kFixedOne - from) * height;
+                    cover[static_cast<size_t>(last - left)] += static_cast<int>(to - last * kFixedOne) * height;
+                    wholeFrom[static_cast<size_t>(first + 1 - left)] += kFixedOne * height;
+                    wholeFrom[static_cast<size_t>(last - left)] -= kFixedOne * height;
                 } else {
                     // Pixels whose sample (a 64th in from the left) lies inside.
                     const int64_t first = std::max(left, FloorDiv(i.from - kFixedOne / 64 + kFixedOne - 1, kFixedOne));
@@ -242,6 +302,9 @@ void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, c
             whole += wholeFrom[x];
             wholeFrom[x] = 0;
             cover[x] += whole;
+            // The general converter rounds the coverage of such a pixel up.
+            if (clockwise[x] && halves == Halves::Up && cover[x] < kFullCover) cover[x] += kFullCover / 256 - 1;
+            clockwise[x] = 0;
         }
         row(static_cast<int>(y), static_cast<int>(left), cover);
     }

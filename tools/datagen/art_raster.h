@@ -3,11 +3,12 @@
 // only, so that a picture is the same bytes whatever library or processor
 // draws it.
 //
-// Antialiased, a pixel is sampled on 16 rows, each crossing it exactly to a
-// 256th of a pixel: the coverage is the covered length summed over the rows,
-// 0 to kFullCover. Aliased, a pixel is covered or not by one sample near its
-// top-left corner (a 64th of a pixel in), so that a shape on whole pixel
-// lines covers the pixels right of and below its lines.
+// Antialiased, the coverage is the area of the pixel covered (in 256ths of
+// a pixel each way, 0 to kFullCover), measured on strips of each row across
+// which every edge stays straight and inside one column of pixels. Aliased,
+// a pixel is covered or not by one sample near its top-left corner (a 64th
+// of a pixel in), so that a shape on whole pixel lines covers the pixels
+// right of and below its lines.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,10 @@
 namespace datagen {
 
 constexpr int kFixedOne = 256;
-constexpr int kCoverRows = 16;
-constexpr int kFullCover = kCoverRows * kFixedOne;
+constexpr int kFullCover = kFixedOne * kFixedOne;
+// The rows every pixel row is cut into at least, so that two edges crossing
+// inside a strip (where its measure is not exact) cross in a thin one.
+constexpr int kGridRows = 16;
 
 struct FixedPoint {
     int64_t x, y;
@@ -58,8 +61,11 @@ struct PixelBox {
 };
 
 // Calls row(y, x, cover) for each row of pixels the shape touches inside
-// box: cover[i] is the coverage of pixel (x + i, y).
+// box: cover[i] is the coverage of pixel (x + i, y). Antialiased and
+// halving up, as the raster engine's general converter, the coverage of a
+// pixel partly inside an area wound clockwise on the picture is raised by
+// just under a 256th, so that taken in 256ths it rounds up.
 using CoverRow = std::function<void(int y, int x, const std::vector<int>& cover)>;
-void Rasterize(const FixedShape& shape, bool antialiased, const PixelBox& box, const CoverRow& row);
+void Rasterize(const FixedShape& shape, bool antialiased, Halves halves, const PixelBox& box, const CoverRow& row);
 
 }  // namespace datagen

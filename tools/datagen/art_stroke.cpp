@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "tools/datagen/art_curve.h"
 #include "tools/datagen/art_path.h"
 
 namespace datagen {
@@ -30,7 +31,7 @@ void Add(std::vector<Polyline>& out, std::vector<QPointF> points)
     const double area = Area(points);
     if (area == 0) return;
     if (area < 0) std::reverse(points.begin(), points.end());
-    out.push_back(Polyline{std::move(points), true});
+    out.push_back(Polyline{std::move(points), true, {}});
 }
 
 void Disc(std::vector<Polyline>& out, const QPointF& c, double r)
@@ -79,6 +80,116 @@ void Miter(std::vector<Polyline>& out, const QPointF& prev, const QPointF& at, c
         Add(out, {at, c1, c1 + d1 * limit, c2 - d2 * limit, c2});
 }
 
+QPointF StartDirection(const Cubic& c)
+{
+    if (c.c1 != c.p0) return c.c1 - c.p0;
+    if (c.c2 != c.p0) return c.c2 - c.p0;
+    return c.p3 - c.p0;
+}
+
+QPointF EndDirection(const Cubic& c)
+{
+    if (c.c2 != c.p3) return c.p3 - c.c2;
+    if (c.c1 != c.p3) return c.p3 - c.c1;
+    return c.p3 - c.p0;
+}
+
+// A piece of a line: straight, or a cubic curve.
+struct Piece {
+    QPointF a, b;
+    bool curve = false;
+    Cubic cubic;
+    QPointF Start() const { return curve ? StartDirection(cubic) : b - a; }
+    QPointF End() const { return curve ? EndDirection(cubic) : b - a; }
+};
+
+std::vector<Piece> PiecesOf(const Polyline& line)
+{
+    std::vector<Piece> pieces;
+    const std::vector<QPointF>& pts = line.points;
+    size_t next = 0;
+    for (size_t i = 0; i < pts.size();) {
+        if (next < line.curves.size() && line.curves[next].first == i) {
+            for (const Cubic& c : line.curves[next].cubics)
+                if (!(c.p0 == c.c1 && c.p0 == c.c2 && c.p0 == c.p3)) pieces.push_back(Piece{c.p0, c.p3, true, c});
+            i = line.curves[next++].last;
+            continue;
+        }
+        if (i + 1 < pts.size() && pts[i] != pts[i + 1]) pieces.push_back(Piece{pts[i], pts[i + 1], false, {}});
+        ++i;
+    }
+    if (line.closed && !pieces.empty() && pieces.back().b != pieces.front().a)
+        pieces.push_back(Piece{pieces.back().b, pieces.front().a, false, {}});
+    return pieces;
+}
+
+// The trace of a line that has curves, for a pen wider than a hairline.
+void StrokeCurved(std::vector<Polyline>& out, const Polyline& line, const PenShape& pen)
+{
+    const double half = pen.width / 2;
+    // How far the curves beside a curve may stray, as the engine allows:
+    // the reciprocal of the pen's width, a quarter at most, held in single
+    // precision.
+    const double loose = static_cast<float>(std::min(0.25, 1 / pen.width));
+    const std::vector<Piece> pieces = PiecesOf(line);
+    if (pieces.empty()) return;
+    const bool closed = line.closed && pieces.front().a == pieces.back().b;
+    for (const Piece& piece : pieces) {
+        if (!piece.curve) {
+            const QPointF n = Normal(piece.a, piece.b, half);
+            Add(out, {piece.a + n, piece.b + n, piece.b - n, piece.a - n});
+            continue;
+        }
+        const Cubic& c = piece.cubic;
+        const std::vector<Cubic> there = OffsetCurves(c, half, loose);
+        const std::vector<Cubic> back = OffsetCurves(Cubic{c.p3, c.c2, c.c1, c.p0}, half, loose);
+        if (there.empty() || back.empty()) continue;
+        std::vector<QPointF> band{there.front().p0};
+        for (const Cubic& beside : there) Flatten(beside, pen.flatness, band);
+        band.push_back(back.front().p0);
+        for (const Cubic& beside : back) Flatten(beside, pen.flatness, band);
+        Add(out, std::move(band));
+    }
+    // Joins where two pieces meet at an angle; curves that run on into
+    // each other need none.
+    auto join = [&](const Piece& from, const Piece& to) {
+        const QPointF in = from.End(), onward = to.Start();
+        const double cross = in.x() * onward.y() - in.y() * onward.x();
+        const double dot = in.x() * onward.x() + in.y() * onward.y();
+        const double lengths = std::sqrt((in.x() * in.x() + in.y() * in.y()) * (onward.x() * onward.x() + onward.y() * onward.y()));
+        if (dot > 0 && std::fabs(cross) <= 1e-9 * lengths) return;
+        const QPointF& at = to.a;
+        if (pen.join == Join::Round) {
+            Disc(out, at, half);
+            return;
+        }
+        const QPointF prev = at - in, next = at + onward;
+        const QPointF n1 = Normal(prev, at, half), n2 = Normal(at, next, half);
+        Add(out, {at, at + n1, at + n2});
+        Add(out, {at, at - n1, at - n2});
+        if (pen.join == Join::Miter) Miter(out, prev, at, next, half, pen.width * pen.miterLimit);
+    };
+    for (size_t i = 1; i < pieces.size(); ++i) join(pieces[i - 1], pieces[i]);
+    if (closed) {
+        join(pieces.back(), pieces.front());
+        return;
+    }
+    // The open ends' caps.
+    auto cap = [&](const QPointF& at, QPointF outward) {
+        if (pen.cap == Cap::Round) {
+            Disc(out, at, half);
+            return;
+        }
+        if (pen.cap != Cap::Square) return;
+        const double length = std::sqrt(outward.x() * outward.x() + outward.y() * outward.y());
+        outward = outward * (half / length);
+        const QPointF n(-outward.y(), outward.x());
+        Add(out, {at + n, at + n + outward, at - n + outward, at - n});
+    };
+    cap(pieces.front().a, -pieces.front().Start());
+    cap(pieces.back().b, pieces.back().End());
+}
+
 }  // namespace
 
 std::vector<Polyline> StrokeOutline(const std::vector<Polyline>& lines, const PenShape& pen)
@@ -86,6 +197,10 @@ std::vector<Polyline> StrokeOutline(const std::vector<Polyline>& lines, const Pe
     std::vector<Polyline> out;
     const double half = pen.width / 2;
     for (const Polyline& line : lines) {
+        if (!pen.thin && !line.curves.empty()) {
+            StrokeCurved(out, line, pen);
+            continue;
+        }
         // Points repeated in a row make no piece.
         std::vector<QPointF> pts;
         for (const QPointF& p : line.points)

@@ -1,6 +1,7 @@
 // The generator's scan conversion against an exact reference: shapes whose
 // corners lie on 16ths of a pixel and whose edges run straight or at 45
-// degrees cover each pixel by exactly their area in it, which the reference
+// degrees cover each pixel by exactly their area in it (sloping edges that
+// end anywhere, to a 256th of a pixel's area), which the reference
 // finds by cutting the polygons to the pixel's square (every number a
 // dyadic fraction, so the doubles are exact). Aliased, a pixel is covered
 // when its sample point, a 64th of a pixel in from its top-left corner, is
@@ -154,6 +155,17 @@ TEST(ArtRaster, CoverageIsTheExactAreaAndSamplesAreExactInsideTests)
                 ASSERT_EQ(sharp[i], c.inside(x + 1.0 / 64, y + 1.0 / 64) ? kFullCover : 0) << "pixel " << x << ", " << y;
             }
     }
+}
+
+// Edges that slope and end anywhere between the sixteenths of a row: the
+// coverage is still the exact area, to the arithmetic's 256ths of a pixel.
+TEST(ArtRaster, SlopingEdgesEndingBetweenRowsCoverTheirArea)
+{
+    static const Poly wedge{{0.5, 2.3046875}, {11.5, 2.3046875}, {7.2109375, 9.75}, {0.5, 6.1328125}};
+    const std::vector<int> cover = Raster({FixedTerm{{{AreaOp::Union, Fixed({wedge}, false)}}}}, true);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            ASSERT_NEAR(cover[static_cast<size_t>(y * kSize + x)], A(wedge, x, y) * kFullCover, kFixedOne) << "pixel " << x << ", " << y;
 }
 
 TEST(ArtRaster, PixelsOutsideTheBoxAreLeftAlone)

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
-#include <thread>
 
 #include "tests/support/end_signal_sweep.h"
 #include "tests/support/started_program.h"
@@ -78,34 +77,14 @@ TEST(PorterSessionEnd, EachSignalEndsTheToolAndReleasesTheStock)
 // to past its exit, is part of it: with the start's box up.
 TEST(PorterSessionEnd, ASignalThatComesAgainAtAnyMomentOfTheEndIsPartOfIt)
 {
-    for (const testing_support::EndSignalMoment& moment : testing_support::EndSignalSweep()) {
-        SCOPED_TRACE(moment.Describe());
-        ToolFolder place(true);
-        testing_support::StartedProgram tool(VG95_PORTER, place.folder.Path(), place.runtime);
-        ASSERT_TRUE(tool.Started());
-        ASSERT_TRUE(place.Up());
-        tool.Signal(moment.first);
-        ASSERT_TRUE(tool.WaitUntilTaken(moment.first));
-        std::this_thread::sleep_for(moment.delay);
-        tool.Signal(moment.second);
-        place.ExpectEndedInOrder(tool.WaitForEnd(std::chrono::seconds(60)));
-    }
+    testing_support::SweepASecondEndSignal<ToolFolder>(VG95_PORTER, true);
 }
 
 // A hangup's SIGHUPs at every moment of the end, each one sent once the
 // tool has taken the one before, until it has ended.
 TEST(PorterSessionEnd, HangupsThroughoutTheEndArePartOfIt)
 {
-    for (const int first : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(first));
-        ToolFolder place(true);
-        testing_support::StartedProgram tool(VG95_PORTER, place.folder.Path(), place.runtime);
-        ASSERT_TRUE(tool.Started());
-        ASSERT_TRUE(place.Up());
-        tool.Signal(first);
-        ASSERT_TRUE(tool.WaitUntilTaken(first));
-        place.ExpectEndedInOrder(tool.SignalUntilEnded(SIGHUP));
-    }
+    testing_support::SweepHangupsThroughTheEnd<ToolFolder>(VG95_PORTER, true);
 }
 
 }  // namespace

@@ -41,10 +41,7 @@ protected:
     void Start(const std::string& ini = "")
     {
         if (!ini.empty()) folder.WriteFile("vg95.ini", ini);
-        // The single-instance claim of this test program, apart from others running.
-        setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
-        resources::InstallVg95Menus();
-        resources::InstallVg95Art();
+        PrepareProgram();
         app = new CGameApp;
         ASSERT_TRUE(app->InitInstance());
         // The program seeds its draws by the clock; a test's are the same every run.
@@ -56,6 +53,16 @@ protected:
     }
 
     static constexpr uint32_t kStartSeed = 1995;
+
+    // What the program has before its application is made: its menus and
+    // art, and the test's folder as its runtime folder (the single-instance
+    // claim of this test program, apart from others running).
+    void PrepareProgram()
+    {
+        setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+        resources::InstallVg95Menus();
+        resources::InstallVg95Art();
+    }
 
     void TearDown() override
     {

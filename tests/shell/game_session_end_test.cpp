@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/shell/claim_files.h"
 #include "tests/support/end_signal_sweep.h"
 #include "tests/support/run_data.h"
 #include "tests/support/started_program.h"
@@ -29,32 +30,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HasFileEndingIn(const fs::path& folder, const std::string& extension)
-{
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == extension) return true;
-    return false;
-}
-
-// The game's own files in the runtime folder (its claim's lock and socket;
-// the sound server's client may keep a folder of its own there).
-std::string GameFilesIn(const fs::path& folder)
-{
-    std::string names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("vg95-", 0) == 0) names += entry.path().filename().string() + " ";
-    return names;
-}
-
 // A folder to start the game in, with the run folder's data and a private
 // runtime folder of its own.
 class GameFolder {
 public:
     GameFolder()
     {
-        testing_support::RequireRunFiles();
-        for (const char* data : {"res", "cdaudio", "avi", "help"})
-            fs::create_directory_symlink(testing_support::RunFolder() / data, folder.Path() / data);
+        testing_support::LinkRunData(folder.Path());
         fs::create_directory(runtime);
         chmod(runtime.c_str(), 0700);
     }
@@ -62,8 +44,7 @@ public:
     // Once the game holds its claim and listens beside it.
     bool Up() const
     {
-        return testing_support::WaitInFolder(
-            runtime, [&] { return HasFileEndingIn(runtime, ".lock") && HasFileEndingIn(runtime, ".sock"); });
+        return testing_support::WaitInFolder(runtime, [&] { return HoldsGameClaim(runtime); });
     }
 
     // The game ended as a quit ends it.
@@ -101,18 +82,7 @@ TEST(GameSessionEnd, EachSignalEndsTheGameAsAQuitDoes)
 // take it too.
 TEST(GameSessionEnd, ASignalThatComesAgainAtAnyMomentOfTheEndIsPartOfIt)
 {
-    for (const testing_support::EndSignalMoment& moment : testing_support::EndSignalSweep()) {
-        SCOPED_TRACE(moment.Describe());
-        GameFolder place;
-        testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime);
-        ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(place.Up());
-        game.Signal(moment.first);
-        ASSERT_TRUE(game.WaitUntilTaken(moment.first));
-        std::this_thread::sleep_for(moment.delay);
-        game.Signal(moment.second);
-        place.ExpectEndedInOrder(game.WaitForEnd(std::chrono::seconds(60)));
-    }
+    testing_support::SweepASecondEndSignal<GameFolder>(VG95_PROGRAM);
 }
 
 // A hangup's SIGHUPs may come at every moment of the end, after SIGTERM as
@@ -120,16 +90,7 @@ TEST(GameSessionEnd, ASignalThatComesAgainAtAnyMomentOfTheEndIsPartOfIt)
 // it has ended.
 TEST(GameSessionEnd, HangupsThroughoutTheEndArePartOfIt)
 {
-    for (const int first : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(first));
-        GameFolder place;
-        testing_support::StartedProgram game(VG95_PROGRAM, place.folder.Path(), place.runtime);
-        ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(place.Up());
-        game.Signal(first);
-        ASSERT_TRUE(game.WaitUntilTaken(first));
-        place.ExpectEndedInOrder(game.SignalUntilEnded(SIGHUP));
-    }
+    testing_support::SweepHangupsThroughTheEnd<GameFolder>(VG95_PROGRAM);
 }
 
 // The terminal the game was started from is closed: the kernel hangs up the

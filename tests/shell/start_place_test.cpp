@@ -13,10 +13,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "tests/shell/claim_files.h"
+#include "tests/support/another_font.h"
 #include "tests/support/run_data.h"
 #include "tests/support/started_program.h"
 #include "tests/support/temp_folder.h"
@@ -24,13 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-bool HasFileEndingIn(const fs::path& folder, const std::string& extension)
-{
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == extension) return true;
-    return false;
-}
 
 struct Program {
     const char* built;  // the program the build wrote
@@ -61,10 +57,19 @@ public:
         fs::create_hard_link(program.built, this->program, error);
         if (error) fs::copy_file(program.built, this->program);
         if (!withRunFolder) return;
-        testing_support::RequireRunFiles();
         fs::create_directories(run);
-        for (const char* data : {"res", "cdaudio", "avi", "help"})
-            fs::create_directory_symlink(testing_support::RunFolder() / data, run / data);
+        testing_support::LinkRunData(run);
+    }
+
+    // The program started from the folder elsewhere as a player starts it,
+    // its standard error written to errors.txt, with the variables given
+    // ("NAME=value") added to the environment.
+    testing_support::StartedProgram& Start(const std::vector<std::string>& environment = {})
+    {
+        testing_support::StartOptions options;
+        options.errors = errors;
+        options.environment = environment;
+        return started.emplace(program.string(), elsewhere, runtime, options);
     }
 
     // Everything in the folder the program was started from.
@@ -82,6 +87,7 @@ public:
     const fs::path elsewhere = folder.Path() / "elsewhere";
     const fs::path runtime = folder.Path() / "runtime";
     const fs::path errors = folder.Path() / "errors.txt";
+    std::optional<testing_support::StartedProgram> started;  // ended before the folder goes
 };
 
 // How many times the text appears in the told.
@@ -104,7 +110,7 @@ int EndedBySignal(testing_support::StartedProgram& program)
 bool IsUp(const Program& program, const Place& place)
 {
     if (!program.claimsInRuntime) return fs::exists(place.run / "VGSTOCK.DAT.lock");
-    return HasFileEndingIn(place.runtime, ".lock") && HasFileEndingIn(place.runtime, ".sock");
+    return HoldsGameClaim(place.runtime);
 }
 
 bool SaidItCantStart(const Place& place)
@@ -151,9 +157,7 @@ TEST(StartPlace, StartedFromAnotherFolderTheProgramRunsInTheRunFolderBesideIt)
     for (const Program& program : kPrograms) {
         SCOPED_TRACE(program.name);
         Place place(program, true);
-        testing_support::StartOptions options;
-        options.errors = place.errors;
-        testing_support::StartedProgram started(place.program.string(), place.elsewhere, place.runtime, options);
+        testing_support::StartedProgram& started = place.Start();
         ASSERT_TRUE(started.Started());
         ASSERT_TRUE(Up(program, place)) << place.folder.ReadFile("errors.txt");
         const int status = EndedBySignal(started);
@@ -172,9 +176,7 @@ TEST(StartPlace, WithoutARunFolderTheProgramSaysWhereToStartItOnceAndEndsWithSta
     for (const Program& program : kPrograms) {
         SCOPED_TRACE(program.name);
         Place place(program, false);
-        testing_support::StartOptions options;
-        options.errors = place.errors;
-        testing_support::StartedProgram started(place.program.string(), place.elsewhere, place.runtime, options);
+        testing_support::StartedProgram& started = place.Start();
         ASSERT_TRUE(started.Started());
         const std::string line = program.name + std::string(u8": 找不到遊戲的執行資料夾");
         const std::string told = ToldOnceRefused(program, place);
@@ -193,39 +195,15 @@ TEST(StartPlace, WithoutARunFolderTheProgramSaysWhereToStartItOnceAndEndsWithSta
     }
 }
 
-// A font configuration that holds another face alone: the first of the
-// system's fonts in name order but the game's.
-fs::path AnotherFontFile()
-{
-    std::vector<fs::path> fonts;
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator("/usr/share/fonts", error);
-         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        const std::string name = entry->path().string();
-        const std::string extension = entry->path().extension().string();
-        if ((extension == ".ttf" || extension == ".otf") && name.find("arphic") == std::string::npos)
-            fonts.push_back(entry->path());
-    }
-    return fonts.empty() ? fs::path() : *std::min_element(fonts.begin(), fonts.end());
-}
-
 TEST(StartPlace, WithoutTheGamesFontTheProgramSaysSoInLatinLettersAndEndsWithStatusOne)
 {
-    const fs::path other = AnotherFontFile();
+    const fs::path other = testing_support::AnotherFontFile();
     if (other.empty()) GTEST_SKIP() << "no font but the game's is installed";
     for (const Program& program : kPrograms) {
         SCOPED_TRACE(program.name);
         Place place(program, true);
-        const fs::path faces = place.folder.Path() / "faces";
-        fs::create_directory(faces);
-        fs::create_symlink(other, faces / other.filename());
-        place.folder.WriteFile("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>" + faces.string() +
-                                                 "</dir>\n  <cachedir>" + (place.folder.Path() / "cache").string() +
-                                                 "</cachedir>\n</fontconfig>\n");
-        testing_support::StartOptions options;
-        options.errors = place.errors;
-        options.environment = {"FONTCONFIG_FILE=" + (place.folder.Path() / "fonts.conf").string()};
-        testing_support::StartedProgram started(place.program.string(), place.elsewhere, place.runtime, options);
+        const fs::path fonts = testing_support::WriteFontConfigOf(other, place.folder);
+        testing_support::StartedProgram& started = place.Start({"FONTCONFIG_FILE=" + fonts.string()});
         ASSERT_TRUE(started.Started());
         const std::string told = ToldOnceRefusedAfterItsClaim(place);
         const std::string line = program.name + std::string(": the font AR PL UMing");

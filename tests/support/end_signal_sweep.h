@@ -7,17 +7,29 @@
 // By default the steps are 20 ms apart, one run each. VG95_END_SWEEP gives
 // other steps and runs, as "STEP_MS,RUNS" ("5,5": every 5 ms, five runs a
 // step, for a sweep by hand).
+//
+// The sweeps themselves start the program afresh for each run in a place of
+// its own, a Place made of the arguments given: its `folder` (a TempFolder,
+// the program's current folder), its `runtime` folder, `Up()` (once the
+// program is up) and `ExpectEndedInOrder(status)` (the end it checks).
 #pragma once
 
 #include <signal.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "tests/support/started_program.h"
 
 namespace testing_support {
 
@@ -53,6 +65,58 @@ inline std::vector<EndSignalMoment> EndSignalSweep(int lastMs = 200)
         }
     }
     return moments;
+}
+
+// One run: the program started in a place of its own and sent `first` once
+// up; once it has taken that, `rest` sends what follows and gives the end's
+// wait status, which the place checks. Whether the run got as far as its
+// end (a sweep goes on after an end that failed its check, not after a
+// program that didn't start, come up or take the signal).
+template <typename Place, typename... PlaceArguments>
+bool EndAfterASignal(const char* program, int first, const std::function<int(StartedProgram&)>& rest,
+                     const PlaceArguments&... arguments)
+{
+    bool ending = false;
+    [&] {
+        Place place(arguments...);
+        StartedProgram started(program, place.folder.Path(), place.runtime);
+        ASSERT_TRUE(started.Started());
+        ASSERT_TRUE(place.Up());
+        started.Signal(first);
+        ASSERT_TRUE(started.WaitUntilTaken(first));
+        ending = true;
+        place.ExpectEndedInOrder(rest(started));
+    }();
+    return ending;
+}
+
+// The program sent the first signal of each moment once up, and the second
+// at its delay after the first was taken.
+template <typename Place, typename... PlaceArguments>
+void SweepASecondEndSignal(const char* program, const PlaceArguments&... arguments)
+{
+    for (const EndSignalMoment& moment : EndSignalSweep()) {
+        SCOPED_TRACE(moment.Describe());
+        const auto second = [&moment](StartedProgram& started) {
+            std::this_thread::sleep_for(moment.delay);
+            started.Signal(moment.second);
+            return started.WaitForEnd(std::chrono::seconds(60));
+        };
+        if (!EndAfterASignal<Place>(program, moment.first, second, arguments...)) return;
+    }
+}
+
+// The program sent SIGTERM or SIGHUP once up, then a hangup's SIGHUPs
+// throughout its end: each one sent once it has taken the one before, until
+// it has ended.
+template <typename Place, typename... PlaceArguments>
+void SweepHangupsThroughTheEnd(const char* program, const PlaceArguments&... arguments)
+{
+    for (const int first : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(first));
+        const auto hangups = [](StartedProgram& started) { return started.SignalUntilEnded(SIGHUP); };
+        if (!EndAfterASignal<Place>(program, first, hangups, arguments...)) return;
+    }
 }
 
 }  // namespace testing_support

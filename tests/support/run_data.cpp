@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <system_error>
 
@@ -88,6 +89,12 @@ fs::path RunFile(const std::string& name)
 {
     RequireRunFiles({name});
     return RunFolder() / name;
+}
+
+void LinkRunData(const fs::path& folder)
+{
+    RequireRunFiles();
+    for (const char* data : {"res", "cdaudio", "avi", "help"}) fs::create_directory_symlink(RunFolder() / data, folder / data);
 }
 
 void RequireGameFont()

@@ -40,6 +40,10 @@ std::vector<std::string> GeneratedFiles();
 // A file of the run folder, required as above: its absolute path.
 std::filesystem::path RunFile(const std::string& name);
 
+// The run folder's data (res, cdaudio, avi and help, every generated file
+// required first) linked into the folder, as a player's run folder holds it.
+void LinkRunData(const std::filesystem::path& folder);
+
 // Stops the test unless Qt draws the game's texts with its own face, naming
 // the font and its package.
 void RequireGameFont();

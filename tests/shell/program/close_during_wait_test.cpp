@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -24,19 +23,17 @@
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
 #include "platform/testing/input_probe.h"
-#include "platform/testing/timer_hold.h"
 #include "platform/testing/window_probe.h"
 #include "platform/wait.h"
 #include "platform/win_app.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
-#include "resources/vg95_art.h"
-#include "resources/vg95_menus.h"
 #include "shell/base_sheet.h"
 #include "shell/frame_mode.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
 #include "tests/platform/recording_window.h"
+#include "tests/shell/claim_files.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/shell/program/started_game.h"
 #include "tests/support/recording_message_box.h"
@@ -62,7 +59,7 @@ struct Commands {
     std::function<void(CGame&)> after;
 };
 
-class CloseDuringWaitTest : public FrameTest {
+class CloseDuringWaitTest : public StartedGameTest {
 protected:
     // Runs the program: a world outside town (the close then asks 強迫結束遊戲。),
     // and from the top of its message loop the game's code that waits; the
@@ -77,20 +74,10 @@ protected:
     // or a command that never came) fails the test and is ended, at once.
     int RunWithWait(const WaitKind& kind, const std::vector<bool>& answers, const Commands& commands = {})
     {
-        LinkGameData();
-        setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
-        resources::InstallVg95Menus();
-        resources::InstallVg95Art();
-        auto* started = new StartedApp;
-        app = started;
         const bool posting = !commands.posted.empty();
         int turnsAfterTheLastStep = 0;
         platform_tests::RecordingWindow step;
-        started->started = [&] {
-            // Boxes are recorded, as in every test, not shown.
-            SetMessageBoxBackend(&testing_support::MessageBoxes());
-            frame = CMainFrame::Instance();
-            platform_testing::HoldTimers(frame);
+        StartedApp* started = NewStartedApp([&] {
             Tick();  // the opening
             Pump();
             testing_support::MessageBoxes().Reset();
@@ -102,7 +89,7 @@ protected:
             frame->m_pSoundManager->EnableMusic(0);  // written only by the frame's close
             if (commands.before) commands.before(*app->m_pGame);
             step.PostMessage(WM_USER);
-        };
+        });
         auto answer = [this](bool yes) {
             platform_testing::AnswerNextModal([this, yes](CWnd* question) {
                 seen.push_back("asked " + platform_testing::CaptionText(question) + (yes ? " 是" : " 否"));
@@ -162,12 +149,7 @@ protected:
             step.PostMessage(WM_USER + 2);
             return false;
         };
-        static char name[] = "vg95";
-        char* argv[] = {name, nullptr};
-        const int status = AfxWinMain(1, argv);
-        app = nullptr;
-        world = started->m_pGame;
-        delete started;
+        const int status = RunProgram(started);
         EXPECT_EQ(platform_testing::PendingModalAnswers(), 0) << "questions expected and never asked";
         platform_testing::ClearModalAnswers();
         return status;
@@ -177,7 +159,6 @@ protected:
     static constexpr int kTurnsToEnd = 100;
 
     std::vector<std::string> seen;
-    CGame* world = nullptr;  // left by the run
 };
 
 const std::vector<WaitKind>& Kinds()
@@ -232,7 +213,7 @@ TEST_F(CloseDuringWaitTest, YesEndsTheWorldOnlyAfterTheWaitHasReturned)
         std::filesystem::remove(folder.Path() / "vg95.ini");
         EXPECT_EQ(RunWithWait(kind, {true}), 0);
         EXPECT_EQ(seen, (std::vector<std::string>{"asked 強迫結束遊戲。 是", "the world after the wait", "in the dungeon"}));
-        EXPECT_EQ(world, nullptr);
+        EXPECT_EQ(worldLeft, nullptr);
         const std::string ini = folder.ReadFile("vg95.ini");
         for (const char* line : {"Music=0", "FrameWindowPos="})
             EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
@@ -251,7 +232,7 @@ TEST_F(CloseDuringWaitTest, NoLetsTheWaitAndTheGameGoOn)
         EXPECT_EQ(RunWithWait(kind, {false, true}), 0);
         EXPECT_EQ(seen, (std::vector<std::string>{"asked 強迫結束遊戲。 否", "the world after the wait", "in the dungeon",
                                                   "asked 強迫結束遊戲。 是"}));
-        EXPECT_EQ(world, nullptr);
+        EXPECT_EQ(worldLeft, nullptr);
         EXPECT_NE(folder.ReadFile("vg95.ini").find("Music=0"), std::string::npos);
         EXPECT_TRUE(testing_support::MessageBoxes().boxes.empty());
     }
@@ -291,7 +272,7 @@ TEST_F(CloseDuringWaitTest, AWorldEndingCommandTakenInsideAWaitRunsAfterIt)
             std::vector<std::string> expected = {"the world after the wait", "in the dungeon"};
             expected.insert(expected.end(), c.after.begin(), c.after.end());
             EXPECT_EQ(seen, expected);
-            EXPECT_EQ(world, nullptr);
+            EXPECT_EQ(worldLeft, nullptr);
             EXPECT_EQ(GameFilesIn(folder.Path()), "");
         }
     }
@@ -306,7 +287,7 @@ TEST_F(CloseDuringWaitTest, ADeferredCommandRunsOnlyIfItsRuleStillAllowsIt)
     EXPECT_EQ(RunWithWait(Kinds()[0], {}, retire), 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"the world after the wait", "in the dungeon", "the world after the tick",
                                               "asked 強迫結束遊戲。 是"}));
-    EXPECT_EQ(world, nullptr);
+    EXPECT_EQ(worldLeft, nullptr);
 }
 
 // Two world-ending commands taken inside one wait both run after it, in the
@@ -324,7 +305,7 @@ TEST_F(CloseDuringWaitTest, TwoWorldEndingCommandsInOneWaitRunInOrderAfterIt)
             EXPECT_EQ(seen, (std::vector<std::string>{"the world after the wait", "in the dungeon",
                                                       yes ? "asked 強迫結束遊戲。 是" : "asked 強迫結束遊戲。 否",
                                                       "the world ended after the tick"}));
-            EXPECT_EQ(world, nullptr);
+            EXPECT_EQ(worldLeft, nullptr);
             EXPECT_EQ(GameFilesIn(folder.Path()), "");
         }
     }

@@ -5,23 +5,18 @@
 // claim and its channel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
-#include "platform/message_box.h"
 #include "platform/testing/session_probe.h"
-#include "platform/testing/timer_hold.h"
-#include "platform/win_app.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
-#include "resources/vg95_art.h"
-#include "resources/vg95_menus.h"
 #include "shell/game_app.h"
 #include "shell/main_frame.h"
 #include "tests/platform/recording_window.h"
+#include "tests/shell/claim_files.h"
 #include "tests/shell/frame_fixture.h"
 #include "tests/shell/program/started_game.h"
 #include "tests/support/recording_message_box.h"
@@ -30,7 +25,7 @@ using namespace platform;
 
 namespace {
 
-class DisplayEndTest : public FrameTest {};
+class DisplayEndTest : public StartedGameTest {};
 
 // Qt's two warnings of a broken connection (Qt 6's X11 plugin, as it gives
 // them), each given from the top of the program's loop: once it returns, what
@@ -44,25 +39,16 @@ TEST_F(DisplayEndTest, TheSettingsAreWrittenAndTheClaimLetGoBeforeQtEndsTheProce
     for (const char* warning : warnings) {
         SCOPED_TRACE(warning);
         std::filesystem::remove(folder.Path() / "vg95.ini");
-        LinkGameData();
-        setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
-        resources::InstallVg95Menus();
-        resources::InstallVg95Art();
-        auto* started = new StartedApp;
-        app = started;
         platform_tests::RecordingWindow step;
         std::string ini;
         std::string claimBefore;
         std::string claimAfter = "the warning not given";
-        started->started = [&] {
-            SetMessageBoxBackend(&testing_support::MessageBoxes());
-            frame = CMainFrame::Instance();
-            platform_testing::HoldTimers(frame);
+        StartedApp* started = NewStartedApp([&] {
             EnterTown();
             frame->m_pSoundManager->EnableMusic(0);  // written only by the frame's end
             claimBefore = GameFilesIn(folder.Path());
             step.PostMessage(WM_USER);
-        };
+        });
         step.react = [&](UINT message, WPARAM, LPARAM) {
             if (message != WM_USER) return false;
             platform_testing::GiveQtWarning(warning);
@@ -72,11 +58,7 @@ TEST_F(DisplayEndTest, TheSettingsAreWrittenAndTheClaimLetGoBeforeQtEndsTheProce
             platform_testing::SendSessionManagersEnd();
             return false;
         };
-        static char name[] = "vg95";
-        char* argv[] = {name, nullptr};
-        AfxWinMain(1, argv);
-        app = nullptr;
-        delete started;
+        RunProgram(started);
         for (const char* line : {"Music=0", "FrameWindowPos=", "ToolBar="})
             EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
         EXPECT_NE(claimBefore.find(".lock"), std::string::npos) << claimBefore;

@@ -1,12 +1,15 @@
 #include "platform/testing/window_probe.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QObject>
 #include <QWidget>
 #include <QWindow>
 #include <optional>
 
+#include "platform/internal/event_loop_internal.h"
 #include "platform/internal/widget_internal.h"
 #include "platform/internal/window_frame.h"
 #include "platform/wnd.h"
@@ -30,6 +33,24 @@ bool KeptAboveOwner(Qt::WindowType type)
     default: return false;
     }
 }
+
+// The window manager's choice as the active window goes away. The window is
+// still the window system's focus as it hides, though no longer the
+// application's active window.
+class FallToMainWindow : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* main = platform::detail::MainWindowWidget();
+        if (widget->isWindow() && widget->windowHandle() == QGuiApplication::focusWindow() && main && main != widget)
+            main->activateWindow();
+        return false;
+    }
+};
+
+FallToMainWindow* g_fallToMainWindow = nullptr;
 
 }  // namespace
 
@@ -57,6 +78,19 @@ FramedWindows::FramedWindows(int left, int top, int right, int bottom)
 }
 
 FramedWindows::~FramedWindows() { platform::detail::SetWindowFrameMargins(std::nullopt); }
+
+ActivationFallingToMainWindow::ActivationFallingToMainWindow()
+{
+    platform::detail::EnsureApplication();
+    g_fallToMainWindow = new FallToMainWindow;
+    qApp->installEventFilter(g_fallToMainWindow);
+}
+
+ActivationFallingToMainWindow::~ActivationFallingToMainWindow()
+{
+    delete g_fallToMainWindow;
+    g_fallToMainWindow = nullptr;
+}
 
 void CloseByWindowSystem(CWnd* window)
 {

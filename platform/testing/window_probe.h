@@ -31,6 +31,19 @@ public:
     FramedWindows& operator=(const FramedWindows&) = delete;
 };
 
+// From now on, when the active top-level window goes away (hidden or
+// destroyed), the window system makes the main window active, as a window
+// manager does that picks the next window itself (the window a box was
+// shown over, the frame): the program's own requests sent after that have
+// their way, in their turn. Until the object goes.
+class ActivationFallingToMainWindow {
+public:
+    ActivationFallingToMainWindow();
+    ~ActivationFallingToMainWindow();
+    ActivationFallingToMainWindow(const ActivationFallingToMainWindow&) = delete;
+    ActivationFallingToMainWindow& operator=(const ActivationFallingToMainWindow&) = delete;
+};
+
 // The window manager's close of a top-level window (its title bar's close
 // box, Alt+F4): the window is asked to close, unless an application-modal
 // window blocks it, which the window system then keeps it from.

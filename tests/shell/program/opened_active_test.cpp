@@ -1,7 +1,9 @@
 // A window the game opens by itself for the player to answer comes up as the
 // active window with the keyboard on its first control, also when the game
 // asks a question right after opening it: the share-out the game opens as
-// the party enters a town, followed by the tall woman's question.
+// the party enters a town, followed by the tall woman's question, under a
+// window manager that gives the activation to the frame when the question
+// goes away; the player's next key moves the share-out's list.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +20,8 @@
 #include "platform/cstring.h"
 #include "platform/message_box.h"
 #include "platform/testing/dialog_probe.h"
+#include "platform/testing/input_probe.h"
+#include "platform/testing/window_probe.h"
 #include "platform/win_types.h"
 #include "platform/window_messages.h"
 #include "platform/wnd.h"
@@ -48,6 +52,7 @@ TEST_F(OpenedActiveTest, TheShareOutOpenedOnEnteringATownIsActiveAfterTheQuestio
     ItemRecord record;
     game.m_pItems->GetItemRecord(record, 0);
     ASSERT_TRUE(world.AddWonItem(record));
+    ASSERT_TRUE(world.AddWonItem(record));  // two rows for the player's arrow key
     // The tall woman waits in the town for the item the player carries.
     ASSERT_GE(roster.AddItemById(roster.PlayerIndex, kTrackedItem, 0), 0);
     world.SetTrackedItemState(kTrackedItem, 1);
@@ -59,6 +64,9 @@ TEST_F(OpenedActiveTest, TheShareOutOpenedOnEnteringATownIsActiveAfterTheQuestio
     ActivateWindow(travel);
     Pump();
     seen.clear();
+    // The window manager gives the activation to the frame as the question
+    // goes away: the share-out is active after it only if the program asks.
+    const ActivationFallingToMainWindow windowManager;
     // The question is answered from inside its loop, as the player does,
     // once the window system has made it active: its end gives the
     // activation back.
@@ -95,6 +103,11 @@ TEST_F(OpenedActiveTest, TheShareOutOpenedOnEnteringATownIsActiveAfterTheQuestio
     EXPECT_TRUE(questionActive);
     EXPECT_TRUE(IsActiveWindow(divide));
     EXPECT_TRUE(HasFocus(divide, kDivideList));
+    // The player's next key goes to the share-out's list.
+    const int rowBefore = FocusMarksOf(divide, kDivideList).row;
+    PressKey(0x28);  // Down
+    Pump();
+    EXPECT_NE(FocusMarksOf(divide, kDivideList).row, rowBefore);
 }
 
 }  // namespace

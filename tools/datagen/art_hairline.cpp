@@ -86,43 +86,34 @@ struct Limits {
     double xmin, xmax, ymin, ymax;
 };
 
+// The line cut to lo..hi along one axis (a, the other b), false when it
+// lies wholly outside.
+bool CutAlong(double lo, double hi, double& a1, double& b1, double& a2, double& b2)
+{
+    if (a1 < lo) {
+        if (a2 <= lo) return false;
+        b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
+        a1 = lo;
+    } else if (a1 > hi) {
+        if (a2 >= hi) return false;
+        b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
+        a1 = hi;
+    }
+    if (a2 < lo) {
+        b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
+        a2 = lo;
+    } else if (a2 > hi) {
+        b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
+        a2 = hi;
+    }
+    return true;
+}
+
 // The line cut to the limits (a pixel around the box), false when it lies
 // wholly outside; in doubles, so that no far point reaches the integers.
 bool CutToLimits(const Limits& l, double& x1, double& y1, double& x2, double& y2)
 {
-    if (x1 < l.xmin) {
-        if (x2 <= l.xmin) return false;
-        y1 += (y2 - y1) / (x2 - x1) * (l.xmin - x1);
-        x1 = l.xmin;
-    } else if (x1 > l.xmax) {
-        if (x2 >= l.xmax) return false;
-        y1 += (y2 - y1) / (x2 - x1) * (l.xmax - x1);
-        x1 = l.xmax;
-    }
-    if (x2 < l.xmin) {
-        y2 += (y2 - y1) / (x2 - x1) * (l.xmin - x2);
-        x2 = l.xmin;
-    } else if (x2 > l.xmax) {
-        y2 += (y2 - y1) / (x2 - x1) * (l.xmax - x2);
-        x2 = l.xmax;
-    }
-    if (y1 < l.ymin) {
-        if (y2 <= l.ymin) return false;
-        x1 += (x2 - x1) / (y2 - y1) * (l.ymin - y1);
-        y1 = l.ymin;
-    } else if (y1 > l.ymax) {
-        if (y2 >= l.ymax) return false;
-        x1 += (x2 - x1) / (y2 - y1) * (l.ymax - y1);
-        y1 = l.ymax;
-    }
-    if (y2 < l.ymin) {
-        x2 += (x2 - x1) / (y2 - y1) * (l.ymin - y2);
-        y2 = l.ymin;
-    } else if (y2 > l.ymax) {
-        x2 += (x2 - x1) / (y2 - y1) * (l.ymax - y2);
-        y2 = l.ymax;
-    }
-    return true;
+    return CutAlong(l.xmin, l.xmax, x1, y1, x2, y2) && CutAlong(l.ymin, l.ymax, y1, x1, y2, x2);
 }
 
 struct Piece {

@@ -114,33 +114,32 @@ ArtPath ArcLine(const QRectF& rect, int startAngle, int spanAngle)
 }
 
 // How much a transform enlarges, as the raster engine measures it to cut
-// curves finely enough on the picture.
-double ScaleOf(const QTransform& t)
-{
-    if (t.m12() == 0 && t.m21() == 0) return std::max(std::fabs(t.m11()), std::fabs(t.m22()));
-    const double columns[2] = {t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()};
-    const double rows[2] = {t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()};
-    if (std::fabs(columns[0] - columns[1]) > std::fabs(rows[0] - rows[1])) return std::sqrt(std::max(columns[0], columns[1]));
-    return std::sqrt(std::max(rows[0], rows[1]));
-}
+// curves finely enough on the picture, and whether it enlarges alike in
+// every direction (a move, a turn, a mirror and one scale for both axes),
+// to about twelve digits.
+struct Enlargement {
+    double scale;
+    bool uniform;
+};
 
-// Whether a transform enlarges alike in every direction (a move, a turn, a
-// mirror and one scale for both axes), to about twelve digits.
-bool Uniform(const QTransform& t)
+Enlargement EnlargementOf(const QTransform& t)
 {
     auto near = [](double a, double b) { return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b)); };
-    if (t.m12() == 0 && t.m21() == 0) return near(std::fabs(t.m11()), std::fabs(t.m22()));
+    if (t.m12() == 0 && t.m21() == 0)
+        return {std::max(std::fabs(t.m11()), std::fabs(t.m22())), near(std::fabs(t.m11()), std::fabs(t.m22()))};
+    // Taken by columns (turned, then scaled) or by rows (scaled, then
+    // turned), whichever the transform is nearer.
     const double columns[2] = {t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()};
     const double rows[2] = {t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()};
-    if (std::fabs(columns[0] - columns[1]) > std::fabs(rows[0] - rows[1])) return near(columns[0], columns[1]);
-    return near(rows[0], rows[1]);
+    const double* pair = std::fabs(columns[0] - columns[1]) > std::fabs(rows[0] - rows[1]) ? columns : rows;
+    return {std::sqrt(std::max(pair[0], pair[1])), near(pair[0], pair[1])};
 }
 
 // The tolerance to which curves are cut into straight pieces: a quarter
 // of a pixel on the picture.
 double Flatness(const QTransform& t)
 {
-    const double scale = ScaleOf(t);
+    const double scale = EnlargementOf(t).scale;
     return scale == 0 ? 0.25 : 0.25 / scale;
 }
 
@@ -347,7 +346,9 @@ bool ArtPainter::Hairline() const
     if (!m_state.antialiased) return false;
     const QPen& pen = m_state.pen;
     const QTransform& t = m_state.transform;
-    return pen.isCosmetic() ? pen.widthF() <= 1 : Uniform(t) && pen.widthF() * ScaleOf(t) <= 1;
+    if (pen.isCosmetic()) return pen.widthF() <= 1;
+    const Enlargement enlargement = EnlargementOf(t);
+    return enlargement.uniform && pen.widthF() * enlargement.scale <= 1;
 }
 
 void ArtPainter::PaintHairlines(const ArtPath& path)
@@ -364,7 +365,7 @@ void ArtPainter::PaintHairlines(const ArtPath& path)
         lines.insert(lines.end(), cut.begin(), cut.end());
     }
     // A pen thinner than a pixel draws its pixels that much fainter.
-    const double scale = pen.isCosmetic() ? 1 : ScaleOf(t);
+    const double scale = pen.isCosmetic() ? 1 : EnlargementOf(t).scale;
     const int strength = pen.widthF() == 0 ? 256 : std::clamp(static_cast<int>(256 * pen.widthF() * scale), 0, 256);
     const HairPen hair{pen.capStyle() != Qt::FlatCap, DashPatternOf(pen), pen.dashOffset()};
     DrawHairlines(lines, hair, ClipBox(), [&](int x, int y, int cover) { Mix(colours, x, y, cover * strength >> 8); });
